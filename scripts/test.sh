@@ -1,0 +1,22 @@
+#!/bin/sh
+# Sets up the machine, builds the program and runs every test: first a normal
+# build, then a second one under AddressSanitizer and UndefinedBehaviorSanitizer
+# (with clang, which also builds and runs the frame decoder's fuzz target).
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --parallel "$jobs"
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+if [ "${LUMENO_SKIP_SANITIZERS:-0}" != 1 ]; then
+  CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja \
+    -DCMAKE_BUILD_TYPE=Debug -DLUMENO_SANITIZE=ON -DLUMENO_FUZZ=ON -DLUMENO_BENCHMARKS=OFF
+  cmake --build build-asan --parallel "$jobs"
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+fi
