@@ -12,6 +12,7 @@ PACKAGES="
   qttranslations5-l10n
   libssh-dev
   xvfb xauth socat openssh-server openssh-client
+  python3
 "
 missing=""
 for p in $PACKAGES; do

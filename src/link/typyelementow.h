@@ -1,0 +1,27 @@
+#ifndef TYPYELEMENTOW_H
+#define TYPYELEMENTOW_H
+
+#include <QIcon>
+#include <QString>
+#include <QtGlobal>
+
+class ElementLinii;
+
+// What an element's type code (factory-number byte 0) means to the user: its
+// model name and its list icon. The fault, service and halotron tests of the
+// same table are ElementLinii::czyUszkodzenie, czySerwis and czyHalotron.
+
+// Model name; codes 160 and 161 are refined by the subtype byte.
+QString nazwaTypu(const ElementLinii* element);
+
+// List icon of the type code; a warning icon for codes without one.
+QIcon ikonaTypu(const ElementLinii* element);
+// The compiled-in resource the list icon is loaded from.
+QString sciezkaIkonyTypu(const ElementLinii* element);
+
+// Icon of a line state: 0 normal, 1 alarm, 2 fault, 3 technical alarm,
+// 4 service, 5 halotron; anything else shows as normal.
+QIcon ikonaStanuLinii(quint8 stan);
+QString sciezkaIkonyStanuLinii(quint8 stan);
+
+#endif
