@@ -26,6 +26,18 @@ def rgba(hexcode, alpha=255):
     return (int(hexcode[0:2], 16), int(hexcode[2:4], 16), int(hexcode[4:6], 16), alpha)
 
 
+def in_rounded_rect(x, y, x0, y0, x1, y1, radius):
+    if not (x0 <= x <= x1 and y0 <= y <= y1):
+        return False
+    if radius <= 0:
+        return True
+    qx = min(x - x0, x1 - x)
+    qy = min(y - y0, y1 - y)
+    if qx >= radius or qy >= radius:
+        return True
+    return (radius - qx) ** 2 + (radius - qy) ** 2 <= radius * radius
+
+
 class Canvas:
     """A supersampled RGBA canvas; shapes are given in 20-pixel units."""
 
@@ -73,37 +85,14 @@ class Canvas:
         self._paint(inside, color, (cx - rad, cy - rad, cx + rad, cy + rad))
 
     def rect(self, x0, y0, x1, y1, color, radius=0.0):
-        def inside(x, y):
-            if not (x0 <= x <= x1 and y0 <= y <= y1):
-                return False
-            if radius <= 0:
-                return True
-            qx = min(x - x0, x1 - x)
-            qy = min(y - y0, y1 - y)
-            if qx >= radius or qy >= radius:
-                return True
-            return (radius - qx) ** 2 + (radius - qy) ** 2 <= radius * radius
-
-        self._paint(inside, color, (x0, y0, x1, y1))
+        self._paint(lambda x, y: in_rounded_rect(x, y, x0, y0, x1, y1, radius), color, (x0, y0, x1, y1))
 
     def frame(self, x0, y0, x1, y1, width, color, radius=0.0):
         """Outline of a rounded rectangle."""
         ix0, iy0, ix1, iy1 = x0 + width, y0 + width, x1 - width, y1 - width
         ir = max(0.0, radius - width)
-
-        def in_rr(x, y, ax0, ay0, ax1, ay1, rr):
-            if not (ax0 <= x <= ax1 and ay0 <= y <= ay1):
-                return False
-            if rr <= 0:
-                return True
-            qx = min(x - ax0, ax1 - x)
-            qy = min(y - ay0, ay1 - y)
-            if qx >= rr or qy >= rr:
-                return True
-            return (rr - qx) ** 2 + (rr - qy) ** 2 <= rr * rr
-
-        self._paint(lambda x, y: in_rr(x, y, x0, y0, x1, y1, radius)
-                    and not in_rr(x, y, ix0, iy0, ix1, iy1, ir), color, (x0, y0, x1, y1))
+        self._paint(lambda x, y: in_rounded_rect(x, y, x0, y0, x1, y1, radius)
+                    and not in_rounded_rect(x, y, ix0, iy0, ix1, iy1, ir), color, (x0, y0, x1, y1))
 
     def line(self, xa, ya, xb, yb, width, color):
         half = width / 2.0
