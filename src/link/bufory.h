@@ -1,0 +1,98 @@
+#ifndef BUFORY_H
+#define BUFORY_H
+
+#include <QPair>
+#include <QString>
+#include <QtGlobal>
+
+// Fixed rings that hand frames (BuforRamek) and log texts (BuforTekstow) from
+// their producer to the timer that consumes them. A push never waits and
+// never fails, so the port handler is never held up by a slow consumer; when
+// pushes overtake pops the oldest unread entries are overwritten.
+//
+// Entries live in slots 1..4191 (slot 0 is never written) and both indices
+// wrap from 4191 back to 1. There is no room check: a push that lands on the
+// read index makes the ring read as empty until the next push, after which
+// only that newest entry is unread.
+namespace Pierscien {
+constexpr int liczbaSlotow = 4192;
+constexpr int ostatniSlot = liczbaSlotow - 1;
+
+inline int nastepny(int slot)
+{
+    return slot >= ostatniSlot ? 1 : slot + 1;
+}
+} // namespace Pierscien
+
+class BuforRamek
+{
+public:
+    // Bytes one slot holds of a frame or of its data. A popped block is
+    // followed by one 0 byte, so output buffers need rozmiarSlotu + 1 bytes.
+    static constexpr int rozmiarSlotu = 2192;
+
+    struct Slot
+    {
+        quint8 bajty[rozmiarSlotu];
+        int dlugosc;
+    };
+
+    // Only the indices are set: the slots stay uninitialised (about 18 MB)
+    // and only pushed slots are ever read. Create the object on the heap.
+    // User-provided on purpose: a defaulted one would let `new BuforRamek()`
+    // zero all of it.
+    BuforRamek();
+    BuforRamek(const BuforRamek&) = delete;
+    BuforRamek& operator=(const BuforRamek&) = delete;
+
+    // Both pushes keep at most the first rozmiarSlotu bytes of each block
+    // and record the length actually kept.
+    void dodajWysylana(const quint8* ramka, int n, const quint8* dane, int m);
+    void dodajOdebrana(const quint8* ramka, int n, const quint8* dane, int m);
+
+    // Pops the oldest unread entry: 0 when the ring is empty (outputs left
+    // untouched), else its slot number 1..4191.
+    int pobierzWysylana(quint8* ramka, int* n, quint8* dane, int* m);
+    int pobierzOdebrana(quint8* ramka, int* n, quint8* dane, int* m);
+
+    // Drops every unread entry.
+    void wyczysc();
+
+    int zapis() const { return m_zapis; }
+    int odczyt() const { return m_odczyt; }
+
+private:
+    void dodaj(const quint8* ramka, int n, const quint8* dane, int m);
+    int pobierz(quint8* ramka, int* n, quint8* dane, int* m);
+
+    Slot m_slotyDanych[Pierscien::liczbaSlotow];
+    Slot m_slotyRamek[Pierscien::liczbaSlotow];
+    int m_zapis = 0;  // slot of the last push
+    int m_odczyt = 0; // slot of the last pop
+};
+
+// The same ring for the four texts of one log entry.
+class BuforTekstow
+{
+public:
+    BuforTekstow() = default;
+    BuforTekstow(const BuforTekstow&) = delete;
+    BuforTekstow& operator=(const BuforTekstow&) = delete;
+
+    void dodaj(const QString& a, const QString& b, const QString& c, const QString& d);
+    // 0 when empty (outputs untouched), else the slot number 1..4191 with the
+    // four texts in push order.
+    int pobierz(QString* a, QString* b, QString* c, QString* d);
+    void wyczysc();
+
+    int zapis() const { return m_zapis; }
+    int odczyt() const { return m_odczyt; }
+
+private:
+    QPair<QString, QString> m_tekstyCD[Pierscien::liczbaSlotow];
+    QPair<QString, QString> m_tekstyAB[Pierscien::liczbaSlotow];
+    int m_zapis = 0;
+    int m_odczyt = 0;
+};
+
+#endif
