@@ -128,14 +128,12 @@ int KodekRamek::dane(quint8* cel, int pojemnosc) const
 
 int KodekRamek::zapiszBlad(int kod)
 {
-    // The log keeps the latest 1000 faults; a line that keeps failing must
-    // not grow it.
-    if (m_liczbaBledow == pojemnoscLogu) {
-        std::memmove(m_bledy, m_bledy + 1, sizeof(WpisBledu) * size_t(pojemnoscLogu - 1));
-        --m_liczbaBledow;
+    WpisBledu wpis{kod, qint32(std::time(nullptr))};
+    if (m_liczbaBledow < pojemnoscLogu) {
+        m_bledy[m_liczbaBledow++] = wpis;
+    } else {
+        m_bledy[m_najstarszyBlad] = wpis;
+        m_najstarszyBlad = (m_najstarszyBlad + 1) % pojemnoscLogu;
     }
-    m_bledy[m_liczbaBledow].kod = kod;
-    m_bledy[m_liczbaBledow].czas = qint32(std::time(nullptr));
-    ++m_liczbaBledow;
     return kod;
 }

@@ -87,7 +87,7 @@ public:
     int liczbaOdebranych() const { return m_liczbaOdebranych; }
     int liczbaBledow() const { return m_liczbaBledow; }
     // Entry i of the error log, 0 the oldest; i must be below liczbaBledow().
-    const WpisBledu& blad(int i) const { return m_bledy[i]; }
+    const WpisBledu& blad(int i) const { return m_bledy[(m_najstarszyBlad + i) % pojemnoscLogu]; }
 
 private:
     int parsuj();
@@ -100,6 +100,9 @@ private:
     quint8 m_bufor[rozmiarBufora];
     quint8 m_kopiaRamki[najdluzszaRamka] = {};
     int m_liczbaBledow = 0;
+    // The log is kept as a ring: a full log drops its oldest entry on every
+    // fault, and a line that spews garbage raises one fault per read.
+    int m_najstarszyBlad = 0;
     WpisBledu m_bledy[pojemnoscLogu];
 };
 

@@ -65,6 +65,7 @@ public:
     bool podaj(std::size_t a, std::size_t b)
     {
         const std::size_t n = b - a;
+        m_pozycja = b;
         Oczekiwanie o;
         if (m_koniec == m_poczatek && m_strumien[a] != 0x02) {
             o.kod = KodekRamek::BladPoczatku;
@@ -78,7 +79,7 @@ public:
             o = ocenBufor(m_strumien + m_poczatek, m_koniec - m_poczatek, m_bitKanalu);
         }
         const int wynik = m_kodek->odbierz(int(n), m_strumien + a);
-        return obsluz(wynik, o, b);
+        return obsluz(wynik, o);
     }
 
     WynikSprawdzenia wynik;
@@ -86,13 +87,13 @@ public:
 private:
     bool blad(const std::string& opis)
     {
-        wynik.blad = opis + " (po " + std::to_string(m_koniec) + " bajtach strumienia)";
+        wynik.blad = opis + " (odczyt konczacy sie na bajcie " + std::to_string(m_pozycja) + " strumienia)";
         return false;
     }
 
     // The engine's order: an error resets the decoder; a ready frame is
     // taken, released and the buffer examined again for the next one.
-    bool obsluz(int kod, Oczekiwanie o, std::size_t pozycja)
+    bool obsluz(int kod, Oczekiwanie o)
     {
         for (int obrot = 0;; ++obrot) {
             if (obrot > int(m_dlugosc))
@@ -107,7 +108,7 @@ private:
                 if (!sprawdzLogBledow(kod))
                     return false;
                 m_kodek->resetuj();
-                m_poczatek = m_koniec = std::max(m_koniec, pozycja);
+                m_poczatek = m_koniec = m_pozycja;
                 return true;
             }
             quint8 dane[KodekRamek::najwiecejDanych];
@@ -179,6 +180,7 @@ private:
     int m_bitKanalu;
     std::size_t m_poczatek = 0; // the decoder's buffer holds stream bytes [m_poczatek, m_koniec)
     std::size_t m_koniec = 0;
+    std::size_t m_pozycja = 0; // end of the latest feed
 };
 
 } // namespace

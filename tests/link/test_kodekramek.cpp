@@ -87,6 +87,7 @@ private slots:
     void ramkaNieZwolniona();
     void granicaBufora();
     void daneNieWychodzaPozaCel();
+    void logBledowPrzesuwaSie_data();
     void logBledowPrzesuwaSie();
 };
 
@@ -331,6 +332,15 @@ void TestKodekRamek::daneNieWychodzaPozaCel()
     QCOMPARE(k.dane(cel, 0), 0);
 }
 
+void TestKodekRamek::logBledowPrzesuwaSie_data()
+{
+    QTest::addColumn<int>("bledow");
+    QTest::newRow("999") << 999;
+    QTest::newRow("pelny") << 1000;
+    QTest::newRow("1001: pierwszy wypada") << 1001;
+    QTest::newRow("2500") << 2500;
+}
+
 void TestKodekRamek::logBledowPrzesuwaSie()
 {
     // Three codes in turn, so that every place of the log can be told apart.
@@ -346,12 +356,15 @@ void TestKodekRamek::logBledowPrzesuwaSie()
         }
         return podaj(k, zaDuzo);
     };
+    QFETCH(int, bledow);
     std::unique_ptr<KodekRamek> k(new KodekRamek(0));
-    for (int i = 0; i < 1001; ++i)
+    for (int i = 0; i < bledow; ++i)
         QCOMPARE(wywolaj(*k, kody[i % 3]), kody[i % 3]);
-    QCOMPARE(k->liczbaBledow(), 1000);
-    for (int i = 0; i < 1000; ++i)
-        QCOMPARE(k->blad(i).kod, kody[(i + 1) % 3]);
+    const int wpisow = std::min(bledow, 1000);
+    QCOMPARE(k->liczbaBledow(), wpisow);
+    const int utracone = bledow - wpisow;
+    for (int i = 0; i < wpisow; ++i)
+        QCOMPARE(k->blad(i).kod, kody[(utracone + i) % 3]);
 }
 
 QTEST_GUILESS_MAIN(TestKodekRamek)
