@@ -30,19 +30,19 @@ BuforRamek::BuforRamek() {}
 
 void BuforRamek::dodaj(const quint8* ramka, int n, const quint8* dane, int m)
 {
-    m_zapis = Pierscien::nastepny(m_zapis);
-    zapiszDoSlotu(m_slotyRamek[m_zapis], ramka, n);
-    zapiszDoSlotu(m_slotyDanych[m_zapis], dane, m);
+    const int slot = m_indeksy.dodaj();
+    zapiszDoSlotu(m_slotyRamek[slot], ramka, n);
+    zapiszDoSlotu(m_slotyDanych[slot], dane, m);
 }
 
 int BuforRamek::pobierz(quint8* ramka, int* n, quint8* dane, int* m)
 {
-    if (m_zapis == 0 || m_zapis == m_odczyt)
+    const int slot = m_indeksy.pobierz();
+    if (slot == 0)
         return 0;
-    m_odczyt = Pierscien::nastepny(m_odczyt);
-    czytajZeSlotu(m_slotyRamek[m_odczyt], ramka, n);
-    czytajZeSlotu(m_slotyDanych[m_odczyt], dane, m);
-    return m_odczyt;
+    czytajZeSlotu(m_slotyRamek[slot], ramka, n);
+    czytajZeSlotu(m_slotyDanych[slot], dane, m);
+    return slot;
 }
 
 // The transmit ring used to trust its caller to keep blocks within a slot;
@@ -70,31 +70,29 @@ int BuforRamek::pobierzOdebrana(quint8* ramka, int* n, quint8* dane, int* m)
 
 void BuforRamek::wyczysc()
 {
-    m_zapis = 0;
-    m_odczyt = 0;
+    m_indeksy.wyczysc();
 }
 
 void BuforTekstow::dodaj(const QString& a, const QString& b, const QString& c, const QString& d)
 {
-    m_zapis = Pierscien::nastepny(m_zapis);
-    m_tekstyAB[m_zapis] = qMakePair(a, b);
-    m_tekstyCD[m_zapis] = qMakePair(c, d);
+    const int slot = m_indeksy.dodaj();
+    m_tekstyAB[slot] = qMakePair(a, b);
+    m_tekstyCD[slot] = qMakePair(c, d);
 }
 
 int BuforTekstow::pobierz(QString* a, QString* b, QString* c, QString* d)
 {
-    if (m_zapis == 0 || m_zapis == m_odczyt)
+    const int slot = m_indeksy.pobierz();
+    if (slot == 0)
         return 0;
-    m_odczyt = Pierscien::nastepny(m_odczyt);
-    *a = m_tekstyAB[m_odczyt].first;
-    *b = m_tekstyAB[m_odczyt].second;
-    *c = m_tekstyCD[m_odczyt].first;
-    *d = m_tekstyCD[m_odczyt].second;
-    return m_odczyt;
+    *a = m_tekstyAB[slot].first;
+    *b = m_tekstyAB[slot].second;
+    *c = m_tekstyCD[slot].first;
+    *d = m_tekstyCD[slot].second;
+    return slot;
 }
 
 void BuforTekstow::wyczysc()
 {
-    m_zapis = 0;
-    m_odczyt = 0;
+    m_indeksy.wyczysc();
 }

@@ -14,15 +14,40 @@
 // wrap from 4191 back to 1. There is no room check: a push that lands on the
 // read index makes the ring read as empty until the next push, after which
 // only that newest entry is unread.
-namespace Pierscien {
-constexpr int liczbaSlotow = 4192;
-constexpr int ostatniSlot = liczbaSlotow - 1;
-
-inline int nastepny(int slot)
+class IndeksyPierscienia
 {
-    return slot >= ostatniSlot ? 1 : slot + 1;
-}
-} // namespace Pierscien
+public:
+    static constexpr int liczbaSlotow = 4192;
+    static constexpr int ostatniSlot = liczbaSlotow - 1;
+
+    // Slot for the next entry; never refused.
+    int dodaj()
+    {
+        m_zapis = nastepny(m_zapis);
+        return m_zapis;
+    }
+    // Slot of the oldest unread entry, 0 when there is none.
+    int pobierz()
+    {
+        if (m_zapis == 0 || m_zapis == m_odczyt)
+            return 0;
+        m_odczyt = nastepny(m_odczyt);
+        return m_odczyt;
+    }
+    void wyczysc()
+    {
+        m_zapis = 0;
+        m_odczyt = 0;
+    }
+    int zapis() const { return m_zapis; }
+    int odczyt() const { return m_odczyt; }
+
+private:
+    static int nastepny(int slot) { return slot >= ostatniSlot ? 1 : slot + 1; }
+
+    int m_zapis = 0;  // slot of the last push
+    int m_odczyt = 0; // slot of the last pop
+};
 
 class BuforRamek
 {
@@ -58,17 +83,15 @@ public:
     // Drops every unread entry.
     void wyczysc();
 
-    int zapis() const { return m_zapis; }
-    int odczyt() const { return m_odczyt; }
+    const IndeksyPierscienia& indeksy() const { return m_indeksy; }
 
 private:
     void dodaj(const quint8* ramka, int n, const quint8* dane, int m);
     int pobierz(quint8* ramka, int* n, quint8* dane, int* m);
 
-    Slot m_slotyDanych[Pierscien::liczbaSlotow];
-    Slot m_slotyRamek[Pierscien::liczbaSlotow];
-    int m_zapis = 0;  // slot of the last push
-    int m_odczyt = 0; // slot of the last pop
+    Slot m_slotyDanych[IndeksyPierscienia::liczbaSlotow];
+    Slot m_slotyRamek[IndeksyPierscienia::liczbaSlotow];
+    IndeksyPierscienia m_indeksy;
 };
 
 // The same ring for the four texts of one log entry.
@@ -85,14 +108,12 @@ public:
     int pobierz(QString* a, QString* b, QString* c, QString* d);
     void wyczysc();
 
-    int zapis() const { return m_zapis; }
-    int odczyt() const { return m_odczyt; }
+    const IndeksyPierscienia& indeksy() const { return m_indeksy; }
 
 private:
-    QPair<QString, QString> m_tekstyCD[Pierscien::liczbaSlotow];
-    QPair<QString, QString> m_tekstyAB[Pierscien::liczbaSlotow];
-    int m_zapis = 0;
-    int m_odczyt = 0;
+    QPair<QString, QString> m_tekstyCD[IndeksyPierscienia::liczbaSlotow];
+    QPair<QString, QString> m_tekstyAB[IndeksyPierscienia::liczbaSlotow];
+    IndeksyPierscienia m_indeksy;
 };
 
 #endif
