@@ -1,0 +1,221 @@
+#include "update/dialogweryfikacja.h"
+
+#include "update/bezpieczneelementy.h"
+#include "update/sftpdownloader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QtDebug>
+
+// The dialog's form, built in code.
+struct FormularzWeryfikacji
+{
+    QPushButton *pushButtonNie;
+    QPushButton *pushButtonTak;
+    QLabel *label;
+    QLabel *labelKom;
+
+    void setupUi(QDialog *dialog)
+    {
+        if (dialog->objectName().isEmpty())
+            dialog->setObjectName(QStringLiteral("DialogWeryfikacja"));
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->resize(362, 229);
+        dialog->setContextMenuPolicy(Qt::NoContextMenu);
+        dialog->setInputMethodHints(Qt::ImhNone);
+        dialog->setSizeGripEnabled(false);
+        dialog->setModal(true);
+
+        pushButtonNie = new QPushButton(dialog);
+        pushButtonNie->setObjectName(QStringLiteral("pushButtonNie"));
+        pushButtonNie->setGeometry(QRect(190, 170, 75, 23));
+        pushButtonTak = new QPushButton(dialog);
+        pushButtonTak->setObjectName(QStringLiteral("pushButtonTak"));
+        pushButtonTak->setGeometry(QRect(90, 170, 75, 23));
+        label = new QLabel(dialog);
+        label->setObjectName(QStringLiteral("label"));
+        label->setGeometry(QRect(50, 70, 251, 20));
+        label->setAlignment(Qt::AlignCenter);
+        labelKom = new QLabel(dialog);
+        labelKom->setObjectName(QStringLiteral("labelKom"));
+        labelKom->setGeometry(QRect(30, 100, 311, 20));
+        labelKom->setAlignment(Qt::AlignCenter);
+        // The geometry holds one line of the Windows dialog font; a wider
+        // font wraps onto a second line instead of cutting the text off.
+        label->setWordWrap(true);
+        labelKom->setWordWrap(true);
+
+        retranslateUi(dialog);
+        QMetaObject::connectSlotsByName(dialog);
+    }
+
+    void retranslateUi(QDialog *dialog)
+    {
+        dialog->setWindowTitle(DialogWeryfikacja::tr("Aktualizacja programu"));
+        pushButtonNie->setText(DialogWeryfikacja::tr("Nie"));
+        pushButtonTak->setText(DialogWeryfikacja::tr("Tak"));
+        label->setText(DialogWeryfikacja::tr("Weryfikacja..."));
+        labelKom->setText(QString());
+    }
+};
+
+namespace {
+
+void ustawTekst(QLabel *etykieta, const QString &tekst)
+{
+    etykieta->setText(tekst);
+    etykieta->resize(etykieta->width(), qMax(20, etykieta->heightForWidth(etykieta->width())));
+}
+
+} // namespace
+
+DialogWeryfikacja::DialogWeryfikacja(QWidget *parent)
+    : QDialog(parent)
+    , ui(new FormularzWeryfikacji)
+    , tabelaSerwera(tabelaBezpiecznychElementow)
+{
+    ui->setupUi(this);
+    ui->pushButtonNie->hide();
+    ui->pushButtonTak->hide();
+
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, this, &DialogWeryfikacja::onTimerTick);
+    timer.start();
+}
+
+DialogWeryfikacja::~DialogWeryfikacja()
+{
+    delete ui;
+}
+
+void DialogWeryfikacja::ustawWersje(WersjaProgramu w)
+{
+    wersja = w;
+}
+
+void DialogWeryfikacja::ustawSerwer(const QHash<int, QString> &tabela, int portSerwera,
+                                    const QString &plikZnanych)
+{
+    tabelaSerwera = tabela;
+    port = portSerwera;
+    plikZnanychHostow = plikZnanych;
+}
+
+bool DialogWeryfikacja::wersjaNowsza(const QString &linia, const WersjaProgramu &w)
+{
+    // The line becomes part of the installer's local file name: whatever
+    // could lead it out of the download directory is no version.
+    if (linia.contains(QLatin1Char('/')) || linia.contains(QLatin1Char('\\'))
+        || linia.contains(QLatin1Char(':')) || linia.contains(QLatin1String("..")))
+        return false;
+    for (const QChar znak : linia) {
+        if (znak.category() == QChar::Other_Control)
+            return false;
+    }
+
+    // w.x.y.z: A = "wx" and B = "y" read as hexadecimal (1.4 is the 0x14 of
+    // the version record), C = "z" decimal. Only the fourth part decides
+    // whether the line is a version; unreadable first parts count as 0.
+    const QStringList czesci = linia.split(QLatin1Char('.'));
+    bool ok = false;
+    const int a = (czesci.value(0) + czesci.value(1)).toInt(&ok, 16);
+    const int b = czesci.value(2).toInt(&ok, 16);
+    const int c = czesci.value(3).toInt(&ok, 10);
+    if (!ok)
+        return false;
+    if (a != w.bajt[0])
+        return a > w.bajt[0];
+    if (b != w.bajt[1])
+        return b > w.bajt[1];
+    return c > w.bajt[2];
+}
+
+void DialogWeryfikacja::on_pushButtonNie_clicked()
+{
+    accept();
+}
+
+void DialogWeryfikacja::on_pushButtonTak_clicked()
+{
+    const QString sciezka = katalogPobierania + plikInstalatora;
+    // The path is the program itself, not a command line: blanks in the
+    // temporary location need no quoting.
+    if (QProcess::startDetached(sciezka, QStringList()))
+        QCoreApplication::quit();
+    else
+        qCritical().noquote() << QStringLiteral("Nie mozna uruchomic  ") + sciezka;
+}
+
+void DialogWeryfikacja::onTimerTick()
+{
+    timer.stop();
+
+    const QString host = bezpiecznyElement(tabelaSerwera, IdSerwera);
+    const QString uzytkownik = bezpiecznyElement(tabelaSerwera, IdUzytkownika);
+    const QString haslo = bezpiecznyElement(tabelaSerwera, IdHasla);
+    SftpDownloader klient;
+    klient.ustawPlikZnanychHostow(plikZnanychHostow);
+    const QString baza = QStandardPaths::standardLocations(QStandardPaths::TempLocation).value(0);
+
+    const int polaczenie = klient.polacz(host, port, uzytkownik, haslo);
+    if (polaczenie != 0) {
+        ui->pushButtonNie->setText(QStringLiteral("Ok"));
+        ui->pushButtonNie->show();
+        ustawTekst(ui->label, tr("Błąd! (connect status: %1)").arg(polaczenie));
+        return;
+    }
+
+    QDir(baza).mkdir(QStringLiteral("korvoTester"));
+    katalogPobierania = baza + QStringLiteral("/korvoTester/");
+    plikWersji = QStringLiteral("wersja.txt");
+    const QString katalogZdalny = bezpiecznyElement(tabelaSerwera, IdKataloguZdalnego);
+
+    if (klient.pobierz(katalogZdalny + plikWersji, katalogPobierania + plikWersji) != 0)
+        qCritical() << "Errors:" << klient.bledy();
+    QString linia;
+    QFile plik(katalogPobierania + plikWersji);
+    if (plik.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream strumien(&plik);
+        while (!strumien.atEnd())
+            linia = strumien.readLine();
+    }
+    plik.close();
+    plik.remove();
+
+    if (!wersjaNowsza(linia, wersja)) {
+        klient.rozlacz();
+        accept();
+        return;
+    }
+
+    plikInstalatora = QStringLiteral("korvoTester-setup_") + linia + QStringLiteral(".exe");
+    const int pobieranie =
+        klient.pobierz(katalogZdalny + plikInstalatora, katalogPobierania + plikInstalatora);
+    if (pobieranie != 0)
+        qCritical() << "Errors:" << klient.bledy();
+    klient.rozlacz();
+
+    if (pobieranie != 0) {
+        // A partial installer must never be offered, nor left to be started.
+        QFile::remove(katalogPobierania + plikInstalatora);
+        ui->pushButtonNie->setText(QStringLiteral("Ok"));
+        ui->pushButtonNie->show();
+        ustawTekst(ui->label, tr("Błąd! (download status: %1)").arg(pobieranie));
+        return;
+    }
+
+    ui->pushButtonNie->show();
+    ui->pushButtonTak->show();
+    ustawTekst(ui->label, tr("Dostępna wersja ") + linia);
+    ustawTekst(ui->labelKom, tr("Czy na pewno chcesz zainstalować nową wersję?"));
+}
+
+void DialogWeryfikacja::on_pushButton_clicked()
+{
+}

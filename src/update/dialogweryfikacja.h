@@ -1,0 +1,60 @@
+#ifndef DIALOGWERYFIKACJA_H
+#define DIALOGWERYFIKACJA_H
+
+#include "app/wersjaprogramu.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QString>
+#include <QTimer>
+
+struct FormularzWeryfikacji;
+
+// "Aktualizacja programu": asks the update server for its version file,
+// compares it with the running program's version, downloads a newer
+// version's installer and, when the user agrees, starts it and quits. The
+// whole check runs by itself 10 ms after construction, blocking, in the GUI
+// thread; the creator only sets the version and shows the dialog.
+class DialogWeryfikacja : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The port the update server listens on.
+    static constexpr int portSerwera = 3392;
+
+    explicit DialogWeryfikacja(QWidget *parent = nullptr);
+    ~DialogWeryfikacja() override;
+
+    // Called right after construction, before the check runs.
+    void ustawWersje(WersjaProgramu w);
+
+    // True when the server's version line is a version newer than w and is
+    // safe to put into the installer's file name.
+    static bool wersjaNowsza(const QString &linia, const WersjaProgramu &w);
+
+    // For the tests: ask this server (its connection table, its port, a
+    // scratch known-hosts file) instead of the compiled-in one. Called right
+    // after construction, like ustawWersje.
+    void ustawSerwer(const QHash<int, QString> &tabela, int port, const QString &plikZnanychHostow);
+
+private slots:
+    void on_pushButtonNie_clicked();
+    void on_pushButtonTak_clicked();
+    void onTimerTick();
+    void on_pushButton_clicked();
+
+private:
+    FormularzWeryfikacji *ui;
+    WersjaProgramu wersja;
+    QTimer timer;
+    QString katalogPobierania;
+    QString plikWersji;
+    QString plikInstalatora;
+
+    QHash<int, QString> tabelaSerwera;
+    int port = portSerwera;
+    QString plikZnanychHostow;
+};
+
+#endif // DIALOGWERYFIKACJA_H

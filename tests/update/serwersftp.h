@@ -1,0 +1,75 @@
+#ifndef SERWERSFTP_H
+#define SERWERSFTP_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A real OpenSSH server for the update tests: sshd on 127.0.0.1 on a free
+// port with its own generated host key and configuration (the machine's sshd
+// configuration is never read), password authentication for a throw-away
+// account, and the SFTP subsystem in-process. The served files live in a
+// scratch directory that the account can read.
+//
+// The account ("lumenotest", no shell) is created on first use; its random
+// password is kept in a root-only file so that test programs running at the
+// same time share it. Creating it needs root, as CI has.
+class SerwerSftp
+{
+public:
+    // zakazaneZadania: SFTP requests the server refuses ("stat", "read", ...),
+    // to make a request fail at a chosen point of a download.
+    explicit SerwerSftp(const QStringList &zakazaneZadania = {});
+    ~SerwerSftp();
+    SerwerSftp(const SerwerSftp &) = delete;
+    SerwerSftp &operator=(const SerwerSftp &) = delete;
+
+    // Starts sshd and waits until it listens; false with blad() otherwise.
+    bool uruchom();
+    void zatrzymaj();
+    QString blad() const { return opisBledu; }
+
+    static QString host() { return QStringLiteral("127.0.0.1"); }
+    static QString uzytkownik() { return QStringLiteral("lumenotest"); }
+    int port() const { return numerPortu; }
+    QString haslo() const { return hasloKonta; }
+
+    // The served directory (absolute, no trailing slash) and a path in it.
+    QString katalog() const;
+    QString sciezka(const QString &nazwa) const;
+    bool zapisz(const QString &nazwa, const QByteArray &dane) const;
+
+    // A scratch known-hosts file, absent until a client writes it.
+    QString plikZnanychHostow() const;
+    // "[127.0.0.1]:port" as known-hosts files name this server.
+    QString nazwaWZnanychHostach() const;
+
+    // Whether some server process holds this served file open (/proc).
+    static bool plikOtwarty(const QString &sciezka);
+
+    // A known-hosts line for this server with a freshly generated key of the
+    // given type ("ed25519", "ecdsa"): the server seen with another key.
+    QString obcaLiniaZnanegoHosta(const QString &typKlucza);
+
+    // The update check's connection table pointing at this server.
+    QHash<int, QString> tabelaPolaczenia(const QString &katalogZdalny) const;
+
+private:
+    bool zapewnijKonto();
+    bool uruchomNaPorcie(int port, bool *zajety);
+    bool wykonaj(const QString &program, const QStringList &argumenty,
+                 const QByteArray &wejscie = QByteArray());
+
+    QStringList zakazane;
+    QTemporaryDir roboczy;
+    QProcess sshd;
+    int numerPortu = 0;
+    QString hasloKonta;
+    QString opisBledu;
+    int licznikKluczy = 0;
+};
+
+#endif // SERWERSFTP_H
