@@ -1,0 +1,150 @@
+// The translations the build puts beside the program: they load from where the
+// main window looks (<program dir>/translations) and translate our texts.
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "app/dialogdevices.h"
+#include "app/dialogtranslator.h"
+#include "app/plikiustawien.h"
+
+namespace {
+
+QString katalogTlumaczen()
+{
+    return qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations");
+}
+
+} // namespace
+
+class TestTlumaczenia : public QObject {
+    Q_OBJECT
+
+private slots:
+    void plikiNaMiejscu_data();
+    void plikiNaMiejscu();
+    void angielskieTeksty_data();
+    void angielskieTeksty();
+    void oknaPoAngielsku();
+    void tekstyQtPoPolsku();
+    void naszeOknaPrzetlumaczone();
+};
+
+void TestTlumaczenia::plikiNaMiejscu_data()
+{
+    QTest::addColumn<QString>("plik");
+    for (const char* p : {"lumeno_pl.qm", "lumeno_en.qm", "qtbase_pl.qm", "qtbase_en.qm"})
+        QTest::newRow(p) << QString::fromLatin1(p);
+}
+
+void TestTlumaczenia::plikiNaMiejscu()
+{
+    QFETCH(QString, plik);
+    QTranslator t;
+    QVERIFY2(t.load(plik, katalogTlumaczen()), qPrintable(katalogTlumaczen() + QLatin1Char('/') + plik));
+}
+
+void TestTlumaczenia::angielskieTeksty_data()
+{
+    QTest::addColumn<QString>("kontekst");
+    QTest::addColumn<QString>("zrodlo");
+    QTest::addColumn<QString>("angielski");
+    QTest::newRow("przycisk aktualizacji") << "DialogInfo" << "Sprawdź aktualizaję" << "Check for updates";
+    QTest::newRow("brak testera") << "DialogInfo" << "( Brak połączenia z testerem KVT-8000 )"
+                                  << "( No connection to the KVT-8000 tester )";
+    QTest::newRow("wersja programu") << "DialogInfo" << "Wersja programu %1.%2.%3.%4"
+                                     << "Software version %1.%2.%3.%4";
+    QTest::newRow("tytul portu") << "DialogDevices" << "Podaj port" << "Serial port";
+    QTest::newRow("szybkosc") << "DialogDevices" << "Szybkość portu:" << "Baud rate:";
+    QTest::newRow("wybor jezyka") << "DialogTranslator" << "Wybierz język:" << "Choose the language:";
+    QTest::newRow("eksport elementow") << "GeneratorXML_kvt" << "KVT 8000. Elementy liniowe:"
+                                       << "KVT 8000. Line elements:";
+}
+
+void TestTlumaczenia::angielskieTeksty()
+{
+    QFETCH(QString, kontekst);
+    QFETCH(QString, zrodlo);
+    QFETCH(QString, angielski);
+    QTranslator t;
+    QVERIFY(t.load(QStringLiteral("lumeno_en.qm"), katalogTlumaczen()));
+    QCOMPARE(t.translate(kontekst.toUtf8().constData(), zrodlo.toUtf8().constData()), angielski);
+}
+
+void TestTlumaczenia::oknaPoAngielsku()
+{
+    QTranslator t;
+    QVERIFY(t.load(QStringLiteral("lumeno_en.qm"), katalogTlumaczen()));
+    QCoreApplication::installTranslator(&t);
+    {
+        DialogDevices porty;
+        QCOMPARE(porty.windowTitle(), QStringLiteral("Serial port"));
+        QCOMPARE(porty.findChild<QLabel*>(QStringLiteral("ile"))->text(), QStringLiteral("Port:"));
+        DialogTranslator jezyk;
+        QCOMPARE(jezyk.windowTitle(), QStringLiteral("Language"));
+        QCOMPARE(jezyk.findChild<QRadioButton*>(QStringLiteral("radioButton_2"))->text(),
+                 QStringLiteral("English"));
+        QString komunikat;
+        UstawieniaProgramu u;
+        wczytajPlikUstawien(QStringLiteral("/nie/ma/takiego.xml"), &u, &komunikat);
+        QVERIFY(komunikat.startsWith(QStringLiteral("Cannot read file /nie/ma/takiego.xml:\n")));
+    }
+    QCoreApplication::removeTranslator(&t);
+}
+
+void TestTlumaczenia::tekstyQtPoPolsku()
+{
+    // Qt's own buttons follow the chosen language through qtbase_pl.qm.
+    QTranslator qt;
+    QVERIFY(qt.load(QStringLiteral("qtbase_pl.qm"), katalogTlumaczen()));
+    QCoreApplication::installTranslator(&qt);
+    {
+        DialogTranslator jezyk;
+        auto* anuluj = jezyk.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                           ->button(QDialogButtonBox::Cancel);
+        QCOMPARE(anuluj->text(), QStringLiteral("Anuluj"));
+    }
+    QCoreApplication::removeTranslator(&qt);
+}
+
+void TestTlumaczenia::naszeOknaPrzetlumaczone()
+{
+    // Every text of these contexts has its English translation; a new text
+    // left untranslated would show in Polish in the English program.
+    QFile ts(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/translations/lumeno_en.ts"));
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    const QStringList nasze{QStringLiteral("DialogDevices"), QStringLiteral("DialogInfo"),
+                            QStringLiteral("DialogTranslator"), QStringLiteral("GeneratorXML_kvt"),
+                            QStringLiteral("PlikiProgramu")};
+    QStringList brakujace;
+    QSet<QString> znalezione;
+    QString kontekst;
+    QString zrodlo;
+    QXmlStreamReader r(&ts);
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (r.name() == QLatin1String("name")) {
+            kontekst = r.readElementText();
+        } else if (r.name() == QLatin1String("source")) {
+            zrodlo = r.readElementText();
+        } else if (r.name() == QLatin1String("translation") && nasze.contains(kontekst)) {
+            znalezione.insert(kontekst);
+            const bool niedokonczone = r.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
+            if (niedokonczone || r.readElementText().isEmpty())
+                brakujace << kontekst + QStringLiteral(": ") + zrodlo;
+        }
+    }
+    QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+    QCOMPARE(znalezione.size(), nasze.size());
+    QVERIFY2(brakujace.isEmpty(), qPrintable(brakujace.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestTlumaczenia)
+#include "test_tlumaczenia.moc"
