@@ -210,12 +210,19 @@ def szerokosc_napisu(tekst, skala):
 # -- the pictures ----------------------------------------------------------
 
 def tester():
+    # transparent background: the about box's view shows its own colour around it
     p = Plotno(640, 360, (0, 0, 0, 0))
-    p.wypelnij(prostokat(0, 0, 640, 360), gradient_pion(0, 360, (236, 233, 226), (206, 202, 194)))
 
     # cables first, so the tester covers their ends
-    kresl(p, bezier((300, 300), (320, 390), (80, 300), (-10, 352)), 9, (70, 72, 78))
-    kresl(p, bezier((300, 300), (320, 390), (80, 300), (-10, 352)), 3, (120, 124, 132))
+    # the PC cable, ending in its USB plug
+    pc = bezier((300, 300), (320, 390), (150, 300), (70, 318))
+    kresl(p, pc, 9, (70, 72, 78))
+    kresl(p, pc, 3, (120, 124, 132))
+    (x0, y0), (x1, y1) = pc[-2], pc[-1]
+    kat = math.atan2(y1 - y0, x1 - x0)
+    p.wypelnij(obroc(zaokraglony(x1 - 30, y1 - 9, 34, 18, 5), x1, y1, kat), (60, 62, 68))
+    p.wypelnij(obroc(prostokat(x1 - 52, y1 - 6, 24, 12), x1, y1, kat), (196, 199, 204))
+    p.wypelnij(obroc(prostokat(x1 - 48, y1 - 3, 14, 2), x1, y1, kat), (90, 92, 98))
     for (sx, kol, jasny, koniec, c1, c2) in (
             (250, (190, 25, 30), (226, 84, 84), (430, 170), (250, -30), (400, 0)),
             (350, (30, 30, 34), (84, 84, 94), (545, 225), (350, -20), (540, 40))):

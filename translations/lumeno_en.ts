@@ -50,6 +50,18 @@
         <source>Sprawdź aktualizaję</source>
         <translation>Check for updates</translation>
     </message>
+    <message>
+        <source>Wersja programu %1.%2.%3.%4</source>
+        <translation>Software version %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>( Brak połączenia z testerem KVT-8000 )</source>
+        <translation>( No connection to the KVT-8000 tester )</translation>
+    </message>
+    <message>
+        <source>Firmware version V%1.%2</source>
+        <translation>Firmware version V%1.%2</translation>
+    </message>
 </context>
 <context>
     <name>DialogTranslator</name>

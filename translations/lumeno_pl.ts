@@ -50,6 +50,18 @@
         <source>Sprawdź aktualizaję</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Wersja programu %1.%2.%3.%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>( Brak połączenia z testerem KVT-8000 )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version V%1.%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogTranslator</name>

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsView>
 #include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,6 +21,7 @@
 #include <QtTest>
 
 #include "app/dialogdevices.h"
+#include "app/dialoginfo.h"
 #include "app/dialogtranslator.h"
 
 namespace {
@@ -98,6 +101,12 @@ private slots:
     void jezykKlikniecieIAnuluj();
     void jezykOstatnieKlikniecieLiczySie();
     void jezykWyglad();
+
+    void infoTekstyWersji_data();
+    void infoTekstyWersji();
+    void infoWyglad();
+    void infoZamkniecie_data();
+    void infoZamkniecie();
 };
 
 void TestDialogi::portyWyliczone()
@@ -341,6 +350,105 @@ void TestDialogi::jezykWyglad()
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     zrzut(&d, QStringLiteral("dialogtranslator"));
+}
+
+void TestDialogi::infoTekstyWersji_data()
+{
+    QTest::addColumn<int>("b0");
+    QTest::addColumn<int>("b1");
+    QTest::addColumn<int>("b2");
+    QTest::addColumn<int>("firmware");
+    QTest::addColumn<QString>("tekstProgramu");
+    QTest::addColumn<QString>("tekstTestera");
+    QTest::newRow("bez testera") << 0x14 << 0x01 << 0x00 << 0 << "Wersja programu 1.4.01.00"
+                                 << "( Brak połączenia z testerem KVT-8000 )";
+    QTest::newRow("tester 1.0") << 0x14 << 0x05 << 0x7B << 0x10 << "Wersja programu 1.4.05.123"
+                                << "Firmware version V1.0";
+    QTest::newRow("tester 2.3") << 0xA0 << 0x0A << 0xFF << 0x23 << "Wersja programu 10.0.10.255"
+                                << "Firmware version V2.3";
+    QTest::newRow("tester 15.15") << 0x01 << 0x09 << 0x09 << 0xFF << "Wersja programu 0.1.09.09"
+                                  << "Firmware version V15.15";
+}
+
+void TestDialogi::infoTekstyWersji()
+{
+    QFETCH(int, b0);
+    QFETCH(int, b1);
+    QFETCH(int, b2);
+    QFETCH(int, firmware);
+    QFETCH(QString, tekstProgramu);
+    QFETCH(QString, tekstTestera);
+    DialogInfo d;
+    auto* etykietaProgramu = d.findChild<QLabel*>(QStringLiteral("label_2"));
+    auto* etykietaTestera = d.findChild<QLabel*>(QStringLiteral("label_8"));
+    QCOMPARE(etykietaProgramu->text(), QStringLiteral("Wersja programu"));
+    QCOMPARE(etykietaTestera->text(), QStringLiteral("Wersja testera KVT-80"));
+    WersjaProgramu w;
+    w.bajt[0] = static_cast<unsigned char>(b0);
+    w.bajt[1] = static_cast<unsigned char>(b1);
+    w.bajt[2] = static_cast<unsigned char>(b2);
+    d.ustawWersjeProgramu(w);
+    d.ustawWersjeTestera(static_cast<unsigned char>(firmware));
+    QCOMPARE(etykietaProgramu->text(), tekstProgramu);
+    QCOMPARE(etykietaTestera->text(), tekstTestera);
+}
+
+void TestDialogi::infoWyglad()
+{
+    DialogInfo d;
+    QCOMPARE(d.windowTitle(), QStringLiteral("Info"));
+    QCOMPARE(d.minimumSize(), QSize(690, 530));
+    QCOMPARE(d.maximumSize(), QSize(690, 530));
+    QVERIFY(!d.testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!(d.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QVERIFY(!d.windowIcon().isNull());
+    QCOMPARE(d.findChild<QLabel*>(QStringLiteral("label"))->text(),
+             QStringLiteral("Program współpracujący z Vantorem KVT-8000."));
+    QCOMPARE(d.findChild<QPushButton*>(QStringLiteral("pushButtonWer"))->text(),
+             QStringLiteral("Sprawdź aktualizaję"));
+    auto* widok = d.findChild<QGraphicsView*>(QStringLiteral("graphicsView"));
+    QVERIFY(widok->scene());
+    QCOMPARE(widok->scene()->items().size(), 1);
+    auto* obraz = qgraphicsitem_cast<QGraphicsPixmapItem*>(widok->scene()->items().first());
+    QVERIFY(obraz);
+    QVERIFY(!obraz->pixmap().isNull());
+
+    WersjaProgramu w;
+    w.bajt[0] = 0x14;
+    w.bajt[1] = 0x01;
+    d.ustawWersjeProgramu(w);
+    d.ustawWersjeTestera(0);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    zrzut(&d, QStringLiteral("dialoginfo"));
+    d.ustawWersjeTestera(0x23);
+    zrzut(&d, QStringLiteral("dialoginfo_tester"));
+}
+
+void TestDialogi::infoZamkniecie_data()
+{
+    QTest::addColumn<bool>("przezOk");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Esc") << false;
+}
+
+void TestDialogi::infoZamkniecie()
+{
+    // At start-up the main window moves on to the port dialog on finished(),
+    // however the box was closed.
+    QFETCH(bool, przezOk);
+    DialogInfo d;
+    QSignalSpy zakonczone(&d, &QDialog::finished);
+    QSignalSpy przyjete(&d, &QDialog::accepted);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    if (przezOk)
+        d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    else
+        QTest::keyClick(&d, Qt::Key_Escape);
+    QCOMPARE(zakonczone.count(), 1);
+    QCOMPARE(przyjete.count(), przezOk ? 1 : 0);
+    QVERIFY(!d.isVisible());
 }
 
 QTEST_MAIN(TestDialogi)

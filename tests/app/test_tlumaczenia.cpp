@@ -2,6 +2,7 @@
 // main window looks (<program dir>/translations) and translate our texts.
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -11,10 +12,18 @@
 #include <QtTest>
 
 #include "app/dialogdevices.h"
+#include "app/dialoginfo.h"
 #include "app/dialogtranslator.h"
 #include "app/plikiustawien.h"
 
 namespace {
+
+void zrzut(QWidget* okno, const QString& nazwa)
+{
+    const QString katalog = qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/../tests/zrzuty");
+    QDir().mkpath(katalog);
+    okno->grab().save(katalog + QLatin1Char('/') + nazwa + QStringLiteral(".png"));
+}
 
 QString katalogTlumaczen()
 {
@@ -90,6 +99,25 @@ void TestTlumaczenia::oknaPoAngielsku()
         QCOMPARE(jezyk.windowTitle(), QStringLiteral("Language"));
         QCOMPARE(jezyk.findChild<QRadioButton*>(QStringLiteral("radioButton_2"))->text(),
                  QStringLiteral("English"));
+        DialogInfo info;
+        WersjaProgramu w;
+        w.bajt[0] = 0x14;
+        w.bajt[1] = 0x01;
+        info.ustawWersjeProgramu(w);
+        info.ustawWersjeTestera(0);
+        QCOMPARE(info.windowTitle(), QStringLiteral("About"));
+        QCOMPARE(info.findChild<QLabel*>(QStringLiteral("label_2"))->text(),
+                 QStringLiteral("Software version 1.4.01.00"));
+        QCOMPARE(info.findChild<QLabel*>(QStringLiteral("label_8"))->text(),
+                 QStringLiteral("( No connection to the KVT-8000 tester )"));
+        QCOMPARE(info.findChild<QPushButton*>(QStringLiteral("pushButtonWer"))->text(),
+                 QStringLiteral("Check for updates"));
+        for (QWidget* okno : std::initializer_list<QWidget*>{&porty, &jezyk, &info}) {
+            okno->show();
+            QVERIFY(QTest::qWaitForWindowExposed(okno));
+            zrzut(okno, okno->objectName().toLower() + QStringLiteral("_en"));
+        }
+
         QString komunikat;
         UstawieniaProgramu u;
         wczytajPlikUstawien(QStringLiteral("/nie/ma/takiego.xml"), &u, &komunikat);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/wersjaprogramu.h"
+
+namespace Ui {
+class DialogInfo;
+}
+
+// The "Info" box: the tester picture, the program version, the tester's
+// firmware version (or that no tester has answered yet) and the button that
+// starts the update check. The caller connects finished(int), which comes
+// however the box is closed.
+class DialogInfo : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogInfo(QWidget* parent = nullptr);
+    ~DialogInfo() override;
+
+    void ustawWersjeProgramu(WersjaProgramu wersja);
+    // The tester's firmware byte (major and minor in its nibbles); 0 until the
+    // tester has sent its first frame.
+    void ustawWersjeTestera(unsigned char wersja);
+
+    static QString tekstWersjiProgramu(WersjaProgramu wersja);
+    static QString tekstWersjiTestera(unsigned char wersja);
+
+private slots:
+    void on_pushButtonWer_clicked();
+
+private:
+    Ui::DialogInfo* ui;
+    WersjaProgramu wersja;
+};
