@@ -1,6 +1,7 @@
 #include "app/dialoginfo.h"
 
 #include "ui_dialoginfo.h"
+#include "update/dialogweryfikacja.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -52,5 +53,9 @@ void DialogInfo::ustawWersjeTestera(unsigned char w)
 
 void DialogInfo::on_pushButtonWer_clicked()
 {
-    // The update dialog (DialogWeryfikacja) is wired here once it is on main.
+    // A child of the box: it runs its check by itself shortly after it is
+    // shown and lives until the box goes.
+    auto* weryfikacja = new DialogWeryfikacja(this);
+    weryfikacja->ustawWersje(wersja);
+    weryfikacja->show();
 }
