@@ -99,11 +99,11 @@ void DialogWeryfikacja::ustawWersje(WersjaProgramu w)
     wersja = w;
 }
 
-void DialogWeryfikacja::ustawSerwer(const QHash<int, QString> &tabela, int portSerwera,
+void DialogWeryfikacja::ustawSerwer(const QHash<int, QString> &tabela, int numerPortu,
                                     const QString &plikZnanych)
 {
     tabelaSerwera = tabela;
-    port = portSerwera;
+    port = numerPortu;
     plikZnanychHostow = plikZnanych;
 }
 

@@ -36,7 +36,7 @@ public:
     // For the tests: ask this server (its connection table, its port, a
     // scratch known-hosts file) instead of the compiled-in one. Called right
     // after construction, like ustawWersje.
-    void ustawSerwer(const QHash<int, QString> &tabela, int port, const QString &plikZnanychHostow);
+    void ustawSerwer(const QHash<int, QString> &tabela, int numerPortu, const QString &plikZnanych);
 
 private slots:
     void on_pushButtonNie_clicked();

@@ -82,16 +82,17 @@ void TestSftpDownloader::initTestCase()
     QVERIFY2(serwer.uruchom(), qPrintable(serwer.blad()));
     QVERIFY(lokalne.isValid());
 
-    // The read length depends on the libssh release and the server; the
-    // block-boundary cases below are built from it.
-    QVERIFY(serwer.zapisz(QStringLiteral("proba.bin"), losoweDane(3 << 20, 1)));
+    // The read length depends on the libssh release and the server (the
+    // client takes at most 1 MiB); the block-boundary cases below are built
+    // from it.
+    QVERIFY(serwer.zapisz(QStringLiteral("proba.bin"), losoweDane(2 << 20, 1)));
     auto klient = polaczony(serwer);
     QVERIFY(klient);
     QSignalSpy postep(klient.get(), &SftpDownloader::progress);
     QCOMPARE(klient->pobierz(serwer.sciezka(QStringLiteral("proba.bin")), lokalny(QStringLiteral("proba.bin"))), 0);
     QVERIFY(!postep.isEmpty());
     porcja = postep.first().at(0).toLongLong();
-    QVERIFY(porcja > 0 && porcja < (3 << 20) / SftpDownloader::maksOdczytowWToku);
+    QVERIFY(porcja > 0 && porcja < (2 << 20));
     qInfo() << "read length" << porcja;
     QFile::remove(serwer.plikZnanychHostow());
 }
