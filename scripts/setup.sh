@@ -13,6 +13,7 @@ PACKAGES="
   libssh-dev
   xvfb xauth socat openssh-server openssh-client
   python3
+  imagemagick librsvg2-bin
 "
 missing=""
 for p in $PACKAGES; do
