@@ -1,0 +1,77 @@
+#ifndef STANPROGRAMU_H
+#define STANPROGRAMU_H
+
+#include <QtGlobal>
+
+// A repetition period as the user sets it; the period in milliseconds is
+// min * 60000 + s * 1000 + ms.
+struct OkresPowtarzania
+{
+    quint8 wlaczone = 1;
+    qint32 min = 0;
+    qint32 s = 3;
+    qint32 ms = 0;
+
+    qint32 okresMs() const { return min * 60000 + s * 1000 + ms; }
+};
+
+// The one record through which the main window and its tool windows talk.
+// The main window hands every window a pointer to it on every 100 ms refresh;
+// the windows read link state from it and write their requests into it, and
+// the main window serves the requests on its next tick. Windows never call the
+// main window.
+//
+// Everything here is read and written in the GUI thread, except
+// czasOperacjiMs, which the worker advances under the engine lock. The field
+// names are the ones every window uses; some older texts call a few of them
+// differently (taktyBezOdpowiedzi = taktyBezRamki, buforyWyczyszczone =
+// potwierdzenieCzyszczenia, czyscNadawczy/czyscOdbiorczy =
+// czyscBuforNadawczy/czyscBuforOdbiorczy, zadanieOknaZajety =
+// zadanieOknaZajetosci, oknoZajetyOtwarte = oknoZajetosciOtwarte, and the
+// thirteen window flags below as oknaWidoczne[0..12] in their order).
+struct StanProgramu
+{
+    // Automatic tester-status request; the line panel copies it into the
+    // status-request command every 100 ms.
+    OkresPowtarzania okresStatusu;
+    // The busy dialog's stopwatch runs; +50 ms per worker tick while set.
+    quint8 licznikCzasuWlaczony = 0;
+    qint32 czasOperacjiMs = 0;
+    // 50 ms ticks since the last received frame, held at 101; windows treat
+    // more than 100 as a lost link.
+    qint32 taktyBezRamki = 0;
+
+    // Requests a window raises and the main window takes.
+    quint8 zadanieResetu = 0;
+    quint8 resetTrwa = 0;
+    quint8 testerZajety = 0;
+    quint8 zadanieOknaZajetosci = 0;
+    quint8 oknoZajetosciOtwarte = 0;
+    quint8 zadanieBlokadyNarzedzi = 0;
+    // Set whenever the engine has emptied a ring on request.
+    quint8 potwierdzenieCzyszczenia = 0;
+    quint8 czyscBuforNadawczy = 0;
+    quint8 czyscBuforOdbiorczy = 0;
+    // Operation the busy dialog names (tester operation numbers).
+    qint32 kodOperacji = 0;
+    // 9: the tester polls the line for status; 10: no polling.
+    qint32 trybAutomatyczny = 9;
+
+    // Window flags, one per entry of the Okna menu. A window's close button
+    // clears its own; the 20 ms dispatch mirrors them into the menu.
+    quint8 pokazKonfiguracjeLinii = 1;     // "Konfiguracja linii", WidgetStatus
+    quint8 pokazKonfiguracjeElementow = 1; // "Konfiguracja elementów", WidgetAutokonfiguracja
+    quint8 pokazTestyLinii = 1;            // "Testy linii", WidgetTesty
+    quint8 pokazTestyElementu = 1;         // "Testy elementu", WidgetTestyElementu
+    quint8 pokazTestZasiegu = 0;           // "Test zasięgu RAV-a", WidgetZasiegRAV
+    quint8 pokazTestSygnalizatorow = 0;    // "Test sygnalizatorów", WidgetTestyAku
+    quint8 pokazFunkcjeWyslana = 0;        // "Funkcja wysłana", WidgetOdpytaj
+    quint8 pokazFunkcjeOdebrana = 0;       // "Funkcja odebrana", WidgetOdpowiedz
+    quint8 pokazAutoWlasne = 0;            // "Funkcja auto własne", WidgetAutoWlasne
+    quint8 pokazAutoOdpowiedz = 0;         // "Funkcja auto odpowiedź", WidgetAutoOdpowiedz
+    quint8 pokazFunkcjeReczna = 0;         // "Funkcja ręczna", WidgetFunkcja
+    quint8 pokazOknoZapisow = 0;           // "Okno zapisów", saved-files panel
+    quint8 pokazWlaczNasluch = 0;          // "Włącz nasłuch", WidgetWlaczNasluch
+};
+
+#endif

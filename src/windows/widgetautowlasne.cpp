@@ -1,0 +1,62 @@
+#include "windows/widgetautowlasne.h"
+
+#include "app/stanprogramu.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+WidgetAutoWlasne::WidgetAutoWlasne(QWidget* parent)
+    : QWidget(parent)
+    , m_panel(zbudujPanel(this, "pushButton_2"))
+{
+    auto* pasek = new QHBoxLayout;
+    pasek->addStretch(1);
+    m_ramka = new QCheckBox(this);
+    m_ramka->setObjectName(QStringLiteral("checkBoxRamka"));
+    m_ramka->setChecked(true);
+    pasek->addWidget(m_ramka);
+    m_panel.tresc->addLayout(pasek);
+    m_panel.tresc->addStretch(1);
+    // The close button only clears the window's flag; the main window's
+    // dispatch sees it, unticks "Funkcja auto własne" and rebuilds the layout.
+    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
+        if (m_stan)
+            m_stan->pokazAutoWlasne = 0;
+    });
+    przetlumacz();
+}
+
+void WidgetAutoWlasne::ustawListePlikow(ListaPlikow* lista)
+{
+    m_listaPlikow = lista;
+}
+
+void WidgetAutoWlasne::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan, bool aktywne)
+{
+    Q_UNUSED(aktywne)
+    m_modul = modul;
+    m_stan = stan;
+}
+
+void WidgetAutoWlasne::obsluzCzyszczenie()
+{
+}
+
+void WidgetAutoWlasne::przetlumacz()
+{
+    setWindowTitle(tr("Form"));
+    m_panel.tytul->setText(tr("FUNKCJE AUTO RAMKI"));
+    m_ramka->setText(tr("Ramka"));
+}
+
+bool WidgetAutoWlasne::ramkiWidoczne() const
+{
+    return m_ramka->isChecked();
+}
+
+void WidgetAutoWlasne::ustawRamkiWidoczne(const bool& flaga)
+{
+    m_ramka->setChecked(flaga);
+}

@@ -1,0 +1,33 @@
+#include "windows/widgetwlacznasluch.h"
+
+#include "app/stanprogramu.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+WidgetWlaczNasluch::WidgetWlaczNasluch(QWidget* parent)
+    : QWidget(parent)
+    , m_panel(zbudujPanel(this, "pushButton"))
+{
+    m_panel.tresc->addStretch(1);
+    // The close button only clears the window's flag; the main window's
+    // dispatch unticks the menu entry and rebuilds the layout.
+    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
+        if (m_stan)
+            m_stan->pokazWlaczNasluch = 0;
+    });
+    przetlumacz();
+}
+
+void WidgetWlaczNasluch::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan)
+{
+    m_modul = modul;
+    m_stan = stan;
+}
+
+void WidgetWlaczNasluch::przetlumacz()
+{
+    setWindowTitle(tr("Form"));
+    m_panel.tytul->setText(tr("WŁĄCZ NASŁUCH"));
+}
