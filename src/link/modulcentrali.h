@@ -1,0 +1,155 @@
+#ifndef MODULCENTRALI_H
+#define MODULCENTRALI_H
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class DaneRamki;
+class Funkcja;
+class LiniaDozorowa;
+class LogiTestow;
+class ZapisRamki;
+struct DaneZasiegu;
+struct DaneZasieguPelne;
+struct StatusTestera;
+
+// One addressable device on the serial link. The link engine hands every
+// received frame's data block to the handlers below (chosen by the first data
+// byte); the windows read what was decoded through the flags and pointers.
+// The base class decodes nothing: handlers ignore their input, flags read
+// false, pointers read null, so a module type without some data behaves as a
+// module that has none. Callers test pointers for null.
+//
+// Every handler gets the data length and ignores a frame too short for the
+// bytes it reads: the bytes come from outside, and a short frame must not be
+// decoded from whatever lies behind it.
+//
+// Nothing here locks: the main window's mutex guards every module.
+class ModulCentrali
+{
+public:
+    static constexpr int maksFunkcji = 50;
+
+    explicit ModulCentrali(quint16 numer);
+    virtual ~ModulCentrali();
+    ModulCentrali(const ModulCentrali&) = delete;
+    ModulCentrali& operator=(const ModulCentrali&) = delete;
+
+    quint16 numer() const { return m_numer; }
+    int typ() const { return m_typ; }
+    quint8 wersjaOprogramowania() const { return m_wersjaOprogramowania; }
+    void ustawWersjeOprogramowania(quint8 v) { m_wersjaOprogramowania = v; }
+    // 01, type, 10, number (low byte): the receiver address of frames sent here.
+    quint32 adres() const;
+    // While set, frames sent to this module carry 0x10 in their control byte.
+    void ustawFlageSterowania(quint8 v) { m_flagaSterowania = v; }
+    quint8 flagaSterowania() const { return m_flagaSterowania; }
+
+    int liczbaFunkcji() const { return m_liczbaFunkcji; }
+    // Command object i, 0 <= i < liczbaFunkcji(); windows find theirs by
+    // walking this list, so the order is part of each module's interface.
+    Funkcja* funkcja(int i) const { return m_funkcje[i].get(); }
+
+    ZapisRamki* zapisOdebranych() const { return m_zapisOdebranych.get(); }
+    DaneRamki* daneWyslanych() const { return m_daneWyslanych.get(); }
+    ZapisRamki* zapisAutoOdpowiedzi() const { return m_zapisAutoOdpowiedzi.get(); }
+    ZapisRamki* zapisAutoWlasnych() const { return m_zapisAutoWlasnych.get(); }
+
+    virtual QString nazwaModelu() const;
+
+    // Handlers by the first data byte: '1'/'A', '2', '3', '0'.
+    virtual void parsujStatus(const quint8* dane, int dlugosc);
+    virtual void odbierzKomunikat(const quint8* dane, int dlugosc);
+    virtual void odbierzTopologie(const quint8* dane, int dlugosc);
+    virtual void odbierzRamkeLinii(const quint8* dane, int dlugosc);
+    virtual void odbierzZapytanie(const quint8* dane, int dlugosc);
+    virtual int zarezerwowana(const quint8* dane);
+
+    // Status bytes of a line module.
+    virtual quint8 bajtStatusu6() const;
+    virtual quint8 bajtStatusu1() const;
+    virtual quint8 bajtStatusu2() const;
+    virtual quint8 bajtStatusu3() const;
+    virtual quint8 bajtStatusu4() const;
+    virtual quint8 bajtStatusu5() const;
+
+    virtual void ustawZmianaListyLinii(quint8 v);
+    virtual void ustawZresetowany(quint8 v);
+
+    // Read-and-clear events: each read returns the event once, so the one
+    // window that polls it sees it once.
+    virtual bool zmianaListyAutokonf();
+    virtual bool zmianaListyLinii();
+    virtual bool zmianaListyAku();
+    virtual bool nowyStatus();
+    virtual bool statusPoKonfiguracji();
+    virtual bool zresetowany();
+    virtual bool zmianaKonfiguracjiLinii();
+    virtual bool nowyOdczytZasiegu();
+    virtual bool bladOdczytuZasiegu();
+    virtual bool zmianaNasluchuA();
+    virtual bool zmianaNasluchu();
+    virtual bool zapytanieNasluchu();
+    virtual bool potwierdzenieTrybu();
+    virtual bool potwierdzenieDeklaracji();
+    virtual bool nowaRamkaLinii();
+    virtual bool nowaRamkaLiniiElementu();
+    // The operation the tester reported as started, once; else 0.
+    virtual int wynikTestu();
+    virtual quint8 typElementuWeWy();
+    virtual bool odczytWeWy();
+    virtual bool noweParametryElementu();
+    virtual bool noweDaneB3();
+    virtual bool noweDaneA4A8();
+
+    // Autoconfiguration state, topology-read state, last read-state code.
+    virtual int* stanOdczytu();
+    virtual StatusTestera* status();
+    virtual quint8* flagaKonfiguracjiLinii();
+    virtual DaneZasiegu* odczytZasiegu();
+    virtual DaneZasieguPelne* odczytZasieguPelny();
+    // Automatic receive, line listening, loop listening.
+    virtual quint8* stanNasluchu();
+    virtual LogiTestow* logiTestow();
+    // The flags behind noweParametryElementu, noweDaneA4A8, noweDaneB3.
+    virtual quint8* flagiOdpowiedziElementu();
+    virtual LiniaDozorowa* listaAutokonfiguracji();
+    virtual LiniaDozorowa* listaTopologii();
+    virtual LiniaDozorowa* listaLinii();
+    virtual LiniaDozorowa* listaRadiowaOdczyt();
+    virtual LiniaDozorowa* listaRadiowa();
+
+protected:
+    void ustawTyp(int typ) { m_typ = typ; }
+    // Appends a command object of kind `rodzaj` for this module's type, its
+    // index being the number of objects of that kind already held. `parametr`
+    // reaches the kinds that take one (8, 13, 14, 15). False when the kind
+    // does not exist or the module already holds maksFunkcji objects.
+    bool dodajObiektFunkcji(int rodzaj, int parametr);
+
+    static bool wezFlage(quint8& flaga)
+    {
+        const bool byla = flaga != 0;
+        flaga = 0;
+        return byla;
+    }
+
+private:
+    int m_typ = 0;
+    quint8 m_adresPrefiks = 1;
+    quint8 m_adresWersja = 16;
+    quint16 m_numer;
+    quint8 m_flagaSterowania = 0;
+    quint8 m_wersjaOprogramowania = 0;
+    std::unique_ptr<ZapisRamki> m_zapisOdebranych;
+    std::unique_ptr<DaneRamki> m_daneWyslanych;
+    std::unique_ptr<ZapisRamki> m_zapisAutoOdpowiedzi;
+    std::unique_ptr<ZapisRamki> m_zapisAutoWlasnych;
+    // Declared after the records, so the commands go first on destruction.
+    std::unique_ptr<Funkcja> m_funkcje[maksFunkcji];
+    int m_liczbaFunkcji = 0;
+};
+
+#endif
