@@ -1,9 +1,12 @@
 #include <QtTest>
 
 #include "link/funkcja.h"
+#include "link/kodekramek.h"
 #include "link/kvt.h"
 #include "support/podajmodulowi.h"
 #include "support/symulatortestera.h"
+
+#include <memory>
 
 using symulator::bajty;
 using symulator::SymulatorTestera;
@@ -31,6 +34,9 @@ private slots:
     void koncentratorRadiowy();
     void testLiniiIReset();
     void pokretla();
+    void kodekProgramuRozumieSymulator();
+    void kodekProgramuOdrzucaZepsute_data();
+    void kodekProgramuOdrzucaZepsute();
 };
 
 namespace {
@@ -75,6 +81,25 @@ void autokonfiguruj(SymulatorTestera& sym, Kvt& k)
 {
     podajWszystkie(k, wyslij(sym, znajdz(k, 8)));
     QCOMPARE(k.stanOdczytu()[0], int(Kvt::OdczytZakonczony));
+}
+
+// The link engine's receive order on the program's own codec: feed, then
+// take every frame that is ready, releasing each and looking again. Returns
+// the data blocks; stops at the first error, which goes to `blad`.
+QVector<QByteArray> odbierzKodekiem(KodekRamek& kodek, const QByteArray& bajty, int* blad)
+{
+    QVector<QByteArray> wynik;
+    *blad = kodek.odbierz(bajty.size(), reinterpret_cast<const quint8*>(bajty.constData()));
+    quint8 dane[KodekRamek::najwiecejDanych];
+    while (*blad == 0) {
+        const int n = kodek.dane(dane, int(sizeof dane));
+        if (n == 0)
+            break;
+        wynik.append(QByteArray(reinterpret_cast<const char*>(dane), n));
+        kodek.zwolnijRamke();
+        *blad = kodek.odbierz(0, nullptr);
+    }
+    return wynik;
 }
 
 QByteArray numer(const symulator::NumerFabryczny& n)
@@ -497,6 +522,67 @@ void TestSymulator::pokretla()
 
     sym.wyczyscOdebrane();
     QVERIFY(sym.odebrane().isEmpty());
+}
+
+void TestSymulator::kodekProgramuRozumieSymulator()
+{
+    // Two framings written apart from each other must agree on the wire.
+    auto kodek = std::make_unique<KodekRamek>(0);
+    NaglowekRamki naglowek;
+    naglowek.nadawca = symulator::adresProgramu;
+    naglowek.odbiorca = Kvt(1).adres();
+    naglowek.sterowanie = 0x10;
+    naglowek.sekwencja = 7;
+    const quint8 zadanie[] = {0x31, 0x23, 0x08, 0x00};
+    quint8 ramka[64];
+    const int n = kodek->koduj(naglowek, 4, zadanie, ramka, int(sizeof ramka));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(ramka), n),
+             SymulatorTestera::ramkaProgramu(bajty({0x31, 0x23, 0x08, 0x00}), 7));
+
+    // The whole autoconfiguration arrives in one read, as it may on the port.
+    SymulatorTestera sym;
+    sym.ustawWersje(0x23);
+    sym.podajBajty(QByteArray(reinterpret_cast<const char*>(ramka), n));
+    const QByteArray strumien = sym.wezWyjscie();
+    int blad = -1;
+    const QVector<QByteArray> dane = odbierzKodekiem(*kodek, strumien, &blad);
+    QCOMPARE(blad, 0);
+    QCOMPARE(dane.size(), 2 + sym.linia().size() + 1);
+    QVector<QByteArray> wlasne;
+    for (const symulator::RamkaSymulatora& r : symulator::rozetnijRamki(strumien))
+        wlasne.append(r.dane);
+    QCOMPARE(dane, wlasne);
+    QCOMPARE(kodek->wersjaNadawcy(), quint8(0x23));
+    Kvt k(1);
+    podajWszystkie(k, dane);
+    QCOMPARE(k.stanOdczytu()[0], int(Kvt::OdczytZakonczony));
+    QCOMPARE(int(k.listaLinii()->liczbaElementow()), sym.linia().size());
+}
+
+void TestSymulator::kodekProgramuOdrzucaZepsute_data()
+{
+    QTest::addColumn<int>("pokretlo");
+    QTest::addColumn<int>("blad");
+    QTest::newRow("bajt poza ramka") << 0 << int(KodekRamek::BladPoczatku);
+    QTest::newRow("zla suma") << 1 << int(KodekRamek::BladSumy);
+    QTest::newRow("kanal 1") << 2 << int(KodekRamek::BladKanalu);
+}
+
+void TestSymulator::kodekProgramuOdrzucaZepsute()
+{
+    QFETCH(int, pokretlo);
+    QFETCH(int, blad);
+    SymulatorTestera sym;
+    switch (pokretlo) {
+    case 0: sym.wyslijBajt(0x55); break;
+    case 1: sym.zepsujNastepnaRamke(); break;
+    default: sym.ustawSterowanie(0x01); break;
+    }
+    sym.podajBajty(SymulatorTestera::ramkaProgramu(bajty({0x30, 0x21, 0x00})));
+    auto kodek = std::make_unique<KodekRamek>(0);
+    int wynik = -1;
+    QVERIFY(odbierzKodekiem(*kodek, sym.wezWyjscie(), &wynik).isEmpty());
+    QCOMPARE(wynik, blad);
 }
 
 QTEST_GUILESS_MAIN(TestSymulator)
