@@ -26,6 +26,8 @@ constexpr int pozRodzaju = 6;
 constexpr int pozNumeru = 7;
 constexpr int pozKodu = 13;
 constexpr int pozTresci = 14;
+// A radio-range report: '1' at byte 8, the report itself from byte 9.
+constexpr int pozZnacznikaRaportu = 8;
 constexpr int pozRaportu = 9;
 
 // Up to the kind byte; anything shorter cannot even be told apart.
@@ -177,14 +179,14 @@ int Kvt::parsujRamkeLinii(const quint8* dane, int dlugosc)
         parsujStanElementu(dane, dlugosc);
         return RamkaObsluzona;
     case rodzajRaportZasiegu:
-        if (dlugosc <= pozRaportu - 1)
+        if (dlugosc <= pozZnacznikaRaportu)
             return RamkaZaKrotka;
-        if (dane[pozRaportu - 1] != znacznikIdentyfikacji)
+        if (dane[pozZnacznikaRaportu] != znacznikIdentyfikacji)
             return RamkaObsluzona;
-        if (dlugosc <= pozRaportu)
-            return RamkaZaKrotka;
-        if (dane[pozRaportu] == DaneZasiegu::znacznikWaznego
-            && dlugosc < pozRaportu + dlugoscRaportuZasiegu)
+        // An invalid report is one marker byte; a valid one carries all its bytes.
+        if (dlugosc <= pozRaportu
+            || (dane[pozRaportu] == DaneZasiegu::znacznikWaznego
+                && dlugosc < pozRaportu + dlugoscRaportuZasiegu))
             return RamkaZaKrotka;
         parsujIdentyfikacje(dane + pozRaportu, dlugosc - pozRaportu);
         return RamkaObsluzona;
