@@ -1,5 +1,6 @@
 #include "app/crcxml.h"
 
+#include <QBuffer>
 #include <QXmlStreamWriter>
 
 #include <array>
@@ -53,4 +54,35 @@ quint32 CrcXML::zapiszCrc(QXmlStreamWriter* pisarz)
 QString CrcXML::tekstCrc(quint32 crc)
 {
     return QString::number(crc, 16);
+}
+
+quint32 zapiszDokumentZCrc(QXmlStreamWriter* pisarz, CrcXML* crc, QIODevice* urzadzenie,
+                           const std::function<void()>& blok)
+{
+    // With automatic formatting and no indentation every tag starts a line of
+    // its own, which is the layout the readers and the CRC rely on.
+    pisarz->setDevice(urzadzenie);
+    pisarz->setAutoFormatting(true);
+    pisarz->setAutoFormattingIndent(0);
+    pisarz->writeStartDocument();
+    pisarz->writeStartElement(QStringLiteral("setup"));
+    pisarz->writeCharacters(QStringLiteral("\n"));
+
+    // The block goes through a buffer: the CRC covers exactly its bytes as
+    // they reach the file. The writer keeps its state across the switch.
+    QByteArray tresc;
+    QBuffer bufor(&tresc);
+    bufor.open(QIODevice::WriteOnly);
+    pisarz->setDevice(&bufor);
+    blok();
+    pisarz->writeCharacters(QStringLiteral("\n"));
+    crc->dodaj(tresc);
+    urzadzenie->write(tresc);
+
+    pisarz->setDevice(urzadzenie);
+    const quint32 wartosc = crc->zapiszCrc(pisarz);
+    pisarz->writeEndElement();
+    pisarz->writeEndDocument();
+    pisarz->setDevice(nullptr);
+    return wartosc;
 }

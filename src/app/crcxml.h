@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <functional>
+
+class QIODevice;
 class QXmlStreamWriter;
 
 // CRC-32 of ISO 3309 / IEEE 802.3 (reflected 0xEDB88320, start 0xFFFFFFFF,
@@ -25,3 +28,10 @@ public:
 private:
     quint32 stan;
 };
+
+// Writes the frame both CRC-protected documents share: the XML declaration and
+// "<setup>" on two lines, the protected block that `blok` writes through
+// `pisarz` (each of its lines ended by a line feed), the value element "crc"
+// with the CRC of exactly those bytes, and "</setup>". Returns the CRC.
+quint32 zapiszDokumentZCrc(QXmlStreamWriter* pisarz, CrcXML* crc, QIODevice* urzadzenie,
+                           const std::function<void()>& blok);

@@ -2,7 +2,6 @@
 
 #include "app/crcxml.h"
 
-#include <QBuffer>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -33,36 +32,14 @@ void GeneratorXML::ustawDane(UstawieniaProgramu* d)
 
 int GeneratorXML::generuj(QIODevice* urzadzenie, int* wynikCrc)
 {
-    // The "system" block is written into a buffer first, because the CRC must
-    // cover exactly the bytes of lines 3 to 82 as they reach the file.
-    QByteArray blok;
-    QBuffer bufor(&blok);
-    bufor.open(QIODevice::WriteOnly);
-
-    pisarz->setDevice(urzadzenie);
-    pisarz->setAutoFormatting(true);
-    pisarz->setAutoFormattingIndent(0);
-    pisarz->writeStartDocument();
-    pisarz->writeStartElement(QStringLiteral("setup"));
-    pisarz->writeCharacters(QStringLiteral("\n"));
-
-    pisarz->setDevice(&bufor);
-    pisarz->writeStartElement(QStringLiteral("system"));
-    zapiszKonfig();
-    zapiszOkna();
-    pisarz->writeEndElement();
-    pisarz->writeCharacters(QStringLiteral("\n"));
-
-    crc->dodaj(blok);
-    urzadzenie->write(blok);
-
-    pisarz->setDevice(urzadzenie);
-    const quint32 wartosc = crc->zapiszCrc(pisarz);
+    const quint32 wartosc = zapiszDokumentZCrc(pisarz, crc, urzadzenie, [this] {
+        pisarz->writeStartElement(QStringLiteral("system"));
+        zapiszKonfig();
+        zapiszOkna();
+        pisarz->writeEndElement();
+    });
     if (wynikCrc)
         *wynikCrc = static_cast<int>(wartosc);
-    pisarz->writeEndElement();
-    pisarz->writeEndDocument();
-    pisarz->setDevice(nullptr);
     return 0;
 }
 

@@ -3,7 +3,6 @@
 #include "link/elementlinii.h"
 #include "link/typyelementow.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QTextStream>
 #include <QXmlStreamWriter>
@@ -57,34 +56,13 @@ int GeneratorXML_kvt::liczbaDoZapisu() const
 int GeneratorXML_kvt::generuj(QIODevice* urzadzenie, int* wynikCrc)
 {
     emit progressIsChange(0U, 10U);
-    QByteArray blok;
-    QBuffer bufor(&blok);
-    bufor.open(QIODevice::WriteOnly);
-
-    pisarz->setDevice(urzadzenie);
-    pisarz->setAutoFormatting(true);
-    pisarz->setAutoFormattingIndent(0);
-    pisarz->writeStartDocument();
-    pisarz->writeStartElement(QStringLiteral("setup"));
-    pisarz->writeCharacters(QStringLiteral("\n"));
-
-    // The elements go through a buffer: the CRC covers exactly their lines.
-    pisarz->setDevice(&bufor);
-    emit progressIsChange(1U, 10U);
-    generujElementy();
-    emit progressIsChange(2U, 10U);
-    pisarz->writeCharacters(QStringLiteral("\n"));
-
-    crc->dodaj(blok);
-    urzadzenie->write(blok);
-
-    pisarz->setDevice(urzadzenie);
-    const quint32 wartosc = crc->zapiszCrc(pisarz);
+    const quint32 wartosc = zapiszDokumentZCrc(pisarz, crc, urzadzenie, [this] {
+        emit progressIsChange(1U, 10U);
+        generujElementy();
+        emit progressIsChange(2U, 10U);
+    });
     if (wynikCrc)
         *wynikCrc = static_cast<int>(wartosc);
-    pisarz->writeEndElement();
-    pisarz->writeEndDocument();
-    pisarz->setDevice(nullptr);
     emit progressIsChange(3U, 10U);
     return 0;
 }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QImageReader>
@@ -23,16 +22,9 @@
 #include "app/dialogdevices.h"
 #include "app/dialoginfo.h"
 #include "app/dialogtranslator.h"
+#include "narzedzia.h"
 
 namespace {
-
-// Saves what the user would see, for a look at the picture after the run.
-void zrzut(QWidget* okno, const QString& nazwa)
-{
-    const QString katalog = qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/../tests/zrzuty");
-    QDir().mkpath(katalog);
-    okno->grab().save(katalog + QLatin1Char('/') + nazwa + QStringLiteral(".png"));
-}
 
 // Closes the next message box that pops up and remembers its texts.
 struct ZamykaczKomunikatu {

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/listaplikow.h"
+#include "narzedzia.h"
 
 class TestListaPlikow : public QObject {
     Q_OBJECT
@@ -126,28 +127,18 @@ void TestListaPlikow::zapisTekstu()
 {
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("log.txt"));
-    {
-        QFile f(sciezka);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("stara, dluzsza tresc pliku\nz dwiema liniami\n");
-    }
+    QVERIFY(zapisz(sciezka, "stara, dluzsza tresc pliku\nz dwiema liniami\n"));
     ListaPlikow l;
     l.dodaj(sciezka);
     QVERIFY(l.zapiszTekst(0, QStringLiteral("nowa\n")));
-    QFile f(sciezka);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("nowa\n"));
+    QCOMPARE(wczytaj(sciezka), QByteArray("nowa\n"));
 }
 
 void TestListaPlikow::zapisTekstuNieudany()
 {
     QTemporaryDir katalog;
     const QString zwykly = katalog.filePath(QStringLiteral("plik"));
-    {
-        QFile f(zwykly);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("x");
-    }
+    QVERIFY(zapisz(zwykly, "x"));
     ListaPlikow l;
     l.dodaj(zwykly + QStringLiteral("/log.txt"));
     l.ustawZmieniona(false);

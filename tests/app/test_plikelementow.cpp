@@ -11,21 +11,9 @@
 #include "app/generatorxml_kvt.h"
 #include "app/plikielementow.h"
 #include "link/elementlinii.h"
+#include "narzedzia.h"
 
 namespace {
-
-QByteArray wczytaj(const QString& sciezka)
-{
-    QFile f(sciezka);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-QString dane(const QString& nazwa)
-{
-    return qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/tests/app/dane/") + nazwa;
-}
 
 void ustawElement(ElementLinii* e, std::initializer_list<quint8> numer, quint8 nrOdg,
                   const std::function<quint8(int)>& tryb)
@@ -202,11 +190,7 @@ void TestPlikElementow::nieudanyZapisZostawiaStaryPlik()
     LiniaDozorowa linia;
     wzorcowaLinia(&linia);
     const QString zwykly = katalog.filePath(QStringLiteral("zwykly"));
-    {
-        QFile f(zwykly);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("stary");
-    }
+    QVERIFY(zapisz(zwykly, "stary"));
     for (const QString& sciezka : {zwykly + QStringLiteral("/linia.kvt"), zwykly + QStringLiteral("/linia.txt")}) {
         const WynikZapisu w = sciezka.endsWith(QLatin1String(".kvt")) ? zapiszPlikElementow(sciezka, &linia)
                                                                        : zapiszElementyTekst(sciezka, &linia);

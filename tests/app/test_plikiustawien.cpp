@@ -18,6 +18,7 @@
 #include "app/parserxml.h"
 #include "app/plikiustawien.h"
 #include "dziennik.h"
+#include "narzedzia.h"
 
 Q_DECLARE_METATYPE(UstawieniaProgramu)
 
@@ -43,19 +44,6 @@ QString opis(const UstawieniaProgramu& u)
     return QStringLiteral("expert=%1 port=%2 plik=%3 katalog=%4 okna=%5 flagi=%6")
         .arg(u.konfig_expert)
         .arg(u.konfig_port, u.konfig_transFile_filename, u.konfig_transFile_directory, okna, flagi);
-}
-
-QByteArray wczytaj(const QString& sciezka)
-{
-    QFile f(sciezka);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-QString dane(const QString& nazwa)
-{
-    return qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/tests/app/dane/") + nazwa;
 }
 
 // The record behind tests/app/dane/config_pelny.xml (written by hand from the
@@ -420,11 +408,7 @@ void TestPlikiUstawien::uszkodzone()
     QFETCH(QStringList, logi);
 
     const QString sciezka = katalog.filePath(QStringLiteral("uszkodzony.xml"));
-    {
-        QFile f(sciezka);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(dokument);
-    }
+    QVERIFY(zapisz(sciezka, dokument));
     Dziennik dziennik;
     UstawieniaProgramu u = rekordPoczatkowy();
     const int crcPrzed = 12345;
@@ -445,11 +429,7 @@ void TestPlikiUstawien::zapisDoNiemozliwejSciezki()
     // Tests run as root in CI, so permissions prove nothing: a path below a
     // regular file can be created by nobody.
     const QString zwykly = katalog.filePath(QStringLiteral("zwykly_plik"));
-    {
-        QFile f(zwykly);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("x");
-    }
+    QVERIFY(zapisz(zwykly, "x"));
     const QString sciezka = zwykly + QStringLiteral("/config.xml");
     UstawieniaProgramu u;
     const WynikZapisu w = zapiszPlikUstawien(sciezka, &u);
@@ -466,11 +446,7 @@ void TestPlikiUstawien::nieudanyZapisZostawiaStaryPlik()
     // A full disk, made real: the file-size limit makes the write fail half-way.
     const QString sciezka = katalog.filePath(QStringLiteral("config.xml"));
     const QByteArray stary = wczytaj(dane(QStringLiteral("config_pelny.xml")));
-    {
-        QFile f(sciezka);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(stary);
-    }
+    QVERIFY(zapisz(sciezka, stary));
     UstawieniaProgramu u;
     rlimit przed{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &przed), 0);

@@ -2,7 +2,6 @@
 // main window looks (<program dir>/translations) and translate our texts.
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -15,15 +14,9 @@
 #include "app/dialoginfo.h"
 #include "app/dialogtranslator.h"
 #include "app/plikiustawien.h"
+#include "narzedzia.h"
 
 namespace {
-
-void zrzut(QWidget* okno, const QString& nazwa)
-{
-    const QString katalog = qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/../tests/zrzuty");
-    QDir().mkpath(katalog);
-    okno->grab().save(katalog + QLatin1Char('/') + nazwa + QStringLiteral(".png"));
-}
 
 QString katalogTlumaczen()
 {
