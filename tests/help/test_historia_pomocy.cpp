@@ -1,22 +1,7 @@
 #include <QtTest>
 
 #include "help/manipulatorprzeszloscia.h"
-
-namespace QTest {
-template <>
-char *toString(const PozycjaPomocy &p)
-{
-    return qstrdup(qPrintable(QStringLiteral("{%1,%2}").arg(p.sekcja).arg(p.przewiniecie)));
-}
-template <>
-char *toString(const QVector<PozycjaPomocy> &pozycje)
-{
-    QStringList czesci;
-    for (const PozycjaPomocy &p : pozycje)
-        czesci << QStringLiteral("{%1,%2}").arg(p.sekcja).arg(p.przewiniecie);
-    return qstrdup(qPrintable(czesci.join(QLatin1Char(','))));
-}
-} // namespace QTest
+#include "wydrukpozycji.h"
 
 class TestHistoriaPomocy : public QObject
 {

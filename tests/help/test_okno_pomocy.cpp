@@ -12,17 +12,7 @@
 #include "help/manipulatorprzeszloscia.h"
 #include "help/zmutowanyqframe.h"
 #include "katalogstron.h"
-
-namespace QTest {
-template <>
-char *toString(const QVector<PozycjaPomocy> &pozycje)
-{
-    QStringList czesci;
-    for (const PozycjaPomocy &p : pozycje)
-        czesci << QStringLiteral("{%1,%2}").arg(p.sekcja).arg(p.przewiniecie);
-    return qstrdup(qPrintable(czesci.join(QLatin1Char(','))));
-}
-} // namespace QTest
+#include "wydrukpozycji.h"
 
 namespace {
 
