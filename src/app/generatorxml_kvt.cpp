@@ -1,6 +1,7 @@
 #include "app/generatorxml_kvt.h"
 
 #include "link/elementlinii.h"
+#include "link/modulcentrali.h"
 #include "link/typyelementow.h"
 
 #include <QDateTime>
@@ -43,14 +44,20 @@ GeneratorXML_kvt::~GeneratorXML_kvt()
     delete crc;
 }
 
-void GeneratorXML_kvt::ustawLinie(const LiniaDozorowa* l)
+void GeneratorXML_kvt::ustawModul(ModulCentrali* m)
 {
-    linia = l;
+    modul = m;
+}
+
+const LiniaDozorowa* GeneratorXML_kvt::linia() const
+{
+    return modul ? modul->listaLinii() : nullptr;
 }
 
 int GeneratorXML_kvt::liczbaDoZapisu() const
 {
-    return linia ? std::min<int>(linia->liczbaElementow(), LiniaDozorowa::pojemnosc) : 0;
+    const LiniaDozorowa* l = linia();
+    return l ? std::min<int>(l->liczbaElementow(), LiniaDozorowa::pojemnosc) : 0;
 }
 
 int GeneratorXML_kvt::generuj(QIODevice* urzadzenie, int* wynikCrc)
@@ -91,7 +98,7 @@ void GeneratorXML_kvt::generujElementy()
 {
     GeneratorElementXML_kvt element(pisarz, strumien);
     for (int i = 0; i < liczbaDoZapisu(); ++i) {
-        element.ustawElement(linia->element(i), i + 1);
+        element.ustawElement(linia()->element(i), i + 1);
         element.generuj();
     }
 }
@@ -100,7 +107,7 @@ void GeneratorXML_kvt::generujElementyTekst()
 {
     GeneratorElementXML_kvt element(pisarz, strumien);
     for (int i = 0; i < liczbaDoZapisu(); ++i) {
-        element.ustawElement(linia->element(i), i + 1);
+        element.ustawElement(linia()->element(i), i + 1);
         element.generujTekst();
     }
 }

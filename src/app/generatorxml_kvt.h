@@ -9,6 +9,7 @@ class QTextStream;
 class QXmlStreamWriter;
 class ElementLinii;
 class LiniaDozorowa;
+class ModulCentrali;
 
 // The element file's own CRC accumulator: the same CRC-32 as the settings file.
 class CrcXML_kvt : public CrcXML {
@@ -23,8 +24,9 @@ public:
     GeneratorXML_kvt();
     ~GeneratorXML_kvt() override;
 
-    // The line table to write: the tester's current line.
-    void ustawLinie(const LiniaDozorowa* linia);
+    // The module whose current line table (listaLinii) is written: the tester.
+    // A module without a line table gives a file without elements.
+    void ustawModul(ModulCentrali* modul);
 
     // Both write to an open device and return 0; device errors are the caller's.
     int generuj(QIODevice* urzadzenie, int* crc);
@@ -38,10 +40,11 @@ signals:
     void progressIsChange(uint progress);
 
 private:
+    const LiniaDozorowa* linia() const;
     // The tester reports up to 255 elements, the table holds 250.
     int liczbaDoZapisu() const;
 
-    const LiniaDozorowa* linia = nullptr;
+    ModulCentrali* modul = nullptr;
     QXmlStreamWriter* pisarz;
     QTextStream* strumien;
     CrcXML_kvt* crc;

@@ -2,20 +2,20 @@
 
 #include "app/generatorxml_kvt.h"
 
-WynikZapisu zapiszPlikElementow(const QString& sciezka, const LiniaDozorowa* linia, int* crc)
+WynikZapisu zapiszPlikElementow(const QString& sciezka, ModulCentrali* modul, int* crc)
 {
-    return zapiszPlikBezpiecznie(sciezka, {}, [linia, crc](QIODevice* plik) {
+    return zapiszPlikBezpiecznie(sciezka, {}, [modul, crc](QIODevice* plik) {
         GeneratorXML_kvt generator;
-        generator.ustawLinie(linia);
+        generator.ustawModul(modul);
         generator.generuj(plik, crc);
     });
 }
 
-WynikZapisu zapiszElementyTekst(const QString& sciezka, const LiniaDozorowa* linia)
+WynikZapisu zapiszElementyTekst(const QString& sciezka, ModulCentrali* modul)
 {
-    return zapiszPlikBezpiecznie(sciezka, QIODevice::Text, [linia](QIODevice* plik) {
+    return zapiszPlikBezpiecznie(sciezka, QIODevice::Text, [modul](QIODevice* plik) {
         GeneratorXML_kvt generator;
-        generator.ustawLinie(linia);
+        generator.ustawModul(modul);
         generator.eksportujTekst(plik);
     });
 }

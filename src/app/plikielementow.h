@@ -4,11 +4,11 @@
 
 #include "app/zapisbezpieczny.h"
 
-class LiniaDozorowa;
+class ModulCentrali;
 
-// The element file "*.kvt": always line feeds, as its CRC covers those bytes.
-WynikZapisu zapiszPlikElementow(const QString& sciezka, const LiniaDozorowa* linia,
-                                int* crc = nullptr);
+// The line table of `modul` (the tester) as the element file "*.kvt": always
+// line feeds, as its CRC covers those bytes.
+WynikZapisu zapiszPlikElementow(const QString& sciezka, ModulCentrali* modul, int* crc = nullptr);
 
 // The text export "*.txt", with the platform's line ends for reading in an editor.
-WynikZapisu zapiszElementyTekst(const QString& sciezka, const LiniaDozorowa* linia);
+WynikZapisu zapiszElementyTekst(const QString& sciezka, ModulCentrali* modul);

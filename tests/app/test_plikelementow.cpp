@@ -11,6 +11,8 @@
 #include "app/generatorxml_kvt.h"
 #include "app/plikielementow.h"
 #include "link/elementlinii.h"
+#include "link/kvt.h"
+#include "link/modulcentrali.h"
 #include "narzedzia.h"
 
 namespace {
@@ -78,8 +80,8 @@ private:
 
 void TestPlikElementow::plikWzorcowy()
 {
-    LiniaDozorowa linia;
-    wzorcowaLinia(&linia);
+    Kvt tester(1);
+    wzorcowaLinia(tester.listaLinii());
     const QByteArray oczekiwany = wczytaj(dane(QStringLiteral("elementy.kvt")));
     QVERIFY(!oczekiwany.isEmpty());
 
@@ -87,7 +89,7 @@ void TestPlikElementow::plikWzorcowy()
     QBuffer bufor(&wynik);
     bufor.open(QIODevice::WriteOnly);
     GeneratorXML_kvt g;
-    g.ustawLinie(&linia);
+    g.ustawModul(&tester);
     QSignalSpy postep(&g, QOverload<uint, uint>::of(&GeneratorXML_kvt::progressIsChange));
     int crc = 0;
     QCOMPARE(g.generuj(&bufor, &crc), 0);
@@ -103,7 +105,7 @@ void TestPlikElementow::plikWzorcowy()
     // Through the file writer: the same bytes.
     const QString sciezka = katalog.filePath(QStringLiteral("linia.kvt"));
     int crcPliku = 0;
-    const WynikZapisu w = zapiszPlikElementow(sciezka, &linia, &crcPliku);
+    const WynikZapisu w = zapiszPlikElementow(sciezka, &tester, &crcPliku);
     QVERIFY2(w.ok, qPrintable(w.komunikat));
     QCOMPARE(wczytaj(sciezka), oczekiwany);
     QCOMPARE(crcPliku, crc);
@@ -111,11 +113,11 @@ void TestPlikElementow::plikWzorcowy()
 
 void TestPlikElementow::eksportWzorcowy()
 {
-    LiniaDozorowa linia;
-    wzorcowaLinia(&linia);
+    Kvt tester(1);
+    wzorcowaLinia(tester.listaLinii());
     const QString sciezka = katalog.filePath(QStringLiteral("linia.txt"));
     const QDateTime przed = QDateTime::currentDateTime();
-    const WynikZapisu w = zapiszElementyTekst(sciezka, &linia);
+    const WynikZapisu w = zapiszElementyTekst(sciezka, &tester);
     const QDateTime po = QDateTime::currentDateTime();
     QVERIFY2(w.ok, qPrintable(w.komunikat));
 
@@ -136,12 +138,12 @@ void TestPlikElementow::eksportWzorcowy()
 
 void TestPlikElementow::pustaLinia()
 {
-    LiniaDozorowa linia;
+    Kvt tester(1);
     QByteArray wynik;
     QBuffer bufor(&wynik);
     bufor.open(QIODevice::WriteOnly);
     GeneratorXML_kvt g;
-    g.ustawLinie(&linia);
+    g.ustawModul(&tester);
     int crc = 0;
     g.generuj(&bufor, &crc);
     QCOMPARE(wynik, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<setup>\n\n<crc>32d70693</crc>\n</setup>\n"));
@@ -151,16 +153,29 @@ void TestPlikElementow::pustaLinia()
     QBuffer buforTekstu(&tekst);
     buforTekstu.open(QIODevice::WriteOnly);
     GeneratorXML_kvt t;
-    t.ustawLinie(&linia);
+    t.ustawModul(&tester);
     QCOMPARE(t.eksportujTekst(&buforTekstu), 0);
     QCOMPARE(tekst.count('\n'), 4);
     QVERIFY(tekst.endsWith("KVT 8000. Elementy liniowe:\n\n"));
+
+    // A module without a line table (a line module), or none: no elements.
+    ModulCentrali bezLinii(1);
+    for (ModulCentrali* m : {&bezLinii, static_cast<ModulCentrali*>(nullptr)}) {
+        QByteArray pusty;
+        QBuffer b(&pusty);
+        b.open(QIODevice::WriteOnly);
+        GeneratorXML_kvt bez;
+        bez.ustawModul(m);
+        bez.generuj(&b, nullptr);
+        QCOMPARE(pusty, wynik);
+    }
 }
 
 void TestPlikElementow::liczbaPonadTablice()
 {
     // The tester's count byte goes up to 255; the table ends at 250.
-    LiniaDozorowa linia;
+    Kvt tester(1);
+    LiniaDozorowa& linia = *tester.listaLinii();
     for (int i = 0; i < LiniaDozorowa::pojemnosc; ++i)
         ustawElement(linia.element(i), {0x01, quint8(i), 0, 0, 0, 1}, quint8(i), [](int) { return 0; });
     linia.ustawLiczbeElementow(255);
@@ -169,7 +184,7 @@ void TestPlikElementow::liczbaPonadTablice()
     QBuffer bufor(&wynik);
     bufor.open(QIODevice::WriteOnly);
     GeneratorXML_kvt g;
-    g.ustawLinie(&linia);
+    g.ustawModul(&tester);
     g.generuj(&bufor, nullptr);
     QCOMPARE(wynik.count("<l_el>"), 250);
     QVERIFY(wynik.contains("<nr>250</nr>"));
@@ -179,7 +194,7 @@ void TestPlikElementow::liczbaPonadTablice()
     QBuffer buforTekstu(&tekst);
     buforTekstu.open(QIODevice::WriteOnly);
     GeneratorXML_kvt t;
-    t.ustawLinie(&linia);
+    t.ustawModul(&tester);
     t.eksportujTekst(&buforTekstu);
     QCOMPARE(tekst.count('\n'), 4 + 250);
     QVERIFY(tekst.endsWith("250|249|MIV-7046|01 f9 0Y 00 00 01|00\n"));
@@ -187,13 +202,13 @@ void TestPlikElementow::liczbaPonadTablice()
 
 void TestPlikElementow::nieudanyZapisZostawiaStaryPlik()
 {
-    LiniaDozorowa linia;
-    wzorcowaLinia(&linia);
+    Kvt tester(1);
+    wzorcowaLinia(tester.listaLinii());
     const QString zwykly = katalog.filePath(QStringLiteral("zwykly"));
     QVERIFY(zapisz(zwykly, "stary"));
     for (const QString& sciezka : {zwykly + QStringLiteral("/linia.kvt"), zwykly + QStringLiteral("/linia.txt")}) {
-        const WynikZapisu w = sciezka.endsWith(QLatin1String(".kvt")) ? zapiszPlikElementow(sciezka, &linia)
-                                                                       : zapiszElementyTekst(sciezka, &linia);
+        const WynikZapisu w = sciezka.endsWith(QLatin1String(".kvt")) ? zapiszPlikElementow(sciezka, &tester)
+                                                                       : zapiszElementyTekst(sciezka, &tester);
         QVERIFY(!w.ok);
         QVERIFY2(w.komunikat.startsWith(QStringLiteral("Cannot write file ") + sciezka + QStringLiteral(":\n")),
                  qPrintable(w.komunikat));
