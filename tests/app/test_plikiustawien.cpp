@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
@@ -112,6 +113,7 @@ private slots:
 
     void uszkodzone_data();
     void uszkodzone();
+    void losoweUszkodzenia();
 
     void zapisDoNiemozliwejSciezki();
     void nieudanyZapisZostawiaStaryPlik();
@@ -422,6 +424,43 @@ void TestPlikiUstawien::uszkodzone()
     }
     for (const QString& linia : logi)
         QVERIFY2(dziennik.zawiera(linia), qPrintable(dziennik.linie().join(QLatin1Char('\n'))));
+}
+
+void TestPlikiUstawien::losoweUszkodzenia()
+{
+    // Whatever a damaged file holds, reading it ends, and a refused file
+    // leaves the record as it was.
+    const QByteArray wzor = wczytaj(dane(QStringLiteral("config_pelny.xml")));
+    const QString sciezka = katalog.filePath(QStringLiteral("losowy.xml"));
+    QRandomGenerator los(20240611);
+    for (int proba = 0; proba < 400; ++proba) {
+        QByteArray d = wzor;
+        const int zmian = 1 + los.bounded(6);
+        for (int z = 0; z < zmian && !d.isEmpty(); ++z) {
+            const int miejsce = los.bounded(d.size());
+            switch (los.bounded(4)) {
+            case 0:
+                d[miejsce] = static_cast<char>(los.bounded(256));
+                break;
+            case 1:
+                d.truncate(miejsce);
+                break;
+            case 2:
+                d.remove(miejsce, los.bounded(40));
+                break;
+            default:
+                d.insert(miejsce, d.mid(los.bounded(d.size()), los.bounded(60)));
+                break;
+            }
+        }
+        QVERIFY(zapisz(sciezka, d));
+        Dziennik dziennik;
+        UstawieniaProgramu u = rekordPoczatkowy();
+        const WynikOdczytu w = wczytajPlikUstawien(sciezka, &u);
+        QVERIFY(w != WynikOdczytu::BladOtwarcia);
+        if (w == WynikOdczytu::BladSkladni)
+            QVERIFY2(u == rekordPoczatkowy(), d.constData());
+    }
 }
 
 void TestPlikiUstawien::zapisDoNiemozliwejSciezki()
