@@ -1,0 +1,572 @@
+// The main window's life cycle: construction and initialisation, the
+// start-up stages, "Restart programu", the 100 ms refresh with the requests
+// the windows raise in StanProgramu, and the end of the program.
+// The link engine is in mainwindow_lacze.cpp, menus, layout, settings,
+// language and files in mainwindow_uklad.cpp.
+#include "app/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/blokadasilnika.h"
+#include "app/dialogdevices.h"
+#include "app/dialoginfo.h"
+#include "app/dialogtranslator.h"
+#include "app/listaplikow.h"
+#include "app/plikiustawien.h"
+#include "app/realtime.h"
+#include "element/widgettestyelementu.h"
+#include "line/dialogreset.h"
+#include "line/dialogzajety.h"
+#include "line/widgetautokonfiguracja.h"
+#include "line/widgetlinia.h"
+#include "line/widgettesty.h"
+#include "line/widgettestyaku.h"
+#include "line/widgetzasiegrav.h"
+#include "link/bufory.h"
+#include "link/funkcja.h"
+#include "link/kvt.h"
+#include "windows/widgetautoodpowiedz.h"
+#include "windows/widgetautowlasne.h"
+#include "windows/widgetfunkcja.h"
+#include "windows/widgetkonfig.h"
+#include "windows/widgetmodulfunkcja.h"
+#include "windows/widgetodpowiedz.h"
+#include "windows/widgetodpytaj.h"
+#include "windows/widgetplikotworz.h"
+#include "windows/widgetplikzapis.h"
+#include "windows/widgetstatus.h"
+#include "windows/widgetustawtrybp.h"
+#include "windows/widgetwlacznasluch.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStandardPaths>
+
+namespace {
+const QString plikKonfiguracji = QStringLiteral("config.xml");
+
+// The frameless sub-window that carries the layout must never close: it
+// holds every tool window, which the main window keeps using.
+class StrazOknaMdi : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::Close) {
+            zdarzenie->ignore();
+            return true;
+        }
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+};
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+{
+    BlokadaSilnika::ustawMutex(&mutex);
+    ui->setupUi(this);
+    inicjuj();
+    ui->lineEditWersja->setReadOnly(true);
+}
+
+MainWindow::~MainWindow()
+{
+    usunOknaIObiekty();
+    delete ui;
+    BlokadaSilnika::ustawMutex(nullptr);
+}
+
+ModulCentrali* MainWindow::biezacyModul() const
+{
+    return aktywneModuly[0];
+}
+
+void MainWindow::inicjuj()
+{
+    wersja.bajt[0] = 0x14;
+    wersja.bajt[1] = 0x01;
+    wersja.bajt[2] = 0x00;
+    wersjaTestera = 0;
+
+    liczbaAktywnych = 0;
+    for (int i = 0; i < 100; ++i) {
+        moduly64[i] = nullptr;
+        moduly65[i] = nullptr;
+        moduly69[i] = nullptr;
+        stronyZapisow[i] = nullptr;
+        sciezkiStron[i].clear();
+    }
+    // The tester is the one module on the link; the line-module tables stay
+    // empty, so the current module is always the tester number 1.
+    moduly69[1] = new Kvt(1);
+    for (ModulCentrali* m : moduly69) {
+        if (m)
+            aktywneModuly[liczbaAktywnych++] = m;
+    }
+
+    jezyk = UstawieniaJezyka();
+
+    ui->actionFunkcja_wys_ana->setChecked(false);
+    ui->actionFunkcja_odebrana->setChecked(false);
+    ui->actionOkno_autozapis_w->setChecked(false);
+    ui->actionTest_sygnalizator_w->setChecked(false);
+    ui->actionZasi_g_czujek_radiowych->setChecked(false);
+    ui->actionKonfiguracjaElementow->setChecked(true);
+    ui->actionTesty_linii->setChecked(true);
+    ui->actionKonfiguracjaLinii->setChecked(true);
+    ui->actionTestyElementu->setChecked(true);
+
+    stan.okresStatusu = OkresPowtarzania();
+    stan.licznikCzasuWlaczony = 0;
+    stan.czasOperacjiMs = 0;
+    stan.taktyBezRamki = 0;
+    stan.zadanieResetu = 0;
+    stan.resetTrwa = 0;
+    stan.testerZajety = 0;
+    stan.oknoZajetosciOtwarte = 0;
+    stan.zadanieBlokadyNarzedzi = 0;
+    stan.potwierdzenieCzyszczenia = 0;
+    stan.czyscBuforNadawczy = 0;
+    stan.czyscBuforOdbiorczy = 0;
+    stan.trybAutomatyczny = 9;
+    stan.pokazKonfiguracjeLinii = 1;
+    stan.pokazKonfiguracjeElementow = 1;
+    stan.pokazTestyLinii = 1;
+    stan.pokazTestyElementu = 1;
+    stan.pokazTestZasiegu = 0;
+    stan.pokazFunkcjeWyslana = 0;
+    stan.pokazFunkcjeOdebrana = 0;
+    stan.pokazAutoWlasne = 0;
+    stan.pokazAutoOdpowiedz = 0;
+    stan.pokazFunkcjeReczna = 0;
+    stan.pokazOknoZapisow = 0;
+    stan.pokazWlaczNasluch = 0;
+    // A busy dialog asked for before a restart has no window to open on,
+    // and the sounder test's flag must agree with its menu entry again.
+    stan.zadanieOknaZajetosci = 0;
+    stan.pokazTestSygnalizatorow = 0;
+    ustawienia.konfig_expert = 0;
+
+    ui->actionFunkcja_wys_ana->setChecked(false);
+    ui->actionFunkcja_odebrana->setChecked(false);
+    ui->actionFunkcja_auto_w_asne->setChecked(false);
+    ui->actionFunkcja_auto_odpowiedz->setChecked(false);
+
+    connect(ui->menuKomunikacja, &QMenu::triggered, this, &MainWindow::onMenuKomunikacja);
+    connect(ui->menuKvt_8000, &QMenu::triggered, this, &MainWindow::onMenuKvt_8000);
+    connect(ui->menuOkno, &QMenu::triggered, this, &MainWindow::onMenuOkno);
+    connect(ui->menuPomoc, &QMenu::triggered, this, &MainWindow::onMenuPomoc);
+    connect(ui->menuPlik, &QMenu::triggered, this, &MainWindow::onMenuPlik);
+
+    buforOdbiorczy = new BuforRamek;
+    buforNadawczy = new BuforRamek;
+    kodeki[0] = new KodekRamek(0);
+    kodeki[1] = new KodekRamek(1);
+
+    port = new QSerialPort;
+    portUszkodzony = false;
+    connect(port, &QSerialPort::errorOccurred, this, &MainWindow::onBladPortu);
+
+    watek = new RealTime(this);
+    watek->uruchom(QThread::TimeCriticalPriority);
+
+    // The timers outlive a restart; their connections are made once.
+    timerNadawania.setInterval(50);
+    connect(&timerNadawania, &QTimer::timeout, this, &MainWindow::onTimerTick, Qt::UniqueConnection);
+    timerOdbioru.setInterval(20);
+    connect(&timerOdbioru, &QTimer::timeout, this, &MainWindow::onTimerTick_2, Qt::UniqueConnection);
+    timerOdswiezania.setInterval(100);
+    connect(&timerOdswiezania, &QTimer::timeout, this, &MainWindow::onTimerTick_1, Qt::UniqueConnection);
+
+    listaPlikow = new ListaPlikow;
+    utworzOkna();
+
+    QString komunikat;
+    switch (wczytajPlikUstawien(plikKonfiguracji, &ustawienia, &komunikat)) {
+    case WynikOdczytu::BladOtwarcia:
+        qDebug().noquote() << QStringLiteral("Otwarcie pliku konfiguracji HWZ nie powiodło się.");
+        break;
+    case WynikOdczytu::BladSkladni:
+        break;
+    case WynikOdczytu::Wczytano:
+        zastosujUstawienia();
+        break;
+    }
+
+    zbudujUklad();
+    {
+        BlokadaSilnika blokada;
+        odswiezWszystko();
+    }
+    zapiszKonfiguracje(0);
+
+    if (!jezyk.plik.isEmpty()) {
+        etapStartu = 2;
+        wczytajTlumaczenia(&tlumaczProgramu, jezyk);
+    } else {
+        otworzDialogJezyka();
+    }
+
+    timerOdswiezania.start();
+    showMaximized();
+}
+
+void MainWindow::utworzOkna()
+{
+    oknoOdpytaj = new WidgetOdpytaj;
+    oknoOdpytaj->ustawListePlikow(listaPlikow);
+    oknoOdpowiedz = new WidgetOdpowiedz;
+    oknoOdpowiedz->ustawListePlikow(listaPlikow);
+    oknoAutoOdpowiedz = new WidgetAutoOdpowiedz;
+    oknoAutoOdpowiedz->ustawListePlikow(listaPlikow);
+    oknoAutoWlasne = new WidgetAutoWlasne;
+    oknoAutoWlasne->ustawListePlikow(listaPlikow);
+    oknoFunkcja = new WidgetFunkcja(this);
+    oknoPlikOtworz = new WidgetPlikOtworz;
+    oknoPlikOtworz->ustawListePlikow(listaPlikow);
+    oknoWlaczNasluch = new WidgetWlaczNasluch;
+    oknoUstawTrybp = new WidgetUstawTrybp;
+    oknoModulFunkcja = new WidgetModulFunkcja;
+    oknoKonfig = new WidgetKonfig;
+    oknoKonfig->ustawListePlikow(listaPlikow);
+    oknoTestyElementu = new WidgetTestyElementu;
+    oknoStatus = new WidgetStatus;
+    oknoZasiegRAV = new WidgetZasiegRAV;
+    oknoTestyAku = new WidgetTestyAku;
+    oknoAutokonfiguracja = new WidgetAutokonfiguracja;
+    oknoTesty = new WidgetTesty;
+    oknoLinia = new WidgetLinia;
+
+    oknoModulFunkcja->wstawOknoFunkcji(oknoFunkcja);
+
+    oknoMdi = new QMdiSubWindow(this, Qt::SubWindow);
+    oknoMdi->installEventFilter(new StrazOknaMdi(oknoMdi));
+    ui->mdiArea3->addSubWindow(oknoMdi, Qt::FramelessWindowHint);
+}
+
+void MainWindow::usunOknaIObiekty()
+{
+    // The worker touches the module, the rings and this object: its loop
+    // must have ended before any of them goes.
+    if (watek) {
+        watek->zatrzymaj();
+        watek->wait();
+    }
+    timerNadawania.stop();
+    timerOdbioru.stop();
+    timerOdswiezania.stop();
+
+    delete oknoWlaczNasluch;
+    delete oknoUstawTrybp;
+    delete oknoOdpytaj;
+    delete oknoOdpowiedz;
+    delete oknoAutoOdpowiedz;
+    delete oknoAutoWlasne;
+    delete oknoStatus;
+    delete oknoTestyElementu;
+    delete oknoAutokonfiguracja;
+    delete oknoTesty;
+    delete oknoZasiegRAV;
+    delete oknoTestyAku;
+    delete oknoFunkcja;
+    delete oknoKonfig;
+    delete oknoLinia;
+    delete oknoPlikOtworz;
+    delete oknoModulFunkcja;
+    oknoWlaczNasluch = nullptr;
+    oknoUstawTrybp = nullptr;
+    oknoOdpytaj = nullptr;
+    oknoOdpowiedz = nullptr;
+    oknoAutoOdpowiedz = nullptr;
+    oknoAutoWlasne = nullptr;
+    oknoStatus = nullptr;
+    oknoTestyElementu = nullptr;
+    oknoAutokonfiguracja = nullptr;
+    oknoTesty = nullptr;
+    oknoZasiegRAV = nullptr;
+    oknoTestyAku = nullptr;
+    oknoFunkcja = nullptr;
+    oknoKonfig = nullptr;
+    oknoLinia = nullptr;
+    oknoPlikOtworz = nullptr;
+    oknoModulFunkcja = nullptr;
+
+    delete port;
+    port = nullptr;
+    for (WidgetPlikZapis*& strona : stronyZapisow) {
+        delete strona;
+        strona = nullptr;
+    }
+
+    delete kodeki[0];
+    delete kodeki[1];
+    kodeki[0] = kodeki[1] = nullptr;
+    for (ModulCentrali** tabela : {moduly69, moduly64, moduly65}) {
+        for (int i = 0; i < 100; ++i) {
+            delete tabela[i];
+            tabela[i] = nullptr;
+        }
+    }
+    liczbaAktywnych = 0;
+    aktywneModuly[0] = nullptr;
+    delete watek;
+    watek = nullptr;
+    delete listaPlikow;
+    listaPlikow = nullptr;
+    delete oknoMdi;
+    oknoMdi = nullptr;
+    delete buforOdbiorczy;
+    delete buforNadawczy;
+    buforOdbiorczy = buforNadawczy = nullptr;
+    bledyOczekujace.clear();
+}
+
+void MainWindow::restartuj()
+{
+    restartZaplanowany = false;
+    usunOknaIObiekty();
+    wyczyscUklad(nullptr);
+    ui->setupUi(this);
+    // From the first stage, as at start: without a translation named in the
+    // settings the language dialog opens, and its acceptance leads on to the
+    // about box and the port dialog, which start the link again.
+    etapStartu = 1;
+    inicjuj();
+    ui->lineEditWersja->setReadOnly(true);
+    showFullScreen();
+    showMaximized();
+}
+
+void MainWindow::otworzDialogInfo()
+{
+    quint8 wersjaModulu = 0;
+    {
+        BlokadaSilnika blokada;
+        wersjaModulu = biezacyModul()->wersjaOprogramowania();
+    }
+    auto* okno = new DialogInfo(this);
+    connect(okno, &QDialog::finished, this, &MainWindow::on_info_accepted);
+    // Every opening builds a new box; it goes, with an update dialog it may
+    // have opened, once it is closed.
+    connect(okno, &QDialog::finished, okno, &QObject::deleteLater);
+    okno->ustawWersjeProgramu(wersja);
+    okno->ustawWersjeTestera(wersjaModulu);
+    okno->show();
+}
+
+void MainWindow::otworzDialogPortu()
+{
+    // A port closed after a failure may be chosen again: its next failure is
+    // reported again.
+    portUszkodzony = false;
+    auto* okno = new DialogDevices(this);
+    connect(okno, &QDialog::accepted, this, &MainWindow::on_devices_accepted);
+    okno->ustawPort(port);
+    // May show "Unable to open port." in a nested event loop, so the engine
+    // lock is not held here.
+    okno->zaznaczZapisanyPort(ustawienia.konfig_port);
+    okno->show();
+}
+
+void MainWindow::otworzDialogJezyka()
+{
+    auto* okno = new DialogTranslator(this);
+    connect(okno, &QDialog::accepted, this, &MainWindow::on_translator_accepted);
+    okno->ustawJezyk(&jezyk);
+    okno->show();
+    okno->zaznaczJezyk(angielski);
+}
+
+void MainWindow::on_info_accepted()
+{
+    // The update check keeps its downloads here. A symbolic link put in its
+    // place goes alone: removing recursively through it would delete
+    // whatever it points to.
+    const QString katalog =
+        QStandardPaths::standardLocations(QStandardPaths::TempLocation).value(0)
+        + QStringLiteral("/korvoTester");
+    const QFileInfo info(katalog);
+    if (info.isSymLink())
+        QFile::remove(katalog);
+    else if (info.isDir())
+        QDir(katalog).removeRecursively();
+    if (etapStartu != 0)
+        etapStartu = 3;
+}
+
+void MainWindow::on_translator_accepted()
+{
+    wczytajTlumaczenia(&tlumaczProgramu, jezyk);
+    if (etapStartu != 0)
+        etapStartu = 2;
+    zapiszKonfiguracje(1);
+}
+
+void MainWindow::on_devices_accepted()
+{
+    if (port->isOpen()) {
+        connect(port, &QSerialPort::readyRead, this, &MainWindow::onReadyRead, Qt::UniqueConnection);
+        zapiszKonfiguracje(1);
+    }
+    timerNadawania.start();
+    timerOdbioru.start();
+}
+
+void MainWindow::onTimerTick_1()
+{
+    // A nested event loop under the lock would bring us here again; skip
+    // the tick rather than run in the middle of another handler.
+    if (BlokadaSilnika::trzymana())
+        return;
+
+    if (etapStartu != 0) {
+        // The start-up dialogs are opened outside the engine lock: the port
+        // dialog may show a message box.
+        switch (etapStartu) {
+        case 1:
+            etapStartu = 255;
+            break;
+        case 2:
+            etapStartu = 255;
+            otworzDialogInfo();
+            break;
+        case 3:
+            etapStartu = 0;
+            otworzDialogPortu();
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+
+    bool przebuduj = false;
+    {
+        BlokadaSilnika blokada;
+        for (int a = 0; a < liczbaAktywnych; ++a) {
+            ModulCentrali* m = aktywneModuly[a];
+            oknoKonfig->wyczyscPowtarzane();
+            for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+                Funkcja* f = m->funkcja(i);
+                for (int k = 0; k < Funkcja::liczbaSlotow; ++k) {
+                    if (!f->powtarzanie(k))
+                        continue;
+                    const QLatin1Char zero('0');
+                    oknoKonfig->dodajPowtarzana(f->nazwa(), tr("%1:%2:%3")
+                                                               .arg(f->minuty(k), 2, 10, zero)
+                                                               .arg(f->sekundy(k), 2, 10, zero)
+                                                               .arg(f->milisekundy(k), 2, 10, zero));
+                }
+            }
+        }
+        if (listaPlikow->zmieniona()) {
+            listaPlikow->ustawZmieniona(false);
+            przebuduj = ustawienia.konfig_expert != 0;
+        }
+        odswiezWszystko();
+        oknoLinia->ustawPowtarzanieStatusu(stan);
+        oknoAutoOdpowiedz->obsluzCzyszczenie();
+        oknoAutoWlasne->obsluzCzyszczenie();
+        oknoKonfig->obsluzCzyszczenie();
+    }
+    // The layout is rebuilt outside the lock: a new saved-file page loads
+    // its file and may say that it cannot.
+    if (przebuduj) {
+        zbudujUklad();
+        zapiszKonfiguracje(1);
+    }
+}
+
+void MainWindow::odswiezWszystko()
+{
+    ModulCentrali* m = biezacyModul();
+    wyslijZadanyReset(m);
+
+    if (stan.zadanieBlokadyNarzedzi) {
+        ustawDostepnoscNarzedzi(false);
+        oknoTestyElementu->wyczyscNumerElementu();
+        stan.zadanieBlokadyNarzedzi = 0;
+        ustawDostepnoscMenu(false);
+        ui->actionZako_cz->setEnabled(true);
+    }
+    if (stan.zadanieOknaZajetosci && !stan.oknoZajetosciOtwarte) {
+        ustawDostepnoscMenu(false);
+        ui->actionZako_cz->setEnabled(true);
+        stan.zadanieOknaZajetosci = 0;
+        stan.oknoZajetosciOtwarte = 1;
+        otworzDialogZajety();
+    }
+
+    oknoAutokonfiguracja->odswiezZModulu(m, &stan);
+    oknoWlaczNasluch->odswiezZModulu(m, &stan);
+    oknoUstawTrybp->odswiezZModulu(m);
+    oknoFunkcja->odswiezZModulu(m, &stan);
+    oknoStatus->odswiezZModulu(m, &stan);
+    oknoTesty->odswiezZModulu(m, &stan);
+    oknoZasiegRAV->odswiezZModulu(m, &stan);
+    oknoTestyAku->odswiezZModulu(m, &stan);
+    oknoTestyElementu->odswiezZModulu(m, &stan);
+    oknoLinia->odswiezZModulu(m, &stan, ustawienia.konfig_expert);
+    oknoPlikOtworz->odswiezZModulu(m, &stan);
+    oknoOdpytaj->odswiezZModulu(m, &stan);
+    oknoOdpowiedz->odswiezZModulu(m, &stan);
+    oknoAutoOdpowiedz->odswiezZModulu(m, &stan, false);
+    oknoAutoWlasne->odswiezZModulu(m, &stan, false);
+    oknoKonfig->odswiezZModulu(m);
+}
+
+void MainWindow::wyslijZadanyReset(ModulCentrali* m)
+{
+    if (!stan.zadanieResetu)
+        return;
+    m->ustawZresetowany(0);
+    stan.zadanieResetu = 0;
+    if (m->typ() != 69)
+        return;
+    for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+        Funkcja* f = m->funkcja(i);
+        if (f->rodzaj() != 16)
+            continue;
+        f->daneRamki()->ustawDane(f->daneSlotu(0));
+        f->daneRamki()->ustawDoWyslania(true);
+    }
+}
+
+void MainWindow::ustawDostepnoscNarzedzi(bool dostepne)
+{
+    for (QWidget* okno : std::initializer_list<QWidget*>{oknoTestyElementu, oknoStatus, oknoZasiegRAV,
+                                                         oknoTestyAku, oknoAutokonfiguracja, oknoTesty})
+        okno->setEnabled(dostepne);
+}
+
+void MainWindow::otworzDialogZajety()
+{
+    auto* okno = new DialogZajety(oknoLinia);
+    connect(okno, &QDialog::accepted, this, &MainWindow::on_zajety_accepted);
+    connect(okno, &QDialog::rejected, this, &MainWindow::on_zajety_rejected);
+    ustawDostepnoscNarzedzi(false);
+    okno->ustawStanIModul(&stan, biezacyModul());
+    okno->show();
+}
+
+void MainWindow::on_zajety_accepted()
+{
+    stan.testerZajety = 0;
+    on_zajety_rejected();
+}
+
+void MainWindow::on_zajety_rejected()
+{
+    stan.trybAutomatyczny = 9;
+    ustawDostepnoscNarzedzi(true);
+    stan.oknoZajetosciOtwarte = 0;
+    ustawDostepnoscMenu(true);
+}

@@ -1,0 +1,266 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include "app/stanprogramu.h"
+#include "app/ustawieniajezyka.h"
+#include "app/ustawieniaprogramu.h"
+#include "app/wersjaprogramu.h"
+#include "app/zapisbezpieczny.h"
+#include "link/kodekramek.h"
+
+#include <QMainWindow>
+#include <QMutex>
+#include <QSerialPort>
+#include <QStringList>
+#include <QTimer>
+#include <QTranslator>
+
+class BuforRamek;
+class DaneRamki;
+class ListaPlikow;
+class ModulCentrali;
+class QAction;
+class QLayout;
+class QMdiSubWindow;
+class QTabWidget;
+class RealTime;
+class WidgetAutoOdpowiedz;
+class WidgetAutoWlasne;
+class WidgetAutokonfiguracja;
+class WidgetFunkcja;
+class WidgetKonfig;
+class WidgetLinia;
+class WidgetModulFunkcja;
+class WidgetOdpowiedz;
+class WidgetOdpytaj;
+class WidgetPlikOtworz;
+class WidgetPlikZapis;
+class WidgetStatus;
+class WidgetTesty;
+class WidgetTestyAku;
+class WidgetTestyElementu;
+class WidgetUstawTrybp;
+class WidgetWlaczNasluch;
+class WidgetZasiegRAV;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's main window and the owner of everything that lives for the
+// whole run: the tester module, the serial port, both frame rings and codecs,
+// the worker thread, the three timers, the tool windows, the file list and
+// the settings records. It runs the link engine:
+//
+//   worker, every ~10 ms   wyslijOczekujace: flagged commands become frames
+//                          in the transmit ring
+//   worker, every 50 ms    taktPowtorzen: repetition slots that are due get
+//                          flagged
+//   50 ms timer            onTimerTick: one frame out of the ring, written
+//                          only while no reply is awaited; reply time-out
+//   port ready-read        onReadyRead: bytes through the codec into the
+//                          receive ring
+//   20 ms timer            onTimerTick_2: frames to the module, window flags
+//                          mirrored into the Okna menu
+//   100 ms timer           onTimerTick_1: start-up stages, then the refresh
+//                          of every window
+//
+// One non-recursive mutex guards the module, its commands, the rings and the
+// link counters; every handler above holds it for its whole run (windows
+// reach it through BlokadaSilnika). No modal dialog or message box runs
+// while it is held: its nested event loop would run a timer handler in the
+// middle of another.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The link's port. Owned here for the whole run; the port dialog opens
+    // and closes it.
+    QSerialPort* portLacza() const { return port; }
+    // The current module: always the tester, number 1.
+    ModulCentrali* biezacyModul() const;
+
+    // Worker callbacks (worker thread; each takes the engine lock).
+    void wyslijOczekujace();
+    void taktPowtorzen();
+
+private slots:
+    void onTimerTick();
+    void onTimerTick_1();
+    void onTimerTick_2();
+    void onReadyRead();
+    void onBladPortu(QSerialPort::SerialPortError blad);
+
+    void onMenuPlik(QAction* akcja);
+    void onMenuKomunikacja(QAction* akcja);
+    void onMenuKvt_8000(QAction* akcja);
+    void onMenuOkno(QAction* akcja);
+    void onMenuPomoc(QAction* akcja);
+
+    void restartuj();
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override;
+    void changeEvent(QEvent* zdarzenie) override;
+
+private:
+    friend class TestMainWindow;
+    friend class TestLacze;
+
+    struct RamkaWychodzaca
+    {
+        NaglowekRamki naglowek;
+        ModulCentrali* modul = nullptr;
+        quint8 dane[KodekRamek::najwiecejDanych] = {};
+        quint16 liczbaDanych = 0;
+    };
+
+    // Life cycle.
+    void inicjuj();
+    void utworzOkna();
+    void usunOknaIObiekty();
+    void otworzDialogInfo();
+    void otworzDialogPortu();
+    void otworzDialogJezyka();
+    void on_info_accepted();
+    void on_translator_accepted();
+    void on_devices_accepted();
+
+    // Sending.
+    void kolejkujFunkcje(ModulCentrali* modul, quint8 kanal, DaneRamki* dane);
+    void wypelnijNaglowekRamki(quint8 kanal, ModulCentrali* modul, quint8 sterowanie, int n,
+                               const quint8* dane);
+    bool zapiszDoPortu(const quint8* ramka, int dlugosc);
+
+    // Receiving.
+    void odbierzBajty(const quint8* bajty, int n);
+    // dane has room for one byte more: a zero is written behind the data.
+    void rozdzielRamke(const quint8* ramka, int n, quint8* dane, int m);
+    // Mirrors window flags into the Okna menu; true when a check mark changed.
+    bool odzwierciedlFlagi(bool funkcyjne);
+
+    // Errors from either thread; the GUI thread moves them into the errors
+    // list (the worker must not touch widgets).
+    void zglosBlad(const QString& tekst);
+    void przeniesBledy();
+
+    // Status record and refresh.
+    void odswiezWszystko();
+    void wyslijZadanyReset(ModulCentrali* m);
+    void otworzDialogZajety();
+    void on_zajety_accepted();
+    void on_zajety_rejected();
+    void ustawDostepnoscNarzedzi(bool dostepne);
+
+    // Menus, layout and settings.
+    void otworzDialogPowtarzania();
+    void on_powtorz_accepted();
+    void otworzDialogResetu();
+    void on_reset_accepted() {}
+    void on_reset_rejected() {}
+    void otworzPomoc();
+    void zbierzUstawienia();
+    void zastosujUstawienia();
+    void zbudujUklad();
+    QWidget* panelZapisanychPlikow();
+    // 0: only tiles the sub-window; 1: also writes "config.xml". False when
+    // the file could not be written (the user has been told).
+    bool zapiszKonfiguracje(int zapis);
+    void ustawDostepnoscMenu(bool w);
+    void wyczyscUklad(QLayout* uklad);
+    struct WpisOkna
+    {
+        QAction* akcja;
+        quint8 StanProgramu::*flaga;
+    };
+    QList<WpisOkna> wpisyOkien() const;
+    void przeniesOkna();
+
+    // Language and files.
+    void wczytajTlumaczenia(QTranslator* tlumacz, UstawieniaJezyka j);
+    // The file commands ask for a name, then do the work on it; each gives 1
+    // on success.
+    int otworzSesje();
+    int zapiszSesje();
+    int zapiszElementy();
+    int zapiszElementyTekst();
+    int wczytajSesje(const QString& nazwa);
+    int zapiszSesjeDo(const QString& nazwa);
+    int zapiszElementyDo(const QString& nazwa);
+    int zapiszElementyTekstDo(const QString& nazwa);
+    QString nazwaDoZapisu(const QString& filtr);
+    int pokazWynikZapisu(const WynikZapisu& wynik);
+    // A warning box shown without a nested event loop, so it is safe under
+    // the engine lock too.
+    void pokazOstrzezenie(const QString& tytul, const QString& tekst);
+
+    QTranslator tlumaczProgramu;
+    QTranslator tlumaczQt;
+    Ui::MainWindow* ui = nullptr;
+    UstawieniaJezyka jezyk;
+    ListaPlikow* listaPlikow = nullptr;
+    ModulCentrali* aktywneModuly[1000] = {};
+    qint32 liczbaAktywnych = 0;
+    ModulCentrali* moduly64[100] = {};
+    ModulCentrali* moduly65[100] = {};
+    ModulCentrali* moduly69[100] = {};
+    StanProgramu stan;
+
+    WidgetFunkcja* oknoFunkcja = nullptr;
+    WidgetModulFunkcja* oknoModulFunkcja = nullptr;
+    WidgetAutokonfiguracja* oknoAutokonfiguracja = nullptr;
+    WidgetTesty* oknoTesty = nullptr;
+    WidgetTestyElementu* oknoTestyElementu = nullptr;
+    WidgetOdpytaj* oknoOdpytaj = nullptr;
+    WidgetOdpowiedz* oknoOdpowiedz = nullptr;
+    WidgetAutoOdpowiedz* oknoAutoOdpowiedz = nullptr;
+    WidgetAutoWlasne* oknoAutoWlasne = nullptr;
+    WidgetPlikOtworz* oknoPlikOtworz = nullptr;
+    WidgetZasiegRAV* oknoZasiegRAV = nullptr;
+    WidgetWlaczNasluch* oknoWlaczNasluch = nullptr;
+    WidgetUstawTrybp* oknoUstawTrybp = nullptr;
+    WidgetStatus* oknoStatus = nullptr;
+    WidgetKonfig* oknoKonfig = nullptr;
+    WidgetTestyAku* oknoTestyAku = nullptr;
+    WidgetPlikZapis* stronyZapisow[100] = {};
+    // The file each page last loaded.
+    QString sciezkiStron[100];
+    WidgetLinia* oknoLinia = nullptr;
+    QMdiSubWindow* oknoMdi = nullptr;
+
+    RealTime* watek = nullptr;
+    QSerialPort* port = nullptr;
+    BuforRamek* buforOdbiorczy = nullptr;
+    BuforRamek* buforNadawczy = nullptr;
+    KodekRamek* kodeki[2] = {};
+    WersjaProgramu wersja;
+    quint8 wersjaTestera = 0;
+    quint8 angielski = 0;
+    qint32 etapStartu = 1;
+    QMutex mutex;
+    QTimer timerNadawania;
+    QTimer timerOdswiezania;
+    QTimer timerOdbioru;
+
+    quint8 sekwencje[2] = {0, 0};
+    RamkaWychodzaca ramkiWychodzace[2];
+    quint8 flagaOdebrane = 1;
+    qint32 licznikOczekiwania = 0;
+    qint32 licznikStatusu = 0;
+    qint32 licznikBledowDekodowania = 0;
+    qint32 licznikBledowOdpowiedzi = 0;
+    UstawieniaProgramu ustawienia;
+
+    // Error lines waiting for the GUI thread (guarded by the engine lock).
+    QStringList bledyOczekujace;
+    // The port failed and was closed; nothing more is said until the user
+    // picks a port again.
+    bool portUszkodzony = false;
+    bool restartZaplanowany = false;
+};
+
+#endif

@@ -1,0 +1,435 @@
+// The link engine of the main window: queueing flagged commands as frames
+// (worker thread), the 50 ms transmit tick with one frame in flight and the
+// reply time-out, the port's ready-read handler feeding the codec, and the
+// 20 ms dispatch of received frames to the module.
+#include "app/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/blokadasilnika.h"
+#include "line/widgetlinia.h"
+#include "link/bufory.h"
+#include "link/danetestera.h"
+#include "link/funkcja.h"
+#include "link/konwersje.h"
+#include "link/logitestow.h"
+#include "link/modulcentrali.h"
+#include "windows/widgetautoodpowiedz.h"
+#include "windows/widgetautowlasne.h"
+#include "windows/widgetkonfig.h"
+
+#include <QAction>
+
+namespace {
+// Reply time-out: a frame written and no complete frame back within 52
+// transmit ticks (the tick of the write included, about 2.6 s) is given up.
+constexpr int taktyOczekiwania = 51;
+}
+
+void MainWindow::taktPowtorzen()
+{
+    BlokadaSilnika blokada;
+    if (stan.licznikCzasuWlaczony)
+        stan.czasOperacjiMs += 50;
+    for (int a = 0; a < liczbaAktywnych; ++a) {
+        ModulCentrali* m = aktywneModuly[a];
+        for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+            Funkcja* f = m->funkcja(i);
+            for (int k = 0; k < Funkcja::liczbaSlotow; ++k) {
+                // Only running slots advance; the text is parsed again at
+                // every firing, so an edited slot sends its new text.
+                if (f->powtarzanie(k) && f->takt(k)) {
+                    f->daneRamki()->ustawDane(f->daneSlotu(k));
+                    f->daneRamki()->ustawDoWyslania(true);
+                }
+            }
+        }
+    }
+}
+
+void MainWindow::wyslijOczekujace()
+{
+    BlokadaSilnika blokada;
+    for (int a = 0; a < liczbaAktywnych; ++a) {
+        ModulCentrali* m = aktywneModuly[a];
+        for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+            Funkcja* f = m->funkcja(i);
+            DaneRamki* dane = f->daneRamki();
+            if (!dane->doWyslania())
+                continue;
+            if (dane->dlugosc() == 0) {
+                // A text that did not parse leaves no data: a frame without
+                // data is refused by every receiver, so it is not sent.
+                dane->ustawDoWyslania(false);
+                zglosBlad(tr("Error brak danych: %1 ").arg(f->nazwa()));
+                continue;
+            }
+            kolejkujFunkcje(m, 0, dane);
+        }
+    }
+}
+
+void MainWindow::kolejkujFunkcje(ModulCentrali* modul, quint8 kanal, DaneRamki* dane)
+{
+    const int n = dane->dlugosc();
+    dane->ustawDaneTekst(tekstHex(dane->bajty(), n));
+    wypelnijNaglowekRamki(kanal, modul, 0, n, dane->bajty());
+    RamkaWychodzaca& r = ramkiWychodzace[kanal];
+    quint8 ramka[DaneRamki::pojemnosc + KodekRamek::narzutRamki];
+    const int dlugosc = kodeki[kanal]->koduj(r.naglowek, r.liczbaDanych, r.dane, ramka, int(sizeof ramka));
+    dane->ustawDoWyslania(false);
+    if (dlugosc == 0)
+        return;
+    dane->ustawRamkeTekst(tekstHex(ramka, dlugosc));
+    dane->ustawWyslana(true);
+    buforNadawczy->dodajWysylana(ramka, dlugosc, dane->bajty(), n);
+}
+
+void MainWindow::wypelnijNaglowekRamki(quint8 kanal, ModulCentrali* modul, quint8 sterowanie, int n,
+                                       const quint8* dane)
+{
+    ++sekwencje[kanal];
+    modul->ustawFlageSterowania(1);
+    if (modul->flagaSterowania())
+        sterowanie |= 0x10;
+    RamkaWychodzaca& r = ramkiWychodzace[kanal];
+    r.naglowek.znacznik = 2;
+    // The program's own address: 01, device type 18, the version byte, 1.
+    r.naglowek.nadawca = zlozU32(1, 18, wersja.bajt[0], 1);
+    r.naglowek.odbiorca = modul->adres();
+    r.naglowek.sterowanie = sterowanie;
+    r.naglowek.sekwencja = sekwencje[kanal];
+    r.naglowek.dlugoscDanych = quint16(n);
+    r.modul = modul;
+    r.liczbaDanych = quint16(n);
+    memcpy(r.dane, dane, size_t(n));
+}
+
+bool MainWindow::zapiszDoPortu(const quint8* ramka, int dlugosc)
+{
+    if (!port || !port->isOpen())
+        return false;
+    port->write(reinterpret_cast<const char*>(ramka), dlugosc);
+    return true;
+}
+
+void MainWindow::onTimerTick()
+{
+    if (BlokadaSilnika::trzymana())
+        return;
+    BlokadaSilnika blokada;
+    ModulCentrali* m = biezacyModul();
+
+    // Ticks since the last line-element frame, held at 200 (the line panel
+    // shows it).
+    StatusTestera* status = m->status();
+    if (m->nowaRamkaLinii()) {
+        if (status)
+            status->taktyBezRamkiLinii = 0;
+        licznikStatusu = 0;
+    } else {
+        if (licznikStatusu > 200) {
+            licznikStatusu = 0;
+            if (status)
+                status->taktyBezRamkiLinii = 200;
+        } else {
+            ++licznikStatusu;
+        }
+        if (status && status->taktyBezRamkiLinii < 200)
+            ++status->taktyBezRamkiLinii;
+    }
+    if (stan.taktyBezRamki <= 100)
+        ++stan.taktyBezRamki;
+
+    if (stan.czyscBuforNadawczy) {
+        buforNadawczy->wyczysc();
+        stan.czyscBuforNadawczy = 0;
+        stan.potwierdzenieCzyszczenia = 1;
+    }
+
+    // One frame leaves the ring per tick. While a reply is awaited, or with
+    // no open port, it is dropped: the windows that need a command to get
+    // through send it again.
+    quint8 ramka[BuforRamek::rozmiarSlotu + 1];
+    quint8 dane[BuforRamek::rozmiarSlotu + 1];
+    int n = 0;
+    int m2 = 0;
+    if (buforNadawczy->pobierzWysylana(ramka, &n, dane, &m2) != 0 && flagaOdebrane == 1) {
+        if (zapiszDoPortu(ramka, n)) {
+            flagaOdebrane = 0;
+            // The wait is counted from the write: a frame written just before
+            // a check must get its full time.
+            licznikOczekiwania = 0;
+        }
+    }
+
+    if (flagaOdebrane == 0) {
+        if (licznikOczekiwania < taktyOczekiwania) {
+            ++licznikOczekiwania;
+        } else {
+            licznikOczekiwania = 0;
+            flagaOdebrane = 1;
+            ++licznikBledowOdpowiedzi;
+            zglosBlad(tr("Error FlagaOdebrane, ilość: %1 ").arg(licznikBledowOdpowiedzi));
+            kodeki[0]->resetuj();
+        }
+    }
+    przeniesBledy();
+}
+
+void MainWindow::onReadyRead()
+{
+    if (BlokadaSilnika::trzymana()) {
+        // Bytes left unread raise no new signal: come back once out of the
+        // nested event loop.
+        QMetaObject::invokeMethod(this, &MainWindow::onReadyRead, Qt::QueuedConnection);
+        return;
+    }
+    BlokadaSilnika blokada;
+    if (!port || !port->isOpen())
+        return;
+    // Read in pieces the working buffer holds; each piece goes through the
+    // codec on its own.
+    quint8 bufor[2048];
+    for (;;) {
+        const qint64 n = port->read(reinterpret_cast<char*>(bufor), qint64(sizeof bufor));
+        if (n <= 0)
+            break;
+        odbierzBajty(bufor, int(n));
+    }
+    przeniesBledy();
+}
+
+void MainWindow::odbierzBajty(const quint8* bajty, int n)
+{
+    KodekRamek* kodek = kodeki[0];
+    static_assert(BuforRamek::rozmiarSlotu > KodekRamek::narzutRamki, "a slot holds a frame's overhead");
+    int wynik = kodek->odbierz(n, bajty);
+    for (;;) {
+        if (wynik != 0) {
+            ++licznikBledowDekodowania;
+            zglosBlad(tr("Error nr %1, ilość: %2, ileRamka: %3 ")
+                          .arg(wynik)
+                          .arg(licznikBledowDekodowania)
+                          .arg(n));
+            // Garbage does not end the wait for a reply: only a complete
+            // frame or the time-out does, so steady noise cannot hold the
+            // link forever.
+            kodek->resetuj();
+            return;
+        }
+        wersjaTestera = kodek->wersjaNadawcy();
+        if (!kodek->czyRamkaGotowa())
+            return;
+        const int dlugosc = kodek->dlugoscRamki();
+        if (dlugosc > BuforRamek::rozmiarSlotu) {
+            // The tester's frames are far shorter; a longer one would be cut
+            // by the ring and decoded from a truncated copy.
+            ++licznikBledowDekodowania;
+            zglosBlad(tr("Error ramka za długa: %1 B, ilość: %2 ").arg(dlugosc).arg(licznikBledowDekodowania));
+        } else {
+            quint8 dane[BuforRamek::rozmiarSlotu];
+            const int m = kodek->dane(dane, int(sizeof dane));
+            buforOdbiorczy->dodajOdebrana(kodek->ramka(), dlugosc, dane, m);
+        }
+        kodek->zwolnijRamke();
+        // Any complete frame frees the link for the next transmission.
+        flagaOdebrane = 1;
+        licznikOczekiwania = 0;
+        // A further frame may already be buffered behind this one.
+        n = 0;
+        wynik = kodek->odbierz(0, nullptr);
+    }
+}
+
+void MainWindow::onTimerTick_2()
+{
+    if (BlokadaSilnika::trzymana())
+        return;
+    bool zmiana = false;
+    {
+        BlokadaSilnika blokada;
+        if (stan.czyscBuforOdbiorczy) {
+            buforOdbiorczy->wyczysc();
+            stan.czyscBuforOdbiorczy = 0;
+            stan.potwierdzenieCzyszczenia = 1;
+        }
+        quint8 ramka[BuforRamek::rozmiarSlotu + 1];
+        quint8 dane[BuforRamek::rozmiarSlotu + 1];
+        int n = 0;
+        int m = 0;
+        while (buforOdbiorczy->pobierzOdebrana(ramka, &n, dane, &m) != 0) {
+            stan.taktyBezRamki = 0;
+            rozdzielRamke(ramka, n, dane, m);
+            // The module's records hold only the latest frame: the message
+            // window and, in expert mode, the automatic logs take each one
+            // before the next overwrites it.
+            oknoKonfig->odswiezZModulu(biezacyModul());
+            if (ustawienia.konfig_expert) {
+                oknoAutoOdpowiedz->odswiezZModulu(biezacyModul(), &stan, true);
+                oknoAutoWlasne->odswiezZModulu(biezacyModul(), &stan, true);
+                zmiana |= odzwierciedlFlagi(true);
+            }
+        }
+        zmiana |= odzwierciedlFlagi(false);
+    }
+    // A window's close button cleared its flag: the layout follows, outside
+    // the lock (a rebuild may load saved files).
+    if (zmiana) {
+        zbudujUklad();
+        zapiszKonfiguracje(1);
+    }
+}
+
+void MainWindow::rozdzielRamke(const quint8* ramka, int n, quint8* dane, int m)
+{
+    if (n < 7 || m < 1)
+        return;
+    if (zlozU32(ramka[3], ramka[4], ramka[5], ramka[6]) == 0)
+        return;
+    const QString tekstRamki = tekstHex(ramka, n);
+    const QString tekstDanych = tekstHex(dane, m);
+    for (int a = 0; a < liczbaAktywnych; ++a) {
+        ModulCentrali* modul = aktywneModuly[a];
+        modul->ustawWersjeOprogramowania(wersjaTestera);
+        dane[m] = 0;
+        switch (dane[0]) {
+        case '0':
+            modul->odbierzZapytanie(dane, m);
+            break;
+        case '1':
+        case 'A':
+            modul->odbierzKomunikat(dane, m);
+            break;
+        case '2':
+            modul->odbierzTopologie(dane, m);
+            break;
+        case '3':
+            modul->odbierzRamkeLinii(dane, m);
+            break;
+        default:
+            break;
+        }
+
+        if (dane[0] == '3') {
+            ZapisRamki* z = modul->zapisAutoWlasnych();
+            z->ustawRamke(tekstRamki);
+            z->ustawDane(tekstDanych);
+            z->ustawNowaRamka(true);
+        } else if (dane[0] == '2') {
+            ZapisRamki* z = modul->zapisAutoOdpowiedzi();
+            z->ustawRamke(tekstRamki);
+            if (m >= 2 && dane[1] == 0x60) {
+                // A text message of the tester: its text from data byte 4 on,
+                // one character per byte (Latin-1); a shorter frame carries
+                // no text.
+                const QString tekst =
+                    m > 4 ? QString::fromLatin1(reinterpret_cast<const char*>(dane + 4), m - 4) : QString();
+                // Without its kind byte the message is neither a restart
+                // report nor a test log line.
+                if (m >= 3) {
+                    const int rodzaj = dane[2];
+                    if (rodzaj == 0)
+                        modul->ustawZresetowany(1);
+                    if (LogiTestow* logi = modul->logiTestow())
+                        logi->dodaj(tekst, rodzaj);
+                }
+                z->ustawKomunikat(tekst);
+                z->ustawNowyKomunikat(true);
+                z->ustawDane(tekst);
+            } else {
+                z->ustawDane(tekstDanych);
+            }
+            z->ustawNowaRamka(true);
+        } else {
+            ZapisRamki* z = modul->zapisOdebranych();
+            z->ustawRamke(tekstRamki);
+            z->ustawDane(tekstDanych);
+            z->ustawNowaRamka(true);
+        }
+    }
+}
+
+bool MainWindow::odzwierciedlFlagi(bool funkcyjne)
+{
+    struct Para
+    {
+        quint8 StanProgramu::*flaga;
+        QAction* akcja;
+    };
+    const Para funkcji[] = {
+        {&StanProgramu::pokazFunkcjeWyslana, ui->actionFunkcja_wys_ana},
+        {&StanProgramu::pokazFunkcjeOdebrana, ui->actionFunkcja_odebrana},
+        {&StanProgramu::pokazAutoWlasne, ui->actionFunkcja_auto_w_asne},
+        {&StanProgramu::pokazAutoOdpowiedz, ui->actionFunkcja_auto_odpowiedz},
+        {&StanProgramu::pokazOknoZapisow, ui->actionOkno_autozapis_w},
+        {&StanProgramu::pokazFunkcjeReczna, ui->actionFunkcja_r_czna},
+        {&StanProgramu::pokazWlaczNasluch, ui->actionW_cz_nas_uch_5},
+    };
+    const Para narzedzi[] = {
+        {&StanProgramu::pokazKonfiguracjeElementow, ui->actionKonfiguracjaElementow},
+        {&StanProgramu::pokazKonfiguracjeLinii, ui->actionKonfiguracjaLinii},
+        {&StanProgramu::pokazTestyLinii, ui->actionTesty_linii},
+        {&StanProgramu::pokazTestyElementu, ui->actionTestyElementu},
+        {&StanProgramu::pokazTestZasiegu, ui->actionZasi_g_czujek_radiowych},
+        {&StanProgramu::pokazTestSygnalizatorow, ui->actionTest_sygnalizator_w},
+    };
+    bool zmiana = false;
+    auto odzwierciedl = [&](const Para& p) {
+        const bool flaga = stan.*p.flaga != 0;
+        if (p.akcja->isChecked() != flaga) {
+            p.akcja->setChecked(flaga);
+            zmiana = true;
+        }
+    };
+    if (funkcyjne) {
+        for (const Para& p : funkcji)
+            odzwierciedl(p);
+    } else {
+        for (const Para& p : narzedzi)
+            odzwierciedl(p);
+    }
+    return zmiana;
+}
+
+void MainWindow::onBladPortu(QSerialPort::SerialPortError blad)
+{
+    if (blad == QSerialPort::NoError || blad == QSerialPort::TimeoutError)
+        return;
+    // Errors of a closed port come from the port dialog's own attempts to
+    // open it, which it reports itself.
+    if (portUszkodzony || !port || !port->isOpen())
+        return;
+    // A device that went away (a USB adapter pulled, the far end of a
+    // pseudo-terminal closed) makes Qt repeat its read error at full speed
+    // until the port is closed: one line, one close, and the link goes on
+    // without a port until the user picks one in the port dialog. The close
+    // waits for the event loop, out of the port's own notification.
+    portUszkodzony = true;
+    {
+        BlokadaSilnika blokada;
+        zglosBlad(tr("Error port %1: %2 ").arg(port->portName(), port->errorString()));
+        przeniesBledy();
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (port && portUszkodzony && port->isOpen())
+                port->close();
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::zglosBlad(const QString& tekst)
+{
+    bledyOczekujace.append(tekst);
+}
+
+void MainWindow::przeniesBledy()
+{
+    if (!oknoKonfig)
+        return;
+    for (const QString& tekst : qAsConst(bledyOczekujace))
+        oknoKonfig->dodajBlad(tekst);
+    bledyOczekujace.clear();
+}
