@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="pl_PL">
 <context>
+    <name>DialogCzyPowtorz</name>
+    <message>
+        <source>Powtarzaj odświeżanie statusu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powtarzaj odświeżanie satusu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogDevices</name>
     <message>
         <source>Podaj port</source>
@@ -64,6 +75,17 @@
     </message>
 </context>
 <context>
+    <name>DialogReset</name>
+    <message>
+        <source>Resetuj KVT-8000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogTranslator</name>
     <message>
         <source>Wybór języka</source>
@@ -79,6 +101,41 @@
     </message>
     <message>
         <source>english</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogWeryfikacja</name>
+    <message>
+        <source>Aktualizacja programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weryfikacja...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Błąd! (connect status: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Błąd! (download status: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dostępna wersja </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czy na pewno chcesz zainstalować nową wersję?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -141,6 +198,189 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>KORVO.tester</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KVT-8000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Okna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otwórz sesje </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz sesje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz elementy (*.kvt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz elementy (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart programu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zakończ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port szeregowy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wybór języka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodaj moduł</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodaj funkcje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powtarzaj odświeżanie statusu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetuj KVT-8000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konfiguracja linii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konfiguracja elementów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testy linii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testy elementu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test zasięgu RAV-a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test sygnalizatorów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funkcja wysłana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funkcja odebrana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funkcja auto własne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funkcja auto odpowiedź</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funkcja ręczna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Włącz nasłuch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Okno zapisów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:%2:%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error brak danych: %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error FlagaOdebrane, ilość: %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error nr %1, ilość: %2, ileRamka: %3 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error ramka za długa: %1 B, ilość: %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error port %1: %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KORVO.Tester v %1.%2.%3.%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>project file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>configuration file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlikiProgramu</name>
     <message>
         <source>Cannot write file %1:
@@ -150,6 +390,236 @@
     <message>
         <source>Cannot read file %1:
 %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Pomoc aplikacji KORVO.tester</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Przejdź do poprzedniej strony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Przejdź do następnej strony</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAutoOdpowiedz</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FUNKCJE AUTO ODPOWIEDŹ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramka</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAutoWlasne</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FUNKCJE AUTO RAMKI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramka</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAutokonfiguracja</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KONFIGURACJA ELEMENTÓW</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFunkcja</name>
+    <message>
+        <source>FUNKCJA RĘCZNA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKonfig</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KOMUNIKATY TESTERA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FUNKCJE POWTARZANIE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BŁĘDY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLinia</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINIA DOZOROWA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetModulFunkcja</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetOdpowiedz</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FUNKCJE ODEBRANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramka</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetOdpytaj</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FUNKCJE WYSŁANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramka</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPlikOtworz</name>
+    <message>
+        <source>OKNO ZAPISANYCH PLIKÓW</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPlikZapis</name>
+    <message>
+        <source>Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetStatus</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KONFIGURACJA LINII</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTesty</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TESTY LINII</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestyAku</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEST SYGNALIZATORÓW</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTestyElementu</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TESTY ELEMENTU</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetUstawTrybp</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USTAW TRYBP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetWlaczNasluch</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WŁĄCZ NASŁUCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetZasiegRAV</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEST ZASIĘGU RAV-a</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

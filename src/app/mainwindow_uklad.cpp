@@ -309,6 +309,8 @@ void MainWindow::zbudujUklad()
 
     oknoMdi->setWidget(korzen);
     oknoMdi->setOption(QMdiSubWindow::RubberBandResize);
+    // At once, not when the sub-window's layout gets round to it.
+    korzen->show();
     oknoMdi->show();
     delete stary;
 }
@@ -338,6 +340,7 @@ QWidget* MainWindow::panelZapisanychPlikow()
         zakladki->addTab(stronyZapisow[i], listaPlikow->nazwaPliku(i) + QStringLiteral(",%1").arg(strony));
     }
     auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("panelZapisanychPlikow"));
     auto* uklad = new QVBoxLayout(panel);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(1);

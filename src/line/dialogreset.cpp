@@ -1,9 +1,12 @@
 #include "line/dialogreset.h"
 
+#include "app/blokadasilnika.h"
 #include "app/stanprogramu.h"
+#include "link/modulcentrali.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 DialogReset::DialogReset(QWidget* parent)
@@ -25,6 +28,22 @@ DialogReset::DialogReset(QWidget* parent)
         m_stan->zadanieResetu = 1;
         m_stan->resetTrwa = 1;
     });
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &DialogReset::sprawdzRestart);
+    timer->start(100);
+}
+
+void DialogReset::sprawdzRestart()
+{
+    if (!m_modul)
+        return;
+    bool zresetowany = false;
+    {
+        BlokadaSilnika blokada;
+        zresetowany = m_modul->zresetowany();
+    }
+    if (zresetowany)
+        accept();
 }
 
 void DialogReset::ustawStanIModul(StanProgramu* stan, ModulCentrali* modul)

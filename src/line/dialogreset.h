@@ -6,9 +6,9 @@
 class ModulCentrali;
 struct StanProgramu;
 
-// "Resetuj KVT-8000": asks the main window to reset the tester. For now its
-// button raises the request; the dialog does not yet close itself when the
-// tester reports the restart.
+// "Resetuj KVT-8000": asks the main window to reset the tester and closes
+// (accepted) once the tester reports that it has restarted. For now only its
+// reset button and a cancel button.
 class DialogReset : public QDialog
 {
     Q_OBJECT
@@ -19,6 +19,8 @@ public:
     void ustawStanIModul(StanProgramu* stan, ModulCentrali* modul);
 
 private:
+    void sprawdzRestart();
+
     StanProgramu* m_stan = nullptr;
     ModulCentrali* m_modul = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "line/dialogzajety.h"
 
+#include "app/blokadasilnika.h"
 #include "app/stanprogramu.h"
 
 #include <QDialogButtonBox>
@@ -30,6 +31,8 @@ DialogZajety::DialogZajety(QWidget* parent)
 
 DialogZajety::~DialogZajety()
 {
+    // The worker reads the flag under the engine lock.
+    BlokadaSilnika blokada;
     if (m_stan)
         m_stan->licznikCzasuWlaczony = 0;
 }
@@ -38,8 +41,11 @@ void DialogZajety::ustawStanIModul(StanProgramu* stan, ModulCentrali* modul)
 {
     m_stan = stan;
     m_modul = modul;
-    m_stan->czasOperacjiMs = 0;
-    m_stan->licznikCzasuWlaczony = 1;
+    {
+        BlokadaSilnika blokada;
+        m_stan->czasOperacjiMs = 0;
+        m_stan->licznikCzasuWlaczony = 1;
+    }
     m_nazwa->setText(nazwaOperacji(0));
     m_timer->start();
     odswiez();
@@ -49,8 +55,13 @@ void DialogZajety::odswiez()
 {
     if (!m_stan)
         return;
+    int czas = 0;
+    {
+        BlokadaSilnika blokada;
+        czas = m_stan->czasOperacjiMs;
+    }
     m_nazwa->setText(nazwaOperacji(m_stan->kodOperacji));
-    m_czas->setText(QString::number(m_stan->czasOperacjiMs / 1000.0, 'f', 1) + QStringLiteral(" s"));
+    m_czas->setText(QString::number(czas / 1000.0, 'f', 1) + QStringLiteral(" s"));
 }
 
 QString DialogZajety::nazwaOperacji(int kod)

@@ -1,5 +1,8 @@
 #include "line/widgetlinia.h"
 
+#include "link/funkcja.h"
+#include "link/modulcentrali.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -16,13 +19,30 @@ WidgetLinia::WidgetLinia(QWidget* parent)
 void WidgetLinia::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan, quint8 konfigExpert)
 {
     Q_UNUSED(konfigExpert)
-    m_modul = modul;
+    if (modul != m_modul) {
+        m_modul = modul;
+        m_funkcjaZapytanieStatusu = nullptr;
+        for (int i = 0; modul && i < modul->liczbaFunkcji(); ++i) {
+            if (modul->funkcja(i)->rodzaj() == 6) {
+                m_funkcjaZapytanieStatusu = modul->funkcja(i);
+                break;
+            }
+        }
+    }
     m_stan = stan;
 }
 
 void WidgetLinia::ustawPowtarzanieStatusu(StanProgramu stan)
 {
-    Q_UNUSED(stan)
+    Funkcja* f = m_funkcjaZapytanieStatusu;
+    if (!f)
+        return;
+    const OkresPowtarzania& o = stan.okresStatusu;
+    f->ustawMinuty(o.min, 0);
+    f->ustawSekundy(o.s, 0);
+    f->ustawMilisekundy(o.ms, 0);
+    f->ustawOkres(o.okresMs(), 0);
+    f->ustawPowtarzanie(o.wlaczone != 0, 0);
 }
 
 void WidgetLinia::przetlumacz()

@@ -1,6 +1,8 @@
 #include "windows/widgetkonfig.h"
 
 #include "app/panelnarzedzia.h"
+#include "link/funkcja.h"
+#include "link/modulcentrali.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,7 +80,24 @@ void WidgetKonfig::ustawListePlikow(ListaPlikow* lista)
 
 void WidgetKonfig::odswiezZModulu(ModulCentrali* modul)
 {
-    m_modul = modul;
+    if (modul != m_modul) {
+        m_modul = modul;
+        m_komunikaty->clear();
+        if (m_modul)
+            m_modul->zapisAutoOdpowiedzi()->ustawNumerKomunikatu(0);
+    }
+    if (!m_modul)
+        return;
+    // The record holds only the latest message; the main window calls this
+    // after every received frame, so none is missed.
+    ZapisRamki* zapis = m_modul->zapisAutoOdpowiedzi();
+    if (zapis->nowyKomunikat()) {
+        int numer = 0;
+        const QString linia = zapis->kolejnyNumerKomunikatu(&numer).leftJustified(10) + zapis->komunikat();
+        m_komunikaty->addItem(linia);
+        m_komunikaty->setCurrentRow(numer - 1);
+        zapis->ustawNowyKomunikat(false);
+    }
 }
 
 void WidgetKonfig::obsluzCzyszczenie()

@@ -14,7 +14,8 @@ class QTabWidget;
 // the tester's text messages, the repeated functions (refilled by the main
 // window every 100 ms) and the link engine's errors, newest on top.
 // The lists carry the object names listWidgetDane, listWidgetNazwa,
-// listWidgetCzas and listWidgetError; the messages are not shown yet.
+// listWidgetCzas and listWidgetError. Clearing and saving the messages
+// follow with the window's full form.
 class WidgetKonfig : public QWidget
 {
     Q_OBJECT

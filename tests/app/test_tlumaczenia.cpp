@@ -141,7 +141,7 @@ void TestTlumaczenia::naszeOknaPrzetlumaczone()
     QFile ts(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/translations/lumeno_en.ts"));
     QVERIFY(ts.open(QIODevice::ReadOnly));
     const QStringList nasze{QStringLiteral("DialogDevices"), QStringLiteral("DialogInfo"),
-                            QStringLiteral("DialogTranslator"), QStringLiteral("GeneratorXML_kvt"),
+                            QStringLiteral("DialogTranslator"), QStringLiteral("GeneratorXML_kvt"), QStringLiteral("MainWindow"),
                             QStringLiteral("PlikiProgramu")};
     QStringList brakujace;
     QSet<QString> znalezione;

@@ -1,0 +1,103 @@
+#ifndef POMOCNICYOKNA_H
+#define POMOCNICYOKNA_H
+
+// What the main window's tests share: a working directory of their own (the
+// program keeps "config.xml" in the current directory), settings records to
+// start from, and waiting for the windows the program opens by itself.
+
+#include "app/plikiustawien.h"
+#include "app/ustawieniaprogramu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+class KatalogRoboczy
+{
+public:
+    KatalogRoboczy()
+        : m_poprzedni(QDir::currentPath())
+    {
+        QDir::setCurrent(m_katalog.path());
+    }
+    ~KatalogRoboczy() { QDir::setCurrent(m_poprzedni); }
+    KatalogRoboczy(const KatalogRoboczy&) = delete;
+    KatalogRoboczy& operator=(const KatalogRoboczy&) = delete;
+
+    QString sciezka(const QString& plik) const { return m_katalog.filePath(plik); }
+
+private:
+    QString m_poprzedni;
+    QTemporaryDir m_katalog;
+};
+
+// The directory whose "translations" subdirectory the build fills.
+inline QString katalogProgramu()
+{
+    return qEnvironmentVariable("LUMENO_BIN_DIR");
+}
+
+// Settings as the program writes them after a first start with the default
+// windows, naming a translation (empty: none, so the language dialog opens).
+inline UstawieniaProgramu ustawieniaDomyslne(const QString& tlumaczenie = QStringLiteral("lumeno_pl.qm"))
+{
+    UstawieniaProgramu u;
+    u.flagi.oknoStatus = 1;
+    u.flagi.oknoAutokonfiguracja = 1;
+    u.flagi.oknoTestyLinii = 1;
+    u.flagi.oknoFunkcjaSerwisowa = 1;
+    u.flagi.autoodpowiedz_ramka = 1;
+    u.flagi.autowlasne_ramka = 1;
+    u.flagi.odpowiedz_ramka = 1;
+    u.flagi.odpytaj_ramka = 1;
+    u.konfig_port = QStringLiteral("NULL");
+    if (!tlumaczenie.isEmpty()) {
+        u.konfig_transFile_filename = tlumaczenie;
+        u.konfig_transFile_directory = katalogProgramu();
+    }
+    return u;
+}
+
+inline bool zapiszKonfiguracjeTestu(UstawieniaProgramu u)
+{
+    return zapiszPlikUstawien(QStringLiteral("config.xml"), &u).ok;
+}
+
+inline UstawieniaProgramu wczytajKonfiguracjeTestu()
+{
+    UstawieniaProgramu u;
+    wczytajPlikUstawien(QStringLiteral("config.xml"), &u);
+    return u;
+}
+
+// The visible child of type T that the program opened, once it is there.
+template<class T>
+T* czekajNaOkno(QWidget* rodzic, int ms = 5000)
+{
+    T* znalezione = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (T* t : rodzic->findChildren<T*>()) {
+                if (t->isVisible()) {
+                    znalezione = t;
+                    return true;
+                }
+            }
+            return false;
+        },
+        ms);
+    return znalezione;
+}
+
+template<class T>
+int ileWidocznych(QWidget* rodzic)
+{
+    int n = 0;
+    for (T* t : rodzic->findChildren<T*>())
+        n += t->isVisible() ? 1 : 0;
+    return n;
+}
+
+#endif

@@ -1,0 +1,957 @@
+// The main window as the user meets it: the start-up dialogs one after the
+// other, "Restart programu", the Okna menu with its settings and layout,
+// expert mode, the language switch, the refresh's requests and the file
+// commands. Real widgets under the offscreen platform; the link is idle.
+#include "app/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/blokadasilnika.h"
+#include "app/dialogdevices.h"
+#include "app/dialoginfo.h"
+#include "app/dialogtranslator.h"
+#include "app/listaplikow.h"
+#include "app/realtime.h"
+#include "element/widgettestyelementu.h"
+#include "help/dialoggenialnapomoc.h"
+#include "line/dialogzajety.h"
+#include "line/widgetautokonfiguracja.h"
+#include "line/widgetlinia.h"
+#include "line/widgettesty.h"
+#include "line/widgettestyaku.h"
+#include "line/widgetzasiegrav.h"
+#include "link/bufory.h"
+#include "link/funkcja.h"
+#include "link/konwersje.h"
+#include "link/modulcentrali.h"
+#include "pomocnicyokna.h"
+#include "windows/widgetautoodpowiedz.h"
+#include "windows/widgetautowlasne.h"
+#include "windows/widgetfunkcja.h"
+#include "windows/widgetkonfig.h"
+#include "windows/widgetodpowiedz.h"
+#include "windows/widgetodpytaj.h"
+#include "windows/widgetplikotworz.h"
+#include "windows/widgetplikzapis.h"
+#include "windows/widgetstatus.h"
+#include "windows/widgetwlacznasluch.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// How many slots a signal reaches: a handler connected twice would run twice
+// per period. QObject::receivers is protected; naming it through a derived
+// class gives a pointer that works on any object.
+struct Odbiorcy : QObject
+{
+    static int ile(const QObject* o, const char* sygnal)
+    {
+        return (o->*(&Odbiorcy::receivers))(sygnal);
+    }
+};
+
+void ustawFlagi(UstawieniaProgramu* u, const QStringList& nazwy)
+{
+    for (const NazwanaFlagaOkien& f : nazwaneFlagiOkien) {
+        if (f.nazwa != QByteArrayLiteral("autoodpowiedz_ramka") && f.nazwa != QByteArrayLiteral("autowlasne_ramka")
+            && f.nazwa != QByteArrayLiteral("odpowiedz_ramka") && f.nazwa != QByteArrayLiteral("odpytaj_ramka"))
+            u->flagi.*f.pole = 0;
+    }
+    for (const QString& nazwa : nazwy) {
+        bool jest = false;
+        for (const NazwanaFlagaOkien& f : nazwaneFlagiOkien) {
+            if (nazwa == QLatin1String(f.nazwa)) {
+                u->flagi.*f.pole = 1;
+                jest = true;
+            }
+        }
+        Q_ASSERT(jest);
+    }
+}
+
+// The windows of one row of the layout, by class (the saved-files panel by
+// its object name).
+QStringList oknaWiersza(QSplitter* wiersz)
+{
+    QStringList nazwy;
+    for (int i = 0; i < wiersz->count(); ++i) {
+        QWidget* w = wiersz->widget(i);
+        nazwy << (w->objectName() == QLatin1String("panelZapisanychPlikow")
+                      ? w->objectName()
+                      : QString::fromLatin1(w->metaObject()->className()));
+    }
+    return nazwy;
+}
+
+QByteArray ramkaTestera(const QByteArray& dane)
+{
+    // 02 | L | sender 01 45 23 01 | receiver 01 12 14 01 | control | seq | data | sum | 03
+    QByteArray r;
+    const int l = dane.size() + 14;
+    r.append(char(0x02)).append(char(l >> 8)).append(char(l & 0xff));
+    r.append(QByteArray::fromHex("01452301011214010001"));
+    r.append(dane);
+    int suma = 0;
+    for (int i = 1; i < r.size(); ++i)
+        suma += quint8(r.at(i));
+    r.append(char((suma >> 8) & 0xff)).append(char(suma & 0xff)).append(char(0x03));
+    return r;
+}
+}
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void etapyStartu_data();
+    void etapyStartu();
+    void dialogPortuDwaRazy();
+    void restart();
+    void restartBezTlumaczenia();
+
+    void ustawieniaIUklad_data();
+    void ustawieniaIUklad();
+    void odznaczenieOknaZMenu();
+    void zbieranieUstawien_data();
+    void zbieranieUstawien();
+    void oknaAutomatyczneZPlikuEksperta();
+    void przyciskZamknijUsuwaOkno();
+    void zamkniecieOknaMdiNieUsuwaOkien();
+    void panelZapisanychPlikow();
+
+    void zmianaJezyka();
+    void pomocIInfo();
+
+    void zadanieResetu();
+    void blokadaNarzedziIOknoZajetosci();
+    void czyszczenieBuforow();
+    void listaPowtarzanychIOkresStatusu();
+    void blokadaOkienWstrzymujeWatek();
+
+    void katalogPobieranUsuwany();
+    void plikiSesjiIElementow();
+
+private:
+    MainWindow* uruchom(const UstawieniaProgramu* u);
+    void przejdzStart();
+    QSplitter* wiersz(int i) const;
+    bool wUkladzie(QWidget* w) const;
+    Funkcja* funkcjaRodzaju(int rodzaj) const;
+    void zatrzymajSilnik();
+
+    std::unique_ptr<KatalogRoboczy> m_katalog;
+    std::unique_ptr<MainWindow> m_okno;
+};
+
+void TestMainWindow::init()
+{
+    m_katalog = std::make_unique<KatalogRoboczy>();
+}
+
+void TestMainWindow::cleanup()
+{
+    m_okno.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::removeTranslator(nullptr);
+    m_katalog.reset();
+}
+
+MainWindow* TestMainWindow::uruchom(const UstawieniaProgramu* u)
+{
+    if (u && !zapiszKonfiguracjeTestu(*u))
+        return nullptr;
+    m_okno = std::make_unique<MainWindow>();
+    m_okno->show();
+    return m_okno.get();
+}
+
+// From a settings file that names a translation to the running link.
+void TestMainWindow::przejdzStart()
+{
+    DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
+    QVERIFY(info);
+    info->reject();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
+    QVERIFY(porty);
+    porty->accept();
+    QTRY_VERIFY(m_okno->timerNadawania.isActive());
+}
+
+QSplitter* TestMainWindow::wiersz(int i) const
+{
+    auto* korzen = qobject_cast<QSplitter*>(m_okno->oknoMdi->widget());
+    auto* prawa = qobject_cast<QSplitter*>(korzen->widget(1));
+    return qobject_cast<QSplitter*>(prawa->widget(i));
+}
+
+bool TestMainWindow::wUkladzie(QWidget* w) const
+{
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (p == m_okno->oknoMdi)
+            return w->isVisible();
+    }
+    return false;
+}
+
+Funkcja* TestMainWindow::funkcjaRodzaju(int rodzaj) const
+{
+    ModulCentrali* m = m_okno->biezacyModul();
+    for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+        if (m->funkcja(i)->rodzaj() == rodzaj)
+            return m->funkcja(i);
+    }
+    return nullptr;
+}
+
+// The worker and the timers stop, so a test can drive the handlers itself.
+void TestMainWindow::zatrzymajSilnik()
+{
+    m_okno->watek->zatrzymaj();
+    m_okno->watek->wait();
+    m_okno->timerNadawania.stop();
+    m_okno->timerOdbioru.stop();
+    m_okno->timerOdswiezania.stop();
+}
+
+void TestMainWindow::etapyStartu_data()
+{
+    QTest::addColumn<bool>("zKonfiguracja");
+    QTest::addColumn<bool>("jezykZaakceptowany");
+
+    QTest::newRow("bez config.xml, język wybrany") << false << true;
+    QTest::newRow("bez config.xml, wybór języka anulowany") << false << false;
+    QTest::newRow("tłumaczenie w config.xml") << true << true;
+}
+
+void TestMainWindow::etapyStartu()
+{
+    QFETCH(bool, zKonfiguracja);
+    QFETCH(bool, jezykZaakceptowany);
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(zKonfiguracja ? &u : nullptr);
+    QVERIFY(okno);
+
+    if (!zKonfiguracja) {
+        DialogTranslator* jezyk = czekajNaOkno<DialogTranslator>(okno);
+        QVERIFY(jezyk);
+        QTest::qWait(300);
+        QCOMPARE(ileWidocznych<DialogInfo>(okno), 0);
+        if (!jezykZaakceptowany) {
+            jezyk->reject();
+            QTest::qWait(400);
+            QCOMPARE(okno->etapStartu, 255);
+            QCOMPARE(ileWidocznych<DialogInfo>(okno), 0);
+            QCOMPARE(ileWidocznych<DialogDevices>(okno), 0);
+            QVERIFY(!okno->timerNadawania.isActive());
+            QVERIFY(!okno->timerOdbioru.isActive());
+            QVERIFY(!QFile::exists(QStringLiteral("config.xml")));
+            return;
+        }
+        jezyk->accept();
+        // The choice is saved at once.
+        QTRY_VERIFY(QFile::exists(QStringLiteral("config.xml")));
+        QCOMPARE(wczytajKonfiguracjeTestu().konfig_transFile_filename, QStringLiteral("lumeno_pl.qm"));
+    } else {
+        QCOMPARE(ileWidocznych<DialogTranslator>(okno), 0);
+    }
+
+    DialogInfo* info = czekajNaOkno<DialogInfo>(okno);
+    QVERIFY(info);
+    QCOMPARE(okno->etapStartu, 255);
+    QCOMPARE(ileWidocznych<DialogDevices>(okno), 0);
+    info->reject();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(okno);
+    QVERIFY(porty);
+    QCOMPARE(okno->etapStartu, 0);
+    QVERIFY(!okno->timerNadawania.isActive());
+    porty->accept();
+    QVERIFY(okno->timerNadawania.isActive());
+    QVERIFY(okno->timerOdbioru.isActive());
+    QCOMPARE(okno->timerNadawania.interval(), 50);
+    QCOMPARE(okno->timerOdbioru.interval(), 20);
+    QCOMPARE(okno->timerOdswiezania.interval(), 100);
+
+    // "Info" from the menu later: closing it does not open the port dialog.
+    okno->ui->actionInfo->trigger();
+    info = czekajNaOkno<DialogInfo>(okno);
+    QVERIFY(info);
+    info->accept();
+    QTest::qWait(400);
+    QCOMPARE(ileWidocznych<DialogDevices>(okno), 0);
+    QCOMPARE(okno->etapStartu, 0);
+}
+
+void TestMainWindow::dialogPortuDwaRazy()
+{
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    przejdzStart();
+    okno->ui->actionDevices->trigger();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(okno);
+    QVERIFY(porty);
+    porty->accept();
+
+    for (const QTimer* t : {&okno->timerNadawania, &okno->timerOdbioru, &okno->timerOdswiezania})
+        QCOMPARE(Odbiorcy::ile(t, SIGNAL(timeout())), 1);
+    // One transmit tick per period: every timeout adds exactly one to the
+    // ticks without a frame.
+    {
+        BlokadaSilnika blokada;
+        okno->stan.taktyBezRamki = 0;
+    }
+    QSignalSpy takty(&okno->timerNadawania, &QTimer::timeout);
+    QTRY_VERIFY(takty.count() >= 10);
+    QTest::qWait(0);
+    BlokadaSilnika blokada;
+    QCOMPARE(okno->stan.taktyBezRamki, takty.count());
+}
+
+void TestMainWindow::restart()
+{
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    przejdzStart();
+    const int pelneMenu = 19;
+    // Not in expert mode: the function entries are gone from Okna.
+    QCOMPARE(okno->ui->menuOkno->actions().size(), pelneMenu - 7);
+    {
+        BlokadaSilnika blokada;
+        okno->biezacyModul()->ustawWersjeOprogramowania(0x23);
+        const quint8 bajty[] = {1, 2, 3};
+        okno->buforNadawczy->dodajWysylana(bajty, 3, bajty, 3);
+        okno->buforOdbiorczy->dodajOdebrana(bajty, 3, bajty, 3);
+    }
+    QPointer<WidgetKonfig> stareOkno = okno->oknoKonfig;
+    // Expert mode switched on in the file by hand: the restart brings the
+    // removed entries back.
+    UstawieniaProgramu ekspert = ustawieniaDomyslne();
+    ekspert.konfig_expert = 1;
+    QVERIFY(zapiszKonfiguracjeTestu(ekspert));
+
+    okno->ui->actionReset_programu->trigger();
+    // Deferred out of the menu's own signal.
+    QVERIFY(stareOkno);
+    QTRY_VERIFY(!stareOkno);
+    QVERIFY(!okno->restartZaplanowany);
+
+    QCOMPARE(okno->ui->menuOkno->actions().size(), pelneMenu);
+    ModulCentrali* m = okno->biezacyModul();
+    QCOMPARE(m->typ(), 69);
+    QCOMPARE(int(m->numer()), 1);
+    QCOMPARE(int(m->wersjaOprogramowania()), 0);
+    QCOMPARE(okno->liczbaAktywnych, 1);
+    QCOMPARE(okno->buforNadawczy->indeksy().zapis(), 0);
+    QCOMPARE(okno->buforOdbiorczy->indeksy().zapis(), 0);
+    QVERIFY(!okno->kodeki[0]->czyRamkaGotowa());
+    QVERIFY(okno->isMaximized());
+    QTRY_VERIFY(okno->oknoKonfig && wUkladzie(okno->oknoKonfig));
+
+    // The translation is named: the stages run again from the about box.
+    przejdzStart();
+    for (const QTimer* t : {&okno->timerNadawania, &okno->timerOdbioru, &okno->timerOdswiezania})
+        QCOMPARE(Odbiorcy::ile(t, SIGNAL(timeout())), 1);
+    QCOMPARE(Odbiorcy::ile(okno->port, SIGNAL(readyRead())), 0);
+}
+
+void TestMainWindow::restartBezTlumaczenia()
+{
+    MainWindow* okno = uruchom(nullptr);
+    DialogTranslator* jezyk = czekajNaOkno<DialogTranslator>(okno);
+    QVERIFY(jezyk);
+    jezyk->reject();
+    // Out of the stalled start through "Info", then the port dialog.
+    okno->ui->actionInfo->trigger();
+    DialogInfo* info = czekajNaOkno<DialogInfo>(okno);
+    QVERIFY(info);
+    info->reject();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(okno);
+    QVERIFY(porty);
+    porty->accept();
+    QVERIFY(okno->timerNadawania.isActive());
+
+    okno->ui->actionReset_programu->trigger();
+    jezyk = czekajNaOkno<DialogTranslator>(okno);
+    QVERIFY(jezyk);
+    QVERIFY(!okno->timerNadawania.isActive());
+    jezyk->accept();
+    // The stages run again: about box, port dialog, and the link starts.
+    info = czekajNaOkno<DialogInfo>(okno);
+    QVERIFY(info);
+    info->reject();
+    porty = czekajNaOkno<DialogDevices>(okno);
+    QVERIFY(porty);
+    porty->accept();
+    QVERIFY(okno->timerNadawania.isActive());
+    QVERIFY(okno->timerOdbioru.isActive());
+}
+
+void TestMainWindow::ustawieniaIUklad_data()
+{
+    QTest::addColumn<int>("ekspert");
+    QTest::addColumn<QStringList>("flagi");
+    QTest::addColumn<QStringList>("wierszNarzedzi");
+    QTest::addColumn<QStringList>("wierszFunkcji");
+
+    const QStringList domyslne{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoFunkcjaSerwisowa"};
+    QTest::newRow("domyślne okna")
+        << 0 << domyslne
+        << QStringList{"WidgetStatus", "WidgetAutokonfiguracja", "WidgetTesty", "WidgetTestyElementu"}
+        << QStringList{};
+    QTest::newRow("wszystkie narzędzia")
+        << 0 << domyslne + QStringList{"oknoZasiegRAV", "oknoTestySygnalizatorow"}
+        << QStringList{"WidgetStatus", "WidgetAutokonfiguracja", "WidgetTesty", "WidgetTestyElementu",
+                       "WidgetZasiegRAV", "WidgetTestyAku"}
+        << QStringList{};
+    QTest::newRow("bez narzędzi") << 0 << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("funkcja wysłana bez trybu eksperta")
+        << 0 << QStringList{"oknoTestyLinii", "funkcjaWyslana"} << QStringList{"WidgetTesty"} << QStringList{};
+    QTest::newRow("ekspert, wszystkie okna funkcji")
+        << 1
+        << QStringList{"oknoTestyLinii", "oknoZapis", "funkcjaWyslana", "funkcjaOdebrana", "funkcjaAutoWlasne",
+                       "funkcjaAutoOdpowiedz", "funkcjaReczna", "wlaczNasluch"}
+        << QStringList{"WidgetTesty"}
+        << QStringList{"panelZapisanychPlikow", "WidgetOdpytaj", "WidgetOdpowiedz", "WidgetAutoWlasne",
+                       "WidgetAutoOdpowiedz", "WidgetFunkcja", "WidgetWlaczNasluch"};
+    QTest::newRow("ekspert, dwa okna funkcji")
+        << 1 << QStringList{"oknoStatus", "funkcjaOdebrana", "wlaczNasluch"} << QStringList{"WidgetStatus"}
+        << QStringList{"WidgetOdpowiedz", "WidgetWlaczNasluch"};
+}
+
+void TestMainWindow::ustawieniaIUklad()
+{
+    QFETCH(int, ekspert);
+    QFETCH(QStringList, flagi);
+    QFETCH(QStringList, wierszNarzedzi);
+    QFETCH(QStringList, wierszFunkcji);
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_expert = quint8(ekspert);
+    ustawFlagi(&u, flagi);
+    MainWindow* okno = uruchom(&u);
+
+    QCOMPARE(oknaWiersza(wiersz(0)), wierszNarzedzi);
+    QCOMPARE(oknaWiersza(wiersz(1)), wierszFunkcji);
+    QCOMPARE(oknaWiersza(wiersz(2)), QStringList{"WidgetKonfig"});
+    auto* korzen = qobject_cast<QSplitter*>(okno->oknoMdi->widget());
+    QCOMPARE(oknaWiersza(qobject_cast<QSplitter*>(korzen->widget(0))), QStringList{"WidgetLinia"});
+    for (int i = 0; i < wiersz(0)->count(); ++i)
+        QCOMPARE(wiersz(0)->widget(i)->sizePolicy().horizontalStretch(), i == wiersz(0)->count() - 1 ? 5 : 1);
+
+    // Check marks and status flags of every Okna entry follow the file.
+    const QList<MainWindow::WpisOkna> wpisy = okno->wpisyOkien();
+    for (int i = 0; i < wpisy.size(); ++i) {
+        // The six tool windows come first, the seven function windows after.
+        const bool wMenu = okno->ui->menuOkno->actions().contains(wpisy[i].akcja);
+        QCOMPARE(wMenu, i < 6 || ekspert == 1);
+    }
+    QCOMPARE(okno->stan.pokazFunkcjeWyslana, quint8(flagi.contains("funkcjaWyslana")));
+    QCOMPARE(okno->stan.pokazTestyLinii, quint8(flagi.contains("oknoTestyLinii")));
+    QCOMPARE(okno->stan.pokazKonfiguracjeLinii, quint8(flagi.contains("oknoStatus")));
+    QCOMPARE(okno->ui->actionFunkcja_wys_ana->isChecked(), ekspert == 1 && flagi.contains("funkcjaWyslana"));
+    QCOMPARE(okno->ui->actionTesty_linii->isChecked(), flagi.contains("oknoTestyLinii"));
+}
+
+void TestMainWindow::odznaczenieOknaZMenu()
+{
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    okno->ui->actionTesty_linii->trigger();
+    QCOMPARE(okno->stan.pokazTestyLinii, quint8(0));
+    QCOMPARE(oknaWiersza(wiersz(0)),
+             (QStringList{"WidgetStatus", "WidgetAutokonfiguracja", "WidgetTestyElementu"}));
+    QCOMPARE(okno->oknoTestyElementu->sizePolicy().horizontalStretch(), 5);
+    QVERIFY(!okno->oknoTesty->isVisible());
+    const UstawieniaProgramu zapisane = wczytajKonfiguracjeTestu();
+    QCOMPARE(int(zapisane.flagi.oknoTestyLinii), 0);
+    QCOMPARE(int(zapisane.flagi.oknoStatus), 1);
+}
+
+void TestMainWindow::zbieranieUstawien_data()
+{
+    QTest::addColumn<int>("ekspert");
+    QTest::newRow("zwykły tryb") << 0;
+    QTest::newRow("tryb eksperta") << 1;
+}
+
+void TestMainWindow::zbieranieUstawien()
+{
+    QFETCH(int, ekspert);
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_expert = quint8(ekspert);
+    u.flagi.oknoStanLinii = 1;
+    u.flagi.okno[2][7] = 1;
+    MainWindow* okno = uruchom(&u);
+    okno->oknoOdpytaj->ustawRamkiWidoczne(false);
+    okno->oknoOdpowiedz->ustawRamkiWidoczne(false);
+    okno->oknoAutoOdpowiedz->ustawRamkiWidoczne(false);
+    okno->oknoAutoWlasne->ustawRamkiWidoczne(false);
+    okno->ui->actionFunkcja_wys_ana->setChecked(true);
+    okno->ui->actionW_cz_nas_uch_5->setChecked(true);
+    okno->ui->actionZasi_g_czujek_radiowych->setChecked(true);
+    QVERIFY(okno->zapiszKonfiguracje(1));
+
+    const UstawieniaProgramu z = wczytajKonfiguracjeTestu();
+    QCOMPARE(int(z.konfig_expert), ekspert);
+    QCOMPARE(z.konfig_transFile_filename, QStringLiteral("lumeno_pl.qm"));
+    QCOMPARE(z.konfig_transFile_directory, katalogProgramu());
+    QCOMPARE(int(z.flagi.oknoZasiegRAV), 1);
+    // The automatic logs' switches always; the other two and the function
+    // entries only in expert mode (otherwise the file's values stay).
+    QCOMPARE(int(z.flagi.autoodpowiedz_ramka), 0);
+    QCOMPARE(int(z.flagi.autowlasne_ramka), 0);
+    QCOMPARE(int(z.flagi.odpytaj_ramka), ekspert ? 0 : 1);
+    QCOMPARE(int(z.flagi.odpowiedz_ramka), ekspert ? 0 : 1);
+    QCOMPARE(int(z.flagi.funkcjaWyslana), ekspert);
+    QCOMPARE(int(z.flagi.wlaczNasluch), ekspert);
+    // Never touched: kept as the file had them.
+    QCOMPARE(int(z.flagi.oknoStanLinii), 1);
+    QCOMPARE(int(z.flagi.okno[2][7]), 1);
+}
+
+void TestMainWindow::oknaAutomatyczneZPlikuEksperta()
+{
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_expert = 1;
+    ustawFlagi(&u, {"oknoStatus", "funkcjaAutoWlasne", "funkcjaAutoOdpowiedz"});
+    MainWindow* okno = uruchom(&u);
+    przejdzStart();
+    QVERIFY(wUkladzie(okno->oknoAutoWlasne));
+    {
+        BlokadaSilnika blokada;
+        const QByteArray r = ramkaTestera(QByteArray::fromHex("3342"));
+        okno->buforOdbiorczy->dodajOdebrana(reinterpret_cast<const quint8*>(r.constData()), r.size(),
+                                             reinterpret_cast<const quint8*>(r.constData()) + 13, 2);
+    }
+    // The first received frame mirrors the flags into the menu: the windows
+    // the file ticked stay, and so does the setting.
+    QTRY_COMPARE(okno->stan.taktyBezRamki < 3, true);
+    QTest::qWait(100);
+    QVERIFY(okno->ui->actionFunkcja_auto_w_asne->isChecked());
+    QVERIFY(okno->ui->actionFunkcja_auto_odpowiedz->isChecked());
+    QVERIFY(wUkladzie(okno->oknoAutoWlasne));
+    QVERIFY(wUkladzie(okno->oknoAutoOdpowiedz));
+    okno->zapiszKonfiguracje(1);
+    QCOMPARE(int(wczytajKonfiguracjeTestu().flagi.funkcjaAutoWlasne), 1);
+}
+
+void TestMainWindow::przyciskZamknijUsuwaOkno()
+{
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_expert = 1;
+    ustawFlagi(&u, {"oknoStatus", "oknoTestyLinii", "funkcjaWyslana"});
+    MainWindow* okno = uruchom(&u);
+    przejdzStart();
+
+    // A tool window: its flag is mirrored on every dispatch.
+    QTest::mouseClick(okno->oknoTesty->findChild<QPushButton*>(QStringLiteral("pushButtonZamknij")), Qt::LeftButton);
+    QTRY_VERIFY(!okno->ui->actionTesty_linii->isChecked());
+    QVERIFY(!wUkladzie(okno->oknoTesty));
+    QCOMPARE(oknaWiersza(wiersz(0)), QStringList{"WidgetStatus"});
+    QCOMPARE(int(wczytajKonfiguracjeTestu().flagi.oknoTestyLinii), 0);
+
+    // A function window: only a dispatch that handles a frame mirrors it.
+    QTest::mouseClick(okno->oknoOdpytaj->findChild<QPushButton*>(QStringLiteral("pushButtonZamknij")), Qt::LeftButton);
+    QTest::qWait(200);
+    QVERIFY(okno->ui->actionFunkcja_wys_ana->isChecked());
+    {
+        BlokadaSilnika blokada;
+        const QByteArray r = ramkaTestera(QByteArray::fromHex("3142"));
+        okno->buforOdbiorczy->dodajOdebrana(reinterpret_cast<const quint8*>(r.constData()), r.size(),
+                                             reinterpret_cast<const quint8*>(r.constData()) + 13, 2);
+    }
+    QTRY_VERIFY(!okno->ui->actionFunkcja_wys_ana->isChecked());
+    QVERIFY(!wUkladzie(okno->oknoOdpytaj));
+    QCOMPARE(int(wczytajKonfiguracjeTestu().flagi.funkcjaWyslana), 0);
+}
+
+void TestMainWindow::zamkniecieOknaMdiNieUsuwaOkien()
+{
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    QPointer<WidgetKonfig> konfig = okno->oknoKonfig;
+    QPointer<WidgetTesty> testy = okno->oknoTesty;
+    QVERIFY(!okno->oknoMdi->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(konfig);
+    QVERIFY(testy);
+    QVERIFY(okno->oknoMdi->isVisible());
+    QVERIFY(wUkladzie(konfig));
+    // The main window goes on using them.
+    okno->ui->actionTesty_linii->trigger();
+    QVERIFY(!wUkladzie(testy));
+    okno->ui->actionTesty_linii->trigger();
+    QVERIFY(wUkladzie(testy));
+}
+
+void TestMainWindow::panelZapisanychPlikow()
+{
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_expert = 1;
+    ustawFlagi(&u, {"oknoZapis"});
+    MainWindow* okno = uruchom(&u);
+    auto plik = [this](const QString& nazwa, const QByteArray& tresc) {
+        QFile f(m_katalog->sciezka(nazwa));
+        f.open(QIODevice::WriteOnly);
+        f.write(tresc);
+        return f.fileName();
+    };
+    const QString a = plik(QStringLiteral("a.txt"), "pierwotny a");
+    const QString b = plik(QStringLiteral("b.txt"), "pierwotny b");
+    for (int i = 0; i < 5; ++i)
+        okno->listaPlikow->dodaj(i == 1 ? b : a);
+    okno->listaPlikow->usun(2);
+    okno->listaPlikow->usun(3);
+    okno->zbudujUklad();
+
+    auto* zakladki = okno->findChild<QTabWidget*>(QStringLiteral("tabWidgetZapisy"));
+    QVERIFY(zakladki);
+    QCOMPARE(zakladki->count(), 3);
+    QCOMPARE(zakladki->tabText(0), QStringLiteral("a.txt,1"));
+    QCOMPARE(zakladki->tabText(1), QStringLiteral("b.txt,2"));
+    QCOMPARE(zakladki->tabText(2), QStringLiteral("a.txt,3"));
+    QCOMPARE(zakladki->widget(2), okno->stronyZapisow[4]);
+
+    // An unsaved edit survives a rebuild; the file is not read again.
+    auto* edytor = okno->stronyZapisow[1]->findChild<QPlainTextEdit*>();
+    QCOMPARE(edytor->toPlainText(), QStringLiteral("pierwotny b"));
+    edytor->setPlainText(QStringLiteral("edycja"));
+    plik(QStringLiteral("b.txt"), "zmieniony na dysku");
+    okno->zbudujUklad();
+    QCOMPARE(okno->stronyZapisow[1]->findChild<QPlainTextEdit*>()->toPlainText(), QStringLiteral("edycja"));
+
+    // An entry that now names another file loads that file.
+    okno->listaPlikow->usun(1);
+    const QString c = plik(QStringLiteral("c.txt"), "plik c");
+    okno->listaPlikow->dodaj(c);
+    okno->zbudujUklad();
+    QCOMPARE(okno->stronyZapisow[1]->findChild<QPlainTextEdit*>()->toPlainText(), QStringLiteral("plik c"));
+}
+
+void TestMainWindow::zmianaJezyka()
+{
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    przejdzStart();
+    Funkcja* status = funkcjaRodzaju(6);
+    QVERIFY(status);
+    QTRY_COMPARE(okno->ui->lineEditWersja->text(), QStringLiteral("KORVO.Tester v 1.4.01.00"));
+    QCOMPARE(status->daneSlotu(0), QStringLiteral("30 21 0"));
+
+    okno->ui->actionWyb_r_jezyka->trigger();
+    DialogTranslator* jezyk = czekajNaOkno<DialogTranslator>(okno);
+    QVERIFY(jezyk);
+    jezyk->findChild<QAbstractButton*>(QStringLiteral("radioButton_2"))->setChecked(true);
+    jezyk->accept();
+    // The dialog names the directory of the running program; the test's
+    // translations are beside the program.
+    okno->jezyk.katalog = katalogProgramu();
+    okno->wczytajTlumaczenia(&okno->tlumaczProgramu, okno->jezyk);
+    QTRY_COMPARE(status->daneSlotu(0), QStringLiteral("30 21 1"));
+    QCOMPARE(okno->angielski, quint8(1));
+    QCOMPARE(okno->ui->menuPlik->title(), QStringLiteral("File"));
+    QCOMPARE(okno->ui->actionZako_cz->text(), QStringLiteral("Exit"));
+    QCOMPARE(okno->ui->lineEditWersja->text(), QStringLiteral("KORVO.Tester v 1.4.01.00"));
+    auto* zakladki = okno->oknoKonfig->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    QCOMPARE(zakladki->tabText(2), QStringLiteral("ERRORS"));
+    QCOMPARE(okno->oknoTesty->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("LINE TESTS"));
+    // The settings keep the choice.
+    QTRY_COMPARE(wczytajKonfiguracjeTestu().konfig_transFile_filename, QStringLiteral("lumeno_en.qm"));
+
+    okno->jezyk.plik = QStringLiteral("lumeno_pl.qm");
+    okno->wczytajTlumaczenia(&okno->tlumaczProgramu, okno->jezyk);
+    QTRY_COMPARE(status->daneSlotu(0), QStringLiteral("30 21 0"));
+    QCOMPARE(okno->ui->menuPlik->title(), QStringLiteral("Plik"));
+    QCOMPARE(zakladki->tabText(2), QStringLiteral("BŁĘDY"));
+}
+
+void TestMainWindow::pomocIInfo()
+{
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    przejdzStart();
+    okno->ui->actionPomoc->trigger();
+    okno->ui->actionPomoc->trigger();
+    // Modeless, one more window per opening, kept by nobody but Qt. (The
+    // viewer has no meta-object of its own, so it is told apart by its C++ type.)
+    QList<DialogGenialnaPomoc*> pomoc;
+    for (QDialog* d : okno->findChildren<QDialog*>()) {
+        if (auto* p = dynamic_cast<DialogGenialnaPomoc*>(d))
+            pomoc << p;
+    }
+    QCOMPARE(pomoc.size(), 2);
+    for (DialogGenialnaPomoc* p : pomoc) {
+        QVERIFY(p->isVisible());
+        QVERIFY(!p->isModal());
+    }
+
+    {
+        BlokadaSilnika blokada;
+        okno->biezacyModul()->ustawWersjeOprogramowania(0x23);
+    }
+    okno->ui->actionInfo->trigger();
+    DialogInfo* info = czekajNaOkno<DialogInfo>(okno);
+    QVERIFY(info);
+    QCOMPARE(info->findChild<QLabel*>(QStringLiteral("label_8"))->text(), DialogInfo::tekstWersjiTestera(0x23));
+    QCOMPARE(info->findChild<QLabel*>(QStringLiteral("label_2"))->text(),
+             DialogInfo::tekstWersjiProgramu(okno->wersja));
+}
+
+void TestMainWindow::zadanieResetu()
+{
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    zatrzymajSilnik();
+    Funkcja* reset = funkcjaRodzaju(16);
+    QVERIFY(reset);
+    ModulCentrali* m = okno->biezacyModul();
+    m->ustawZresetowany(1);
+    okno->stan.zadanieResetu = 1;
+    okno->odswiezWszystko();
+    QCOMPARE(okno->stan.zadanieResetu, quint8(0));
+    QVERIFY(!m->zresetowany());
+    QVERIFY(reset->daneRamki()->doWyslania());
+    QCOMPARE(tekstHex(reset->daneRamki()->bajty(), reset->daneRamki()->dlugosc()), QStringLiteral("31 90 "));
+    // The worker queues it on its next pass.
+    okno->wyslijOczekujace();
+    QVERIFY(!reset->daneRamki()->doWyslania());
+    QCOMPARE(reset->daneRamki()->ramkaTekst().left(3), QStringLiteral("02 "));
+}
+
+void TestMainWindow::blokadaNarzedziIOknoZajetosci()
+{
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    zatrzymajSilnik();
+    const QList<QWidget*> narzedzia{okno->oknoTestyElementu, okno->oknoStatus, okno->oknoZasiegRAV,
+                                    okno->oknoTestyAku, okno->oknoAutokonfiguracja, okno->oknoTesty};
+    for (int przebieg = 0; przebieg < 2; ++przebieg) {
+        const bool zatwierdz = przebieg == 1;
+        okno->stan.zadanieBlokadyNarzedzi = 1;
+        okno->stan.zadanieOknaZajetosci = 1;
+        okno->stan.testerZajety = 1;
+        okno->stan.trybAutomatyczny = 10;
+        okno->stan.kodOperacji = 6;
+        okno->odswiezWszystko();
+        // Both requests in the same refresh, the tools first.
+        QCOMPARE(okno->stan.zadanieBlokadyNarzedzi, quint8(0));
+        QCOMPARE(okno->stan.zadanieOknaZajetosci, quint8(0));
+        QCOMPARE(okno->stan.oknoZajetosciOtwarte, quint8(1));
+        for (QWidget* w : narzedzia)
+            QVERIFY(!w->isEnabled());
+        QVERIFY(!okno->ui->actionInfo->isEnabled());
+        QVERIFY(!okno->ui->actionReset_programu->isEnabled());
+        QVERIFY(okno->ui->actionZako_cz->isEnabled());
+        auto* zajety = czekajNaOkno<DialogZajety>(okno->oknoLinia);
+        QVERIFY(zajety);
+        QCOMPARE(okno->stan.licznikCzasuWlaczony, quint8(1));
+        // A second request while the dialog is open opens no second one.
+        okno->stan.zadanieOknaZajetosci = 1;
+        okno->odswiezWszystko();
+        QCOMPARE(okno->oknoLinia->findChildren<DialogZajety*>().size(), 1);
+        okno->stan.zadanieOknaZajetosci = 0;
+
+        if (zatwierdz)
+            zajety->accept();
+        else
+            zajety->reject();
+        for (QWidget* w : narzedzia)
+            QVERIFY(w->isEnabled());
+        QVERIFY(okno->ui->actionInfo->isEnabled());
+        QCOMPARE(okno->stan.oknoZajetosciOtwarte, quint8(0));
+        QCOMPARE(okno->stan.trybAutomatyczny, 9);
+        QCOMPARE(okno->stan.testerZajety, quint8(zatwierdz ? 0 : 1));
+        QTRY_COMPARE(okno->oknoLinia->findChildren<DialogZajety*>().size(), 0);
+        QCOMPARE(okno->stan.licznikCzasuWlaczony, quint8(0));
+    }
+}
+
+void TestMainWindow::czyszczenieBuforow()
+{
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    zatrzymajSilnik();
+    const QByteArray r = ramkaTestera(QByteArray::fromHex("3142"));
+    const auto* bajty = reinterpret_cast<const quint8*>(r.constData());
+    okno->buforNadawczy->dodajWysylana(bajty, r.size(), bajty + 13, 2);
+    okno->buforNadawczy->dodajWysylana(bajty, r.size(), bajty + 13, 2);
+    okno->buforOdbiorczy->dodajOdebrana(bajty, r.size(), bajty + 13, 2);
+
+    okno->stan.czyscBuforNadawczy = 1;
+    okno->onTimerTick();
+    QCOMPARE(okno->stan.czyscBuforNadawczy, quint8(0));
+    QCOMPARE(okno->stan.potwierdzenieCzyszczenia, quint8(1));
+    quint8 ramka[BuforRamek::rozmiarSlotu + 1];
+    quint8 dane[BuforRamek::rozmiarSlotu + 1];
+    int n = 0;
+    int m = 0;
+    QCOMPARE(okno->buforNadawczy->pobierzWysylana(ramka, &n, dane, &m), 0);
+
+    okno->stan.potwierdzenieCzyszczenia = 0;
+    okno->stan.czyscBuforOdbiorczy = 1;
+    okno->onTimerTick_2();
+    QCOMPARE(okno->stan.czyscBuforOdbiorczy, quint8(0));
+    QCOMPARE(okno->stan.potwierdzenieCzyszczenia, quint8(1));
+    QVERIFY(!okno->biezacyModul()->zapisOdebranych()->nowaRamka());
+}
+
+void TestMainWindow::listaPowtarzanychIOkresStatusu()
+{
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    przejdzStart();
+    Funkcja* status = funkcjaRodzaju(6);
+    Funkcja* reczna = funkcjaRodzaju(12);
+    {
+        BlokadaSilnika blokada;
+        reczna->ustawPowtarzanie(true, 0);
+        reczna->ustawMinuty(1, 3);
+        reczna->ustawSekundy(30, 3);
+        reczna->ustawMilisekundy(900, 3);
+        reczna->ustawOkres(90900, 3);
+        reczna->ustawPowtarzanie(true, 3);
+    }
+    auto* nazwy = okno->oknoKonfig->findChild<QListWidget*>(QStringLiteral("listWidgetNazwa"));
+    auto* czasy = okno->oknoKonfig->findChild<QListWidget*>(QStringLiteral("listWidgetCzas"));
+    // The status request is switched on with 3 s by the line panel.
+    QTRY_COMPARE(czasy->count(), 3);
+    QStringList wiersze;
+    for (int i = 0; i < czasy->count(); ++i)
+        wiersze << nazwy->item(i)->text() + QLatin1Char('|') + czasy->item(i)->text();
+    QCOMPARE(wiersze, (QStringList{status->nazwa() + "|00:03:00", reczna->nazwa() + "|00:05:00",
+                                   reczna->nazwa() + "|01:30:900"}));
+    {
+        BlokadaSilnika blokada;
+        QVERIFY(status->powtarzanie(0));
+        QCOMPARE(status->okres(0), 3000);
+        okno->stan.okresStatusu = {1, 0, 10, 500};
+    }
+    QTRY_COMPARE(status->okres(0), 10500);
+    {
+        BlokadaSilnika blokada;
+        okno->stan.okresStatusu.wlaczone = 0;
+        reczna->ustawPowtarzanie(false, 0);
+        reczna->ustawPowtarzanie(false, 3);
+    }
+    QTRY_COMPARE(czasy->count(), 0);
+    QVERIFY(!status->powtarzanie(0));
+}
+
+void TestMainWindow::blokadaOkienWstrzymujeWatek()
+{
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    QVERIFY(uruchom(&u));
+    Funkcja* reczna = funkcjaRodzaju(12);
+    DaneRamki* dane = reczna->daneRamki();
+    {
+        // What a window's button slot does: the worker must not take the
+        // command half-written.
+        BlokadaSilnika blokada;
+        reczna->ustawDaneSlotu(QStringLiteral("31 43"), 0);
+        dane->ustawDane(reczna->daneSlotu(0));
+        dane->ustawDoWyslania(true);
+        QTest::qWait(100);
+        QVERIFY(dane->doWyslania());
+        QVERIFY(dane->ramkaTekst().isEmpty());
+    }
+    QTRY_VERIFY(!dane->doWyslania());
+    BlokadaSilnika blokada;
+    QCOMPARE(dane->daneTekst(), QStringLiteral("31 43 "));
+}
+
+void TestMainWindow::katalogPobieranUsuwany()
+{
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    QTemporaryDir temp;
+    const QByteArray poprzedni = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    const QString pobrane = temp.filePath(QStringLiteral("korvoTester"));
+
+    QVERIFY(QDir().mkpath(pobrane + QStringLiteral("/pod")));
+    QFile(pobrane + QStringLiteral("/pod/instalator.exe")).open(QIODevice::WriteOnly);
+    okno->on_info_accepted();
+    QVERIFY(!QFileInfo::exists(pobrane));
+
+    // A link in its place goes, and nothing of what it points to.
+    QTemporaryDir cenny;
+    QFile plik(cenny.filePath(QStringLiteral("dane.txt")));
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.close();
+    QVERIFY(QFile::link(cenny.path(), pobrane));
+    okno->on_info_accepted();
+    QVERIFY(!QFileInfo(pobrane).isSymLink());
+    QVERIFY(!QFileInfo::exists(pobrane));
+    QVERIFY(QFileInfo::exists(plik.fileName()));
+
+    if (poprzedni.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", poprzedni);
+}
+
+void TestMainWindow::plikiSesjiIElementow()
+{
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_expert = 1;
+    MainWindow* okno = uruchom(&u);
+    QCOMPARE(okno->ui->menuOkno->actions().size(), 19);
+
+    // A project saved without ".xml" goes under the name as typed.
+    const QString projekt = m_katalog->sciezka(QStringLiteral("projekt"));
+    QCOMPARE(okno->zapiszSesjeDo(projekt), 1);
+    QVERIFY(QFile::exists(projekt));
+
+    // Opened again with expert mode switched off in it: the function entries
+    // go, and the project becomes "config.xml".
+    UstawieniaProgramu p = ustawieniaDomyslne();
+    p.flagi.oknoZasiegRAV = 1;
+    QVERIFY(zapiszPlikUstawien(projekt, &p).ok);
+    QCOMPARE(okno->wczytajSesje(projekt), 1);
+    QCOMPARE(okno->ui->menuOkno->actions().size(), 12);
+    QVERIFY(okno->ui->actionZasi_g_czujek_radiowych->isChecked());
+    QVERIFY(wUkladzie(okno->oknoZasiegRAV));
+    QCOMPARE(int(wczytajKonfiguracjeTestu().flagi.oknoZasiegRAV), 1);
+
+    const QString kvt = m_katalog->sciezka(QStringLiteral("linia.kvt"));
+    const QString txt = m_katalog->sciezka(QStringLiteral("linia.txt"));
+    QCOMPARE(okno->zapiszElementyDo(kvt), 1);
+    QCOMPARE(okno->zapiszElementyTekstDo(txt), 1);
+    QFile plikKvt(kvt);
+    QVERIFY(plikKvt.open(QIODevice::ReadOnly));
+    QVERIFY(plikKvt.readAll().contains("<setup>"));
+
+    // Failures are said in a box, and nothing is changed.
+    const QString brak = m_katalog->sciezka(QStringLiteral("nie ma/projekt.xml"));
+    QCOMPARE(okno->wczytajSesje(brak), 0);
+    auto* okienko = czekajNaOkno<QMessageBox>(okno);
+    QVERIFY(okienko);
+    QVERIFY2(okienko->text().startsWith(QStringLiteral("Cannot read file %1:\n").arg(brak)), qPrintable(okienko->text()));
+    okienko->close();
+    QTRY_COMPARE(ileWidocznych<QMessageBox>(okno), 0);
+    QCOMPARE(okno->zapiszSesjeDo(brak), 0);
+    okienko = czekajNaOkno<QMessageBox>(okno);
+    QVERIFY(okienko);
+    QVERIFY2(okienko->text().startsWith(QStringLiteral("Cannot write file %1:\n").arg(brak)), qPrintable(okienko->text()));
+    okienko->close();
+    QCOMPARE(okno->zapiszElementyDo(brak), 0);
+    QVERIFY(czekajNaOkno<QMessageBox>(okno));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
