@@ -525,7 +525,7 @@ int MainWindow::zapiszElementyDo(const QString& nazwa)
     WynikZapisu wynik;
     {
         BlokadaSilnika blokada;
-        wynik = zapiszPlikElementow(nazwa, biezacyModul()->listaLinii());
+        wynik = zapiszPlikElementow(nazwa, biezacyModul());
     }
     return pokazWynikZapisu(wynik);
 }
@@ -541,7 +541,7 @@ int MainWindow::zapiszElementyTekstDo(const QString& nazwa)
     WynikZapisu wynik;
     {
         BlokadaSilnika blokada;
-        wynik = ::zapiszElementyTekst(nazwa, biezacyModul()->listaLinii());
+        wynik = ::zapiszElementyTekst(nazwa, biezacyModul());
     }
     return pokazWynikZapisu(wynik);
 }
