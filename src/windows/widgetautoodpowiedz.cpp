@@ -1,62 +1,45 @@
 #include "windows/widgetautoodpowiedz.h"
 
-#include "app/stanprogramu.h"
+#include "ui_widgetautoodpowiedz.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
+#include "app/stanprogramu.h"
+#include "link/modulcentrali.h"
 
 WidgetAutoOdpowiedz::WidgetAutoOdpowiedz(QWidget* parent)
-    : QWidget(parent)
-    , m_panel(zbudujPanel(this, "pushButton_2"))
+    : WidgetLogAuto(&ModulCentrali::zapisAutoOdpowiedzi, parent)
+    , ui(new Ui::WidgetAutoOdpowiedz)
 {
-    auto* pasek = new QHBoxLayout;
-    pasek->addStretch(1);
-    m_ramka = new QCheckBox(this);
-    m_ramka->setObjectName(QStringLiteral("checkBoxRamka"));
-    m_ramka->setChecked(true);
-    pasek->addWidget(m_ramka);
-    m_panel.tresc->addLayout(pasek);
-    m_panel.tresc->addStretch(1);
-    // The close button only clears the window's flag; the main window's
-    // dispatch sees it, unticks "Funkcja auto odpowiedź" and rebuilds the layout.
-    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
-        if (m_stan)
-            m_stan->pokazAutoOdpowiedz = 0;
-    });
-    przetlumacz();
+    ui->setupUi(this);
+    przypnijFormularz({ui->frame2, ui->widget2_1_1, ui->widget2_1_1_1, ui->widget2_1_2, ui->widget2_1_2_1,
+                       ui->listWidgetDane, ui->listWidgetDaneIle, ui->listWidgetRamka, ui->listWidgetRamkaIle,
+                       ui->checkBoxRamka, ui->checkBoxNumer1, 0});
+    // Unlike its twin, this log offers no number columns at all.
+    ui->checkBoxNumer1->hide();
 }
 
-void WidgetAutoOdpowiedz::ustawListePlikow(ListaPlikow* lista)
+WidgetAutoOdpowiedz::~WidgetAutoOdpowiedz()
 {
-    m_listaPlikow = lista;
+    delete ui;
 }
 
-void WidgetAutoOdpowiedz::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan, bool aktywne)
+void WidgetAutoOdpowiedz::on_pushButtonWyczysc1_clicked()
 {
-    Q_UNUSED(aktywne)
-    m_modul = modul;
-    m_stan = stan;
+    zadajCzyszczenia();
 }
 
-void WidgetAutoOdpowiedz::obsluzCzyszczenie()
+void WidgetAutoOdpowiedz::on_pushButton_2_clicked()
 {
+    // Unticks "Funkcja auto odpowiedź" at the main window's next dispatch.
+    if (m_stan)
+        m_stan->pokazAutoOdpowiedz = 0;
+}
+
+void WidgetAutoOdpowiedz::on_checkBoxNumer1_stateChanged(int stan)
+{
+    pokazNumery(stan);
 }
 
 void WidgetAutoOdpowiedz::przetlumacz()
 {
-    setWindowTitle(tr("Form"));
-    m_panel.tytul->setText(tr("FUNKCJE AUTO ODPOWIEDŹ"));
-    m_ramka->setText(tr("Ramka"));
-}
-
-bool WidgetAutoOdpowiedz::ramkiWidoczne() const
-{
-    return m_ramka->isChecked();
-}
-
-void WidgetAutoOdpowiedz::ustawRamkiWidoczne(const bool& flaga)
-{
-    m_ramka->setChecked(flaga);
+    ui->retranslateUi(this);
 }

@@ -1,40 +1,31 @@
 #ifndef WIDGETAUTOODPOWIEDZ_H
 #define WIDGETAUTOODPOWIEDZ_H
 
-#include "app/panelnarzedzia.h"
+#include "windows/widgetlogauto.h"
 
-#include <QWidget>
+namespace Ui {
+class WidgetAutoOdpowiedz;
+}
 
-class ListaPlikow;
-class ModulCentrali;
-class QCheckBox;
-struct StanProgramu;
-
-// "FUNKCJE AUTO ODPOWIEDŹ": the log of the automatic answers (first data byte '2', tester messages included).
-// For now only its frame: title, "Ramka" switch and close button; the lines
-// are not shown yet.
-class WidgetAutoOdpowiedz : public QWidget
+// "FUNKCJE AUTO ODPOWIEDŹ": the topology and autoconfiguration records and the
+// tester's text messages (first data byte '2') received from the current module.
+class WidgetAutoOdpowiedz : public WidgetLogAuto
 {
     Q_OBJECT
 
 public:
     explicit WidgetAutoOdpowiedz(QWidget* parent = nullptr);
+    ~WidgetAutoOdpowiedz() override;
 
-    void ustawListePlikow(ListaPlikow* lista);
-    void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan, bool aktywne);
-    // Serves a pending clear request of the record that feeds the log.
-    void obsluzCzyszczenie();
     void przetlumacz();
-    // The "Ramka" switch, kept in the settings.
-    bool ramkiWidoczne() const;
-    void ustawRamkiWidoczne(const bool& flaga);
+
+private slots:
+    void on_pushButtonWyczysc1_clicked();
+    void on_pushButton_2_clicked();
+    void on_checkBoxNumer1_stateChanged(int stan);
 
 private:
-    PanelNarzedzia m_panel;
-    QCheckBox* m_ramka = nullptr;
-    StanProgramu* m_stan = nullptr;
-    ModulCentrali* m_modul = nullptr;
-    ListaPlikow* m_listaPlikow = nullptr;
+    Ui::WidgetAutoOdpowiedz* ui;
 };
 
 #endif

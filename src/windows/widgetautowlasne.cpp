@@ -1,62 +1,45 @@
 #include "windows/widgetautowlasne.h"
 
-#include "app/stanprogramu.h"
+#include "ui_widgetautowlasne.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
+#include "app/stanprogramu.h"
+#include "link/modulcentrali.h"
 
 WidgetAutoWlasne::WidgetAutoWlasne(QWidget* parent)
-    : QWidget(parent)
-    , m_panel(zbudujPanel(this, "pushButton_2"))
+    : WidgetLogAuto(&ModulCentrali::zapisAutoWlasnych, parent)
+    , ui(new Ui::WidgetAutoWlasne)
 {
-    auto* pasek = new QHBoxLayout;
-    pasek->addStretch(1);
-    m_ramka = new QCheckBox(this);
-    m_ramka->setObjectName(QStringLiteral("checkBoxRamka"));
-    m_ramka->setChecked(true);
-    pasek->addWidget(m_ramka);
-    m_panel.tresc->addLayout(pasek);
-    m_panel.tresc->addStretch(1);
-    // The close button only clears the window's flag; the main window's
-    // dispatch sees it, unticks "Funkcja auto własne" and rebuilds the layout.
-    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
-        if (m_stan)
-            m_stan->pokazAutoWlasne = 0;
-    });
-    przetlumacz();
+    ui->setupUi(this);
+    // "Numery" stays visible here, unticked: ticking it shows the two
+    // number columns, which stay empty.
+    przypnijFormularz({ui->frame2, ui->widget2_1_1, ui->widget2_1_1_1, ui->widget2_1_2, ui->widget2_1_2_1,
+                       ui->listWidgetDane, ui->listWidgetDaneIle, ui->listWidgetRamka, ui->listWidgetRamkaIle,
+                       ui->checkBoxRamka, ui->checkBoxNumer1, 0});
 }
 
-void WidgetAutoWlasne::ustawListePlikow(ListaPlikow* lista)
+WidgetAutoWlasne::~WidgetAutoWlasne()
 {
-    m_listaPlikow = lista;
+    delete ui;
 }
 
-void WidgetAutoWlasne::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan, bool aktywne)
+void WidgetAutoWlasne::on_pushButtonWyczysc1_clicked()
 {
-    Q_UNUSED(aktywne)
-    m_modul = modul;
-    m_stan = stan;
+    zadajCzyszczenia();
 }
 
-void WidgetAutoWlasne::obsluzCzyszczenie()
+void WidgetAutoWlasne::on_pushButton_2_clicked()
 {
+    // Unticks "Funkcja auto własne" at the main window's next dispatch.
+    if (m_stan)
+        m_stan->pokazAutoWlasne = 0;
+}
+
+void WidgetAutoWlasne::on_checkBoxNumer1_stateChanged(int stan)
+{
+    pokazNumery(stan);
 }
 
 void WidgetAutoWlasne::przetlumacz()
 {
-    setWindowTitle(tr("Form"));
-    m_panel.tytul->setText(tr("FUNKCJE AUTO RAMKI"));
-    m_ramka->setText(tr("Ramka"));
-}
-
-bool WidgetAutoWlasne::ramkiWidoczne() const
-{
-    return m_ramka->isChecked();
-}
-
-void WidgetAutoWlasne::ustawRamkiWidoczne(const bool& flaga)
-{
-    m_ramka->setChecked(flaga);
+    ui->retranslateUi(this);
 }

@@ -1,40 +1,31 @@
 #ifndef WIDGETAUTOWLASNE_H
 #define WIDGETAUTOWLASNE_H
 
-#include "app/panelnarzedzia.h"
+#include "windows/widgetlogauto.h"
 
-#include <QWidget>
+namespace Ui {
+class WidgetAutoWlasne;
+}
 
-class ListaPlikow;
-class ModulCentrali;
-class QCheckBox;
-struct StanProgramu;
-
-// "FUNKCJE AUTO RAMKI": the log of the line elements' own frames (first data byte '3').
-// For now only its frame: title, "Ramka" switch and close button; the lines
-// are not shown yet.
-class WidgetAutoWlasne : public QWidget
+// "FUNKCJE AUTO RAMKI": the frames of the line elements (first data byte
+// '3') received from the current module.
+class WidgetAutoWlasne : public WidgetLogAuto
 {
     Q_OBJECT
 
 public:
     explicit WidgetAutoWlasne(QWidget* parent = nullptr);
+    ~WidgetAutoWlasne() override;
 
-    void ustawListePlikow(ListaPlikow* lista);
-    void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan, bool aktywne);
-    // Serves a pending clear request of the record that feeds the log.
-    void obsluzCzyszczenie();
     void przetlumacz();
-    // The "Ramka" switch, kept in the settings.
-    bool ramkiWidoczne() const;
-    void ustawRamkiWidoczne(const bool& flaga);
+
+private slots:
+    void on_pushButtonWyczysc1_clicked();
+    void on_pushButton_2_clicked();
+    void on_checkBoxNumer1_stateChanged(int stan);
 
 private:
-    PanelNarzedzia m_panel;
-    QCheckBox* m_ramka = nullptr;
-    StanProgramu* m_stan = nullptr;
-    ModulCentrali* m_modul = nullptr;
-    ListaPlikow* m_listaPlikow = nullptr;
+    Ui::WidgetAutoWlasne* ui;
 };
 
 #endif

@@ -1,134 +1,156 @@
 #include "windows/widgetkonfig.h"
 
-#include "app/panelnarzedzia.h"
+#include "ui_widgetkonfig.h"
+
+#include "app/blokadasilnika.h"
 #include "link/funkcja.h"
 #include "link/modulcentrali.h"
+#include "windows/eksportlogu.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
-
-namespace {
-QListWidget* lista(QWidget* rodzic, const char* nazwa)
-{
-    auto* l = new QListWidget(rodzic);
-    l->setObjectName(QString::fromLatin1(nazwa));
-    l->setFrameShape(QFrame::NoFrame);
-    return l;
-}
-}
+#include <QMutexLocker>
 
 WidgetKonfig::WidgetKonfig(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::WidgetKonfig)
 {
-    const PanelNarzedzia panel = zbudujPanel(this, nullptr);
-    m_tytul = panel.tytul;
-    m_zakladki = new QTabWidget(this);
-    m_zakladki->setObjectName(QStringLiteral("tabWidget"));
-    m_zakladki->setTabPosition(QTabWidget::South);
-    panel.tresc->setContentsMargins(0, 0, 0, 0);
-    panel.tresc->addWidget(m_zakladki);
-
-    auto* strona = new QWidget;
-    strona->setObjectName(QStringLiteral("tab"));
-    auto* uklad = new QVBoxLayout(strona);
-    m_komunikaty = lista(strona, "listWidgetDane");
-    uklad->addWidget(m_komunikaty);
-    m_zakladki->addTab(strona, QString());
-
-    strona = new QWidget;
-    strona->setObjectName(QStringLiteral("tab_2"));
-    auto* wiersz = new QHBoxLayout(strona);
-    m_nazwy = lista(strona, "listWidgetNazwa");
-    m_nazwy1 = lista(strona, "listWidgetNazwa1");
-    m_nazwy2 = lista(strona, "listWidgetNazwa2");
-    m_czasy = lista(strona, "listWidgetCzas");
-    m_nazwy1->setFixedWidth(15);
-    m_nazwy2->setFixedWidth(15);
-    m_czasy->setFixedWidth(60);
-    wiersz->addWidget(m_nazwy);
-    wiersz->addWidget(m_nazwy1);
-    wiersz->addWidget(m_nazwy2);
-    wiersz->addWidget(m_czasy);
-    m_zakladki->addTab(strona, QString());
-
-    strona = new QWidget;
-    strona->setObjectName(QStringLiteral("tab_3"));
-    uklad = new QVBoxLayout(strona);
-    wiersz = new QHBoxLayout;
-    m_wyczyscBledy = new QPushButton(strona);
-    m_wyczyscBledy->setObjectName(QStringLiteral("pushButton"));
-    wiersz->addWidget(m_wyczyscBledy);
-    wiersz->addStretch(1);
-    uklad->addLayout(wiersz);
-    m_bledy = lista(strona, "listWidgetError");
-    m_bledy->setFrameShape(QFrame::Box);
-    uklad->addWidget(m_bledy);
-    m_zakladki->addTab(strona, QString());
-
-    connect(m_wyczyscBledy, &QPushButton::clicked, m_bledy, &QListWidget::clear);
-    przetlumacz();
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->listWidgetDaneIle->hide();
+    ui->listWidgetError->ustawNoweNaGorze(true);
 }
 
-void WidgetKonfig::ustawListePlikow(ListaPlikow* lista)
+WidgetKonfig::~WidgetKonfig()
 {
-    m_listaPlikow = lista;
+    delete ui;
 }
 
 void WidgetKonfig::odswiezZModulu(ModulCentrali* modul)
 {
     if (modul != m_modul) {
         m_modul = modul;
-        m_komunikaty->clear();
-        if (m_modul)
-            m_modul->zapisAutoOdpowiedzi()->ustawNumerKomunikatu(0);
+        wyczyscListy();
     }
     if (!m_modul)
         return;
-    // The record holds only the latest message; the main window calls this
-    // after every received frame, so none is missed.
     ZapisRamki* zapis = m_modul->zapisAutoOdpowiedzi();
-    if (zapis->nowyKomunikat()) {
-        int numer = 0;
-        const QString linia = zapis->kolejnyNumerKomunikatu(&numer).leftJustified(10) + zapis->komunikat();
-        m_komunikaty->addItem(linia);
-        m_komunikaty->setCurrentRow(numer - 1);
-        zapis->ustawNowyKomunikat(false);
-    }
+    if (!zapis->nowyKomunikat())
+        return;
+    int numer = 0;
+    const QString numerTekst = zapis->kolejnyNumerKomunikatu(&numer);
+    ui->listWidgetDane->dodaj(liniaLogu(numerTekst, zapis->komunikat()));
+    ui->listWidgetDane->ustawBiezacyWiersz(numer - 1);
+    zapis->ustawNowyKomunikat(false);
+}
+
+void WidgetKonfig::wyczyscListy()
+{
+    ui->listWidgetDane->wyczysc();
+    ui->listWidgetDaneIle->wyczysc();
+    if (m_modul)
+        m_modul->zapisAutoOdpowiedzi()->ustawNumerKomunikatu(0);
 }
 
 void WidgetKonfig::obsluzCzyszczenie()
 {
+    if (!m_modul)
+        return;
+    ZapisRamki* zapis = m_modul->zapisAutoOdpowiedzi();
+    if (zapis->wyczyscKomunikaty()) {
+        zapis->ustawWyczyscKomunikaty(false);
+        wyczyscListy();
+    }
+}
+
+void WidgetKonfig::on_pushButtonWyczysc1_clicked()
+{
+    // The messages stay until the next 100 ms clear check.
+    if (!m_modul)
+        return;
+    BlokadaSilnika blokada;
+    m_modul->zapisAutoOdpowiedzi()->ustawWyczyscKomunikaty(true);
 }
 
 void WidgetKonfig::wyczyscPowtarzane()
 {
-    m_nazwy->clear();
-    m_nazwy1->clear();
-    m_nazwy2->clear();
-    m_czasy->clear();
+    m_wierszPowtarzanych = 0;
+    if (!m_obciecieZaplanowane) {
+        m_obciecieZaplanowane = true;
+        QMetaObject::invokeMethod(this, &WidgetKonfig::obetnijPowtarzane, Qt::QueuedConnection);
+    }
 }
 
 void WidgetKonfig::dodajPowtarzana(const QString& nazwa, const QString& czas)
 {
-    m_nazwy->addItem(nazwa);
-    m_czasy->addItem(czas);
+    const int w = m_wierszPowtarzanych++;
+    if (w < ui->listWidgetNazwa->count()) {
+        // setText leaves an unchanged item alone.
+        ui->listWidgetNazwa->item(w)->setText(nazwa);
+        ui->listWidgetCzas->item(w)->setText(czas);
+    } else {
+        ui->listWidgetNazwa->addItem(nazwa);
+        ui->listWidgetCzas->addItem(czas);
+    }
+}
+
+void WidgetKonfig::obetnijPowtarzane()
+{
+    m_obciecieZaplanowane = false;
+    for (QListWidget* lista : {ui->listWidgetNazwa, ui->listWidgetCzas}) {
+        while (lista->count() > m_wierszPowtarzanych)
+            delete lista->takeItem(lista->count() - 1);
+    }
+    // Part of the form, never filled.
+    ui->listWidgetNazwa1->clear();
+    ui->listWidgetNazwa2->clear();
 }
 
 void WidgetKonfig::dodajBlad(const QString& tekst)
 {
-    m_bledy->insertItem(0, tekst);
+    ui->listWidgetError->dodaj(tekst);
+}
+
+void WidgetKonfig::on_pushButton_clicked()
+{
+    ui->listWidgetError->wyczysc();
+}
+
+void WidgetKonfig::on_tabWidget_tabBarClicked(int index)
+{
+    // The tab reads "FUNKCJE POWTARZANIE"; the header "FUNKCJE POWTARZANE".
+    switch (index) {
+    case 0:
+        ui->label->setText(tr("KOMUNIKATY TESTERA"));
+        break;
+    case 1:
+        ui->label->setText(tr("FUNKCJE POWTARZANE"));
+        break;
+    case 2:
+        ui->label->setText(tr("BŁĘDY"));
+        break;
+    default:
+        break;
+    }
 }
 
 void WidgetKonfig::przetlumacz()
 {
-    setWindowTitle(tr("Form"));
-    m_tytul->setText(tr("KOMUNIKATY TESTERA"));
-    m_zakladki->setTabText(0, tr("KOMUNIKATY TESTERA"));
-    m_zakladki->setTabText(1, tr("FUNKCJE POWTARZANIE"));
-    m_zakladki->setTabText(2, tr("BŁĘDY"));
-    m_wyczyscBledy->setText(tr("Wyczyść"));
+    ui->retranslateUi(this);
+}
+
+void WidgetKonfig::on_pushButtonZapisz_clicked()
+{
+    const QString nazwa = wybierzPlikEksportu(this);
+    if (!nazwa.isEmpty())
+        zapiszDoPliku(nazwa);
+}
+
+void WidgetKonfig::zapiszDoPliku(const QString& nazwaPliku, const QDateTime& chwila)
+{
+    QStringList linie;
+    {
+        QMutexLocker blokada(&m_mutex);
+        linie = ui->listWidgetDane->wszystkie();
+    }
+    zapiszEksport(this, nazwaPliku, tekstEksportu(tr("Plik: Funkcje Auto"), chwila, StylDaty::DwieCyfry, linie),
+                  m_listaPlikow);
 }

@@ -1,57 +1,109 @@
 #include "windows/widgetodpowiedz.h"
 
-#include "app/stanprogramu.h"
+#include "ui_widgetodpowiedz.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
+#include "app/blokadasilnika.h"
+#include "app/stanprogramu.h"
+#include "link/funkcja.h"
+#include "link/modulcentrali.h"
+#include "windows/kolejkalogu.h"
+
+#include <QMutexLocker>
 
 WidgetOdpowiedz::WidgetOdpowiedz(QWidget* parent)
-    : QWidget(parent)
-    , m_panel(zbudujPanel(this, "pushButton_2"))
+    : WidgetLogRamek(parent)
+    , ui(new Ui::WidgetOdpowiedz)
 {
-    auto* pasek = new QHBoxLayout;
-    pasek->addStretch(1);
-    m_ramka = new QCheckBox(this);
-    m_ramka->setObjectName(QStringLiteral("checkBoxRamka"));
-    m_ramka->setChecked(true);
-    pasek->addWidget(m_ramka);
-    m_panel.tresc->addLayout(pasek);
-    m_panel.tresc->addStretch(1);
-    // The close button only clears the window's flag; the main window's
-    // dispatch sees it, unticks "Funkcja odebrana" and rebuilds the layout.
-    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
-        if (m_stan)
-            m_stan->pokazFunkcjeOdebrana = 0;
-    });
-    przetlumacz();
+    ui->setupUi(this);
+    przypnijFormularz({ui->frame2, ui->widget2_1_1, ui->widget2_1_1_1, ui->widget2_1_2, ui->widget2_1_2_1,
+                       ui->listWidgetDane, ui->listWidgetDaneIle, ui->listWidgetRamka, ui->listWidgetRamkaIle,
+                       ui->checkBoxRamka, ui->checkBoxNumer1, 0});
+    ui->checkBoxNumer1->hide();
 }
 
-void WidgetOdpowiedz::ustawListePlikow(ListaPlikow* lista)
+WidgetOdpowiedz::~WidgetOdpowiedz()
 {
-    m_listaPlikow = lista;
+    delete ui;
+}
+
+WidgetLogRamek::Wpis WidgetOdpowiedz::ponumeruj(ZapisRamki* zapis, const QString& dane, const QString& ramka)
+{
+    // The record's two counters rise together, so both lines carry one number.
+    Wpis w;
+    zapis->kolejnyNumerDanych(&w.numerDanych);
+    w.numerRamki = zapis->kolejnyNumerRamki().trimmed().toInt();
+    w.dane = dane;
+    w.ramka = ramka;
+    return w;
 }
 
 void WidgetOdpowiedz::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan)
 {
-    m_modul = modul;
+    QMutexLocker blokada(&m_mutex);
     m_stan = stan;
+    if (modul != m_modul) {
+        m_modul = modul;
+        wyczysc();
+    }
+    if (!m_modul)
+        return;
+
+    ZapisRamki* zapis = m_modul->zapisOdebranych();
+    QVector<Wpis> wpisy;
+    if (m_kolejka) {
+        for (const KolejkaLogu::Wpis& w : m_kolejka->pobierzWszystkie()) {
+            if (w.modul == m_modul)
+                wpisy.append(ponumeruj(zapis, w.dane, w.ramka));
+        }
+        // Read for its side effect too: with logging off the flag drops.
+        if (zapis->nowaRamka())
+            zapis->ustawNowaRamka(false);
+    } else if (zapis->nowaRamka()) {
+        wpisy.append(ponumeruj(zapis, zapis->dane(), zapis->ramka()));
+        zapis->ustawNowaRamka(false);
+    }
+    dodajWpisy(wpisy);
+
+    if (zapis->wyczysc()) {
+        zapis->ustawWyczysc(false);
+        wyczysc();
+    }
+}
+
+void WidgetOdpowiedz::wyczysc()
+{
+    wyczyscListy();
+    if (m_modul) {
+        m_modul->zapisOdebranych()->ustawNumerDanych(0);
+        m_modul->zapisOdebranych()->ustawNumerRamki(0);
+    }
+}
+
+void WidgetOdpowiedz::on_pushButtonWyczysc1_clicked()
+{
+    if (!m_modul)
+        return;
+    BlokadaSilnika blokada;
+    m_modul->zapisOdebranych()->ustawWyczysc(true);
+}
+
+void WidgetOdpowiedz::on_pushButton_2_clicked()
+{
+    if (m_stan)
+        m_stan->pokazFunkcjeOdebrana = 0;
+}
+
+void WidgetOdpowiedz::on_checkBoxNumer1_stateChanged(int stan)
+{
+    pokazNumery(stan);
 }
 
 void WidgetOdpowiedz::przetlumacz()
 {
-    setWindowTitle(tr("Form"));
-    m_panel.tytul->setText(tr("FUNKCJE ODEBRANE"));
-    m_ramka->setText(tr("Ramka"));
+    ui->retranslateUi(this);
 }
 
-bool WidgetOdpowiedz::ramkiWidoczne() const
+QString WidgetOdpowiedz::tytulEksportu() const
 {
-    return m_ramka->isChecked();
-}
-
-void WidgetOdpowiedz::ustawRamkiWidoczne(const bool& flaga)
-{
-    m_ramka->setChecked(flaga);
+    return tr("Plik: Funkcje Odebrane");
 }

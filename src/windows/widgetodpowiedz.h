@@ -1,38 +1,49 @@
 #ifndef WIDGETODPOWIEDZ_H
 #define WIDGETODPOWIEDZ_H
 
-#include "app/panelnarzedzia.h"
+#include "windows/widgetlogramek.h"
 
-#include <QWidget>
+class KolejkaLogu;
+class ZapisRamki;
 
-class ListaPlikow;
-class ModulCentrali;
-class QCheckBox;
-struct StanProgramu;
+namespace Ui {
+class WidgetOdpowiedz;
+}
 
-// "FUNKCJE ODEBRANE": the received-frames log.
-// For now only its frame: title, "Ramka" switch and close button; the lines
-// are not shown yet.
-class WidgetOdpowiedz : public QWidget
+// "FUNKCJE ODEBRANE": the replies received from the current module, numbered
+// by the counters of the module's received-frames record.
+//
+// The receive dispatch puts each reply it hands to a module into the queue
+// given with ustawKolejke, so replies received between two refreshes all
+// appear, in order. Without a queue the window shows the record, which holds
+// only the latest reply.
+class WidgetOdpowiedz : public WidgetLogRamek
 {
     Q_OBJECT
 
 public:
     explicit WidgetOdpowiedz(QWidget* parent = nullptr);
+    ~WidgetOdpowiedz() override;
 
-    void ustawListePlikow(ListaPlikow* lista);
+    void ustawKolejke(KolejkaLogu* kolejka) { m_kolejka = kolejka; }
+    // The 100 ms refresh, under the engine's lock.
     void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan);
     void przetlumacz();
-    // The "Ramka" switch, kept in the settings.
-    bool ramkiWidoczne() const;
-    void ustawRamkiWidoczne(const bool& flaga);
+
+protected:
+    QString tytulEksportu() const override;
+
+private slots:
+    void on_pushButtonWyczysc1_clicked();
+    void on_pushButton_2_clicked();
+    void on_checkBoxNumer1_stateChanged(int stan);
 
 private:
-    PanelNarzedzia m_panel;
-    QCheckBox* m_ramka = nullptr;
-    StanProgramu* m_stan = nullptr;
-    ModulCentrali* m_modul = nullptr;
-    ListaPlikow* m_listaPlikow = nullptr;
+    void wyczysc();
+    Wpis ponumeruj(ZapisRamki* zapis, const QString& dane, const QString& ramka);
+
+    Ui::WidgetOdpowiedz* ui;
+    KolejkaLogu* m_kolejka = nullptr;
 };
 
 #endif

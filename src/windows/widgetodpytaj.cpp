@@ -1,57 +1,118 @@
 #include "windows/widgetodpytaj.h"
 
-#include "app/stanprogramu.h"
+#include "ui_widgetodpytaj.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
+#include "app/blokadasilnika.h"
+#include "app/stanprogramu.h"
+#include "link/funkcja.h"
+#include "link/modulcentrali.h"
+#include "windows/kolejkalogu.h"
+
+#include <QMutexLocker>
 
 WidgetOdpytaj::WidgetOdpytaj(QWidget* parent)
-    : QWidget(parent)
-    , m_panel(zbudujPanel(this, "pushButtonZamknij"))
+    : WidgetLogRamek(parent)
+    , ui(new Ui::WidgetOdpytaj)
 {
-    auto* pasek = new QHBoxLayout;
-    pasek->addStretch(1);
-    m_ramka = new QCheckBox(this);
-    m_ramka->setObjectName(QStringLiteral("checkBoxRamka"));
-    m_ramka->setChecked(true);
-    pasek->addWidget(m_ramka);
-    m_panel.tresc->addLayout(pasek);
-    m_panel.tresc->addStretch(1);
-    // The close button only clears the window's flag; the main window's
-    // dispatch sees it, unticks "Funkcja wysłana" and rebuilds the layout.
-    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
-        if (m_stan)
-            m_stan->pokazFunkcjeWyslana = 0;
-    });
-    przetlumacz();
+    ui->setupUi(this);
+    przypnijFormularz({ui->frame2, ui->widget2_1_1, ui->widget2_1_1_1, ui->widget2_1_2, ui->widget2_1_2_1,
+                       ui->listWidgetDane, ui->listWidgetDaneIle, ui->listWidgetRamka, ui->listWidgetRamkaIle,
+                       ui->checkBoxRamka, ui->checkBoxNumery, 26});
+    ui->checkBoxNumery->hide();
 }
 
-void WidgetOdpytaj::ustawListePlikow(ListaPlikow* lista)
+WidgetOdpytaj::~WidgetOdpytaj()
 {
-    m_listaPlikow = lista;
+    delete ui;
 }
 
 void WidgetOdpytaj::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan)
 {
-    m_modul = modul;
+    QMutexLocker blokada(&m_mutex);
     m_stan = stan;
+    if (modul != m_modul) {
+        m_modul = modul;
+        wyczysc();
+    }
+    if (!m_modul)
+        return;
+
+    QVector<Wpis> wpisy;
+    if (m_kolejka) {
+        for (const KolejkaLogu::Wpis& w : m_kolejka->pobierzWszystkie()) {
+            // Frames sent to a module this log does not show are dropped.
+            if (w.modul != m_modul)
+                continue;
+            wpisy.append({m_licznik, w.dane, m_licznik, w.ramka});
+            ++m_licznik;
+        }
+        // The queue already holds every frame; the functions' flags only
+        // have to be taken down.
+        for (int i = 0; i < m_modul->liczbaFunkcji(); ++i) {
+            DaneRamki* d = m_modul->funkcja(i)->daneRamki();
+            if (d->wyslana())
+                d->ustawWyslana(false);
+        }
+    } else {
+        dodajZRekordow(&wpisy);
+    }
+    dodajWpisy(wpisy);
+
+    DaneRamki* wlasne = m_modul->daneWyslanych();
+    if (wlasne->wyczysc()) {
+        wlasne->ustawWyczysc(false);
+        wyczysc();
+    }
+}
+
+void WidgetOdpytaj::dodajZRekordow(QVector<Wpis>* wpisy)
+{
+    // Each function's record holds its last sent frame; the count is read
+    // again at every step, as a module may add functions.
+    for (int i = 0; i < m_modul->liczbaFunkcji(); ++i) {
+        DaneRamki* d = m_modul->funkcja(i)->daneRamki();
+        if (!d->wyslana())
+            continue;
+        wpisy->append({m_licznik, d->daneTekst(), m_licznik, d->ramkaTekst()});
+        ++m_licznik;
+        d->ustawWyslana(false);
+    }
+}
+
+void WidgetOdpytaj::wyczysc()
+{
+    wyczyscListy();
+    m_licznik = 1;
+}
+
+void WidgetOdpytaj::on_pushButtonWyczysc1_clicked()
+{
+    // Served by the next refresh, which also drops what it brings.
+    if (!m_modul)
+        return;
+    BlokadaSilnika blokada;
+    m_modul->daneWyslanych()->ustawWyczysc(true);
+}
+
+void WidgetOdpytaj::on_pushButtonZamknij_clicked()
+{
+    // The main window's dispatch sees the flag, unticks "Funkcja wysłana"
+    // and rebuilds its layout without this window.
+    if (m_stan)
+        m_stan->pokazFunkcjeWyslana = 0;
+}
+
+void WidgetOdpytaj::on_checkBoxNumery_stateChanged(int stan)
+{
+    pokazNumery(stan);
 }
 
 void WidgetOdpytaj::przetlumacz()
 {
-    setWindowTitle(tr("Form"));
-    m_panel.tytul->setText(tr("FUNKCJE WYSŁANE"));
-    m_ramka->setText(tr("Ramka"));
+    ui->retranslateUi(this);
 }
 
-bool WidgetOdpytaj::ramkiWidoczne() const
+QString WidgetOdpytaj::tytulEksportu() const
 {
-    return m_ramka->isChecked();
-}
-
-void WidgetOdpytaj::ustawRamkiWidoczne(const bool& flaga)
-{
-    m_ramka->setChecked(flaga);
+    return tr("Plik: Funkcje Wysłane ");
 }

@@ -1,0 +1,118 @@
+#include "windows/widgetlogramek.h"
+
+#include "windows/eksportlogu.h"
+#include "windows/widoklogu.h"
+
+#include <QCheckBox>
+#include <QMutexLocker>
+
+WidgetLogRamek::WidgetLogRamek(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void WidgetLogRamek::przypnijFormularz(const Formularz& formularz)
+{
+    m_f = formularz;
+    // The number columns exist in the form but are never filled; they stay
+    // hidden unless "Numery" is ticked.
+    m_f.daneIle->hide();
+    m_f.ramkaIle->hide();
+}
+
+bool WidgetLogRamek::ramkiWidoczne() const
+{
+    return m_f.ramkaWidoczna->isChecked();
+}
+
+void WidgetLogRamek::ustawRamkiWidoczne(const bool& flaga)
+{
+    m_f.ramkaWidoczna->setChecked(flaga);
+    rozmiescKolumny();
+}
+
+void WidgetLogRamek::on_checkBoxRamka_stateChanged(int)
+{
+    // Applied by the next paint, which this asks for.
+    update();
+}
+
+void WidgetLogRamek::pokazNumery(int stan)
+{
+    m_f.daneIle->setVisible(stan != 0);
+    m_f.ramkaIle->setVisible(stan != 0);
+}
+
+void WidgetLogRamek::paintEvent(QPaintEvent*)
+{
+    rozmiescKolumny();
+}
+
+void WidgetLogRamek::rozmiescKolumny()
+{
+    // The lists are placed by hand: the data lists always start 30 pixels in,
+    // where the number column sits when it is shown.
+    constexpr int kolumnaNumerow = 30;
+    m_f.ramkaList->setGeometry(2, m_f.gora, width() - 4, height() - m_f.gora);
+    const bool ramki = m_f.ramkaWidoczna->isChecked();
+    m_f.sekcjaRamka->setVisible(ramki);
+    if (ramki) {
+        for (QWidget* kontener : {m_f.kontenerDane, m_f.kontenerRamka}) {
+            WidokLogu* numery = kontener == m_f.kontenerDane ? m_f.daneIle : m_f.ramkaIle;
+            WidokLogu* linie = kontener == m_f.kontenerDane ? m_f.dane : m_f.ramka;
+            numery->setGeometry(0, 0, kolumnaNumerow, kontener->height());
+            linie->setGeometry(kolumnaNumerow, 0, kontener->width() - kolumnaNumerow, kontener->height());
+        }
+    } else {
+        // Measured on the whole DANE section, its label included.
+        const QWidget* sekcja = m_f.sekcjaDane;
+        m_f.daneIle->setGeometry(0, 0, kolumnaNumerow, sekcja->height() - 13);
+        m_f.dane->setGeometry(kolumnaNumerow, 0, sekcja->width() - kolumnaNumerow, sekcja->height() - 13);
+    }
+}
+
+void WidgetLogRamek::dodajWpisy(const QVector<Wpis>& wpisy)
+{
+    if (wpisy.isEmpty())
+        return;
+    QStringList dane;
+    QStringList ramki;
+    dane.reserve(wpisy.size());
+    ramki.reserve(wpisy.size());
+    for (const Wpis& w : wpisy) {
+        dane.append(liniaLogu(w.numerDanych, w.dane));
+        ramki.append(liniaLogu(w.numerRamki, w.ramka));
+    }
+    m_f.dane->dodaj(dane);
+    m_f.ramka->dodaj(ramki);
+    // The number restarts with the list, so number - 1 is the row just
+    // added; after lost entries it points past the end and selects nothing.
+    m_f.dane->ustawBiezacyWiersz(wpisy.last().numerDanych - 1);
+    m_f.ramka->ustawBiezacyWiersz(wpisy.last().numerRamki - 1);
+}
+
+void WidgetLogRamek::wyczyscListy()
+{
+    m_f.dane->wyczysc();
+    m_f.daneIle->wyczysc();
+    m_f.ramka->wyczysc();
+    m_f.ramkaIle->wyczysc();
+}
+
+void WidgetLogRamek::on_pushButton_clicked()
+{
+    const QString nazwa = wybierzPlikEksportu(this);
+    if (!nazwa.isEmpty())
+        zapiszDoPliku(nazwa);
+}
+
+void WidgetLogRamek::zapiszDoPliku(const QString& nazwaPliku, const QDateTime& chwila)
+{
+    QStringList linie;
+    {
+        QMutexLocker blokada(&m_mutex);
+        linie = m_f.dane->wszystkie();
+    }
+    // Written and reported with the lock released: the error box is modal.
+    zapiszEksport(this, nazwaPliku, tekstEksportu(tytulEksportu(), chwila, StylDaty::Zwykly, linie), m_listaPlikow);
+}
