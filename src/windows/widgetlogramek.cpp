@@ -64,10 +64,14 @@ void WidgetLogRamek::rozmiescKolumny()
             linie->setGeometry(kolumnaNumerow, 0, kontener->width() - kolumnaNumerow, kontener->height());
         }
     } else {
-        // Measured on the whole DANE section, its label included.
+        // Measured on the whole DANE section, label included, for a label of
+        // 13 pixels; a taller label (larger fonts) would push the list's
+        // bottom rows and scroll bar out of its container, so the container
+        // bounds it.
         const QWidget* sekcja = m_f.sekcjaDane;
-        m_f.daneIle->setGeometry(0, 0, kolumnaNumerow, sekcja->height() - 13);
-        m_f.dane->setGeometry(kolumnaNumerow, 0, sekcja->width() - kolumnaNumerow, sekcja->height() - 13);
+        const int wysokosc = qMin(sekcja->height() - 13, m_f.kontenerDane->height());
+        m_f.daneIle->setGeometry(0, 0, kolumnaNumerow, wysokosc);
+        m_f.dane->setGeometry(kolumnaNumerow, 0, sekcja->width() - kolumnaNumerow, wysokosc);
     }
 }
 

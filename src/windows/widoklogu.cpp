@@ -76,14 +76,15 @@ QStringList ModelLogu::wszystkie() const
 
 WidokLogu::WidokLogu(QWidget* parent)
     : QAbstractItemView(parent)
+    , m_model(new ModelLogu(false, this))
 {
+    // The model comes first: the settings below already ask for geometry.
+    setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_model = new ModelLogu(false, this);
-    setModel(m_model);
 }
 
 void WidokLogu::ustawNoweNaGorze(bool tak)
