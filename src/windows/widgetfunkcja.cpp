@@ -1,27 +1,176 @@
 #include "windows/widgetfunkcja.h"
 
-#include "app/stanprogramu.h"
+#include "ui_widgetfunkcja.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "app/stanprogramu.h"
+#include "link/funkcja.h"
+#include "link/modulcentrali.h"
+#include "windows/dialogczaspowtorz.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+constexpr int rodzajReczny = 12;
+
+} // namespace
 
 WidgetFunkcja::WidgetFunkcja(QWidget* parent)
     : QWidget(parent)
-    , m_panel(zbudujPanel(this, "pushButtonZamknij_3"))
+    , ui(new Ui::WidgetFunkcja)
 {
-    m_panel.tresc->addStretch(1);
-    // The close button only clears the window's flag; the main window's
-    // dispatch unticks the menu entry and rebuilds the layout.
-    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
-        if (m_stan)
-            m_stan->pokazFunkcjeReczna = 0;
-    });
-    m_panel.tytul->setText(tr("FUNKCJA RĘCZNA"));
+    ui->setupUi(this);
+    // Panels of the line view this window once carried; kept in the form,
+    // never shown.
+    ui->frame1_1->hide();
+    ui->frame1_3->hide();
+    ui->frame_3->hide();
+    ui->frame1_4->hide();
 }
 
-void WidgetFunkcja::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan)
+WidgetFunkcja::~WidgetFunkcja()
 {
-    m_modul = modul;
-    m_stan = stan;
+    delete ui;
+}
+
+QLineEdit* WidgetFunkcja::linia(int j) const
+{
+    QLineEdit* const linie[liczbaLinii] = {ui->lineEditRozkazy, ui->lineEditRozkazy_1, ui->lineEditRozkazy_2,
+                                           ui->lineEditRozkazy_3, ui->lineEditRozkazy_4};
+    return linie[j];
+}
+
+void WidgetFunkcja::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
+{
+    QMutexLocker blokada(&mutex);
+    stan = s;
+    if (m != modul) {
+        modul = m;
+        rozkaz.wybierz(m, rodzajReczny);
+        const bool powtarza = rozkaz.powtarzanie();
+        ui->checkBox->setChecked(powtarza);
+        ui->widgetCzas->setEnabled(powtarza);
+        if (Funkcja* f = rozkaz.funkcja()) {
+            ui->checkBoxWyslane->setChecked(f->daneRamki()->rejestrowanie());
+            ui->checkBoxOdbrane->setChecked(f->zapisRamki()->rejestrowanie());
+        }
+        odswiezPola();
+    }
+    rozkaz.pokazOkres(ui->labelCzas_min, ui->labelCzas_s, ui->labelCzas_ms);
+}
+
+void WidgetFunkcja::odswiezPola()
+{
+    for (QWidget* w : {ui->widget_r_1, ui->widget_r_2, ui->widget_r_3, ui->widget_r_4})
+        w->hide();
+    if (!modul || !rozkaz.funkcja())
+        return;
+    const int typ = modul->typ();
+    if (typ != 64 && typ != 65 && typ != 69)
+        return;
+    for (QWidget* w : {ui->radioButtonK8, ui->radioButtonK7, ui->radioButtonPet, ui->radioButtonPro,
+                       ui->radioButtonK8_2, ui->radioButtonK7_2, ui->radioButtonPet_2, ui->radioButtonPro_2})
+        w->setEnabled(false);
+    przejmijLinie();
+}
+
+void WidgetFunkcja::przejmijLinie()
+{
+    for (QWidget* w : {ui->widget_r_1, ui->widget_r_2, ui->widget_r_3, ui->widget_r_4})
+        w->show();
+    for (int j = 0; j < liczbaLinii; ++j) {
+        // Stored as typed: the user sees his own text, and a line that would
+        // not send is only marked, never rewritten.
+        rozkaz.ustawTekst(j, linia(j)->text());
+        linia(j)->setStyleSheet(RozkazOkna::poprawny(linia(j)->text()) || linia(j)->text().isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("color: rgb(200, 0, 0);"));
+    }
+    ui->lineEditRozkazy->clear();
+    ui->lineEditRozkazy->setText(rozkaz.tekst(0));
+}
+
+void WidgetFunkcja::on_pushButtonWyslij_clicked()
+{
+    rozkaz.wyslij(0);
+}
+
+void WidgetFunkcja::on_pushButtonWyslij_1_clicked()
+{
+    rozkaz.wyslij(1);
+}
+
+void WidgetFunkcja::on_pushButtonWyslij_2_clicked()
+{
+    rozkaz.wyslij(2);
+}
+
+void WidgetFunkcja::on_pushButtonWyslij_3_clicked()
+{
+    rozkaz.wyslij(3);
+}
+
+void WidgetFunkcja::on_pushButtonWyslij_4_clicked()
+{
+    rozkaz.wyslij(4);
+}
+
+void WidgetFunkcja::on_lineEditRozkazy_editingFinished()
+{
+    odswiezPola();
+}
+
+void WidgetFunkcja::on_lineEditRozkazy_1_editingFinished()
+{
+    odswiezPola();
+}
+
+void WidgetFunkcja::on_lineEditRozkazy_2_editingFinished()
+{
+    odswiezPola();
+}
+
+void WidgetFunkcja::on_lineEditRozkazy_3_editingFinished()
+{
+    odswiezPola();
+}
+
+void WidgetFunkcja::on_lineEditRozkazy_4_editingFinished()
+{
+    odswiezPola();
+}
+
+void WidgetFunkcja::on_lineEditRozkazy_cursorPositionChanged(int, int)
+{
+}
+
+void WidgetFunkcja::on_checkBox_clicked(bool checked)
+{
+    if (checked) {
+        odswiezPola();
+        rozkaz.wyslij(0);
+    }
+    rozkaz.ustawPowtarzanie(checked);
+    ui->widgetCzas->setEnabled(checked);
+}
+
+void WidgetFunkcja::on_pushButton_clicked()
+{
+    DialogCzasPowtorz* dialog = rozkaz.dialogOkresu(this);
+    if (!dialog)
+        return;
+    connect(dialog, &QDialog::accepted, this, &WidgetFunkcja::on_dodCzas_accepted);
+    dialog->show();
+}
+
+void WidgetFunkcja::on_dodCzas_accepted()
+{
+    odswiezPola();
+    rozkaz.wyslij(0);
+}
+
+void WidgetFunkcja::on_pushButtonZamknij_3_clicked()
+{
+    if (stan)
+        stan->pokazFunkcjeReczna = 0;
 }

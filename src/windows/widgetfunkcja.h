@@ -1,28 +1,67 @@
 #ifndef WIDGETFUNKCJA_H
 #define WIDGETFUNKCJA_H
 
-#include "app/panelnarzedzia.h"
+#include "windows/rozkazokna.h"
 
+#include <QMutex>
 #include <QWidget>
 
+class DaneRamki;
+class Funkcja;
 class ModulCentrali;
+class QLineEdit;
 struct StanProgramu;
 
-// "FUNKCJA RĘCZNA": the manual function window: commands typed as hex text.
-// For now only its frame: the title and the close button.
+namespace Ui {
+class WidgetFunkcja;
+}
+
+// "FUNKCJA RĘCZNA": five command lines typed as hex text, each with its own
+// "Wyślij". The lines are repetition slots 0 to 4 of the module's manual
+// command (kind 12); "Powtarzaj" repeats slot 0 on the period set with
+// "Ustaw". A line is stored in its slot when its edit is finished, and
+// "Wyślij" sends what the slot holds.
 class WidgetFunkcja : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit WidgetFunkcja(QWidget* parent = nullptr);
+    ~WidgetFunkcja() override;
 
     void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan);
 
+private slots:
+    void on_pushButtonWyslij_clicked();
+    void on_pushButtonWyslij_1_clicked();
+    void on_pushButtonWyslij_2_clicked();
+    void on_pushButtonWyslij_3_clicked();
+    void on_pushButtonWyslij_4_clicked();
+    void on_lineEditRozkazy_editingFinished();
+    void on_lineEditRozkazy_1_editingFinished();
+    void on_lineEditRozkazy_2_editingFinished();
+    void on_lineEditRozkazy_3_editingFinished();
+    void on_lineEditRozkazy_4_editingFinished();
+    void on_lineEditRozkazy_cursorPositionChanged(int, int);
+    void on_checkBox_clicked(bool checked);
+    void on_pushButton_clicked();
+    void on_pushButtonZamknij_3_clicked();
+
 private:
-    PanelNarzedzia m_panel;
-    StanProgramu* m_stan = nullptr;
-    ModulCentrali* m_modul = nullptr;
+    // Connected by hand to each period dialog; not a slot, so the form's
+    // connect-by-name does not look for a "dodCzas" child.
+    void on_dodCzas_accepted();
+    static constexpr int liczbaLinii = 5;
+
+    void odswiezPola();
+    void przejmijLinie();
+    QLineEdit* linia(int j) const;
+
+    Ui::WidgetFunkcja* ui;
+    RozkazOkna rozkaz;
+    ModulCentrali* modul = nullptr;
+    QMutex mutex;
+    StanProgramu* stan = nullptr;
 };
 
 #endif

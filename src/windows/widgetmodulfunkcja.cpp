@@ -1,25 +1,36 @@
 #include "windows/widgetmodulfunkcja.h"
 
+#include "ui_widgetmodulfunkcja.h"
+
 #include <QVBoxLayout>
 
 WidgetModulFunkcja::WidgetModulFunkcja(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::WidgetModulFunkcja)
 {
-    auto* uklad = new QVBoxLayout(this);
-    m_kontener = new QWidget(this);
-    m_kontener->setObjectName(QStringLiteral("widget2"));
-    uklad->addWidget(m_kontener);
-    przetlumacz();
+    ui->setupUi(this);
+}
+
+WidgetModulFunkcja::~WidgetModulFunkcja()
+{
+    delete ui;
 }
 
 void WidgetModulFunkcja::wstawOknoFunkcji(QWidget* okno)
 {
-    delete m_kontener->layout();
-    auto* uklad = new QVBoxLayout(m_kontener);
+    // A widget takes a layout only while it has none.
+    delete ui->widget2->layout();
+    auto* uklad = new QVBoxLayout(ui->widget2);
     uklad->addWidget(okno);
 }
 
 void WidgetModulFunkcja::przetlumacz()
 {
-    setWindowTitle(tr("Form"));
+    ui->retranslateUi(this);
+}
+
+void WidgetModulFunkcja::paintEvent(QPaintEvent*)
+{
+    ui->widget1->setGeometry(0, 0, width(), 60);
+    ui->widget2->setGeometry(0, 60, width(), height() - 60);
 }

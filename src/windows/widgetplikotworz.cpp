@@ -1,29 +1,55 @@
 #include "windows/widgetplikotworz.h"
 
-#include "app/stanprogramu.h"
+#include "ui_widgetplikotworz.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "app/listaplikow.h"
+#include "app/stanprogramu.h"
+#include "app/zapisbezpieczny.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 
 WidgetPlikOtworz::WidgetPlikOtworz(QWidget* parent)
     : QWidget(parent)
-    , m_panel(zbudujPanel(this, "pushButton"))
+    , ui(new Ui::WidgetPlikOtworz)
 {
-    setMaximumHeight(53);
-    m_panel.tytul->setText(tr("OKNO ZAPISANYCH PLIKÓW"));
-    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
-        if (m_stan)
-            m_stan->pokazOknoZapisow = 0;
-    });
+    ui->setupUi(this);
+}
+
+WidgetPlikOtworz::~WidgetPlikOtworz()
+{
+    delete ui;
 }
 
 void WidgetPlikOtworz::ustawListePlikow(ListaPlikow* lista)
 {
-    m_listaPlikow = lista;
+    listaPlikow = lista;
 }
 
-void WidgetPlikOtworz::odswiezZModulu(ModulCentrali*, StanProgramu* stan)
+void WidgetPlikOtworz::odswiezZModulu(ModulCentrali*, StanProgramu* s)
 {
-    m_stan = stan;
+    stan = s;
+}
+
+void WidgetPlikOtworz::on_pushButton_2_clicked()
+{
+    const QString sciezka = QFileDialog::getOpenFileName(this, tr("Otwórz"), QStringLiteral("*.txt"));
+    if (sciezka.isEmpty())
+        return;
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QMessageBox::warning(this, tr("Recent Files"), komunikatBleduOdczytu(sciezka, plik.errorString()));
+        return;
+    }
+    // Only listed here: the page the main window builds for the entry reads
+    // the text.
+    if (listaPlikow)
+        listaPlikow->dodaj(sciezka);
+}
+
+void WidgetPlikOtworz::on_pushButton_clicked()
+{
+    if (stan)
+        stan->pokazOknoZapisow = 0;
 }

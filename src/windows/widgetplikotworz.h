@@ -1,31 +1,38 @@
 #ifndef WIDGETPLIKOTWORZ_H
 #define WIDGETPLIKOTWORZ_H
 
-#include "app/panelnarzedzia.h"
-
 #include <QWidget>
 
 class ListaPlikow;
 class ModulCentrali;
 struct StanProgramu;
 
-// "OKNO ZAPISANYCH PLIKÓW": the bar above the saved-file pages. For now only
-// its title and close button.
+namespace Ui {
+class WidgetPlikOtworz;
+}
+
+// "OKNO ZAPISANYCH PLIKÓW": the bar above the saved-file pages. "Otwórz"
+// adds a text file to the file list; the main window then builds its page.
 class WidgetPlikOtworz : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit WidgetPlikOtworz(QWidget* parent = nullptr);
+    ~WidgetPlikOtworz() override;
 
     void ustawListePlikow(ListaPlikow* lista);
     // Only keeps `stan` for the close button.
     void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan);
 
+private slots:
+    void on_pushButton_2_clicked();
+    void on_pushButton_clicked();
+
 private:
-    PanelNarzedzia m_panel;
-    ListaPlikow* m_listaPlikow = nullptr;
-    StanProgramu* m_stan = nullptr;
+    Ui::WidgetPlikOtworz* ui;
+    ListaPlikow* listaPlikow = nullptr;
+    StanProgramu* stan = nullptr;
 };
 
 #endif

@@ -1,40 +1,90 @@
 #include "windows/widgetplikzapis.h"
 
+#include "ui_widgetplikzapis.h"
+
+#include "app/blokadasilnika.h"
+#include "app/listaplikow.h"
+#include "app/zapisbezpieczny.h"
+
+#include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QTextStream>
-#include <QVBoxLayout>
+#include <QTimer>
 
 WidgetPlikZapis::WidgetPlikZapis(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::WidgetPlikZapis)
 {
-    auto* uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    m_tekst = new QPlainTextEdit(this);
-    m_tekst->setObjectName(QStringLiteral("textEdit"));
-    uklad->addWidget(m_tekst);
+    ui->setupUi(this);
+    ui->frame->hide();
 }
 
-void WidgetPlikZapis::ustawWpis(ListaPlikow* lista, int indeks)
+WidgetPlikZapis::~WidgetPlikZapis()
 {
-    m_lista = lista;
-    m_indeks = indeks;
+    delete ui;
+}
+
+void WidgetPlikZapis::ustawWpis(ListaPlikow* l, int i)
+{
+    lista = l;
+    indeks = i;
 }
 
 void WidgetPlikZapis::wczytajPlik(const QString& sciezka)
 {
+    if (sciezka == wczytana && ui->textEdit->document()->isModified())
+        return;
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        // Shown without a nested event loop: the page may be built while the
-        // main window holds its engine lock.
-        auto* okno = new QMessageBox(QMessageBox::Warning, tr("Recent Files"),
-                                     tr("Cannot read file %1:\n%2.").arg(sciezka, plik.errorString()),
-                                     QMessageBox::Ok, this);
-        okno->setAttribute(Qt::WA_DeleteOnClose);
-        okno->open();
+        ostrzez(komunikatBleduOdczytu(sciezka, plik.errorString()));
         return;
     }
+    ui->label->setText(QStringLiteral("PLIK: ") + sciezka.section(QLatin1Char('/'), -1));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QTextStream strumien(&plik);
-    m_tekst->setPlainText(strumien.readAll());
+    ui->textEdit->setPlainText(strumien.readAll());
+    QApplication::restoreOverrideCursor();
+    ui->textEdit->document()->setModified(false);
+    wczytana = sciezka;
+}
+
+void WidgetPlikZapis::ostrzez(const QString& tekst)
+{
+    auto pokaz = [this, tekst] { QMessageBox::warning(this, tr("Recent Files"), tekst); };
+    // A layout rebuild may run under the engine lock; a modal box there
+    // would spin its own event loop with the lock held and the engine's
+    // timers would wait on it for ever. Shown once the caller has returned.
+    if (BlokadaSilnika::trzymana())
+        QTimer::singleShot(0, this, pokaz);
+    else
+        pokaz();
+}
+
+void WidgetPlikZapis::on_pushButton_clicked()
+{
+    const QString sciezka = lista ? lista->sciezka(indeks) : QString();
+    // An entry removed with "Usuń": its page stays until the next rebuild
+    // and has no file any more.
+    if (sciezka.isEmpty())
+        return;
+    const QString tekst = ui->textEdit->toPlainText();
+    const WynikZapisu wynik = zapiszPlikBezpiecznie(sciezka, QIODevice::Text, [&tekst](QIODevice* plik) {
+        QTextStream strumien(plik);
+        strumien << tekst;
+    });
+    if (!wynik.ok) {
+        ostrzez(wynik.komunikat);
+        return;
+    }
+    ui->textEdit->document()->setModified(false);
+    wczytana = sciezka;
+}
+
+void WidgetPlikZapis::on_pushButton_2_clicked()
+{
+    if (lista)
+        lista->usun(indeks);
+    // A later entry under this index is loaded afresh, edits or not.
+    wczytana.clear();
 }

@@ -4,26 +4,41 @@
 #include <QWidget>
 
 class ListaPlikow;
-class QPlainTextEdit;
 
-// One page of the saved-files panel: the text of one file of the file list.
-// For now it shows the text; writing back and dropping the entry follow.
+namespace Ui {
+class WidgetPlikZapis;
+}
+
+// One page of the saved-files panel: the text of one entry of the file list
+// in an editor, "Zapisz" to write the edited text back into the file, "Usuń"
+// to drop the entry (the file stays on disk).
 class WidgetPlikZapis : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit WidgetPlikZapis(QWidget* parent = nullptr);
+    ~WidgetPlikZapis() override;
 
     void ustawWpis(ListaPlikow* lista, int indeks);
-    // Loads the file into the editor; a file that cannot be read leaves the
-    // editor as it was and says so.
+    // Loads the file into the editor. The main window calls it on every
+    // layout rebuild: a page whose text the user has edited and not saved
+    // keeps the edits as long as it shows the same file. A file that cannot
+    // be read leaves the editor as it was and says so.
     void wczytajPlik(const QString& sciezka);
 
+private slots:
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+
 private:
-    QPlainTextEdit* m_tekst = nullptr;
-    ListaPlikow* m_lista = nullptr;
-    int m_indeks = -1;
+    void ostrzez(const QString& tekst);
+
+    Ui::WidgetPlikZapis* ui;
+    ListaPlikow* lista = nullptr;
+    int indeks = -1;
+    // The file the editor's text was read from; empty when none.
+    QString wczytana;
 };
 
 #endif

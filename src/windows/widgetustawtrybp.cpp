@@ -1,23 +1,66 @@
 #include "windows/widgetustawtrybp.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "ui_widgetustawtrybp.h"
+
+#include "app/blokadasilnika.h"
+#include "link/funkcja.h"
+
+namespace {
+
+constexpr int rodzajTrybu = 9;
+
+} // namespace
 
 WidgetUstawTrybp::WidgetUstawTrybp(QWidget* parent)
-    : QWidget(parent)
-    , m_panel(zbudujPanel(this, nullptr))
+    : OknoPrzelacznikow(rodzajTrybu, parent)
+    , ui(new Ui::WidgetUstawTrybp)
 {
-    m_panel.tresc->addStretch(1);
-    przetlumacz();
+    ui->setupUi(this);
+    ui->frame->hide();
+    ustawKontrolki({{ui->checkBoxWlacz1, ui->checkBox_2, ui->checkBox_3},
+                    {ui->frame1, ui->frame_3},
+                    ui->checkBox,
+                    ui->frame_4,
+                    ui->labelCzas_min,
+                    ui->labelCzas_s,
+                    ui->labelCzas_ms});
 }
 
-void WidgetUstawTrybp::odswiezZModulu(ModulCentrali* modul)
+WidgetUstawTrybp::~WidgetUstawTrybp()
 {
-    m_modul = modul;
+    delete ui;
+}
+
+void WidgetUstawTrybp::odswiezZModulu(ModulCentrali* m)
+{
+    if (m != biezacyModul())
+        zmienModul(m);
+    pokazOkres();
 }
 
 void WidgetUstawTrybp::przetlumacz()
 {
-    setWindowTitle(tr("Form"));
-    m_panel.tytul->setText(tr("USTAW TRYBP"));
+    ui->retranslateUi(this);
+}
+
+void WidgetUstawTrybp::showEvent(QShowEvent* zdarzenie)
+{
+    QWidget::showEvent(zdarzenie);
+    pokazTrybp();
+}
+
+void WidgetUstawTrybp::pokazTrybp()
+{
+    const DaneRamki* dane = rozkaz.daneRamki();
+    if (!dane)
+        return;
+    // The engine's repetition converts the same frame data.
+    BlokadaSilnika blokada;
+    const int n = dane->dlugosc();
+    // Before the command was ever converted (or after a text that gave no
+    // bytes) there are not three flags to read: nothing is shown as set.
+    if (n < 3)
+        zaznacz(0, 0, 0);
+    else
+        zaznacz(dane->bajt(n - 3), dane->bajt(n - 2), dane->bajt(n - 1));
 }

@@ -1,26 +1,35 @@
 #ifndef WIDGETUSTAWTRYBP_H
 #define WIDGETUSTAWTRYBP_H
 
-#include "app/panelnarzedzia.h"
-
-#include <QWidget>
+#include "windows/oknoprzelacznikow.h"
 
 class ModulCentrali;
 
-// "USTAW TRYBP": the tester's mode switch. For now only its frame.
-class WidgetUstawTrybp : public QWidget
+namespace Ui {
+class WidgetUstawTrybp;
+}
+
+// "USTAW TRYBP": the tester's mode switch (kind 9), three flags. The main
+// window creates and refreshes it but never shows it. When shown, the boxes
+// show the flags of the command as last converted for sending.
+class WidgetUstawTrybp : public OknoPrzelacznikow
 {
     Q_OBJECT
 
 public:
     explicit WidgetUstawTrybp(QWidget* parent = nullptr);
+    ~WidgetUstawTrybp() override;
 
     void odswiezZModulu(ModulCentrali* modul);
     void przetlumacz();
 
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+
 private:
-    PanelNarzedzia m_panel;
-    ModulCentrali* m_modul = nullptr;
+    void pokazTrybp();
+
+    Ui::WidgetUstawTrybp* ui;
 };
 
 #endif

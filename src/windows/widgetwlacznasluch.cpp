@@ -1,33 +1,64 @@
 #include "windows/widgetwlacznasluch.h"
 
-#include "app/stanprogramu.h"
+#include "ui_widgetwlacznasluch.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "app/stanprogramu.h"
+#include "link/modulcentrali.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+constexpr int rodzajNasluchu = 11;
+
+} // namespace
 
 WidgetWlaczNasluch::WidgetWlaczNasluch(QWidget* parent)
-    : QWidget(parent)
-    , m_panel(zbudujPanel(this, "pushButton"))
+    : OknoPrzelacznikow(rodzajNasluchu, parent)
+    , ui(new Ui::WidgetWlaczNasluch)
 {
-    m_panel.tresc->addStretch(1);
-    // The close button only clears the window's flag; the main window's
-    // dispatch unticks the menu entry and rebuilds the layout.
-    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
-        if (m_stan)
-            m_stan->pokazWlaczNasluch = 0;
-    });
-    przetlumacz();
+    ui->setupUi(this);
+    ustawKontrolki({{ui->checkBoxWlacz1, ui->checkBox_2, ui->checkBox_3},
+                    {ui->frame1, ui->frame_3},
+                    ui->checkBox,
+                    ui->frame_4,
+                    ui->labelCzas_min,
+                    ui->labelCzas_s,
+                    ui->labelCzas_ms});
 }
 
-void WidgetWlaczNasluch::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan)
+WidgetWlaczNasluch::~WidgetWlaczNasluch()
 {
-    m_modul = modul;
-    m_stan = stan;
+    delete ui;
+}
+
+void WidgetWlaczNasluch::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
+{
+    QMutexLocker blokada(&mutex);
+    stan = s;
+    if (m != biezacyModul())
+        zmienModul(m);
+    if (!biezacyModul())
+        return;
+    pokazOkres();
+    if (biezacyModul()->zmianaNasluchu())
+        pokazStanNasluchu();
 }
 
 void WidgetWlaczNasluch::przetlumacz()
 {
-    setWindowTitle(tr("Form"));
-    m_panel.tytul->setText(tr("WŁĄCZ NASŁUCH"));
+    ui->retranslateUi(this);
+}
+
+void WidgetWlaczNasluch::pokazStanNasluchu()
+{
+    const quint8* n = biezacyModul()->stanNasluchu();
+    if (n)
+        zaznacz(n[0], n[1], n[2]);
+}
+
+void WidgetWlaczNasluch::on_pushButton_clicked()
+{
+    if (stan)
+        stan->pokazWlaczNasluch = 0;
 }

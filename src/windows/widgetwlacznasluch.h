@@ -1,29 +1,40 @@
 #ifndef WIDGETWLACZNASLUCH_H
 #define WIDGETWLACZNASLUCH_H
 
-#include "app/panelnarzedzia.h"
+#include "windows/oknoprzelacznikow.h"
 
-#include <QWidget>
+#include <QMutex>
 
 class ModulCentrali;
 struct StanProgramu;
 
-// "WŁĄCZ NASŁUCH": the tester's listening switches.
-// For now only its frame: the title and the close button.
-class WidgetWlaczNasluch : public QWidget
+namespace Ui {
+class WidgetWlaczNasluch;
+}
+
+// "WŁĄCZ NASŁUCH": the tester's automatic receive, line listening and loop
+// listening, sent as the listening-switch command (kind 11). When the tester
+// reports its listening state, the boxes follow the report.
+class WidgetWlaczNasluch : public OknoPrzelacznikow
 {
     Q_OBJECT
 
 public:
     explicit WidgetWlaczNasluch(QWidget* parent = nullptr);
+    ~WidgetWlaczNasluch() override;
 
     void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan);
     void przetlumacz();
 
+private slots:
+    void on_pushButton_clicked();
+
 private:
-    PanelNarzedzia m_panel;
-    StanProgramu* m_stan = nullptr;
-    ModulCentrali* m_modul = nullptr;
+    void pokazStanNasluchu();
+
+    Ui::WidgetWlaczNasluch* ui;
+    QMutex mutex;
+    StanProgramu* stan = nullptr;
 };
 
 #endif

@@ -1,0 +1,98 @@
+#ifndef OKNAFUNKCJI_H
+#define OKNAFUNKCJI_H
+
+// What the tests of the function windows share: the bytes a command would
+// put on the link, a stand-in for the link that carries a flagged command to
+// the simulated tester in-process and hands its replies to the module, and a
+// closer for the message boxes the windows raise.
+
+#include "link/funkcja.h"
+#include "link/modulcentrali.h"
+#include "support/podajmodulowi.h"
+#include "support/symulatortestera.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+// The data bytes a command holds for its next frame.
+inline QByteArray bajtyDanych(const DaneRamki* d)
+{
+    return QByteArray(reinterpret_cast<const char*>(d->bajty()), d->dlugosc());
+}
+
+// The hex text of a byte block as the tests write it: "31 20 00".
+inline QString hex(const QByteArray& b)
+{
+    return QString::fromLatin1(b.toHex(' '));
+}
+
+// Does for one module what the link engine does for a flagged command: takes
+// the flag, sends the data to the tester and decodes each reply. Returns the
+// data block sent, empty when nothing was flagged.
+inline QByteArray przeslijFlagowane(ModulCentrali& modul, symulator::SymulatorTestera& tester)
+{
+    QByteArray wyslane;
+    for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
+        DaneRamki* d = modul.funkcja(i)->daneRamki();
+        if (!d->doWyslania())
+            continue;
+        d->ustawDoWyslania(false);
+        wyslane = bajtyDanych(d);
+        for (const QByteArray& ramka : tester.odpowiedzNaDane(wyslane))
+            podajModulowi(modul, symulator::daneRamki(ramka));
+    }
+    return wyslane;
+}
+
+// The commands flagged for sending, by kind.
+inline QVector<int> flagowane(const ModulCentrali& modul)
+{
+    QVector<int> rodzaje;
+    for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
+        if (modul.funkcja(i)->daneRamki()->doWyslania())
+            rodzaje << modul.funkcja(i)->rodzaj();
+    }
+    return rodzaje;
+}
+
+inline Funkcja* funkcjaRodzaju(const ModulCentrali& modul, int rodzaj)
+{
+    for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
+        if (modul.funkcja(i)->rodzaj() == rodzaj)
+            return modul.funkcja(i);
+    }
+    return nullptr;
+}
+
+// Waits up to 3 s for the next message box, remembers its texts and closes
+// it. Keep it alive for as long as it is armed (a test-class member).
+struct ZamykaczKomunikatu
+{
+    QString tytul;
+    QString tekst;
+    int ile = 0;
+    int proby = 0;
+    void uzbroj()
+    {
+        proby = 300;
+        QTimer::singleShot(0, [this] { sprawdz(); });
+    }
+    void sprawdz()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (--proby > 0)
+                QTimer::singleShot(10, [this] { sprawdz(); });
+            return;
+        }
+        tytul = box->windowTitle();
+        tekst = box->text();
+        ++ile;
+        box->accept();
+    }
+};
+
+#endif

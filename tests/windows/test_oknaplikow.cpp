@@ -1,0 +1,353 @@
+// The text file windows as real widgets: the file-open bar adding files to the
+// file list, and a page showing, saving and removing one entry's file.
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QMutex>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "app/blokadasilnika.h"
+#include "app/listaplikow.h"
+#include "app/narzedzia.h"
+#include "app/stanprogramu.h"
+#include "oknafunkcji.h"
+#include "windows/widgetplikotworz.h"
+#include "windows/widgetplikzapis.h"
+
+namespace {
+
+// Answers the next file dialog: picks `sciezka`, or cancels when empty. With
+// `usunPrzedOtwarciem` the file disappears between the choice and its
+// opening, which is what a file the program cannot read looks like to it.
+struct OdpowiedzPliku
+{
+    QString sciezka;
+    bool usunPrzedOtwarciem = false;
+    bool widziany = false;
+    QString podpis;
+    int proby = 300;
+    void uzbroj()
+    {
+        QTimer::singleShot(0, [this] { sprawdz(); });
+    }
+    void sprawdz()
+    {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            if (--proby > 0)
+                QTimer::singleShot(10, [this] { sprawdz(); });
+            return;
+        }
+        widziany = true;
+        podpis = d->windowTitle();
+        if (sciezka.isEmpty()) {
+            d->reject();
+            return;
+        }
+        if (usunPrzedOtwarciem) {
+            const QString s = sciezka;
+            QObject::connect(d, &QFileDialog::fileSelected, [s] { QFile::remove(s); });
+        }
+        d->selectFile(sciezka);
+        QMetaObject::invokeMethod(d, "accept");
+    }
+};
+
+} // namespace
+
+class TestOknaPlikow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void otworz_data();
+    void otworz();
+    void otworzNieczytelny();
+    void otworzPelnaLista();
+    void zamknijPanel();
+    void stronaPokazujePlik();
+    void zapiszUsun();
+    void zapisNieudany();
+    void przebudowaNieGubiEdycji();
+    void bladOdczytuPoZwolnieniuBlokady();
+    void zrzuty();
+
+private:
+    QString plik(const QString& nazwa, const QByteArray& tresc);
+
+    QTemporaryDir katalog;
+    ZamykaczKomunikatu komunikat;
+};
+
+QString TestOknaPlikow::plik(const QString& nazwa, const QByteArray& tresc)
+{
+    const QString s = katalog.filePath(nazwa);
+    zapisz(s, tresc);
+    return s;
+}
+
+void TestOknaPlikow::init()
+{
+    komunikat = ZamykaczKomunikatu{};
+}
+
+void TestOknaPlikow::otworz_data()
+{
+    QTest::addColumn<QStringList>("wybory"); // one per click; empty: cancelled
+    QTest::addColumn<QStringList>("lista");
+
+    QTest::newRow("anulowany") << QStringList{QString()} << QStringList{};
+    QTest::newRow("jeden plik") << QStringList{"log.txt"} << QStringList{"log.txt"};
+    // The same file twice takes two entries.
+    QTest::newRow("dwa razy ten sam") << QStringList{"log.txt", "log.txt"} << QStringList{"log.txt", "log.txt"};
+    QTest::newRow("dwa pliki i anulowanie") << QStringList{"a.txt", QString(), "b.txt"}
+                                            << QStringList{"a.txt", "b.txt"};
+}
+
+void TestOknaPlikow::otworz()
+{
+    QFETCH(QStringList, wybory);
+    QFETCH(QStringList, lista);
+
+    plik(QStringLiteral("log.txt"), "ramki\n");
+    plik(QStringLiteral("a.txt"), "a\n");
+    plik(QStringLiteral("b.txt"), "b\n");
+    ListaPlikow pliki;
+    StanProgramu stan;
+    WidgetPlikOtworz okno;
+    okno.ustawListePlikow(&pliki);
+    okno.odswiezZModulu(nullptr, &stan);
+    okno.show();
+    for (const QString& w : wybory) {
+        OdpowiedzPliku odpowiedz;
+        odpowiedz.sciezka = w.isEmpty() ? QString() : katalog.filePath(w);
+        odpowiedz.uzbroj();
+        okno.findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
+        QVERIFY(odpowiedz.widziany);
+        QCOMPARE(odpowiedz.podpis, QStringLiteral("Otwórz"));
+    }
+    QStringList nazwy;
+    for (int i = 0; i < ListaPlikow::pojemnosc; ++i) {
+        if (!pliki.sciezka(i).isEmpty())
+            nazwy << pliki.nazwaPliku(i);
+    }
+    QCOMPARE(nazwy, lista);
+    QCOMPARE(pliki.zmieniona(), !lista.isEmpty());
+}
+
+void TestOknaPlikow::otworzNieczytelny()
+{
+    const QString s = plik(QStringLiteral("znika.txt"), "x");
+    ListaPlikow pliki;
+    WidgetPlikOtworz okno;
+    okno.ustawListePlikow(&pliki);
+    okno.show();
+    OdpowiedzPliku odpowiedz;
+    odpowiedz.sciezka = s;
+    odpowiedz.usunPrzedOtwarciem = true;
+    odpowiedz.uzbroj();
+    komunikat.uzbroj();
+    okno.findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
+    QCOMPARE(komunikat.ile, 1);
+    QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
+    QCOMPARE(komunikat.tekst, QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(s));
+    QCOMPARE(pliki.liczba(), 0);
+    QVERIFY(!pliki.zmieniona());
+}
+
+void TestOknaPlikow::otworzPelnaLista()
+{
+    const QString s = plik(QStringLiteral("setny.txt"), "x");
+    ListaPlikow pliki;
+    for (int i = 0; i < ListaPlikow::pojemnosc; ++i)
+        pliki.dodaj(QStringLiteral("/tmp/%1.txt").arg(i));
+    WidgetPlikOtworz okno;
+    okno.ustawListePlikow(&pliki);
+    OdpowiedzPliku odpowiedz;
+    odpowiedz.sciezka = s;
+    odpowiedz.uzbroj();
+    okno.findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
+    QVERIFY(odpowiedz.widziany);
+    QCOMPARE(pliki.liczba(), ListaPlikow::pojemnosc);
+    for (int i = 0; i < ListaPlikow::pojemnosc; ++i)
+        QVERIFY(pliki.sciezka(i) != s);
+}
+
+void TestOknaPlikow::zamknijPanel()
+{
+    StanProgramu stan;
+    stan.pokazOknoZapisow = 1;
+    WidgetPlikOtworz okno;
+    okno.findChild<QPushButton*>(QStringLiteral("pushButton"))->click(); // before any refresh: nothing to clear
+    okno.odswiezZModulu(nullptr, &stan);
+    okno.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    QCOMPARE(stan.pokazOknoZapisow, quint8(0));
+}
+
+void TestOknaPlikow::stronaPokazujePlik()
+{
+    const QString s = plik(QStringLiteral("ramki wysłane.txt"), "    1 31 20\n    2 30 21\nzażółć\n");
+    WidgetPlikZapis strona;
+    strona.wczytajPlik(s);
+    QCOMPARE(strona.findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText(),
+             QStringLiteral("    1 31 20\n    2 30 21\nzażółć\n"));
+    QCOMPARE(strona.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("PLIK: ramki wysłane.txt"));
+    QVERIFY(!QApplication::overrideCursor());
+    strona.show();
+    QVERIFY(!strona.findChild<QWidget*>(QStringLiteral("frame"))->isVisible());
+}
+
+void TestOknaPlikow::zapiszUsun()
+{
+    const QString s = plik(QStringLiteral("log.txt"), "stary\n");
+    ListaPlikow pliki;
+    pliki.dodaj(QStringLiteral("/inny.txt"));
+    pliki.dodaj(s);
+    WidgetPlikZapis strona;
+    strona.wczytajPlik(s);
+    strona.ustawWpis(&pliki, 1);
+    auto* tekst = strona.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    tekst->setPlainText(QStringLiteral("nowy\ndrugi wiersz"));
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    QCOMPARE(wczytaj(s), QByteArray("nowy\ndrugi wiersz"));
+    QCOMPARE(komunikat.ile, 0);
+
+    pliki.ustawZmieniona(false);
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
+    QVERIFY(pliki.sciezka(1).isEmpty());
+    QCOMPARE(pliki.sciezka(0), QStringLiteral("/inny.txt"));
+    QVERIFY(pliki.zmieniona());
+    QVERIFY(QFile::exists(s));
+    // The page stays until the next rebuild; saving it writes nowhere.
+    tekst->setPlainText(QStringLiteral("po usunięciu"));
+    komunikat.uzbroj();
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    QTest::qWait(50);
+    QCOMPARE(komunikat.ile, 0);
+    QCOMPARE(wczytaj(s), QByteArray("nowy\ndrugi wiersz"));
+}
+
+void TestOknaPlikow::zapisNieudany()
+{
+    const QString s = katalog.filePath(QStringLiteral("brak/log.txt"));
+    ListaPlikow pliki;
+    pliki.dodaj(s);
+    WidgetPlikZapis strona;
+    strona.ustawWpis(&pliki, 0);
+    strona.findChild<QTextEdit*>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("tekst"));
+    komunikat.uzbroj();
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    QTRY_COMPARE(komunikat.ile, 1);
+    QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
+    QVERIFY2(komunikat.tekst.startsWith(QStringLiteral("Cannot write file %1:\n").arg(s)), qPrintable(komunikat.tekst));
+    QVERIFY(komunikat.tekst.endsWith(QLatin1Char('.')));
+    QVERIFY(!QFile::exists(s));
+    // The edits are still there to save elsewhere.
+    QCOMPARE(strona.findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("tekst"));
+}
+
+void TestOknaPlikow::przebudowaNieGubiEdycji()
+{
+    // The main window loads every page again when it rebuilds its layout.
+    const QString s = plik(QStringLiteral("log.txt"), "z dysku\n");
+    ListaPlikow pliki;
+    pliki.dodaj(s);
+    WidgetPlikZapis strona;
+    auto* tekst = strona.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    auto przebuduj = [&] {
+        strona.wczytajPlik(pliki.sciezka(0));
+        strona.ustawWpis(&pliki, 0);
+    };
+    przebuduj();
+    QCOMPARE(tekst->toPlainText(), QStringLiteral("z dysku\n"));
+
+    // Unedited: follows the file.
+    zapisz(s, "zmieniony\n");
+    przebuduj();
+    QCOMPARE(tekst->toPlainText(), QStringLiteral("zmieniony\n"));
+
+    // Edited and not saved: the edits stay.
+    tekst->selectAll();
+    QTest::keyClicks(tekst, QStringLiteral("moja poprawka"));
+    przebuduj();
+    QCOMPARE(tekst->toPlainText(), QStringLiteral("moja poprawka"));
+
+    // Saved: the page follows the file again.
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    zapisz(s, "z innego okna\n");
+    przebuduj();
+    QCOMPARE(tekst->toPlainText(), QStringLiteral("z innego okna\n"));
+
+    // Edited, then the entry removed and taken by another file: that file shows.
+    QTest::keyClicks(tekst, QStringLiteral("x"));
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
+    pliki.dodaj(plik(QStringLiteral("inny.txt"), "inny\n"));
+    przebuduj();
+    QCOMPARE(tekst->toPlainText(), QStringLiteral("inny\n"));
+    // ... and so does the same file opened again.
+    QTest::keyClicks(tekst, QStringLiteral("y"));
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
+    pliki.dodaj(s);
+    przebuduj();
+    QCOMPARE(tekst->toPlainText(), QStringLiteral("z innego okna\n"));
+}
+
+void TestOknaPlikow::bladOdczytuPoZwolnieniuBlokady()
+{
+    // A layout rebuild under the engine lock meets a file that is gone. A
+    // modal box there would run the engine's timers inside the lock.
+    QMutex silnik;
+    BlokadaSilnika::ustawMutex(&silnik);
+    const QString s = katalog.filePath(QStringLiteral("usuniety.txt"));
+    WidgetPlikZapis strona;
+    strona.findChild<QTextEdit*>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("poprzedni"));
+    bool podBlokada = true;
+    QTimer::singleShot(0, [&] {
+        // Runs in whatever event loop comes first: the box's own, if the page
+        // showed it at once, or the test's after the lock is released.
+        podBlokada = BlokadaSilnika::trzymana();
+    });
+    komunikat.uzbroj();
+    {
+        BlokadaSilnika blokada;
+        strona.wczytajPlik(s);
+        QCOMPARE(komunikat.ile, 0);
+        QVERIFY(!silnik.tryLock());
+    }
+    QTRY_COMPARE(komunikat.ile, 1);
+    BlokadaSilnika::ustawMutex(nullptr);
+    QVERIFY(!podBlokada);
+    QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
+    QCOMPARE(komunikat.tekst, QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(s));
+    QCOMPARE(strona.findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("poprzedni"));
+
+    // Outside the lock (a page built from the menu) the box comes at once.
+    komunikat.uzbroj();
+    strona.wczytajPlik(s);
+    QCOMPARE(komunikat.ile, 2);
+}
+
+void TestOknaPlikow::zrzuty()
+{
+    ListaPlikow pliki;
+    WidgetPlikOtworz bar;
+    bar.ustawListePlikow(&pliki);
+    bar.resize(363, 53);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    zrzut(&bar, QStringLiteral("widgetplikotworz"));
+    WidgetPlikZapis strona;
+    strona.wczytajPlik(plik(QStringLiteral("funkcja wysłana.txt"),
+                            "    1     31 20 00 00 00 01 01 01 01 00 00 00 01\n    2     30 21\n"));
+    strona.resize(360, 300);
+    strona.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strona));
+    zrzut(&strona, QStringLiteral("widgetplikzapis"));
+}
+
+QTEST_MAIN(TestOknaPlikow)
+#include "test_oknaplikow.moc"

@@ -1,0 +1,412 @@
+// The listening-switch and mode-switch windows as real widgets on a tester
+// module: the boxes the user ticks, the command text and bytes they send,
+// repetition and its period, and what the simulated tester reports back.
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "app/narzedzia.h"
+#include "app/stanprogramu.h"
+#include "link/kvt.h"
+#include "link/qnt.h"
+#include "oknafunkcji.h"
+#include "windows/dialogczaspowtorz.h"
+#include "windows/widgetustawtrybp.h"
+#include "windows/widgetwlacznasluch.h"
+
+namespace {
+
+constexpr int rodzajNasluchu = 11;
+constexpr int rodzajTrybu = 9;
+const char* const pola[3] = {"checkBoxWlacz1", "checkBox_2", "checkBox_3"};
+
+QCheckBox* pole(QWidget* okno, const char* nazwa)
+{
+    return okno->findChild<QCheckBox*>(QLatin1String(nazwa));
+}
+
+// Ticks as a bit per box, in the order of the command: 0b101 = boxes 1 and 3.
+int zaznaczone(QWidget* okno)
+{
+    int z = 0;
+    for (int i = 0; i < 3; ++i)
+        z |= pole(okno, pola[i])->isChecked() ? 1 << (2 - i) : 0;
+    return z;
+}
+
+void ustawPola(QWidget* okno, int z)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (pole(okno, pola[i])->isChecked() != bool(z & (1 << (2 - i))))
+            pole(okno, pola[i])->click();
+    }
+}
+
+QString etykietyCzasu(QWidget* okno)
+{
+    return okno->findChild<QLabel*>(QStringLiteral("labelCzas_min"))->text() + QLatin1Char('|') +
+           okno->findChild<QLabel*>(QStringLiteral("labelCzas_s"))->text() + QLatin1Char('|') +
+           okno->findChild<QLabel*>(QStringLiteral("labelCzas_ms"))->text();
+}
+
+void kliknij(QWidget* okno, const char* nazwa)
+{
+    okno->findChild<QAbstractButton*>(QLatin1String(nazwa))->click();
+}
+
+// The period dialog that "Ustaw" opened, set and closed with OK or Cancel.
+void ustawOkres(QWidget* okno, int min, int s, int ms, bool ok)
+{
+    kliknij(okno, "pushButtonUstaw");
+    auto* d = qobject_cast<DialogCzasPowtorz*>(QApplication::activeModalWidget());
+    QVERIFY(d);
+    QCOMPARE(d->parentWidget(), okno);
+    d->findChild<QSpinBox*>(QStringLiteral("spinBox_min"))->setValue(min);
+    d->findChild<QSpinBox*>(QStringLiteral("spinBox_s"))->setValue(s);
+    d->findChild<QSpinBox*>(QStringLiteral("spinBox_ms"))->setValue(ms);
+    d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+        ->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+        ->click();
+}
+
+// A listening-state report of the tester: '1', 0x22 and the three flags.
+void raportNasluchu(Kvt& kvt, int a, int b, int c)
+{
+    podajModulowi(kvt, symulator::bajty({'1', 0x22, a, b, c}));
+}
+
+} // namespace
+
+class TestPrzelaczniki : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nasluchPierwszaAktualizacja();
+    void nasluchWyslij_data();
+    void nasluchWyslij();
+    void nasluchRaportTestera();
+    void powtarzanie_data();
+    void powtarzanie();
+    void okres_data();
+    void okres();
+    void nasluchZamkniecie();
+    void modulBezRozkazu();
+    void trybpPierwszaAktualizacja();
+    void trybpWyslij_data();
+    void trybpWyslij();
+    void trybpPokazBezDanych();
+    void zrzuty();
+};
+
+void TestPrzelaczniki::nasluchPierwszaAktualizacja()
+{
+    Kvt kvt(1);
+    StanProgramu stan;
+    WidgetWlaczNasluch okno;
+    okno.odswiezZModulu(&kvt, &stan);
+    QCOMPARE(funkcjaRodzaju(kvt, rodzajNasluchu)->daneSlotu(0), QStringLiteral("31 22 00 00 00"));
+    QVERIFY(!pole(&okno, "checkBox")->isChecked());
+    QVERIFY(!okno.findChild<QWidget*>(QStringLiteral("frame_4"))->isEnabled());
+    QCOMPARE(etykietyCzasu(&okno), QStringLiteral("0|5|0"));
+    QCOMPARE(zaznaczone(&okno), 0);
+    QVERIFY(flagowane(kvt).isEmpty());
+}
+
+void TestPrzelaczniki::nasluchWyslij_data()
+{
+    QTest::addColumn<int>("pola");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("nic") << 0b000 << "31 22 00 00 00";
+    QTest::newRow("auto odbior") << 0b100 << "31 22 01 00 00";
+    QTest::newRow("nasluch linii") << 0b010 << "31 22 00 01 00";
+    QTest::newRow("auto odbior i petla") << 0b101 << "31 22 01 00 01";
+    QTest::newRow("wszystko") << 0b111 << "31 22 01 01 01";
+}
+
+void TestPrzelaczniki::nasluchWyslij()
+{
+    QFETCH(int, pola);
+    QFETCH(QString, tekst);
+
+    Kvt kvt(1);
+    StanProgramu stan;
+    WidgetWlaczNasluch okno;
+    okno.odswiezZModulu(&kvt, &stan);
+    Funkcja* f = funkcjaRodzaju(kvt, rodzajNasluchu);
+    ustawPola(&okno, pola);
+    QCOMPARE(f->daneSlotu(0), QStringLiteral("31 22 00 00 00")); // ticking alone sends nothing
+    kliknij(&okno, "pushButtonWyslij");
+    QCOMPARE(f->daneSlotu(0), tekst);
+    QCOMPARE(flagowane(kvt), QVector<int>{rodzajNasluchu});
+    QVERIFY(!f->powtarzanie(0));
+
+    // The tester switches and reports its state; the boxes show the report.
+    symulator::SymulatorTestera tester;
+    QCOMPARE(hex(przeslijFlagowane(kvt, tester)), tekst);
+    QCOMPARE((tester.nasluch()[0] << 2) | (tester.nasluch()[1] << 1) | tester.nasluch()[2], pola);
+    ustawPola(&okno, pola ^ 0b111);
+    okno.odswiezZModulu(&kvt, &stan);
+    QCOMPARE(zaznaczone(&okno), pola);
+}
+
+void TestPrzelaczniki::nasluchRaportTestera()
+{
+    Kvt kvt(1);
+    StanProgramu stan;
+    WidgetWlaczNasluch okno;
+    okno.odswiezZModulu(&kvt, &stan);
+    Funkcja* f = funkcjaRodzaju(kvt, rodzajNasluchu);
+    ustawPola(&okno, 0b100);
+    raportNasluchu(kvt, 0, 1, 7);
+    okno.odswiezZModulu(&kvt, &stan);
+    QCOMPARE(zaznaczone(&okno), 0b011);
+    QCOMPARE(f->daneSlotu(0), QStringLiteral("31 22 00 00 00"));
+    // Once per report: the user's change stays until the next one.
+    ustawPola(&okno, 0b110);
+    okno.odswiezZModulu(&kvt, &stan);
+    QCOMPARE(zaznaczone(&okno), 0b110);
+    // A report too short to hold the three flags is no report.
+    podajModulowi(kvt, symulator::bajty({'1', 0x22, 0}));
+    okno.odswiezZModulu(&kvt, &stan);
+    QCOMPARE(zaznaczone(&okno), 0b110);
+}
+
+void TestPrzelaczniki::powtarzanie_data()
+{
+    QTest::addColumn<int>("rodzaj");
+    QTest::newRow("nasluch") << rodzajNasluchu;
+    QTest::newRow("trybp") << rodzajTrybu;
+}
+
+void TestPrzelaczniki::powtarzanie()
+{
+    QFETCH(int, rodzaj);
+    Kvt kvt(1);
+    StanProgramu stan;
+    WidgetWlaczNasluch nasluch;
+    WidgetUstawTrybp trybp;
+    QWidget* okno = rodzaj == rodzajNasluchu ? static_cast<QWidget*>(&nasluch) : &trybp;
+    nasluch.odswiezZModulu(&kvt, &stan);
+    trybp.odswiezZModulu(&kvt);
+    okno->show();
+    Funkcja* f = funkcjaRodzaju(kvt, rodzaj);
+    const QString prefiks = f->daneDomyslne();
+
+    ustawPola(okno, 0b010);
+    pole(okno, "checkBox")->click();
+    QVERIFY(f->powtarzanie(0));
+    QCOMPARE(flagowane(kvt), QVector<int>{rodzaj});
+    QCOMPARE(hex(bajtyDanych(f->daneRamki())), prefiks + QStringLiteral(" 00 01 00"));
+    QVERIFY(okno->findChild<QWidget*>(QStringLiteral("frame_4"))->isEnabled());
+    f->daneRamki()->ustawDoWyslania(false);
+
+    // What repeats is the text of the last build; a box changed since goes
+    // out only from the next send.
+    ustawPola(okno, 0b111);
+    QCOMPARE(f->daneSlotu(0), prefiks + QStringLiteral(" 00 01 00"));
+
+    pole(okno, "checkBox")->click();
+    QVERIFY(!f->powtarzanie(0));
+    QVERIFY(flagowane(kvt).isEmpty());
+    QVERIFY(!okno->findChild<QWidget*>(QStringLiteral("frame_4"))->isEnabled());
+
+    // A module change mirrors the slot into the box without sending.
+    Kvt inny(1);
+    funkcjaRodzaju(inny, rodzaj)->ustawPowtarzanie(true, 0);
+    nasluch.odswiezZModulu(&inny, &stan);
+    trybp.odswiezZModulu(&inny);
+    QVERIFY(pole(okno, "checkBox")->isChecked());
+    QVERIFY(okno->findChild<QWidget*>(QStringLiteral("frame_4"))->isEnabled());
+    QVERIFY(flagowane(inny).isEmpty());
+    QCOMPARE(funkcjaRodzaju(inny, rodzaj)->daneSlotu(0), prefiks + QStringLiteral(" 01 01 01"));
+}
+
+void TestPrzelaczniki::okres_data()
+{
+    QTest::addColumn<int>("rodzaj");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("nasluch OK") << rodzajNasluchu << true;
+    QTest::newRow("nasluch Anuluj") << rodzajNasluchu << false;
+    QTest::newRow("trybp OK") << rodzajTrybu << true;
+    QTest::newRow("trybp Anuluj") << rodzajTrybu << false;
+}
+
+void TestPrzelaczniki::okres()
+{
+    QFETCH(int, rodzaj);
+    QFETCH(bool, ok);
+    Kvt kvt(1);
+    StanProgramu stan;
+    WidgetWlaczNasluch nasluch;
+    WidgetUstawTrybp trybp;
+    QWidget* okno = rodzaj == rodzajNasluchu ? static_cast<QWidget*>(&nasluch) : &trybp;
+    auto odswiez = [&] {
+        nasluch.odswiezZModulu(&kvt, &stan);
+        trybp.odswiezZModulu(&kvt);
+    };
+    odswiez();
+    okno->show();
+    Funkcja* f = funkcjaRodzaju(kvt, rodzaj);
+    // The period is set while the command repeats ("Ustaw" is off otherwise).
+    QVERIFY(!okno->findChild<QPushButton*>(QStringLiteral("pushButtonUstaw"))->isEnabledTo(okno));
+    pole(okno, "checkBox")->click();
+    f->daneRamki()->ustawDoWyslania(false);
+    ustawPola(okno, 0b001);
+    ustawOkres(okno, 0, 2, 500, ok);
+    if (QTest::currentTestFailed())
+        return;
+    if (!ok) {
+        QVERIFY(flagowane(kvt).isEmpty());
+        QCOMPARE(f->okres(0), 5000);
+        return;
+    }
+    // The command goes out once, already on its new period.
+    QCOMPARE(flagowane(kvt), QVector<int>{rodzaj});
+    QCOMPARE(hex(bajtyDanych(f->daneRamki())), f->daneDomyslne() + QStringLiteral(" 00 00 01"));
+    QCOMPARE(f->okres(0), 2500);
+    QVERIFY(f->powtarzanie(0));
+    odswiez();
+    QCOMPARE(etykietyCzasu(okno), QStringLiteral("0|2|500"));
+}
+
+void TestPrzelaczniki::nasluchZamkniecie()
+{
+    Kvt kvt(1);
+    StanProgramu stan;
+    stan.pokazWlaczNasluch = 1;
+    WidgetWlaczNasluch okno;
+    okno.odswiezZModulu(&kvt, &stan);
+    funkcjaRodzaju(kvt, rodzajNasluchu)->ustawPowtarzanie(true, 0);
+    kliknij(&okno, "pushButton");
+    QCOMPARE(stan.pokazWlaczNasluch, quint8(0));
+    QVERIFY(funkcjaRodzaju(kvt, rodzajNasluchu)->powtarzanie(0));
+}
+
+void TestPrzelaczniki::modulBezRozkazu()
+{
+    // A line module has neither command: the windows stay inert and say so
+    // by being disabled.
+    Qnt qnt(1, 64);
+    QVERIFY(qnt.dodajFunkcje(1));
+    StanProgramu stan;
+    WidgetWlaczNasluch nasluch;
+    WidgetUstawTrybp trybp;
+    nasluch.odswiezZModulu(&qnt, &stan);
+    trybp.odswiezZModulu(&qnt);
+    for (QWidget* okno : {static_cast<QWidget*>(&nasluch), static_cast<QWidget*>(&trybp)}) {
+        okno->show();
+        QVERIFY(!okno->findChild<QWidget*>(QStringLiteral("frame1"))->isEnabled());
+        QVERIFY(!okno->findChild<QWidget*>(QStringLiteral("frame_3"))->isEnabled());
+        QVERIFY(!okno->findChild<QWidget*>(QStringLiteral("frame_4"))->isEnabled());
+        QMetaObject::invokeMethod(okno, "on_pushButtonWyslij_clicked");
+        QMetaObject::invokeMethod(okno, "on_checkBox_clicked", Q_ARG(bool, true));
+        QMetaObject::invokeMethod(okno, "on_pushButtonUstaw_clicked");
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    QVERIFY(flagowane(qnt).isEmpty());
+    // Back on the tester, they work again.
+    Kvt kvt(1);
+    nasluch.odswiezZModulu(&kvt, &stan);
+    QVERIFY(nasluch.findChild<QWidget*>(QStringLiteral("frame1"))->isEnabled());
+}
+
+void TestPrzelaczniki::trybpPierwszaAktualizacja()
+{
+    Kvt kvt(1);
+    WidgetUstawTrybp okno;
+    okno.odswiezZModulu(&kvt);
+    QCOMPARE(funkcjaRodzaju(kvt, rodzajTrybu)->daneSlotu(0), QStringLiteral("31 23 00 00 00"));
+    QVERIFY(flagowane(kvt).isEmpty());
+    QVERIFY(!pole(&okno, "checkBox")->isChecked());
+    QVERIFY(!okno.findChild<QWidget*>(QStringLiteral("frame_4"))->isEnabled());
+    QCOMPARE(etykietyCzasu(&okno), QStringLiteral("0|5|0"));
+    okno.show();
+    QVERIFY(!okno.findChild<QWidget*>(QStringLiteral("frame"))->isVisible());
+}
+
+void TestPrzelaczniki::trybpWyslij_data()
+{
+    QTest::addColumn<int>("pola");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("TRYBP 1 i 3") << 0b101 << "31 23 01 00 01";
+    QTest::newRow("TRYBP 2") << 0b010 << "31 23 00 01 00";
+    QTest::newRow("zadne") << 0b000 << "31 23 00 00 00";
+    QTest::newRow("wszystkie") << 0b111 << "31 23 01 01 01";
+}
+
+void TestPrzelaczniki::trybpWyslij()
+{
+    QFETCH(int, pola);
+    QFETCH(QString, tekst);
+    Kvt kvt(1);
+    WidgetUstawTrybp okno;
+    okno.odswiezZModulu(&kvt);
+    okno.show();
+    Funkcja* f = funkcjaRodzaju(kvt, rodzajTrybu);
+    ustawPola(&okno, pola);
+    kliknij(&okno, "pushButtonWyslij");
+    QCOMPARE(f->daneSlotu(0), tekst);
+    QCOMPARE(flagowane(kvt), QVector<int>{rodzajTrybu});
+    QCOMPARE(hex(bajtyDanych(f->daneRamki())), tekst);
+
+    // Showing the window again shows the flags last converted, not the
+    // boxes as the user left them.
+    okno.hide();
+    ustawPola(&okno, pola ^ 0b111);
+    okno.show();
+    QCOMPARE(zaznaczone(&okno), pola);
+
+    // The same when the engine's repetition did the converting.
+    f->ustawDaneSlotu(QStringLiteral("31 23 00 01 01"), 0);
+    f->daneRamki()->ustawDane(f->daneSlotu(0));
+    okno.hide();
+    okno.show();
+    QCOMPARE(zaznaczone(&okno), 0b011);
+}
+
+void TestPrzelaczniki::trybpPokazBezDanych()
+{
+    // Fewer than three data bytes: no flags to read, so none is shown set
+    // (and nothing is read from before the buffer).
+    Kvt kvt(1);
+    WidgetUstawTrybp okno;
+    okno.odswiezZModulu(&kvt);
+    Funkcja* f = funkcjaRodzaju(kvt, rodzajTrybu);
+    okno.show();
+    for (const QString& dane : {QStringLiteral("01 01"), QStringLiteral("31"), QString()}) {
+        ustawPola(&okno, 0b111);
+        f->daneRamki()->ustawDane(dane);
+        okno.hide();
+        okno.show();
+        QCOMPARE(zaznaczone(&okno), 0);
+    }
+}
+
+void TestPrzelaczniki::zrzuty()
+{
+    Kvt kvt(1);
+    StanProgramu stan;
+    WidgetWlaczNasluch nasluch;
+    nasluch.odswiezZModulu(&kvt, &stan);
+    nasluch.resize(364, 400);
+    ustawPola(&nasluch, 0b101);
+    pole(&nasluch, "checkBox")->click();
+    nasluch.odswiezZModulu(&kvt, &stan);
+    nasluch.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nasluch));
+    zrzut(&nasluch, QStringLiteral("widgetwlacznasluch"));
+    WidgetUstawTrybp trybp;
+    trybp.odswiezZModulu(&kvt);
+    trybp.resize(349, 400);
+    trybp.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&trybp));
+    zrzut(&trybp, QStringLiteral("widgetustawtrybp"));
+}
+
+QTEST_MAIN(TestPrzelaczniki)
+#include "test_przelaczniki.moc"
