@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="pl_PL">
 <context>
+    <name>DialogCzasPowtorz</name>
+    <message>
+        <source>Czas powtarzania</source>
+        <translation>Repeat period</translation>
+    </message>
+    <message>
+        <source>Czas powtarzania:</source>
+        <translation>Repeat period:</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
     <name>DialogCzyPowtorz</name>
     <message>
         <source>Powtarzaj odświeżanie statusu</source>
@@ -9,7 +32,15 @@
     </message>
     <message>
         <source>Powtarzaj odświeżanie satusu</source>
-        <translation>Repeat status refresh</translation>
+        <translation>Refresh the tester status periodically</translation>
+    </message>
+    <message>
+        <source>Ustaw</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
     </message>
 </context>
 <context>
@@ -188,6 +219,37 @@
     <message>
         <source>Pomiar rezystancji linii</source>
         <translation>Line resistance measurement</translation>
+    </message>
+</context>
+<context>
+    <name>EksportLogu</name>
+    <message>
+        <source> %1.%2.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1  %2  %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1:%2:%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation type="unfinished">Recent Files</translation>
     </message>
 </context>
 <context>
@@ -424,6 +486,26 @@
         <source>Ramka</source>
         <translation>Frame</translation>
     </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation type="unfinished">Clear</translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  DANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  RAMKA</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetAutoWlasne</name>
@@ -438,6 +520,26 @@
     <message>
         <source>Ramka</source>
         <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation type="unfinished">Clear</translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  DANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  RAMKA</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -455,7 +557,91 @@
     <name>WidgetFunkcja</name>
     <message>
         <source>FUNKCJA RĘCZNA</source>
-        <translation>MANUAL FUNCTION</translation>
+        <translation>MANUAL COMMAND</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Linia</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>KORVO 8000</source>
+        <translation>KORVO 8000</translation>
+    </message>
+    <message>
+        <source>KORVO 7000</source>
+        <translation>KORVO 7000</translation>
+    </message>
+    <message>
+        <source>PĘTLOWA</source>
+        <translation>LOOP</translation>
+    </message>
+    <message>
+        <source>PROMIENOWA</source>
+        <translation>RADIAL</translation>
+    </message>
+    <message>
+        <source>Liczba elementów</source>
+        <translation>Number of elements</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Trwa autokonfiguracja</source>
+        <translation>Autoconfiguration in progress</translation>
+    </message>
+    <message>
+        <source>Ramka/Dane wysłane   </source>
+        <translation>Frame/data sent</translation>
+    </message>
+    <message>
+        <source>Ramka/Dane odebrane </source>
+        <translation>Frame/data received</translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Powtarzaj</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>-- </source>
+        <translation>-- </translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>--- </source>
+        <translation>--- </translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Ustaw</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Linia 1</source>
+        <translation>Line 1</translation>
+    </message>
+    <message>
+        <source>Linia 2</source>
+        <translation>Line 2</translation>
     </message>
 </context>
 <context>
@@ -480,6 +666,26 @@
         <source>Wyczyść</source>
         <translation>Clear</translation>
     </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Nazwa funkcji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Czas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FUNKCJE POWTARZANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik: Funkcje Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetLinia</name>
@@ -490,6 +696,13 @@
     <message>
         <source>LINIA DOZOROWA</source>
         <translation>DETECTION LINE</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLogAuto</name>
+    <message>
+        <source>Plik: Funkcje Auto</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -513,6 +726,30 @@
         <source>Ramka</source>
         <translation>Frame</translation>
     </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation type="unfinished">Clear</translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  DANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  RAMKA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik: Funkcje Odebrane</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetOdpytaj</name>
@@ -528,12 +765,48 @@
         <source>Ramka</source>
         <translation>Frame</translation>
     </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation type="unfinished">Clear</translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  DANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  RAMKA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik: Funkcje Wysłane </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlikOtworz</name>
     <message>
         <source>OKNO ZAPISANYCH PLIKÓW</source>
         <translation>SAVED FILES</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Recent Files</translation>
     </message>
 </context>
 <context>
@@ -545,8 +818,24 @@
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation>Cannot read file %1:
+        <translation type="vanished">Cannot read file %1:
 %2.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>PLIK:</source>
+        <translation>FILE:</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
@@ -558,6 +847,158 @@
     <message>
         <source>KONFIGURACJA LINII</source>
         <translation>LINE CONFIGURATION</translation>
+    </message>
+    <message>
+        <source>Protokół:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>KORVO 8000</source>
+        <translation>KORVO 8000</translation>
+    </message>
+    <message>
+        <source>KORVO 7000</source>
+        <translation>KORVO 7000</translation>
+    </message>
+    <message>
+        <source>Typ linii</source>
+        <translation>Line type</translation>
+    </message>
+    <message>
+        <source>Typ linii:</source>
+        <translation>Line type:</translation>
+    </message>
+    <message>
+        <source>Pętlowa</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Promieniowa</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Prąd dysponowany linii</source>
+        <translation>Available line current</translation>
+    </message>
+    <message>
+        <source>Prąd dysponowany linii:</source>
+        <translation>Available line current:</translation>
+    </message>
+    <message>
+        <source>20 mA</source>
+        <translation>20 mA</translation>
+    </message>
+    <message>
+        <source>50 mA</source>
+        <translation>50 mA</translation>
+    </message>
+    <message>
+        <source>L+</source>
+        <translation>L+</translation>
+    </message>
+    <message>
+        <source>L+:</source>
+        <translation>L+:</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>LGND</source>
+        <translation>LGND</translation>
+    </message>
+    <message>
+        <source>LGND:</source>
+        <translation>LGND:</translation>
+    </message>
+    <message>
+        <source>P+</source>
+        <translation>P+</translation>
+    </message>
+    <message>
+        <source>P+:</source>
+        <translation>P+:</translation>
+    </message>
+    <message>
+        <source>PGND</source>
+        <translation>PGND</translation>
+    </message>
+    <message>
+        <source>PGND:</source>
+        <translation>PGND:</translation>
+    </message>
+    <message>
+        <source>Obciążenie i pojemność linii</source>
+        <translation>Line load and capacitance</translation>
+    </message>
+    <message>
+        <source>Włącz/wyłącz:</source>
+        <translation>Switch on:</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Od strony linii</source>
+        <translation>From the line end</translation>
+    </message>
+    <message>
+        <source>Od strony pętli </source>
+        <translation>From the loop end</translation>
+    </message>
+    <message>
+        <source>Obciążenie:</source>
+        <translation>Load:</translation>
+    </message>
+    <message>
+        <source>4 mA</source>
+        <translation>4 mA</translation>
+    </message>
+    <message>
+        <source>8 mA</source>
+        <translation>8 mA</translation>
+    </message>
+    <message>
+        <source>16 mA</source>
+        <translation>16 mA</translation>
+    </message>
+    <message>
+        <source>24 mA</source>
+        <translation>24 mA</translation>
+    </message>
+    <message>
+        <source>32 mA</source>
+        <translation>32 mA</translation>
+    </message>
+    <message>
+        <source>40 mA</source>
+        <translation>40 mA</translation>
+    </message>
+    <message>
+        <source>48 mA</source>
+        <translation>48 mA</translation>
+    </message>
+    <message>
+        <source>60 mA</source>
+        <translation>60 mA</translation>
+    </message>
+    <message>
+        <source>Pojemność:</source>
+        <translation>Capacitance:</translation>
+    </message>
+    <message>
+        <source>200 uF</source>
+        <translation>200 µF</translation>
+    </message>
+    <message>
+        <source>Uruchom</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -603,6 +1044,50 @@
         <source>USTAW TRYBP</source>
         <translation>SET TRYBP</translation>
     </message>
+    <message>
+        <source>TRYBP 1</source>
+        <translation>TRYBP 1</translation>
+    </message>
+    <message>
+        <source>TRYBP 2</source>
+        <translation>TRYBP 2</translation>
+    </message>
+    <message>
+        <source>TRYBP 3</source>
+        <translation>TRYBP 3</translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Powtarzaj funkcje:</source>
+        <translation>Repeat command:</translation>
+    </message>
+    <message>
+        <source>Ustaw</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
 </context>
 <context>
     <name>WidgetWlaczNasluch</name>
@@ -613,6 +1098,50 @@
     <message>
         <source>WŁĄCZ NASŁUCH</source>
         <translation>LISTENING</translation>
+    </message>
+    <message>
+        <source>Włącz auto odbiór</source>
+        <translation>Automatic receive</translation>
+    </message>
+    <message>
+        <source>Włącz nasłuch linii</source>
+        <translation>Listen to the line</translation>
+    </message>
+    <message>
+        <source>Włącz nasłuch pętli</source>
+        <translation>Listen to the loop</translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Powtarzaj funkcje:</source>
+        <translation>Repeat command:</translation>
+    </message>
+    <message>
+        <source>Ustaw</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>

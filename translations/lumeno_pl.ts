@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="pl_PL">
 <context>
+    <name>DialogCzasPowtorz</name>
+    <message>
+        <source>Czas powtarzania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas powtarzania:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogCzyPowtorz</name>
     <message>
         <source>Powtarzaj odświeżanie statusu</source>
@@ -9,6 +32,14 @@
     </message>
     <message>
         <source>Powtarzaj odświeżanie satusu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ustaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -187,6 +218,37 @@
     </message>
     <message>
         <source>Pomiar rezystancji linii</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EksportLogu</name>
+    <message>
+        <source> %1.%2.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1  %2  %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1:%2:%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -422,6 +484,26 @@
         <source>Ramka</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  DANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  RAMKA</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetAutoWlasne</name>
@@ -435,6 +517,26 @@
     </message>
     <message>
         <source>Ramka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  DANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  RAMKA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -453,6 +555,90 @@
     <name>WidgetFunkcja</name>
     <message>
         <source>FUNKCJA RĘCZNA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KORVO 8000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KORVO 7000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PĘTLOWA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROMIENOWA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liczba elementów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trwa autokonfiguracja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramka/Dane wysłane   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramka/Dane odebrane </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powtarzaj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--- </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ustaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linia 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linia 2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -478,6 +664,26 @@
         <source>Wyczyść</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Nazwa funkcji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Czas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FUNKCJE POWTARZANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik: Funkcje Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetLinia</name>
@@ -487,6 +693,13 @@
     </message>
     <message>
         <source>LINIA DOZOROWA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLogAuto</name>
+    <message>
+        <source>Plik: Funkcje Auto</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -511,6 +724,30 @@
         <source>Ramka</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  DANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  RAMKA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik: Funkcje Odebrane</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetOdpytaj</name>
@@ -526,11 +763,47 @@
         <source>Ramka</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  DANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  RAMKA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik: Funkcje Wysłane </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlikOtworz</name>
     <message>
         <source>OKNO ZAPISANYCH PLIKÓW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -541,8 +814,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLIK:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usuń</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -554,6 +838,158 @@
     </message>
     <message>
         <source>KONFIGURACJA LINII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protokół:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KORVO 8000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KORVO 7000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ linii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ linii:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pętlowa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Promieniowa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prąd dysponowany linii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prąd dysponowany linii:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L+:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LGND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LGND:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P+:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGND:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obciążenie i pojemność linii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Włącz/wyłącz:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Od strony linii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Od strony pętli </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obciążenie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40 mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48 mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pojemność:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>200 uF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uruchom</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -600,6 +1036,50 @@
         <source>USTAW TRYBP</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>TRYBP 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TRYBP 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TRYBP 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powtarzaj funkcje:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ustaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetWlaczNasluch</name>
@@ -609,6 +1089,50 @@
     </message>
     <message>
         <source>WŁĄCZ NASŁUCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Włącz auto odbiór</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Włącz nasłuch linii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Włącz nasłuch pętli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powtarzaj funkcje:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ustaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -40,7 +40,7 @@ void WidgetPlikZapis::wczytajPlik(const QString& sciezka)
         ostrzez(komunikatBleduOdczytu(sciezka, plik.errorString()));
         return;
     }
-    ui->label->setText(QStringLiteral("PLIK: ") + sciezka.section(QLatin1Char('/'), -1));
+    ui->label->setText(tr("PLIK:") + QLatin1Char(' ') + sciezka.section(QLatin1Char('/'), -1));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QTextStream strumien(&plik);
     ui->textEdit->setPlainText(strumien.readAll());
