@@ -40,7 +40,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
@@ -628,19 +628,19 @@ void TestMainWindow::panelZapisanychPlikow()
     QCOMPARE(zakladki->widget(2), okno->stronyZapisow[4]);
 
     // An unsaved edit survives a rebuild; the file is not read again.
-    auto* edytor = okno->stronyZapisow[1]->findChild<QPlainTextEdit*>();
+    auto* edytor = okno->stronyZapisow[1]->findChild<QTextEdit*>(QStringLiteral("textEdit"));
     QCOMPARE(edytor->toPlainText(), QStringLiteral("pierwotny b"));
     edytor->setPlainText(QStringLiteral("edycja"));
     plik(QStringLiteral("b.txt"), "zmieniony na dysku");
     okno->zbudujUklad();
-    QCOMPARE(okno->stronyZapisow[1]->findChild<QPlainTextEdit*>()->toPlainText(), QStringLiteral("edycja"));
+    QCOMPARE(okno->stronyZapisow[1]->findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("edycja"));
 
     // An entry that now names another file loads that file.
     okno->listaPlikow->usun(1);
     const QString c = plik(QStringLiteral("c.txt"), "plik c");
     okno->listaPlikow->dodaj(c);
     okno->zbudujUklad();
-    QCOMPARE(okno->stronyZapisow[1]->findChild<QPlainTextEdit*>()->toPlainText(), QStringLiteral("plik c"));
+    QCOMPARE(okno->stronyZapisow[1]->findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("plik c"));
 }
 
 void TestMainWindow::zmianaJezyka()
