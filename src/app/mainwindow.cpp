@@ -223,8 +223,10 @@ void MainWindow::utworzOkna()
 {
     oknoOdpytaj = new WidgetOdpytaj;
     oknoOdpytaj->ustawListePlikow(listaPlikow);
+    oknoOdpytaj->ustawKolejke(&kolejkaWyslanych);
     oknoOdpowiedz = new WidgetOdpowiedz;
     oknoOdpowiedz->ustawListePlikow(listaPlikow);
+    oknoOdpowiedz->ustawKolejke(&kolejkaOdebranych);
     oknoAutoOdpowiedz = new WidgetAutoOdpowiedz;
     oknoAutoOdpowiedz->ustawListePlikow(listaPlikow);
     oknoAutoWlasne = new WidgetAutoWlasne;
@@ -326,6 +328,9 @@ void MainWindow::usunOknaIObiekty()
     delete buforOdbiorczy;
     delete buforNadawczy;
     buforOdbiorczy = buforNadawczy = nullptr;
+    // Frames of the modules just deleted must not reach the new logs.
+    kolejkaWyslanych.pobierzWszystkie();
+    kolejkaOdebranych.pobierzWszystkie();
     bledyOczekujace.clear();
 }
 

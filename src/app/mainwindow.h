@@ -8,6 +8,8 @@
 #include "app/zapisbezpieczny.h"
 #include "link/kodekramek.h"
 
+#include "windows/kolejkalogu.h"
+
 #include <QMainWindow>
 #include <QMutex>
 #include <QSerialPort>
@@ -110,6 +112,7 @@ protected:
 private:
     friend class TestMainWindow;
     friend class TestLacze;
+    friend class TestLogiLacza;
 
     struct RamkaWychodzaca
     {
@@ -236,6 +239,10 @@ private:
     QSerialPort* port = nullptr;
     BuforRamek* buforOdbiorczy = nullptr;
     BuforRamek* buforNadawczy = nullptr;
+    // Every sent frame and every reply on its way to the sent- and
+    // received-frames logs: the modules' records keep only the latest.
+    KolejkaLogu kolejkaWyslanych;
+    KolejkaLogu kolejkaOdebranych;
     KodekRamek* kodeki[2] = {};
     WersjaProgramu wersja;
     quint8 wersjaTestera = 0;

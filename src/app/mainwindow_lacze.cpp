@@ -82,6 +82,10 @@ void MainWindow::kolejkujFunkcje(ModulCentrali* modul, quint8 kanal, DaneRamki* 
         return;
     dane->ustawRamkeTekst(tekstHex(ramka, dlugosc));
     dane->ustawWyslana(true);
+    // A function can send again before the log's next refresh; the queue
+    // keeps each frame for it.
+    if (dane->rejestrowanie())
+        kolejkaWyslanych.dodaj(modul, dane->daneTekst(), dane->ramkaTekst());
     buforNadawczy->dodajWysylana(ramka, dlugosc, dane->bajty(), n);
 }
 
@@ -346,6 +350,8 @@ void MainWindow::rozdzielRamke(const quint8* ramka, int n, quint8* dane, int m)
             z->ustawRamke(tekstRamki);
             z->ustawDane(tekstDanych);
             z->ustawNowaRamka(true);
+            if (z->rejestrowanie())
+                kolejkaOdebranych.dodaj(modul, tekstDanych, tekstRamki);
         }
     }
 }

@@ -1,0 +1,219 @@
+// The sent- and received-frames logs fed by the real link engine of the main
+// window: commands queued the way the worker queues them, reply bytes fed
+// through the codec and the 20 ms dispatch, and the 100 ms refresh.
+
+#include "app/mainwindow.h"
+
+#include "app/blokadasilnika.h"
+#include "app/dialogdevices.h"
+#include "app/dialoginfo.h"
+#include "app/pomocnicyokna.h"
+#include "app/realtime.h"
+#include "link/bufory.h"
+#include "link/funkcja.h"
+#include "link/konwersje.h"
+#include "link/modulcentrali.h"
+#include "support/ramkisymulatora.h"
+#include "windows/widgetodpowiedz.h"
+#include "windows/widgetodpytaj.h"
+#include "windows/widoklogu.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TestLogiLacza : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void kazdaWyslanaRamkaWKolejnosci();
+    void kazdaOdpowiedzWKolejnosci();
+    void restartNieNiesieStarychRamek();
+
+private:
+    void uruchom();
+    Funkcja* funkcjaRodzaju(int rodzaj) const;
+    void odswiez();
+    void odbierz(const QByteArray& dane);
+
+    std::unique_ptr<KatalogRoboczy> m_katalog;
+    std::unique_ptr<MainWindow> m_okno;
+};
+
+void TestLogiLacza::init()
+{
+    m_katalog = std::make_unique<KatalogRoboczy>();
+}
+
+void TestLogiLacza::cleanup()
+{
+    m_okno.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_katalog.reset();
+}
+
+// Through the start-up dialogs to a running link, then the worker and the
+// timers stop so that the test drives the engine's handlers itself.
+void TestLogiLacza::uruchom()
+{
+    QVERIFY(zapiszKonfiguracjeTestu(ustawieniaDomyslne()));
+    m_okno = std::make_unique<MainWindow>();
+    m_okno->show();
+    DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
+    QVERIFY(info);
+    info->reject();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
+    QVERIFY(porty);
+    porty->accept();
+    QTRY_VERIFY(m_okno->timerNadawania.isActive());
+    m_okno->watek->zatrzymaj();
+    m_okno->watek->wait();
+    m_okno->timerNadawania.stop();
+    m_okno->timerOdbioru.stop();
+    m_okno->timerOdswiezania.stop();
+    // Whatever the start-up sent is logged already.
+    odswiez();
+    BlokadaSilnika blokada;
+    m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetDane")->wyczysc();
+}
+
+Funkcja* TestLogiLacza::funkcjaRodzaju(int rodzaj) const
+{
+    ModulCentrali* m = m_okno->biezacyModul();
+    for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+        if (m->funkcja(i)->rodzaj() == rodzaj)
+            return m->funkcja(i);
+    }
+    return nullptr;
+}
+
+void TestLogiLacza::odswiez()
+{
+    BlokadaSilnika blokada;
+    m_okno->odswiezWszystko();
+}
+
+void TestLogiLacza::odbierz(const QByteArray& dane)
+{
+    symulator::RamkaSymulatora r;
+    r.nadawca = symulator::adresTestera(0x10);
+    r.odbiorca = symulator::adresProgramu;
+    r.dane = dane;
+    const QByteArray bajty = symulator::zbudujRamke(r);
+    BlokadaSilnika blokada;
+    m_okno->odbierzBajty(reinterpret_cast<const quint8*>(bajty.constData()), bajty.size());
+}
+
+void TestLogiLacza::kazdaWyslanaRamkaWKolejnosci()
+{
+    uruchom();
+    Funkcja* reczna = funkcjaRodzaju(12);
+    Funkcja* status = funkcjaRodzaju(6);
+    QVERIFY(reczna && status);
+    // Four frames between two refreshes, the manual function three times;
+    // the worker queues each flagged function on its pass.
+    const QStringList teksty{"41 37 01", "41 37 02", "41 37 03"};
+    QStringList oczekiwaneDane;
+    QStringList oczekiwaneRamki;
+    for (int i = 0; i < 4; ++i) {
+        Funkcja* f = i == 1 ? status : reczna;
+        {
+            BlokadaSilnika blokada;
+            if (f == reczna)
+                f->daneRamki()->ustawDane(teksty.at(i == 0 ? 0 : i - 1));
+            f->daneRamki()->ustawDoWyslania(true);
+        }
+        m_okno->wyslijOczekujace();
+        // What left for the port: the frame the log must show.
+        quint8 ramka[BuforRamek::rozmiarSlotu + 1];
+        quint8 dane[BuforRamek::rozmiarSlotu + 1];
+        int n = 0;
+        int m = 0;
+        BlokadaSilnika blokada;
+        QVERIFY(m_okno->buforNadawczy->pobierzWysylana(ramka, &n, dane, &m) != 0);
+        const int numer = i + 1;
+        oczekiwaneDane << QStringLiteral("%1").arg(numer, 5).leftJustified(10) + tekstHex(dane, m);
+        oczekiwaneRamki << QStringLiteral("%1").arg(numer, 5).leftJustified(10) + tekstHex(ramka, n);
+    }
+    odswiez();
+    auto* dane = m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetDane");
+    auto* ramki = m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetRamka");
+    QCOMPARE(dane->wszystkie(), oczekiwaneDane);
+    QCOMPARE(ramki->wszystkie(), oczekiwaneRamki);
+    QVERIFY(dane->wszystkie().at(0).endsWith(QStringLiteral("41 37 01 ")));
+    QVERIFY(dane->wszystkie().at(2).endsWith(QStringLiteral("41 37 02 ")));
+    QVERIFY(dane->wszystkie().at(3).endsWith(QStringLiteral("41 37 03 ")));
+    // A quiet refresh adds nothing.
+    odswiez();
+    QCOMPARE(dane->liczba(), 4);
+
+    // Logging switched off for a function keeps its frames out.
+    {
+        BlokadaSilnika blokada;
+        reczna->daneRamki()->ustawRejestrowanie(false);
+        reczna->daneRamki()->ustawDoWyslania(true);
+    }
+    m_okno->wyslijOczekujace();
+    odswiez();
+    QCOMPARE(dane->liczba(), 4);
+}
+
+void TestLogiLacza::kazdaOdpowiedzWKolejnosci()
+{
+    uruchom();
+    auto* dane = m_okno->oknoOdpowiedz->findChild<WidokLogu*>("listWidgetDane");
+    auto* ramki = m_okno->oknoOdpowiedz->findChild<WidokLogu*>("listWidgetRamka");
+    const int przed = dane->liczba();
+    // Three replies within one refresh period, two of them cut from one read.
+    const QByteArray r1("0\x41\x01", 3);
+    const QByteArray r2("0\x41\x02", 3);
+    const QByteArray r3("X\x42\x03\x04", 4);
+    odbierz(r1);
+    m_okno->onTimerTick_2(); // takes the engine's lock itself
+    odbierz(r2);
+    odbierz(r3);
+    m_okno->onTimerTick_2(); // takes the engine's lock itself
+    odswiez();
+    QCOMPARE(dane->liczba(), przed + 3);
+    auto linia = [](int numer, const QByteArray& b) {
+        return QStringLiteral("%1").arg(numer, 5).leftJustified(10) +
+               tekstHex(reinterpret_cast<const quint8*>(b.constData()), b.size());
+    };
+    QCOMPARE(dane->tekst(przed), linia(przed + 1, r1));
+    QCOMPARE(dane->tekst(przed + 1), linia(przed + 2, r2));
+    QCOMPARE(dane->tekst(przed + 2), linia(przed + 3, r3));
+    symulator::RamkaSymulatora r;
+    r.nadawca = symulator::adresTestera(0x10);
+    r.odbiorca = symulator::adresProgramu;
+    r.dane = r3;
+    QCOMPARE(ramki->tekst(przed + 2), linia(przed + 3, symulator::zbudujRamke(r)));
+    QCOMPARE(dane->biezacyWiersz(), przed + 2);
+}
+
+void TestLogiLacza::restartNieNiesieStarychRamek()
+{
+    uruchom();
+    Funkcja* reczna = funkcjaRodzaju(12);
+    {
+        BlokadaSilnika blokada;
+        reczna->daneRamki()->ustawDoWyslania(true);
+    }
+    m_okno->wyslijOczekujace();
+    odbierz(QByteArray("0\x41\x01", 3));
+    m_okno->onTimerTick_2(); // takes the engine's lock itself
+    QCOMPARE(m_okno->kolejkaWyslanych.liczba(), 1);
+    QCOMPARE(m_okno->kolejkaOdebranych.liczba(), 1);
+    // Frames still queued for the logs belong to the module a restart
+    // deletes: the new logs start empty.
+    m_okno->restartuj();
+    QCOMPARE(m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetDane")->liczba(), 0);
+    QCOMPARE(m_okno->oknoOdpowiedz->findChild<WidokLogu*>("listWidgetDane")->liczba(), 0);
+}
+
+QTEST_MAIN(TestLogiLacza)
+#include "test_logilacza.moc"
