@@ -143,11 +143,11 @@
     </message>
     <message>
         <source>Nie</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">No</translation>
     </message>
     <message>
         <source>Tak</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yes</translation>
     </message>
     <message>
         <source>Weryfikacja...</source>
@@ -225,31 +225,31 @@
     <name>EksportLogu</name>
     <message>
         <source> %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation> %1.%2.%3</translation>
     </message>
     <message>
         <source> %1  %2  %3</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  %2  %3</translation>
     </message>
     <message>
         <source> %1:%2:%3</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:%2:%3</translation>
     </message>
     <message>
         <source>Data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Date: </translation>
     </message>
     <message>
         <source>Czas: </source>
-        <translation type="unfinished"></translation>
+        <translation>Time: </translation>
     </message>
     <message>
         <source>Zapisz</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished">Recent Files</translation>
+        <translation>Recent Files</translation>
     </message>
 </context>
 <context>
@@ -488,23 +488,23 @@
     </message>
     <message>
         <source>Wyczyść</source>
-        <translation type="unfinished">Clear</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Zapisz do pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to file</translation>
     </message>
     <message>
         <source>Numery</source>
-        <translation type="unfinished"></translation>
+        <translation>Numbers</translation>
     </message>
     <message>
         <source>  DANE</source>
-        <translation type="unfinished"></translation>
+        <translation>  DATA</translation>
     </message>
     <message>
         <source>  RAMKA</source>
-        <translation type="unfinished"></translation>
+        <translation>  FRAME</translation>
     </message>
 </context>
 <context>
@@ -523,23 +523,23 @@
     </message>
     <message>
         <source>Wyczyść</source>
-        <translation type="unfinished">Clear</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Zapisz do pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to file</translation>
     </message>
     <message>
         <source>Numery</source>
-        <translation type="unfinished"></translation>
+        <translation>Numbers</translation>
     </message>
     <message>
         <source>  DANE</source>
-        <translation type="unfinished"></translation>
+        <translation>  DATA</translation>
     </message>
     <message>
         <source>  RAMKA</source>
-        <translation type="unfinished"></translation>
+        <translation>  FRAME</translation>
     </message>
 </context>
 <context>
@@ -668,23 +668,23 @@
     </message>
     <message>
         <source>Zapisz do pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to file</translation>
     </message>
     <message>
         <source>   Nazwa funkcji</source>
-        <translation type="unfinished"></translation>
+        <translation>   Function name</translation>
     </message>
     <message>
         <source>  Czas</source>
-        <translation type="unfinished"></translation>
+        <translation>  Period</translation>
     </message>
     <message>
         <source>FUNKCJE POWTARZANE</source>
-        <translation type="unfinished"></translation>
+        <translation>REPEATED FUNCTIONS</translation>
     </message>
     <message>
         <source>Plik: Funkcje Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>File: Automatic functions</translation>
     </message>
 </context>
 <context>
@@ -702,7 +702,7 @@
     <name>WidgetLogAuto</name>
     <message>
         <source>Plik: Funkcje Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>File: Automatic functions</translation>
     </message>
 </context>
 <context>
@@ -728,27 +728,27 @@
     </message>
     <message>
         <source>Wyczyść</source>
-        <translation type="unfinished">Clear</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Zapisz do pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to file</translation>
     </message>
     <message>
         <source>Numery</source>
-        <translation type="unfinished"></translation>
+        <translation>Numbers</translation>
     </message>
     <message>
         <source>  DANE</source>
-        <translation type="unfinished"></translation>
+        <translation>  DATA</translation>
     </message>
     <message>
         <source>  RAMKA</source>
-        <translation type="unfinished"></translation>
+        <translation>  FRAME</translation>
     </message>
     <message>
         <source>Plik: Funkcje Odebrane</source>
-        <translation type="unfinished"></translation>
+        <translation>File: Received functions</translation>
     </message>
 </context>
 <context>
@@ -767,27 +767,27 @@
     </message>
     <message>
         <source>Wyczyść</source>
-        <translation type="unfinished">Clear</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Zapisz do pliku</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to file</translation>
     </message>
     <message>
         <source>Numery</source>
-        <translation type="unfinished"></translation>
+        <translation>Numbers</translation>
     </message>
     <message>
         <source>  DANE</source>
-        <translation type="unfinished"></translation>
+        <translation>  DATA</translation>
     </message>
     <message>
         <source>  RAMKA</source>
-        <translation type="unfinished"></translation>
+        <translation>  FRAME</translation>
     </message>
     <message>
         <source>Plik: Funkcje Wysłane </source>
-        <translation type="unfinished"></translation>
+        <translation>File: Sent functions </translation>
     </message>
 </context>
 <context>
