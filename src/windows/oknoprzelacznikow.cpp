@@ -65,11 +65,7 @@ void OknoPrzelacznikow::on_checkBox_clicked(bool checked)
 
 void OknoPrzelacznikow::on_pushButtonUstaw_clicked()
 {
-    dodCzas = rozkaz.dialogOkresu(this);
-    if (!dodCzas)
-        return;
-    connect(dodCzas, &QDialog::accepted, this, &OknoPrzelacznikow::on_dodCzas_accepted);
-    dodCzas->show();
+    dodCzas = rozkaz.otworzDialogOkresu(this, [this] { on_dodCzas_accepted(); });
 }
 
 void OknoPrzelacznikow::on_dodCzas_accepted()

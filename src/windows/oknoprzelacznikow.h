@@ -37,8 +37,19 @@ protected:
 
     OknoPrzelacznikow(int rodzaj, QWidget* parent);
 
-    // Called by the window once its form is set up.
-    void ustawKontrolki(const Kontrolki& k) { kontrolki = k; }
+    // Called by the window once its form is set up; both forms name the
+    // shared widgets alike.
+    template<class Formularz>
+    void ustawKontrolki(Formularz* ui)
+    {
+        kontrolki = {{ui->checkBoxWlacz1, ui->checkBox_2, ui->checkBox_3},
+                     {ui->frame1, ui->frame_3},
+                     ui->checkBox,
+                     ui->frame_4,
+                     ui->labelCzas_min,
+                     ui->labelCzas_s,
+                     ui->labelCzas_ms};
+    }
 
     // On a module change: the module's command, the repetition box mirrored
     // from slot 0 (without sending), the slot-0 text built from the boxes.

@@ -94,11 +94,13 @@ void RozkazOkna::pokazOkres(QLabel* min, QLabel* s, QLabel* ms) const
     ms->setText(QString::number(m_funkcja->milisekundy(0)));
 }
 
-DialogCzasPowtorz* RozkazOkna::dialogOkresu(QWidget* okno) const
+DialogCzasPowtorz* RozkazOkna::otworzDialogOkresu(QWidget* okno, const std::function<void()>& poZatwierdzeniu) const
 {
     if (!m_funkcja)
         return nullptr;
     auto* dialog = new DialogCzasPowtorz(okno);
+    QObject::connect(dialog, &QDialog::accepted, okno, poZatwierdzeniu);
     dialog->ustawFunkcje(m_funkcja);
+    dialog->show();
     return dialog;
 }

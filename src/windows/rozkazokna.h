@@ -5,6 +5,8 @@
 
 #include <QVector>
 
+#include <functional>
+
 class DaneRamki;
 class DialogCzasPowtorz;
 class Funkcja;
@@ -51,9 +53,10 @@ public:
 
     // Slot 0's period as plain numbers in the three labels.
     void pokazOkres(QLabel* min, QLabel* s, QLabel* ms) const;
-    // A new period dialog on slot 0, parented to `okno`, not yet shown; null
-    // without a command.
-    DialogCzasPowtorz* dialogOkresu(QWidget* okno) const;
+    // Opens a new period dialog on slot 0, parented to `okno` (modal, shown
+    // without waiting); `poZatwierdzeniu` runs after OK has written the
+    // period. Null without a command.
+    DialogCzasPowtorz* otworzDialogOkresu(QWidget* okno, const std::function<void()>& poZatwierdzeniu) const;
 
 private:
     Funkcja* m_funkcja = nullptr;

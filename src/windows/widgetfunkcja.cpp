@@ -5,7 +5,6 @@
 #include "app/stanprogramu.h"
 #include "link/funkcja.h"
 #include "link/modulcentrali.h"
-#include "windows/dialogczaspowtorz.h"
 
 #include <QMutexLocker>
 
@@ -156,11 +155,7 @@ void WidgetFunkcja::on_checkBox_clicked(bool checked)
 
 void WidgetFunkcja::on_pushButton_clicked()
 {
-    DialogCzasPowtorz* dialog = rozkaz.dialogOkresu(this);
-    if (!dialog)
-        return;
-    connect(dialog, &QDialog::accepted, this, &WidgetFunkcja::on_dodCzas_accepted);
-    dialog->show();
+    rozkaz.otworzDialogOkresu(this, [this] { on_dodCzas_accepted(); });
 }
 
 void WidgetFunkcja::on_dodCzas_accepted()

@@ -17,13 +17,7 @@ WidgetUstawTrybp::WidgetUstawTrybp(QWidget* parent)
 {
     ui->setupUi(this);
     ui->frame->hide();
-    ustawKontrolki({{ui->checkBoxWlacz1, ui->checkBox_2, ui->checkBox_3},
-                    {ui->frame1, ui->frame_3},
-                    ui->checkBox,
-                    ui->frame_4,
-                    ui->labelCzas_min,
-                    ui->labelCzas_s,
-                    ui->labelCzas_ms});
+    ustawKontrolki(ui);
 }
 
 WidgetUstawTrybp::~WidgetUstawTrybp()

@@ -18,13 +18,7 @@ WidgetWlaczNasluch::WidgetWlaczNasluch(QWidget* parent)
     , ui(new Ui::WidgetWlaczNasluch)
 {
     ui->setupUi(this);
-    ustawKontrolki({{ui->checkBoxWlacz1, ui->checkBox_2, ui->checkBox_3},
-                    {ui->frame1, ui->frame_3},
-                    ui->checkBox,
-                    ui->frame_4,
-                    ui->labelCzas_min,
-                    ui->labelCzas_s,
-                    ui->labelCzas_ms});
+    ustawKontrolki(ui);
 }
 
 WidgetWlaczNasluch::~WidgetWlaczNasluch()

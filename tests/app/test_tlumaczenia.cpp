@@ -2,12 +2,10 @@
 // main window looks (<program dir>/translations) and translate our texts.
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/dialogdevices.h"
@@ -15,6 +13,7 @@
 #include "app/dialogtranslator.h"
 #include "app/plikiustawien.h"
 #include "narzedzia.h"
+#include "support/nieprzetlumaczone.h"
 
 namespace {
 
@@ -138,31 +137,13 @@ void TestTlumaczenia::naszeOknaPrzetlumaczone()
 {
     // Every text of these contexts has its English translation; a new text
     // left untranslated would show in Polish in the English program.
-    QFile ts(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/translations/lumeno_en.ts"));
-    QVERIFY(ts.open(QIODevice::ReadOnly));
     const QStringList nasze{QStringLiteral("DialogDevices"), QStringLiteral("DialogInfo"),
                             QStringLiteral("DialogTranslator"), QStringLiteral("GeneratorXML_kvt"), QStringLiteral("MainWindow"),
                             QStringLiteral("PlikiProgramu")};
-    QStringList brakujace;
     QSet<QString> znalezione;
-    QString kontekst;
-    QString zrodlo;
-    QXmlStreamReader r(&ts);
-    while (!r.atEnd()) {
-        if (r.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (r.name() == QLatin1String("name")) {
-            kontekst = r.readElementText();
-        } else if (r.name() == QLatin1String("source")) {
-            zrodlo = r.readElementText();
-        } else if (r.name() == QLatin1String("translation") && nasze.contains(kontekst)) {
-            znalezione.insert(kontekst);
-            const bool niedokonczone = r.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
-            if (niedokonczone || r.readElementText().isEmpty())
-                brakujace << kontekst + QStringLiteral(": ") + zrodlo;
-        }
-    }
-    QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+    QString blad;
+    const QStringList brakujace = nieprzetlumaczone(nasze, &znalezione, &blad);
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
     QCOMPARE(znalezione.size(), nasze.size());
     QVERIFY2(brakujace.isEmpty(), qPrintable(brakujace.join(QLatin1Char('\n'))));
 }

@@ -2,18 +2,17 @@
 // its translation, and the windows that retranslate follow a language change.
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBox>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/narzedzia.h"
 #include "app/stanprogramu.h"
 #include "link/kvt.h"
+#include "support/nieprzetlumaczone.h"
 #include "windows/dialogczaspowtorz.h"
 #include "windows/dialogczypowtorz.h"
 #include "windows/widgetmodulfunkcja.h"
@@ -35,31 +34,13 @@ private slots:
 
 void TestTlumaczeniaOkien::wszystkoPrzetlumaczone()
 {
-    QFile ts(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/translations/lumeno_en.ts"));
-    QVERIFY(ts.open(QIODevice::ReadOnly));
     const QStringList nasze{"DialogCzasPowtorz", "DialogCzyPowtorz", "WidgetFunkcja", "WidgetModulFunkcja",
                             "WidgetStatus", "WidgetWlaczNasluch", "WidgetUstawTrybp", "WidgetPlikOtworz",
                             "WidgetPlikZapis"};
     QSet<QString> znalezione;
-    QStringList brakujace;
-    QString kontekst;
-    QString zrodlo;
-    QXmlStreamReader r(&ts);
-    while (!r.atEnd()) {
-        if (r.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (r.name() == QLatin1String("name")) {
-            kontekst = r.readElementText();
-        } else if (r.name() == QLatin1String("source")) {
-            zrodlo = r.readElementText();
-        } else if (r.name() == QLatin1String("translation") && nasze.contains(kontekst)) {
-            znalezione.insert(kontekst);
-            const bool niedokonczone = r.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
-            if (niedokonczone || r.readElementText().isEmpty())
-                brakujace << kontekst + QStringLiteral(": ") + zrodlo;
-        }
-    }
-    QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+    QString blad;
+    const QStringList brakujace = nieprzetlumaczone(nasze, &znalezione, &blad);
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
     QCOMPARE(znalezione.size(), nasze.size());
     QVERIFY2(brakujace.isEmpty(), qPrintable(brakujace.join(QLatin1Char('\n'))));
 }

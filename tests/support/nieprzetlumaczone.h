@@ -1,0 +1,44 @@
+#ifndef NIEPRZETLUMACZONE_H
+#define NIEPRZETLUMACZONE_H
+
+#include <QFile>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+// What the translation tests of several folders check: the texts of the
+// given contexts of translations/lumeno_en.ts that have no English yet (a new
+// text left so shows in Polish in the English program), as "context: text".
+// `znalezione` gets the contexts the file holds; `blad` a read error.
+inline QStringList nieprzetlumaczone(const QStringList& konteksty, QSet<QString>* znalezione, QString* blad)
+{
+    QFile ts(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/translations/lumeno_en.ts"));
+    if (!ts.open(QIODevice::ReadOnly)) {
+        *blad = ts.errorString();
+        return {};
+    }
+    QStringList brakujace;
+    QString kontekst;
+    QString zrodlo;
+    QXmlStreamReader r(&ts);
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (r.name() == QLatin1String("name")) {
+            kontekst = r.readElementText();
+        } else if (r.name() == QLatin1String("source")) {
+            zrodlo = r.readElementText();
+        } else if (r.name() == QLatin1String("translation") && konteksty.contains(kontekst)) {
+            znalezione->insert(kontekst);
+            const bool niedokonczone = r.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
+            if (niedokonczone || r.readElementText().isEmpty())
+                brakujace << kontekst + QStringLiteral(": ") + zrodlo;
+        }
+    }
+    if (r.hasError())
+        *blad = r.errorString();
+    return brakujace;
+}
+
+#endif
