@@ -140,12 +140,7 @@ void TestTlumaczenia::naszeOknaPrzetlumaczone()
     const QStringList nasze{QStringLiteral("DialogDevices"), QStringLiteral("DialogInfo"),
                             QStringLiteral("DialogTranslator"), QStringLiteral("GeneratorXML_kvt"), QStringLiteral("MainWindow"),
                             QStringLiteral("PlikiProgramu")};
-    QSet<QString> znalezione;
-    QString blad;
-    const QStringList brakujace = nieprzetlumaczone(nasze, &znalezione, &blad);
-    QVERIFY2(blad.isEmpty(), qPrintable(blad));
-    QCOMPARE(znalezione.size(), nasze.size());
-    QVERIFY2(brakujace.isEmpty(), qPrintable(brakujace.join(QLatin1Char('\n'))));
+    sprawdzTlumaczenia(nasze);
 }
 
 QTEST_MAIN(TestTlumaczenia)

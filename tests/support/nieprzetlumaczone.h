@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <QtTest>
 
 // What the translation tests of several folders check: the texts of the
 // given contexts of translations/lumeno_en.ts that have no English yet (a new
@@ -39,6 +40,18 @@ inline QStringList nieprzetlumaczone(const QStringList& konteksty, QSet<QString>
     if (r.hasError())
         *blad = r.errorString();
     return brakujace;
+}
+
+// The check itself, for a test function: fails on a read error, a context
+// missing from the file, or a text without its translation.
+inline void sprawdzTlumaczenia(const QStringList& konteksty)
+{
+    QSet<QString> znalezione;
+    QString blad;
+    const QStringList brakujace = nieprzetlumaczone(konteksty, &znalezione, &blad);
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    QCOMPARE(znalezione.size(), konteksty.size());
+    QVERIFY2(brakujace.isEmpty(), qPrintable(brakujace.join(QLatin1Char('\n'))));
 }
 
 #endif

@@ -37,12 +37,7 @@ void TestTlumaczeniaOkien::wszystkoPrzetlumaczone()
     const QStringList nasze{"DialogCzasPowtorz", "DialogCzyPowtorz", "WidgetFunkcja", "WidgetModulFunkcja",
                             "WidgetStatus", "WidgetWlaczNasluch", "WidgetUstawTrybp", "WidgetPlikOtworz",
                             "WidgetPlikZapis"};
-    QSet<QString> znalezione;
-    QString blad;
-    const QStringList brakujace = nieprzetlumaczone(nasze, &znalezione, &blad);
-    QVERIFY2(blad.isEmpty(), qPrintable(blad));
-    QCOMPARE(znalezione.size(), nasze.size());
-    QVERIFY2(brakujace.isEmpty(), qPrintable(brakujace.join(QLatin1Char('\n'))));
+    sprawdzTlumaczenia(nasze);
 }
 
 void TestTlumaczeniaOkien::przetlumaczPrzelaczaJezyk()
