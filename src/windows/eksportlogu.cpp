@@ -2,10 +2,12 @@
 
 #include "app/listaplikow.h"
 #include "app/zapisbezpieczny.h"
+#include "windows/widoklogu.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMutexLocker>
 #include <QTextStream>
 
 // The texts every log window writes the same way share the context
@@ -78,4 +80,15 @@ bool zapiszEksport(QWidget* okno, const QString& nazwaPliku, const QString& teks
     if (lista)
         lista->dodaj(nazwaPliku);
     return true;
+}
+
+bool zapiszListeLogu(QWidget* okno, const QString& nazwaPliku, QMutex* mutex, const WidokLogu* lista,
+                     const QString& tytul, StylDaty styl, const QDateTime& chwila, ListaPlikow* pliki)
+{
+    QStringList linie;
+    {
+        QMutexLocker blokada(mutex);
+        linie = lista->wszystkie();
+    }
+    return zapiszEksport(okno, nazwaPliku, tekstEksportu(tytul, chwila, styl, linie), pliki);
 }

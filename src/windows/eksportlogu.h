@@ -6,7 +6,9 @@
 #include <QStringList>
 
 class ListaPlikow;
+class QMutex;
 class QWidget;
+class WidokLogu;
 
 // A log line: the number right-aligned in 5 characters, then, when there is
 // a text, blanks up to 10 characters and the text, so every text starts at
@@ -33,5 +35,10 @@ QString wybierzPlikEksportu(QWidget* okno);
 // in a box and the list is left alone. The caller must hold no lock: the box
 // runs its own event loop, and with it the main window's timers.
 bool zapiszEksport(QWidget* okno, const QString& nazwaPliku, const QString& tekst, ListaPlikow* lista);
+
+// A log window's export: the lines of `lista` read under the window's
+// `mutex`, then written and any failure shown with the lock released.
+bool zapiszListeLogu(QWidget* okno, const QString& nazwaPliku, QMutex* mutex, const WidokLogu* lista,
+                     const QString& tytul, StylDaty styl, const QDateTime& chwila, ListaPlikow* pliki);
 
 #endif

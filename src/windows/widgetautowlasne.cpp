@@ -12,9 +12,7 @@ WidgetAutoWlasne::WidgetAutoWlasne(QWidget* parent)
     ui->setupUi(this);
     // "Numery" stays visible here, unticked: ticking it shows the two
     // number columns, which stay empty.
-    przypnijFormularz({ui->frame2, ui->widget2_1_1, ui->widget2_1_1_1, ui->widget2_1_2, ui->widget2_1_2_1,
-                       ui->listWidgetDane, ui->listWidgetDaneIle, ui->listWidgetRamka, ui->listWidgetRamkaIle,
-                       ui->checkBoxRamka, ui->checkBoxNumer1, 0});
+    przypnijFormularz(formularz(ui, ui->checkBoxNumer1, 0));
 }
 
 WidgetAutoWlasne::~WidgetAutoWlasne()
@@ -22,21 +20,11 @@ WidgetAutoWlasne::~WidgetAutoWlasne()
     delete ui;
 }
 
-void WidgetAutoWlasne::on_pushButtonWyczysc1_clicked()
-{
-    zadajCzyszczenia();
-}
-
 void WidgetAutoWlasne::on_pushButton_2_clicked()
 {
     // Unticks "Funkcja auto własne" at the main window's next dispatch.
     if (m_stan)
         m_stan->pokazAutoWlasne = 0;
-}
-
-void WidgetAutoWlasne::on_checkBoxNumer1_stateChanged(int stan)
-{
-    pokazNumery(stan);
 }
 
 void WidgetAutoWlasne::przetlumacz()

@@ -20,9 +20,7 @@ public:
     void przetlumacz();
 
 private slots:
-    void on_pushButtonWyczysc1_clicked();
     void on_pushButton_2_clicked();
-    void on_checkBoxNumer1_stateChanged(int stan);
 
 private:
     Ui::WidgetAutoWlasne* ui;

@@ -7,7 +7,6 @@
 #include "link/modulcentrali.h"
 #include "windows/eksportlogu.h"
 
-#include <QMutexLocker>
 
 WidgetKonfig::WidgetKonfig(QWidget* parent)
     : QWidget(parent)
@@ -146,11 +145,6 @@ void WidgetKonfig::on_pushButtonZapisz_clicked()
 
 void WidgetKonfig::zapiszDoPliku(const QString& nazwaPliku, const QDateTime& chwila)
 {
-    QStringList linie;
-    {
-        QMutexLocker blokada(&m_mutex);
-        linie = ui->listWidgetDane->wszystkie();
-    }
-    zapiszEksport(this, nazwaPliku, tekstEksportu(tr("Plik: Funkcje Auto"), chwila, StylDaty::DwieCyfry, linie),
-                  m_listaPlikow);
+    zapiszListeLogu(this, nazwaPliku, &m_mutex, ui->listWidgetDane, tr("Plik: Funkcje Auto"), StylDaty::DwieCyfry,
+                    chwila, m_listaPlikow);
 }

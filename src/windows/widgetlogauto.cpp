@@ -81,14 +81,20 @@ void WidgetLogAuto::wyczysc()
     }
 }
 
-void WidgetLogAuto::zadajCzyszczenia()
+void WidgetLogAuto::on_pushButtonWyczysc1_clicked()
 {
+    // The lines go at the next clear check; what waits in the ring goes now.
     if (m_modul) {
         BlokadaSilnika blokada;
         (m_modul->*m_rekord)()->ustawWyczysc(true);
     }
     QMutexLocker blokada(&m_mutex);
     m_bufor->wyczysc();
+}
+
+void WidgetLogAuto::on_checkBoxNumer1_stateChanged(int stan)
+{
+    pokazNumery(stan);
 }
 
 void WidgetLogAuto::obsluzCzyszczenie()

@@ -34,10 +34,12 @@ protected:
 
     WidgetLogAuto(Rekord rekord, QWidget* parent);
 
-    // "Wyczyść": asks the next clear check to empty the lists, and drops what
-    // waits in the ring at once.
-    void zadajCzyszczenia();
     QString tytulEksportu() const override;
+
+protected slots:
+    // "Wyczyść" and "Numery" of both twins.
+    void on_pushButtonWyczysc1_clicked();
+    void on_checkBoxNumer1_stateChanged(int stan);
 
 private slots:
     void onTimerTick();

@@ -4,7 +4,6 @@
 #include "windows/widoklogu.h"
 
 #include <QCheckBox>
-#include <QMutexLocker>
 
 WidgetLogRamek::WidgetLogRamek(QWidget* parent)
     : QWidget(parent)
@@ -112,11 +111,5 @@ void WidgetLogRamek::on_pushButton_clicked()
 
 void WidgetLogRamek::zapiszDoPliku(const QString& nazwaPliku, const QDateTime& chwila)
 {
-    QStringList linie;
-    {
-        QMutexLocker blokada(&m_mutex);
-        linie = m_f.dane->wszystkie();
-    }
-    // Written and reported with the lock released: the error box is modal.
-    zapiszEksport(this, nazwaPliku, tekstEksportu(tytulEksportu(), chwila, StylDaty::Zwykly, linie), m_listaPlikow);
+    zapiszListeLogu(this, nazwaPliku, &m_mutex, m_f.dane, tytulEksportu(), StylDaty::Zwykly, chwila, m_listaPlikow);
 }

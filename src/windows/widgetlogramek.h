@@ -57,6 +57,24 @@ protected:
 
     explicit WidgetLogRamek(QWidget* parent);
 
+    // The shared widgets, by the names every frame log's form gives them.
+    template<class Formularz_>
+    static Formularz formularz(Formularz_* ui, QCheckBox* numery, int gora)
+    {
+        return {ui->frame2,
+                ui->widget2_1_1,
+                ui->widget2_1_1_1,
+                ui->widget2_1_2,
+                ui->widget2_1_2_1,
+                ui->listWidgetDane,
+                ui->listWidgetDaneIle,
+                ui->listWidgetRamka,
+                ui->listWidgetRamkaIle,
+                ui->checkBoxRamka,
+                numery,
+                gora};
+    }
+
     void przypnijFormularz(const Formularz& formularz);
     virtual QString tytulEksportu() const = 0;
 

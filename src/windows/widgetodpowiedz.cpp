@@ -15,9 +15,7 @@ WidgetOdpowiedz::WidgetOdpowiedz(QWidget* parent)
     , ui(new Ui::WidgetOdpowiedz)
 {
     ui->setupUi(this);
-    przypnijFormularz({ui->frame2, ui->widget2_1_1, ui->widget2_1_1_1, ui->widget2_1_2, ui->widget2_1_2_1,
-                       ui->listWidgetDane, ui->listWidgetDaneIle, ui->listWidgetRamka, ui->listWidgetRamkaIle,
-                       ui->checkBoxRamka, ui->checkBoxNumer1, 0});
+    przypnijFormularz(formularz(ui, ui->checkBoxNumer1, 0));
     ui->checkBoxNumer1->hide();
 }
 

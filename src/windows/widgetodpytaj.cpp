@@ -15,9 +15,7 @@ WidgetOdpytaj::WidgetOdpytaj(QWidget* parent)
     , ui(new Ui::WidgetOdpytaj)
 {
     ui->setupUi(this);
-    przypnijFormularz({ui->frame2, ui->widget2_1_1, ui->widget2_1_1_1, ui->widget2_1_2, ui->widget2_1_2_1,
-                       ui->listWidgetDane, ui->listWidgetDaneIle, ui->listWidgetRamka, ui->listWidgetRamkaIle,
-                       ui->checkBoxRamka, ui->checkBoxNumery, 26});
+    przypnijFormularz(formularz(ui, ui->checkBoxNumery, 26));
     ui->checkBoxNumery->hide();
 }
 
