@@ -113,6 +113,7 @@ private:
     friend class TestMainWindow;
     friend class TestLacze;
     friend class TestLogiLacza;
+    friend class TestSilnik;
 
     struct RamkaWychodzaca
     {

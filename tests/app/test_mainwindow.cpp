@@ -25,6 +25,7 @@
 #include "link/konwersje.h"
 #include "link/modulcentrali.h"
 #include "pomocnicyokna.h"
+#include "support/ramkisymulatora.h"
 #include "windows/widgetautoodpowiedz.h"
 #include "windows/widgetautowlasne.h"
 #include "windows/widgetfunkcja.h"
@@ -94,19 +95,16 @@ QStringList oknaWiersza(QSplitter* wiersz)
     return nazwy;
 }
 
-QByteArray ramkaTestera(const QByteArray& dane)
+// A frame of the tester into the receive ring, as the port handler puts it.
+void dodajOdebrana(BuforRamek* bufor, const QByteArray& dane)
 {
-    // 02 | L | sender 01 45 23 01 | receiver 01 12 14 01 | control | seq | data | sum | 03
-    QByteArray r;
-    const int l = dane.size() + 14;
-    r.append(char(0x02)).append(char(l >> 8)).append(char(l & 0xff));
-    r.append(QByteArray::fromHex("01452301011214010001"));
-    r.append(dane);
-    int suma = 0;
-    for (int i = 1; i < r.size(); ++i)
-        suma += quint8(r.at(i));
-    r.append(char((suma >> 8) & 0xff)).append(char(suma & 0xff)).append(char(0x03));
-    return r;
+    symulator::RamkaSymulatora r;
+    r.nadawca = symulator::adresTestera(0x23);
+    r.odbiorca = symulator::adresProgramu;
+    r.dane = dane;
+    const QByteArray ramka = symulator::zbudujRamke(r);
+    bufor->dodajOdebrana(reinterpret_cast<const quint8*>(ramka.constData()), ramka.size(),
+                         reinterpret_cast<const quint8*>(dane.constData()), dane.size());
 }
 }
 
@@ -534,9 +532,7 @@ void TestMainWindow::oknaAutomatyczneZPlikuEksperta()
     QVERIFY(wUkladzie(okno->oknoAutoWlasne));
     {
         BlokadaSilnika blokada;
-        const QByteArray r = ramkaTestera(QByteArray::fromHex("3342"));
-        okno->buforOdbiorczy->dodajOdebrana(reinterpret_cast<const quint8*>(r.constData()), r.size(),
-                                             reinterpret_cast<const quint8*>(r.constData()) + 13, 2);
+        dodajOdebrana(okno->buforOdbiorczy, QByteArray::fromHex("3342"));
     }
     // The first received frame mirrors the flags into the menu: the windows
     // the file ticked stay, and so does the setting.
@@ -571,9 +567,7 @@ void TestMainWindow::przyciskZamknijUsuwaOkno()
     QVERIFY(okno->ui->actionFunkcja_wys_ana->isChecked());
     {
         BlokadaSilnika blokada;
-        const QByteArray r = ramkaTestera(QByteArray::fromHex("3142"));
-        okno->buforOdbiorczy->dodajOdebrana(reinterpret_cast<const quint8*>(r.constData()), r.size(),
-                                             reinterpret_cast<const quint8*>(r.constData()) + 13, 2);
+        dodajOdebrana(okno->buforOdbiorczy, QByteArray::fromHex("3142"));
     }
     QTRY_VERIFY(!okno->ui->actionFunkcja_wys_ana->isChecked());
     QVERIFY(!wUkladzie(okno->oknoOdpytaj));
@@ -786,11 +780,10 @@ void TestMainWindow::czyszczenieBuforow()
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
     zatrzymajSilnik();
-    const QByteArray r = ramkaTestera(QByteArray::fromHex("3142"));
-    const auto* bajty = reinterpret_cast<const quint8*>(r.constData());
-    okno->buforNadawczy->dodajWysylana(bajty, r.size(), bajty + 13, 2);
-    okno->buforNadawczy->dodajWysylana(bajty, r.size(), bajty + 13, 2);
-    okno->buforOdbiorczy->dodajOdebrana(bajty, r.size(), bajty + 13, 2);
+    const quint8 bajty[] = {0x02, 0x31, 0x42};
+    okno->buforNadawczy->dodajWysylana(bajty, 3, bajty + 1, 2);
+    okno->buforNadawczy->dodajWysylana(bajty, 3, bajty + 1, 2);
+    dodajOdebrana(okno->buforOdbiorczy, QByteArray::fromHex("3142"));
 
     okno->stan.czyscBuforNadawczy = 1;
     okno->onTimerTick();

@@ -1,0 +1,365 @@
+// The whole program against the simulated tester over a real serial link:
+// socat makes a pseudo-terminal pair, the program's end is bound over the
+// machine's serial port /dev/ttyS0 in a private mount namespace, so the
+// program finds it in its own port dialog exactly as a user picks a port;
+// the simulated tester answers on the other end.
+//
+// Needs root (for the mount namespace) and socat; without them the tests
+// fail rather than skip.
+#include "app/mainwindow.h"
+
+#include "app/blokadasilnika.h"
+#include "app/dialogdevices.h"
+#include "app/dialoginfo.h"
+#include "link/danetestera.h"
+#include "link/funkcja.h"
+#include "link/logitestow.h"
+#include "link/modulcentrali.h"
+#include "pomocnicyokna.h"
+#include "support/symulatortestera.h"
+#include "windows/widgetkonfig.h"
+
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSerialPort>
+#include <QtTest>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <time.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+using namespace symulator;
+
+namespace {
+QString bladPrzestrzeni;
+const QString portMaszyny = QStringLiteral("/dev/ttyS0");
+
+double czasProcesora()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The simulated tester on its end of the pair, with the time each request
+// arrived.
+class StronaTestera : public QObject
+{
+public:
+    bool otworz(const QString& sciezka)
+    {
+        m_port.setPortName(sciezka);
+        if (!m_port.open(QIODevice::ReadWrite))
+            return false;
+        m_zegar.start();
+        connect(&m_port, &QSerialPort::readyRead, this, [this] {
+            const int przed = sim.odebrane().size();
+            sim.podajBajty(m_port.readAll());
+            for (int i = przed; i < sim.odebrane().size(); ++i)
+                czasy << m_zegar.elapsed();
+        });
+        connect(&sim, &SymulatorTestera::wyjscieGotowe, this, [this] { m_port.write(sim.wezWyjscie()); });
+        return true;
+    }
+    void zamknij() { m_port.close(); }
+
+    SymulatorTestera sim;
+    QVector<qint64> czasy;
+
+private:
+    QSerialPort m_port;
+    QElapsedTimer m_zegar;
+};
+}
+
+class TestLacze : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void zapytanieOStatusCo3Sekundy();
+    void milczacyTester();
+    void znieksztalconyBajt();
+    void komunikatTestera();
+    void odlaczenieUrzadzenia();
+    void portNieDoOtwarciaPrzyStarcie();
+
+private:
+    void uruchomPrzezDialogPortu();
+    QStringList bledy() const;
+    bool podepnij(const QString& zrodlo);
+
+    std::unique_ptr<KatalogRoboczy> m_katalog;
+    QTemporaryDir m_pty;
+    QProcess m_socat;
+    bool m_podpiety = false;
+    std::unique_ptr<StronaTestera> m_tester;
+    std::unique_ptr<MainWindow> m_okno;
+};
+
+void TestLacze::init()
+{
+    QVERIFY2(bladPrzestrzeni.isEmpty(), qPrintable(bladPrzestrzeni));
+    m_katalog = std::make_unique<KatalogRoboczy>();
+    const QString program = m_pty.filePath(QStringLiteral("program"));
+    const QString tester = m_pty.filePath(QStringLiteral("tester"));
+    m_socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + program,
+                                            QStringLiteral("pty,raw,echo=0,link=") + tester});
+    QVERIFY2(m_socat.waitForStarted(5000), "socat did not start (package socat)");
+    QTRY_VERIFY(QFileInfo::exists(program) && QFileInfo::exists(tester));
+    QVERIFY(podepnij(QFileInfo(program).symLinkTarget()));
+    m_tester = std::make_unique<StronaTestera>();
+    QVERIFY(m_tester->otworz(tester));
+}
+
+void TestLacze::cleanup()
+{
+    m_okno.reset();
+    if (m_tester)
+        m_tester->zamknij();
+    m_tester.reset();
+    if (m_podpiety)
+        umount2(qPrintable(portMaszyny), MNT_DETACH);
+    m_podpiety = false;
+    if (m_socat.state() != QProcess::NotRunning) {
+        m_socat.kill();
+        m_socat.waitForFinished(5000);
+    }
+    m_katalog.reset();
+}
+
+bool TestLacze::podepnij(const QString& zrodlo)
+{
+    if (mount(qPrintable(zrodlo), qPrintable(portMaszyny), nullptr, MS_BIND, nullptr) != 0) {
+        qWarning("mount --bind %s %s: %s", qPrintable(zrodlo), qPrintable(portMaszyny), strerror(errno));
+        return false;
+    }
+    m_podpiety = true;
+    return true;
+}
+
+// A start as the user's second one: the settings name a translation and the
+// port; the about box is closed and the port dialog, which has opened the
+// stored port by itself, is accepted.
+void TestLacze::uruchomPrzezDialogPortu()
+{
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_port = QFileInfo(portMaszyny).fileName();
+    QVERIFY(zapiszKonfiguracjeTestu(u));
+    m_okno = std::make_unique<MainWindow>();
+    m_okno->show();
+    DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
+    QVERIFY(info);
+    info->reject();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
+    QVERIFY(porty);
+    QVERIFY2(m_okno->portLacza()->isOpen(), qPrintable(m_okno->portLacza()->errorString()));
+    porty->accept();
+}
+
+QStringList TestLacze::bledy() const
+{
+    auto* lista = m_okno->findChild<WidgetKonfig*>()->findChild<QListWidget*>(QStringLiteral("listWidgetError"));
+    QStringList linie;
+    for (int i = 0; i < lista->count(); ++i)
+        linie << lista->item(i)->text();
+    return linie;
+}
+
+void TestLacze::zapytanieOStatusCo3Sekundy()
+{
+    m_tester->sim.ustawWersje(0x23);
+    m_tester->sim.ustawZajety(1);
+    uruchomPrzezDialogPortu();
+    SymulatorTestera& sim = m_tester->sim;
+    QTRY_VERIFY_WITH_TIMEOUT(sim.odebrane().size() >= 3, 12000);
+
+    const RamkaSymulatora& pierwsza = sim.odebrane().at(0);
+    for (int i = 0; i < 3; ++i) {
+        const RamkaSymulatora& r = sim.odebrane().at(i);
+        QCOMPARE(r.nadawca, adresProgramu);
+        QCOMPARE(r.odbiorca, 0x01451001u);
+        QCOMPARE(r.sterowanie, quint8(0x10));
+        QCOMPARE(r.dane, QByteArray::fromHex("302100"));
+        QCOMPARE(r.sekwencja, quint8(pierwsza.sekwencja + i));
+        if (i > 0) {
+            const qint64 odstep = m_tester->czasy.at(i) - m_tester->czasy.at(i - 1);
+            QVERIFY2(odstep > 2850 && odstep < 3200, qPrintable(QString::number(odstep)));
+        }
+    }
+    // The answers reached the tester module.
+    ModulCentrali* m = m_okno->biezacyModul();
+    BlokadaSilnika blokada;
+    QCOMPARE(int(m->wersjaOprogramowania()), 0x23);
+    QCOMPARE(int(m->status()->bajty[19]), 1);
+    QCOMPARE(int(m->status()->bajty[18]), int(sim.tryb()));
+    QVERIFY(m_okno->stan.taktyBezRamki < 70);
+    QVERIFY(bledy().isEmpty());
+}
+
+void TestLacze::milczacyTester()
+{
+    m_tester->sim.ustawMilczenie(true);
+    uruchomPrzezDialogPortu();
+    {
+        // A command repeated every 100 ms keeps frames queued all the time.
+        BlokadaSilnika blokada;
+        ModulCentrali* m = m_okno->biezacyModul();
+        for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+            Funkcja* f = m->funkcja(i);
+            if (f->rodzaj() != 12)
+                continue;
+            f->ustawDaneSlotu(QStringLiteral("31 43"), 0);
+            f->ustawOkres(100, 0);
+            f->ustawPowtarzanie(true, 0);
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(bledy().contains(QStringLiteral("Error FlagaOdebrane, ilość: 2 ")), 10000);
+    QCOMPARE(bledy().first(), QStringLiteral("Error FlagaOdebrane, ilość: 2 "));
+    QCOMPARE(bledy().at(1), QStringLiteral("Error FlagaOdebrane, ilość: 1 "));
+    // Never two frames in flight: each frame waited out its time-out before
+    // the next was written.
+    const QVector<qint64>& czasy = m_tester->czasy;
+    QVERIFY(czasy.size() >= 2);
+    for (int i = 1; i < czasy.size(); ++i)
+        QVERIFY2(czasy.at(i) - czasy.at(i - 1) >= 2500, qPrintable(QString::number(czasy.at(i) - czasy.at(i - 1))));
+}
+
+void TestLacze::znieksztalconyBajt()
+{
+    uruchomPrzezDialogPortu();
+    QTRY_VERIFY(m_okno->timerOdbioru.isActive());
+    QTest::qWait(100);
+    m_tester->sim.wyslijBajt(0x55);
+    QTRY_COMPARE(bledy(), QStringList{QStringLiteral("Error nr 1, ilość: 1, ileRamka: 1 ")});
+}
+
+void TestLacze::komunikatTestera()
+{
+    uruchomPrzezDialogPortu();
+    m_tester->sim.wyslijKomunikat(3, QStringLiteral("Test petli: OK"));
+    auto* komunikaty =
+        m_okno->findChild<WidgetKonfig*>()->findChild<QListWidget*>(QStringLiteral("listWidgetDane"));
+    QTRY_COMPARE(komunikaty->count(), 1);
+    QCOMPARE(komunikaty->item(0)->text(), QStringLiteral("    1     Test petli: OK"));
+    BlokadaSilnika blokada;
+    ModulCentrali* m = m_okno->biezacyModul();
+    QCOMPARE(m->zapisAutoOdpowiedzi()->komunikat(), QStringLiteral("Test petli: OK"));
+    QCOMPARE(m->logiTestow()->log(3)->linia(0), QStringLiteral("Test petli: OK"));
+}
+
+void TestLacze::odlaczenieUrzadzenia()
+{
+    uruchomPrzezDialogPortu();
+    QTRY_VERIFY(m_okno->timerOdbioru.isActive());
+    m_tester->zamknij();
+    // The adapter is pulled.
+    m_socat.kill();
+    QVERIFY(m_socat.waitForFinished(5000));
+    QTRY_VERIFY(!m_okno->portLacza()->isOpen());
+    QTRY_COMPARE(bledy().size(), 1);
+    QVERIFY2(bledy().first().startsWith(QStringLiteral("Error port ttyS0: ")), qPrintable(bledy().first()));
+    // No loop at full speed afterwards, and no further line.
+    const double przed = czasProcesora();
+    QTest::qWait(1000);
+    const double zuzyte = czasProcesora() - przed;
+    QVERIFY2(zuzyte < 0.3, qPrintable(QString::number(zuzyte)));
+    QCOMPARE(bledy().size(), 1);
+    QVERIFY(m_okno->timerNadawania.isActive());
+    // No message box either.
+    QCOMPARE(ileWidocznych<QMessageBox>(m_okno.get()), 0);
+}
+
+void TestLacze::portNieDoOtwarciaPrzyStarcie()
+{
+    // A device that is no serial port where the stored port was.
+    umount2(qPrintable(portMaszyny), MNT_DETACH);
+    m_podpiety = false;
+    QVERIFY(podepnij(QStringLiteral("/dev/null")));
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_port = QFileInfo(portMaszyny).fileName();
+    QVERIFY(zapiszKonfiguracjeTestu(u));
+    m_okno = std::make_unique<MainWindow>();
+    m_okno->show();
+    DaneRamki* reczna = nullptr;
+    for (int i = 0; i < m_okno->biezacyModul()->liczbaFunkcji(); ++i) {
+        if (m_okno->biezacyModul()->funkcja(i)->rodzaj() == 12)
+            reczna = m_okno->biezacyModul()->funkcja(i)->daneRamki();
+    }
+    DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
+    QVERIFY(info);
+
+    // The port dialog says "Unable to open port." in a box of its own, in a
+    // nested event loop; only a timer reaches into it. While the box is open
+    // the worker still queues a flagged command: the dialog was not opened
+    // under the engine lock (a handler holding it would hang everything that
+    // takes it meanwhile: the worker, the language change, the port).
+    QString tekstOkienka;
+    bool silnikDziala = false;
+    bool oflagowana = false;
+    QElapsedTimer zegar;
+    QTimer straz;
+    connect(&straz, &QTimer::timeout, this, [&] {
+        QMessageBox* okienko = nullptr;
+        for (QMessageBox* b : m_okno->findChildren<QMessageBox*>())
+            okienko = b->isVisible() ? b : okienko;
+        if (!okienko)
+            return;
+        if (!zegar.isValid())
+            zegar.start();
+        tekstOkienka = okienko->text();
+        // Held by whoever opened the box, the lock would never come free.
+        if (!m_okno->mutex.tryLock(500)) {
+            straz.stop();
+            okienko->accept();
+            return;
+        }
+        if (!oflagowana) {
+            reczna->ustawDane(QStringLiteral("31 43"));
+            reczna->ustawDoWyslania(true);
+            oflagowana = true;
+        } else {
+            silnikDziala = !reczna->doWyslania();
+        }
+        m_okno->mutex.unlock();
+        if (silnikDziala || zegar.elapsed() > 3000) {
+            straz.stop();
+            okienko->accept();
+        }
+    });
+    straz.start(50);
+    info->reject();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
+    QVERIFY(porty);
+    QTRY_VERIFY(!straz.isActive());
+    QCOMPARE(tekstOkienka, QStringLiteral("Unable to open port."));
+    QVERIFY(silnikDziala);
+    QVERIFY(!m_okno->portLacza()->isOpen());
+    porty->accept();
+    QVERIFY(m_okno->timerNadawania.isActive());
+}
+
+int main(int argc, char** argv)
+{
+    // Before any thread exists, so that every thread of the program sees the
+    // bind mounts of the tests and nothing of them leaks to the machine.
+    if (unshare(CLONE_NEWNS) != 0)
+        bladPrzestrzeni = QStringLiteral("unshare(CLONE_NEWNS): %1 (the link tests need root)")
+                              .arg(QString::fromLocal8Bit(strerror(errno)));
+    else if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        bladPrzestrzeni = QStringLiteral("mount --make-rprivate /: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+    QApplication aplikacja(argc, argv);
+    TestLacze test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_lacze.moc"
