@@ -7,6 +7,7 @@
 
 #include "app/plikiustawien.h"
 #include "app/ustawieniaprogramu.h"
+#include "windows/widoklogu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,6 +99,14 @@ int ileWidocznych(QWidget* rodzic)
     for (T* t : rodzic->findChildren<T*>())
         n += t->isVisible() ? 1 : 0;
     return n;
+}
+
+// The lines of one of the log lists (by object name) below `okno`, top to
+// bottom as shown.
+inline QStringList linieListy(QWidget* okno, const char* nazwa)
+{
+    auto* lista = okno->findChild<WidokLogu*>(QString::fromLatin1(nazwa));
+    return lista ? lista->wszystkie() : QStringList{QStringLiteral("(no list %1)").arg(QLatin1String(nazwa))};
 }
 
 #endif

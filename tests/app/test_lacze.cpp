@@ -19,7 +19,6 @@
 #include "support/symulatortestera.h"
 #include "windows/widgetkonfig.h"
 
-#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSerialPort>
@@ -167,11 +166,7 @@ void TestLacze::uruchomPrzezDialogPortu()
 
 QStringList TestLacze::bledy() const
 {
-    auto* lista = m_okno->findChild<WidgetKonfig*>()->findChild<QListWidget*>(QStringLiteral("listWidgetError"));
-    QStringList linie;
-    for (int i = 0; i < lista->count(); ++i)
-        linie << lista->item(i)->text();
-    return linie;
+    return linieListy(m_okno.get(), "listWidgetError");
 }
 
 void TestLacze::zapytanieOStatusCo3Sekundy()
@@ -246,10 +241,7 @@ void TestLacze::komunikatTestera()
 {
     uruchomPrzezDialogPortu();
     m_tester->sim.wyslijKomunikat(3, QStringLiteral("Test petli: OK"));
-    auto* komunikaty =
-        m_okno->findChild<WidgetKonfig*>()->findChild<QListWidget*>(QStringLiteral("listWidgetDane"));
-    QTRY_COMPARE(komunikaty->count(), 1);
-    QCOMPARE(komunikaty->item(0)->text(), QStringLiteral("    1     Test petli: OK"));
+    QTRY_COMPARE(linieListy(m_okno.get(), "listWidgetDane"), QStringList{QStringLiteral("    1     Test petli: OK")});
     BlokadaSilnika blokada;
     ModulCentrali* m = m_okno->biezacyModul();
     QCOMPARE(m->zapisAutoOdpowiedzi()->komunikat(), QStringLiteral("Test petli: OK"));

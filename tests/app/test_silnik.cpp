@@ -15,7 +15,6 @@
 #include "support/ramkisymulatora.h"
 #include "windows/widgetkonfig.h"
 
-#include <QListWidget>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -169,11 +168,7 @@ Funkcja* TestSilnik::funkcjaRodzaju(int rodzaj) const
 QStringList TestSilnik::bledy() const
 {
     m_okno->przeniesBledy();
-    auto* lista = m_okno->oknoKonfig->findChild<QListWidget*>(QStringLiteral("listWidgetError"));
-    QStringList linie;
-    for (int i = 0; i < lista->count(); ++i)
-        linie << lista->item(i)->text();
-    return linie;
+    return linieListy(m_okno->oknoKonfig, "listWidgetError");
 }
 
 // The bytes as the tester would send them, read by the port's own handler.
@@ -459,9 +454,9 @@ void TestSilnik::komunikatyTestera()
         QCOMPARE(l->linia(0), tekst);
     }
     // The message window took it at once, during the dispatch.
-    auto* komunikaty = m_okno->oknoKonfig->findChild<QListWidget*>(QStringLiteral("listWidgetDane"));
-    QCOMPARE(komunikaty->count(), 1);
-    QCOMPARE(komunikaty->item(0)->text(), QStringLiteral("    1     ") + tekst);
+    // (A numbered line with no text is the bare number.)
+    const QString linia = tekst.isEmpty() ? QStringLiteral("    1") : QStringLiteral("    1     ") + tekst;
+    QCOMPARE(linieListy(m_okno->oknoKonfig, "listWidgetDane"), QStringList{linia});
 }
 
 void TestSilnik::bezPortuRamkiPrzepadaja()
