@@ -1,6 +1,8 @@
 // The sent- and received-frames logs fed by the real link engine of the main
 // window: commands queued the way the worker queues them, reply bytes fed
-// through the codec and the 20 ms dispatch, and the 100 ms refresh.
+// through the codec and the 20 ms dispatch, and the 100 ms refresh; and the
+// whole running program against the simulated tester over a socat
+// pseudo-terminal pair.
 
 #include "app/mainwindow.h"
 
@@ -14,13 +16,65 @@
 #include "link/konwersje.h"
 #include "link/modulcentrali.h"
 #include "support/ramkisymulatora.h"
+#include "support/symulatortestera.h"
 #include "windows/widgetodpowiedz.h"
 #include "windows/widgetodpytaj.h"
 #include "windows/widoklogu.h"
 
+#include <QProcess>
+#include <QSerialPort>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+QString hex(const QByteArray& b)
+{
+    return tekstHex(reinterpret_cast<const quint8*>(b.constData()), b.size());
+}
+
+// The texts of a log list without their numbers, after checking that the
+// numbers run 1, 2, 3... from the top.
+QStringList bezNumerow(const QStringList& linie)
+{
+    QStringList teksty;
+    for (int i = 0; i < linie.size(); ++i) {
+        if (linie.at(i).left(10).trimmed().toInt() != i + 1)
+            return {QStringLiteral("line %1 numbered wrong: %2").arg(i + 1).arg(linie.at(i))};
+        teksty << linie.at(i).mid(10);
+    }
+    return teksty;
+}
+
+// The simulated tester on its end of the pseudo-terminal pair; keeps every
+// frame it wrote.
+class StronaTestera : public QObject
+{
+public:
+    bool otworz(const QString& sciezka)
+    {
+        m_port.setPortName(sciezka);
+        if (!m_port.open(QIODevice::ReadWrite))
+            return false;
+        connect(&m_port, &QSerialPort::readyRead, this, [this] { sim.podajBajty(m_port.readAll()); });
+        connect(&sim, &symulator::SymulatorTestera::wyjscieGotowe, this, [this] {
+            const QByteArray b = sim.wezWyjscie();
+            wyslane += b;
+            m_port.write(b);
+        });
+        return true;
+    }
+
+    symulator::SymulatorTestera sim;
+    QByteArray wyslane;
+
+private:
+    QSerialPort m_port;
+};
+
+} // namespace
 
 class TestLogiLacza : public QObject
 {
@@ -32,6 +86,7 @@ private slots:
     void kazdaWyslanaRamkaWKolejnosci();
     void kazdaOdpowiedzWKolejnosci();
     void restartNieNiesieStarychRamek();
+    void programZTesteremPrzezPty();
 
 private:
     void uruchom();
@@ -213,6 +268,107 @@ void TestLogiLacza::restartNieNiesieStarychRamek()
     m_okno->restartuj();
     QCOMPARE(m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetDane")->liczba(), 0);
     QCOMPARE(m_okno->oknoOdpowiedz->findChild<WidokLogu*>("listWidgetDane")->liczba(), 0);
+}
+
+void TestLogiLacza::programZTesteremPrzezPty()
+{
+    QTemporaryDir katalog;
+    const QString program = katalog.filePath(QStringLiteral("program"));
+    const QString tester = katalog.filePath(QStringLiteral("tester"));
+    QProcess socat;
+    socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + program,
+                                          QStringLiteral("pty,raw,echo=0,link=") + tester});
+    QVERIFY2(socat.waitForStarted(5000), "socat did not start (package socat)");
+    QTRY_VERIFY(QFileInfo::exists(program) && QFileInfo::exists(tester));
+    StronaTestera strona;
+    QVERIFY(strona.otworz(tester));
+
+    // The program runs as a user starts it; its port is then opened on the
+    // pair, as the port dialog would (the dialog lists only real ports).
+    QVERIFY(zapiszKonfiguracjeTestu(ustawieniaDomyslne()));
+    m_okno = std::make_unique<MainWindow>();
+    m_okno->show();
+    DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
+    QVERIFY(info);
+    info->reject();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
+    QVERIFY(porty);
+    porty->accept();
+    QTRY_VERIFY(m_okno->timerNadawania.isActive());
+    {
+        BlokadaSilnika blokada;
+        m_okno->port->setPortName(program);
+        QVERIFY2(m_okno->port->open(QIODevice::ReadWrite), qPrintable(m_okno->port->errorString()));
+        connect(m_okno->port, &QSerialPort::readyRead, m_okno.get(), &MainWindow::onReadyRead);
+    }
+    Funkcja* status = funkcjaRodzaju(6);
+    QVERIFY(status);
+
+    // Several commands, each answered, and then three frames of the tester's
+    // own, all between two refreshes of the logs.
+    m_okno->timerOdswiezania.stop();
+    for (int i = 0; i < 4; ++i) {
+        const int przed = strona.sim.odebrane().size();
+        {
+            BlokadaSilnika blokada;
+            status->daneRamki()->ustawDane(status->daneSlotu(0));
+            status->daneRamki()->ustawDoWyslania(true);
+        }
+        QTRY_VERIFY(strona.sim.odebrane().size() > przed);
+        // The reply is back and the link free for the next command.
+        QTRY_VERIFY(m_okno->flagaOdebrane == 1);
+    }
+    strona.sim.wyslijZapytanie(0x21);
+    strona.sim.wyslijStatus();
+    strona.sim.wyslijZapytanie(0x22);
+    // Written at once: wait until the dispatch has handed the last one over.
+    const QVector<symulator::RamkaSymulatora> ramkiTestera = symulator::rozetnijRamki(strona.wyslane);
+    QCOMPARE(ramkiTestera.size(), 7);
+    QTRY_COMPARE(m_okno->biezacyModul()->zapisOdebranych()->ramka(), hex(symulator::zbudujRamke(ramkiTestera.last())));
+    m_okno->timerOdswiezania.start();
+
+    // Every frame the tester got is in the sent-frames log, in order, and
+    // every reply and frame of its own in the received-frames log.
+    auto* wyslaneDane = m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetDane");
+    auto* wyslaneRamki = m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetRamka");
+    auto* odebraneDane = m_okno->oknoOdpowiedz->findChild<WidokLogu*>("listWidgetDane");
+    auto* odebraneRamki = m_okno->oknoOdpowiedz->findChild<WidokLogu*>("listWidgetRamka");
+    // The tester keeps answering the program's periodic status request, so
+    // what is expected is read again at every try.
+    auto odebraneOczekiwane = [&](bool ramki) {
+        QStringList teksty;
+        for (const symulator::RamkaSymulatora& r : symulator::rozetnijRamki(strona.wyslane)) {
+            if (r.dane.startsWith('2') || r.dane.startsWith('3'))
+                continue; // the automatic logs' frames
+            teksty << hex(ramki ? symulator::zbudujRamke(r) : r.dane);
+        }
+        return teksty;
+    };
+    QTRY_COMPARE(bezNumerow(odebraneRamki->wszystkie()), odebraneOczekiwane(true));
+    QTRY_COMPARE(bezNumerow(odebraneDane->wszystkie()), odebraneOczekiwane(false));
+    QVERIFY(odebraneDane->liczba() >= 7);
+
+    // A frame is logged when it is queued, before it reaches the tester.
+    QStringList wyslaneOczekiwane;
+    for (const symulator::RamkaSymulatora& r : strona.sim.odebrane())
+        wyslaneOczekiwane << hex(symulator::zbudujRamke(r));
+    QTRY_VERIFY(wyslaneRamki->liczba() >= wyslaneOczekiwane.size());
+    // A frame the engine drops while a reply is awaited is logged but never
+    // reaches the tester, so the tester's frames are the log's, minus those.
+    const QStringList wszystkieWyslane = bezNumerow(wyslaneRamki->wszystkie());
+    int j = 0;
+    for (const QString& r : wszystkieWyslane) {
+        if (j < wyslaneOczekiwane.size() && r == wyslaneOczekiwane.at(j))
+            ++j;
+    }
+    QCOMPARE(j, wyslaneOczekiwane.size());
+    QCOMPARE(bezNumerow(wyslaneDane->wszystkie()).size(), wszystkieWyslane.size());
+    QCOMPARE(wyslaneDane->biezacyWiersz(), wyslaneDane->liczba() - 1);
+    QCOMPARE(odebraneDane->biezacyWiersz(), odebraneDane->liczba() - 1);
+
+    m_okno.reset();
+    socat.kill();
+    socat.waitForFinished(5000);
 }
 
 QTEST_MAIN(TestLogiLacza)
