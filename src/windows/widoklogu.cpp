@@ -328,7 +328,10 @@ void WidokLogu::rowsInserted(const QModelIndex& parent, int start, int end)
     for (int w = start; w <= end; ++w)
         m_szerokosc = qMax(m_szerokosc, szerokoscLinii(m_model->tekst(w)));
     updateGeometries();
-    viewport()->update();
+    // Rows added below the visible ones (a technician reading older lines
+    // while the log grows) change nothing on screen but the scroll bar.
+    if (prostokatWiersza(start).top() < viewport()->height())
+        viewport()->update();
 }
 
 void WidokLogu::reset()

@@ -775,6 +775,25 @@ void TestOknaLogow::zrzuty()
     QTRY_COMPARE(dane(&autoWlasne).size(), 8);
     zrzutOkna(&autoWlasne, QStringLiteral("log_auto_wlasne"));
 
+    WidgetOdpowiedz odebrane;
+    odebrane.odswiezZModulu(modul.get(), &stan);
+    odbierz(modul->zapisOdebranych(), QStringLiteral("31 23 01 00 "),
+            QStringLiteral("02 00 14 01 45 10 01 01 12 14 01 00 07 31 23 01 00 00 c1 03 "));
+    odebrane.odswiezZModulu(modul.get(), &stan);
+    odebrane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&odebrane));
+    zrzutOkna(&odebrane, QStringLiteral("log_odebrane"));
+
+    WidgetAutoOdpowiedz autoOdpowiedz;
+    autoOdpowiedz.odswiezZModulu(modul.get(), &stan, false);
+    odbierz(modul->zapisAutoOdpowiedzi(), QStringLiteral("Test linii zakończony"),
+            QStringLiteral("02 00 26 01 45 10 01 01 12 14 01 00 08 32 60 03 00 54 65 73 74 03 "));
+    autoOdpowiedz.odswiezZModulu(modul.get(), &stan, true);
+    autoOdpowiedz.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&autoOdpowiedz));
+    QTRY_COMPARE(dane(&autoOdpowiedz).size(), 1);
+    zrzutOkna(&autoOdpowiedz, QStringLiteral("log_auto_odpowiedz"));
+
     WidgetKonfig konfig;
     konfig.resize(795, 385);
     konfig.odswiezZModulu(modul.get());
