@@ -456,11 +456,17 @@ void MainWindow::changeEvent(QEvent* zdarzenie)
         oknoLinia->przetlumacz();
         ui->retranslateUi(this);
         const QLatin1Char zero('0');
-        ui->lineEditWersja->setText(tr("KORVO.Tester v %1.%2.%3.%4")
+        const QString tekstWersji = tr("KORVO.Tester v %1.%2.%3.%4")
                                         .arg(wersja.bajt[0] >> 4)
                                         .arg(wersja.bajt[0] & 0x0f)
                                         .arg(wersja.bajt[1], 2, 10, zero)
-                                        .arg(wersja.bajt[2], 2, 10, zero));
+                                        .arg(wersja.bajt[2], 2, 10, zero);
+        ui->lineEditWersja->setText(tekstWersji);
+        // 150 px hold the text in the tester's usual small font; a larger
+        // font must not cut its beginning off.
+        const int potrzebne = ui->lineEditWersja->fontMetrics().horizontalAdvance(tekstWersji) + 12;
+        ui->lineEditWersja->setMinimumWidth(qMin(potrzebne, 400));
+        ui->lineEditWersja->setMaximumWidth(qMax(150, potrzebne));
     }
     QMainWindow::changeEvent(zdarzenie);
 }
