@@ -155,12 +155,25 @@ void TestLacze::uruchomPrzezDialogPortu()
     QVERIFY(zapiszKonfiguracjeTestu(u));
     m_okno = std::make_unique<MainWindow>();
     m_okno->show();
+    // A port that does not open brings a message box in a nested event
+    // loop; it is answered here so that the test fails instead of hanging.
+    QString okienko;
+    QTimer straz;
+    connect(&straz, &QTimer::timeout, this, [&] {
+        for (QMessageBox* b : m_okno->findChildren<QMessageBox*>()) {
+            if (b->isVisible()) {
+                okienko = b->text();
+                b->accept();
+            }
+        }
+    });
+    straz.start(100);
     DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
     QVERIFY(info);
     info->reject();
     DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
     QVERIFY(porty);
-    QVERIFY2(m_okno->portLacza()->isOpen(), qPrintable(m_okno->portLacza()->errorString()));
+    QVERIFY2(m_okno->portLacza()->isOpen(), qPrintable(okienko + QLatin1Char(' ') + m_okno->portLacza()->errorString()));
     porty->accept();
 }
 
