@@ -178,7 +178,11 @@ void MainWindow::inicjuj()
     watek = new RealTime(this);
     watek->uruchom(QThread::TimeCriticalPriority);
 
-    // The timers outlive a restart; their connections are made once.
+    // The timers outlive a restart; their connections are made once. The
+    // reply time-out is counted in transmit ticks, so they must not come
+    // early (a coarse timer may, by up to 5 %).
+    for (QTimer* t : {&timerNadawania, &timerOdbioru, &timerOdswiezania})
+        t->setTimerType(Qt::PreciseTimer);
     timerNadawania.setInterval(50);
     connect(&timerNadawania, &QTimer::timeout, this, &MainWindow::onTimerTick, Qt::UniqueConnection);
     timerOdbioru.setInterval(20);

@@ -144,6 +144,9 @@ private:
     void odbierzBajty(const quint8* bajty, int n);
     // dane has room for one byte more: a zero is written behind the data.
     void rozdzielRamke(const quint8* ramka, int n, quint8* dane, int m);
+    // A ring emptied on a window's request (the request cleared, the
+    // acknowledgement raised).
+    void wyczyscNaZadanie(quint8* zadanie, BuforRamek* bufor);
     // Mirrors window flags into the Okna menu; true when a check mark changed.
     bool odzwierciedlFlagi(bool funkcyjne);
 

@@ -145,11 +145,7 @@ void MainWindow::onTimerTick()
     if (stan.taktyBezRamki <= 100)
         ++stan.taktyBezRamki;
 
-    if (stan.czyscBuforNadawczy) {
-        buforNadawczy->wyczysc();
-        stan.czyscBuforNadawczy = 0;
-        stan.potwierdzenieCzyszczenia = 1;
-    }
+    wyczyscNaZadanie(&stan.czyscBuforNadawczy, buforNadawczy);
 
     // One frame leaves the ring per tick. While a reply is awaited, or with
     // no open port, it is dropped: the windows that need a command to get
@@ -253,11 +249,7 @@ void MainWindow::onTimerTick_2()
     bool zmiana = false;
     {
         BlokadaSilnika blokada;
-        if (stan.czyscBuforOdbiorczy) {
-            buforOdbiorczy->wyczysc();
-            stan.czyscBuforOdbiorczy = 0;
-            stan.potwierdzenieCzyszczenia = 1;
-        }
+        wyczyscNaZadanie(&stan.czyscBuforOdbiorczy, buforOdbiorczy);
         quint8 ramka[BuforRamek::rozmiarSlotu + 1];
         quint8 dane[BuforRamek::rozmiarSlotu + 1];
         int n = 0;
@@ -354,6 +346,16 @@ void MainWindow::rozdzielRamke(const quint8* ramka, int n, quint8* dane, int m)
                 kolejkaOdebranych.dodaj(modul, tekstDanych, tekstRamki);
         }
     }
+}
+
+void MainWindow::wyczyscNaZadanie(quint8* zadanie, BuforRamek* bufor)
+{
+    if (!*zadanie)
+        return;
+    bufor->wyczysc();
+    *zadanie = 0;
+    // The window that asked starts its operation once it sees this.
+    stan.potwierdzenieCzyszczenia = 1;
 }
 
 bool MainWindow::odzwierciedlFlagi(bool funkcyjne)

@@ -1,5 +1,7 @@
 #include "app/panelnarzedzia.h"
 
+#include "app/stanprogramu.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -53,4 +55,28 @@ PanelNarzedzia zbudujPanel(QWidget* okno, const char* nazwaZamknij)
     p.tresc = new QVBoxLayout(cialo);
     uklad->addWidget(cialo, 1);
     return p;
+}
+
+OknoNarzedzia::OknoNarzedzia(QWidget* parent, const char* nazwaZamknij, quint8 StanProgramu::*flaga)
+    : QWidget(parent)
+    , m_panel(zbudujPanel(this, nazwaZamknij))
+{
+    m_panel.tresc->addStretch(1);
+    if (m_panel.zamknij) {
+        connect(m_panel.zamknij, &QPushButton::clicked, this, [this, flaga] {
+            if (m_stan)
+                m_stan->*flaga = 0;
+        });
+    }
+}
+
+void OknoNarzedzia::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan)
+{
+    m_modul = modul;
+    m_stan = stan;
+}
+
+void OknoNarzedzia::ustawTytul(const QString& tytul)
+{
+    m_panel.tytul->setText(tytul);
 }

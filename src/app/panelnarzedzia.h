@@ -1,10 +1,13 @@
 #ifndef PANELNARZEDZIA_H
 #define PANELNARZEDZIA_H
 
+#include <QWidget>
+
+class ModulCentrali;
+struct StanProgramu;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-class QWidget;
 
 // The frame shared by the tool windows that do not show their own content
 // yet: a grey header bar with the window's title and, where the window has
@@ -20,5 +23,24 @@ struct PanelNarzedzia
 
 // nazwaZamknij: object name of the close button; null for none.
 PanelNarzedzia zbudujPanel(QWidget* okno, const char* nazwaZamknij);
+
+// A tool window that shows no content yet: the panel above, and the window
+// update that keeps the module and the status record. Its close button only
+// clears the window's flag in that record; the main window's dispatch
+// unticks the menu entry and rebuilds the layout.
+class OknoNarzedzia : public QWidget
+{
+public:
+    void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan);
+
+protected:
+    OknoNarzedzia(QWidget* parent, const char* nazwaZamknij, quint8 StanProgramu::*flaga);
+    // The title, translated in the derived window's context.
+    void ustawTytul(const QString& tytul);
+
+    PanelNarzedzia m_panel;
+    ModulCentrali* m_modul = nullptr;
+    StanProgramu* m_stan = nullptr;
+};
 
 #endif

@@ -2,28 +2,10 @@
 
 #include "app/stanprogramu.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 WidgetTestyElementu::WidgetTestyElementu(QWidget* parent)
-    : QWidget(parent)
-    , m_panel(zbudujPanel(this, "pushButtonZamknij"))
+    : OknoNarzedzia(parent, "pushButtonZamknij", &StanProgramu::pokazTestyElementu)
 {
-    m_panel.tresc->addStretch(1);
-    // The close button only clears the window's flag; the main window's
-    // dispatch unticks the menu entry and rebuilds the layout.
-    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
-        if (m_stan)
-            m_stan->pokazTestyElementu = 0;
-    });
     przetlumacz();
-}
-
-void WidgetTestyElementu::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan)
-{
-    m_modul = modul;
-    m_stan = stan;
 }
 
 void WidgetTestyElementu::wyczyscNumerElementu()
@@ -33,5 +15,5 @@ void WidgetTestyElementu::wyczyscNumerElementu()
 void WidgetTestyElementu::przetlumacz()
 {
     setWindowTitle(tr("Form"));
-    m_panel.tytul->setText(tr("TESTY ELEMENTU"));
+    ustawTytul(tr("TESTY ELEMENTU"));
 }

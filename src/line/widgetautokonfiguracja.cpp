@@ -2,32 +2,14 @@
 
 #include "app/stanprogramu.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 WidgetAutokonfiguracja::WidgetAutokonfiguracja(QWidget* parent)
-    : QWidget(parent)
-    , m_panel(zbudujPanel(this, "pushButtonZamknij"))
+    : OknoNarzedzia(parent, "pushButtonZamknij", &StanProgramu::pokazKonfiguracjeElementow)
 {
-    m_panel.tresc->addStretch(1);
-    // The close button only clears the window's flag; the main window's
-    // dispatch unticks the menu entry and rebuilds the layout.
-    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
-        if (m_stan)
-            m_stan->pokazKonfiguracjeElementow = 0;
-    });
     przetlumacz();
-}
-
-void WidgetAutokonfiguracja::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan)
-{
-    m_modul = modul;
-    m_stan = stan;
 }
 
 void WidgetAutokonfiguracja::przetlumacz()
 {
     setWindowTitle(tr("Form"));
-    m_panel.tytul->setText(tr("KONFIGURACJA ELEMENTÓW"));
+    ustawTytul(tr("KONFIGURACJA ELEMENTÓW"));
 }

@@ -2,32 +2,14 @@
 
 #include "app/stanprogramu.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 WidgetTestyAku::WidgetTestyAku(QWidget* parent)
-    : QWidget(parent)
-    , m_panel(zbudujPanel(this, "pushButtonZamknij"))
+    : OknoNarzedzia(parent, "pushButtonZamknij", &StanProgramu::pokazTestSygnalizatorow)
 {
-    m_panel.tresc->addStretch(1);
-    // The close button only clears the window's flag; the main window's
-    // dispatch unticks the menu entry and rebuilds the layout.
-    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
-        if (m_stan)
-            m_stan->pokazTestSygnalizatorow = 0;
-    });
     przetlumacz();
-}
-
-void WidgetTestyAku::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan)
-{
-    m_modul = modul;
-    m_stan = stan;
 }
 
 void WidgetTestyAku::przetlumacz()
 {
     setWindowTitle(tr("Form"));
-    m_panel.tytul->setText(tr("TEST SYGNALIZATORÓW"));
+    ustawTytul(tr("TEST SYGNALIZATORÓW"));
 }

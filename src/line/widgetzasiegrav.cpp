@@ -2,32 +2,14 @@
 
 #include "app/stanprogramu.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 WidgetZasiegRAV::WidgetZasiegRAV(QWidget* parent)
-    : QWidget(parent)
-    , m_panel(zbudujPanel(this, "pushButtonZamknij"))
+    : OknoNarzedzia(parent, "pushButtonZamknij", &StanProgramu::pokazTestZasiegu)
 {
-    m_panel.tresc->addStretch(1);
-    // The close button only clears the window's flag; the main window's
-    // dispatch unticks the menu entry and rebuilds the layout.
-    connect(m_panel.zamknij, &QPushButton::clicked, this, [this] {
-        if (m_stan)
-            m_stan->pokazTestZasiegu = 0;
-    });
     przetlumacz();
-}
-
-void WidgetZasiegRAV::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan)
-{
-    m_modul = modul;
-    m_stan = stan;
 }
 
 void WidgetZasiegRAV::przetlumacz()
 {
     setWindowTitle(tr("Form"));
-    m_panel.tytul->setText(tr("TEST ZASIĘGU RAV-a"));
+    ustawTytul(tr("TEST ZASIĘGU RAV-a"));
 }

@@ -34,6 +34,15 @@ private:
     QTemporaryDir m_katalog;
 };
 
+// After a test: every window the program left (dialogs, parentless tool
+// windows) goes.
+inline void sprzatnijOkna()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The directory whose "translations" subdirectory the build fills.
 inline QString katalogProgramu()
 {

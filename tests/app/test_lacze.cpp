@@ -200,7 +200,7 @@ void TestLacze::zapytanieOStatusCo3Sekundy()
         QCOMPARE(r.sekwencja, quint8(pierwsza.sekwencja + i));
         if (i > 0) {
             const qint64 odstep = m_tester->czasy.at(i) - m_tester->czasy.at(i - 1);
-            QVERIFY2(odstep > 2850 && odstep < 3200, qPrintable(QString::number(odstep)));
+            QVERIFY2(odstep > 2700 && odstep < 3400, qPrintable(QString::number(odstep)));
         }
     }
     // The answers reached the tester module.

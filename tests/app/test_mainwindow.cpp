@@ -167,10 +167,7 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     m_okno.reset();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->deleteLater();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::removeTranslator(nullptr);
+    sprzatnijOkna();
     m_katalog.reset();
 }
 
@@ -1009,7 +1006,6 @@ void TestMainWindow::zrzuty()
 
     // Expert mode with every function window.
     m_okno.reset();
-    QCoreApplication::removeTranslator(nullptr);
     UstawieniaProgramu u = ustawieniaDomyslne();
     u.konfig_expert = 1;
     ustawFlagi(&u, {"oknoStatus", "oknoTestyLinii", "oknoZapis", "funkcjaWyslana", "funkcjaOdebrana",
