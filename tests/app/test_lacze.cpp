@@ -187,6 +187,8 @@ void TestLacze::zapytanieOStatusCo3Sekundy()
     m_tester->sim.ustawWersje(0x23);
     m_tester->sim.ustawZajety(1);
     uruchomPrzezDialogPortu();
+    if (QTest::currentTestFailed())
+        return;
     SymulatorTestera& sim = m_tester->sim;
     QTRY_VERIFY_WITH_TIMEOUT(sim.odebrane().size() >= 3, 12000);
 
@@ -217,6 +219,8 @@ void TestLacze::milczacyTester()
 {
     m_tester->sim.ustawMilczenie(true);
     uruchomPrzezDialogPortu();
+    if (QTest::currentTestFailed())
+        return;
     {
         // A command repeated every 100 ms keeps frames queued all the time.
         BlokadaSilnika blokada;
@@ -244,6 +248,8 @@ void TestLacze::milczacyTester()
 void TestLacze::znieksztalconyBajt()
 {
     uruchomPrzezDialogPortu();
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY(m_okno->timerOdbioru.isActive());
     QTest::qWait(100);
     m_tester->sim.wyslijBajt(0x55);
@@ -253,6 +259,8 @@ void TestLacze::znieksztalconyBajt()
 void TestLacze::komunikatTestera()
 {
     uruchomPrzezDialogPortu();
+    if (QTest::currentTestFailed())
+        return;
     m_tester->sim.wyslijKomunikat(3, QStringLiteral("Test petli: OK"));
     QTRY_COMPARE(linieListy(m_okno.get(), "listWidgetDane"), QStringList{QStringLiteral("    1     Test petli: OK")});
     BlokadaSilnika blokada;
@@ -264,6 +272,8 @@ void TestLacze::komunikatTestera()
 void TestLacze::odlaczenieUrzadzenia()
 {
     uruchomPrzezDialogPortu();
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY(m_okno->timerOdbioru.isActive());
     m_tester->zamknij();
     // The adapter is pulled.
@@ -361,6 +371,12 @@ int main(int argc, char** argv)
                               .arg(QString::fromLocal8Bit(strerror(errno)));
     else if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         bladPrzestrzeni = QStringLiteral("mount --make-rprivate /: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+    // Serial ports take a lock file named after the port (LCK..ttyS0) in the
+    // machine's lock directory, which other namespaces share: a second run
+    // of these tests at the same time would find the port locked. The lock
+    // directory of this namespace is its own.
+    else if (mount("tmpfs", "/run/lock", "tmpfs", 0, nullptr) != 0)
+        bladPrzestrzeni = QStringLiteral("mount tmpfs /run/lock: %1").arg(QString::fromLocal8Bit(strerror(errno)));
     QApplication aplikacja(argc, argv);
     TestLacze test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -301,6 +301,8 @@ void TestMainWindow::dialogPortuDwaRazy()
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
     przejdzStart();
+    if (QTest::currentTestFailed())
+        return;
     okno->ui->actionDevices->trigger();
     DialogDevices* porty = czekajNaOkno<DialogDevices>(okno);
     QVERIFY(porty);
@@ -326,6 +328,8 @@ void TestMainWindow::restart()
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
     przejdzStart();
+    if (QTest::currentTestFailed())
+        return;
     const int pelneMenu = 19;
     // Not in expert mode: the function entries are gone from Okna.
     QCOMPARE(okno->ui->menuOkno->actions().size(), pelneMenu - 7);
@@ -363,6 +367,8 @@ void TestMainWindow::restart()
 
     // The translation is named: the stages run again from the about box.
     przejdzStart();
+    if (QTest::currentTestFailed())
+        return;
     for (const QTimer* t : {&okno->timerNadawania, &okno->timerOdbioru, &okno->timerOdswiezania})
         QCOMPARE(Odbiorcy::ile(t, SIGNAL(timeout())), 1);
     QCOMPARE(Odbiorcy::ile(okno->port, SIGNAL(readyRead())), 0);
@@ -529,6 +535,8 @@ void TestMainWindow::oknaAutomatyczneZPlikuEksperta()
     ustawFlagi(&u, {"oknoStatus", "funkcjaAutoWlasne", "funkcjaAutoOdpowiedz"});
     MainWindow* okno = uruchom(&u);
     przejdzStart();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(wUkladzie(okno->oknoAutoWlasne));
     {
         BlokadaSilnika blokada;
@@ -553,6 +561,8 @@ void TestMainWindow::przyciskZamknijUsuwaOkno()
     ustawFlagi(&u, {"oknoStatus", "oknoTestyLinii", "funkcjaWyslana"});
     MainWindow* okno = uruchom(&u);
     przejdzStart();
+    if (QTest::currentTestFailed())
+        return;
 
     // A tool window: its flag is mirrored on every dispatch.
     QTest::mouseClick(okno->oknoTesty->findChild<QPushButton*>(QStringLiteral("pushButtonZamknij")), Qt::LeftButton);
@@ -642,6 +652,8 @@ void TestMainWindow::zmianaJezyka()
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
     przejdzStart();
+    if (QTest::currentTestFailed())
+        return;
     Funkcja* status = funkcjaRodzaju(6);
     QVERIFY(status);
     QTRY_COMPARE(okno->ui->lineEditWersja->text(), QStringLiteral("KORVO.Tester v 1.4.01.00"));
@@ -679,6 +691,8 @@ void TestMainWindow::pomocIInfo()
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
     przejdzStart();
+    if (QTest::currentTestFailed())
+        return;
     okno->ui->actionPomoc->trigger();
     okno->ui->actionPomoc->trigger();
     // Modeless, one more window per opening, kept by nobody but Qt. (The
@@ -808,6 +822,8 @@ void TestMainWindow::listaPowtarzanychIOkresStatusu()
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
     przejdzStart();
+    if (QTest::currentTestFailed())
+        return;
     Funkcja* status = funkcjaRodzaju(6);
     Funkcja* reczna = funkcjaRodzaju(12);
     {
@@ -943,7 +959,20 @@ void TestMainWindow::plikiSesjiIElementow()
     QVERIFY2(okienko->text().startsWith(QStringLiteral("Cannot write file %1:\n").arg(brak)), qPrintable(okienko->text()));
     okienko->close();
     QCOMPARE(okno->zapiszElementyDo(brak), 0);
-    QVERIFY(czekajNaOkno<QMessageBox>(okno));
+    okienko = czekajNaOkno<QMessageBox>(okno);
+    QVERIFY(okienko);
+    okienko->close();
+    QTRY_COMPARE(ileWidocznych<QMessageBox>(okno), 0);
+
+    // "config.xml" that cannot be replaced: the user is told, without a
+    // nested event loop (the write may come from a timer handler).
+    QVERIFY(QFile::remove(QStringLiteral("config.xml")));
+    QVERIFY(QDir().mkdir(QStringLiteral("config.xml")));
+    okno->ui->actionTesty_linii->trigger();
+    okienko = czekajNaOkno<QMessageBox>(okno);
+    QVERIFY(okienko);
+    QVERIFY2(okienko->text().startsWith(QStringLiteral("Cannot write file config.xml:\n")), qPrintable(okienko->text()));
+    QVERIFY(!okienko->isModal() || okienko->windowModality() == Qt::WindowModal);
 }
 
 void TestMainWindow::zakonczenie()
@@ -951,6 +980,8 @@ void TestMainWindow::zakonczenie()
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
     przejdzStart();
+    if (QTest::currentTestFailed())
+        return;
     // "Zakończ" ends the event loop the program runs in; the window is then
     // destroyed with the worker still running until it is told to stop.
     QEventLoop petla;
@@ -1012,6 +1043,8 @@ void TestMainWindow::zrzuty()
                     "funkcjaAutoWlasne", "funkcjaAutoOdpowiedz", "funkcjaReczna", "wlaczNasluch"});
     okno = uruchom(&u);
     przejdzStart();
+    if (QTest::currentTestFailed())
+        return;
     okno->showNormal();
     okno->resize(1600, 1000);
     QTest::qWait(300);
