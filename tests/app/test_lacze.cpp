@@ -16,7 +16,7 @@
 #include "link/logitestow.h"
 #include "link/modulcentrali.h"
 #include "pomocnicyokna.h"
-#include "support/symulatortestera.h"
+#include "support/stronatestera.h"
 #include "windows/widgetkonfig.h"
 
 #include <QMessageBox>
@@ -44,36 +44,6 @@ double czasProcesora()
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
-
-// The simulated tester on its end of the pair, with the time each request
-// arrived.
-class StronaTestera : public QObject
-{
-public:
-    bool otworz(const QString& sciezka)
-    {
-        m_port.setPortName(sciezka);
-        if (!m_port.open(QIODevice::ReadWrite))
-            return false;
-        m_zegar.start();
-        connect(&m_port, &QSerialPort::readyRead, this, [this] {
-            const int przed = sim.odebrane().size();
-            sim.podajBajty(m_port.readAll());
-            for (int i = przed; i < sim.odebrane().size(); ++i)
-                czasy << m_zegar.elapsed();
-        });
-        connect(&sim, &SymulatorTestera::wyjscieGotowe, this, [this] { m_port.write(sim.wezWyjscie()); });
-        return true;
-    }
-    void zamknij() { m_port.close(); }
-
-    SymulatorTestera sim;
-    QVector<qint64> czasy;
-
-private:
-    QSerialPort m_port;
-    QElapsedTimer m_zegar;
-};
 }
 
 class TestLacze : public QObject
@@ -92,7 +62,7 @@ private slots:
     void portNieDoOtwarciaPrzyStarcie();
 
 private:
-    void uruchomPrzezDialogPortu();
+    bool uruchomPrzezDialogPortu();
     QStringList bledy() const;
     bool podepnij(const QString& zrodlo);
 
@@ -148,11 +118,12 @@ bool TestLacze::podepnij(const QString& zrodlo)
 // A start as the user's second one: the settings name a translation and the
 // port; the about box is closed and the port dialog, which has opened the
 // stored port by itself, is accepted.
-void TestLacze::uruchomPrzezDialogPortu()
+bool TestLacze::uruchomPrzezDialogPortu()
 {
     UstawieniaProgramu u = ustawieniaDomyslne();
     u.konfig_port = QFileInfo(portMaszyny).fileName();
-    QVERIFY(zapiszKonfiguracjeTestu(u));
+    if (!zapiszKonfiguracjeTestu(u))
+        return false;
     m_okno = std::make_unique<MainWindow>();
     m_okno->show();
     // A port that does not open brings a message box in a nested event
@@ -169,12 +140,18 @@ void TestLacze::uruchomPrzezDialogPortu()
     });
     straz.start(100);
     DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
-    QVERIFY(info);
+    if (!info)
+        return false;
     info->reject();
     DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
-    QVERIFY(porty);
-    QVERIFY2(m_okno->portLacza()->isOpen(), qPrintable(okienko + QLatin1Char(' ') + m_okno->portLacza()->errorString()));
+    if (!porty)
+        return false;
+    if (!m_okno->portLacza()->isOpen()) {
+        qWarning("the port did not open: %s %s", qPrintable(okienko), qPrintable(m_okno->portLacza()->errorString()));
+        return false;
+    }
     porty->accept();
+    return true;
 }
 
 QStringList TestLacze::bledy() const
@@ -186,9 +163,7 @@ void TestLacze::zapytanieOStatusCo3Sekundy()
 {
     m_tester->sim.ustawWersje(0x23);
     m_tester->sim.ustawZajety(1);
-    uruchomPrzezDialogPortu();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(uruchomPrzezDialogPortu());
     SymulatorTestera& sim = m_tester->sim;
     QTRY_VERIFY_WITH_TIMEOUT(sim.odebrane().size() >= 3, 12000);
 
@@ -218,9 +193,7 @@ void TestLacze::zapytanieOStatusCo3Sekundy()
 void TestLacze::milczacyTester()
 {
     m_tester->sim.ustawMilczenie(true);
-    uruchomPrzezDialogPortu();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(uruchomPrzezDialogPortu());
     {
         // A command repeated every 100 ms keeps frames queued all the time.
         BlokadaSilnika blokada;
@@ -247,9 +220,7 @@ void TestLacze::milczacyTester()
 
 void TestLacze::znieksztalconyBajt()
 {
-    uruchomPrzezDialogPortu();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(uruchomPrzezDialogPortu());
     QTRY_VERIFY(m_okno->timerOdbioru.isActive());
     QTest::qWait(100);
     m_tester->sim.wyslijBajt(0x55);
@@ -258,9 +229,7 @@ void TestLacze::znieksztalconyBajt()
 
 void TestLacze::komunikatTestera()
 {
-    uruchomPrzezDialogPortu();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(uruchomPrzezDialogPortu());
     m_tester->sim.wyslijKomunikat(3, QStringLiteral("Test petli: OK"));
     QTRY_COMPARE(linieListy(m_okno.get(), "listWidgetDane"), QStringList{QStringLiteral("    1     Test petli: OK")});
     BlokadaSilnika blokada;
@@ -271,9 +240,7 @@ void TestLacze::komunikatTestera()
 
 void TestLacze::odlaczenieUrzadzenia()
 {
-    uruchomPrzezDialogPortu();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(uruchomPrzezDialogPortu());
     QTRY_VERIFY(m_okno->timerOdbioru.isActive());
     m_tester->zamknij();
     // The adapter is pulled.

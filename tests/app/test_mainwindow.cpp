@@ -149,7 +149,7 @@ private slots:
 
 private:
     MainWindow* uruchom(const UstawieniaProgramu* u);
-    void przejdzStart();
+    bool przejdzStart();
     QSplitter* wiersz(int i) const;
     bool wUkladzie(QWidget* w) const;
     Funkcja* funkcjaRodzaju(int rodzaj) const;
@@ -181,15 +181,17 @@ MainWindow* TestMainWindow::uruchom(const UstawieniaProgramu* u)
 }
 
 // From a settings file that names a translation to the running link.
-void TestMainWindow::przejdzStart()
+bool TestMainWindow::przejdzStart()
 {
     DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
-    QVERIFY(info);
+    if (!info)
+        return false;
     info->reject();
     DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
-    QVERIFY(porty);
+    if (!porty)
+        return false;
     porty->accept();
-    QTRY_VERIFY(m_okno->timerNadawania.isActive());
+    return m_okno->timerNadawania.isActive();
 }
 
 QSplitter* TestMainWindow::wiersz(int i) const
@@ -300,9 +302,7 @@ void TestMainWindow::dialogPortuDwaRazy()
 {
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
-    przejdzStart();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(przejdzStart());
     okno->ui->actionDevices->trigger();
     DialogDevices* porty = czekajNaOkno<DialogDevices>(okno);
     QVERIFY(porty);
@@ -327,9 +327,7 @@ void TestMainWindow::restart()
 {
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
-    przejdzStart();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(przejdzStart());
     const int pelneMenu = 19;
     // Not in expert mode: the function entries are gone from Okna.
     QCOMPARE(okno->ui->menuOkno->actions().size(), pelneMenu - 7);
@@ -366,9 +364,7 @@ void TestMainWindow::restart()
     QTRY_VERIFY(okno->oknoKonfig && wUkladzie(okno->oknoKonfig));
 
     // The translation is named: the stages run again from the about box.
-    przejdzStart();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(przejdzStart());
     for (const QTimer* t : {&okno->timerNadawania, &okno->timerOdbioru, &okno->timerOdswiezania})
         QCOMPARE(Odbiorcy::ile(t, SIGNAL(timeout())), 1);
     QCOMPARE(Odbiorcy::ile(okno->port, SIGNAL(readyRead())), 0);
@@ -534,9 +530,7 @@ void TestMainWindow::oknaAutomatyczneZPlikuEksperta()
     u.konfig_expert = 1;
     ustawFlagi(&u, {"oknoStatus", "funkcjaAutoWlasne", "funkcjaAutoOdpowiedz"});
     MainWindow* okno = uruchom(&u);
-    przejdzStart();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(przejdzStart());
     QVERIFY(wUkladzie(okno->oknoAutoWlasne));
     {
         BlokadaSilnika blokada;
@@ -560,9 +554,7 @@ void TestMainWindow::przyciskZamknijUsuwaOkno()
     u.konfig_expert = 1;
     ustawFlagi(&u, {"oknoStatus", "oknoTestyLinii", "funkcjaWyslana"});
     MainWindow* okno = uruchom(&u);
-    przejdzStart();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(przejdzStart());
 
     // A tool window: its flag is mirrored on every dispatch.
     QTest::mouseClick(okno->oknoTesty->findChild<QPushButton*>(QStringLiteral("pushButtonZamknij")), Qt::LeftButton);
@@ -651,9 +643,7 @@ void TestMainWindow::zmianaJezyka()
 {
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
-    przejdzStart();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(przejdzStart());
     Funkcja* status = funkcjaRodzaju(6);
     QVERIFY(status);
     QTRY_COMPARE(okno->ui->lineEditWersja->text(), QStringLiteral("KORVO.Tester v 1.4.01.00"));
@@ -690,9 +680,7 @@ void TestMainWindow::pomocIInfo()
 {
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
-    przejdzStart();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(przejdzStart());
     okno->ui->actionPomoc->trigger();
     okno->ui->actionPomoc->trigger();
     // Modeless, one more window per opening, kept by nobody but Qt. (The
@@ -821,9 +809,7 @@ void TestMainWindow::listaPowtarzanychIOkresStatusu()
 {
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
-    przejdzStart();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(przejdzStart());
     Funkcja* status = funkcjaRodzaju(6);
     Funkcja* reczna = funkcjaRodzaju(12);
     {
@@ -979,9 +965,7 @@ void TestMainWindow::zakonczenie()
 {
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
-    przejdzStart();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(przejdzStart());
     // "Zakończ" ends the event loop the program runs in; the window is then
     // destroyed with the worker still running until it is told to stop.
     QEventLoop petla;
@@ -1042,9 +1026,7 @@ void TestMainWindow::zrzuty()
     ustawFlagi(&u, {"oknoStatus", "oknoTestyLinii", "oknoZapis", "funkcjaWyslana", "funkcjaOdebrana",
                     "funkcjaAutoWlasne", "funkcjaAutoOdpowiedz", "funkcjaReczna", "wlaczNasluch"});
     okno = uruchom(&u);
-    przejdzStart();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(przejdzStart());
     okno->showNormal();
     okno->resize(1600, 1000);
     QTest::qWait(300);

@@ -12,7 +12,7 @@
 #include "link/logitestow.h"
 #include "link/modulcentrali.h"
 #include "pomocnicyokna.h"
-#include "support/ramkisymulatora.h"
+#include "support/symulatortestera.h"
 #include "windows/widgetkonfig.h"
 
 #include <QtTest>
@@ -38,16 +38,6 @@ QByteArray odTestera(const QByteArray& dane, quint32 nadawca = adresTestera(0x23
     return zbudujRamke(r);
 }
 
-QByteArray doTestera(const QByteArray& dane, quint8 sekwencja)
-{
-    RamkaSymulatora r;
-    r.nadawca = adresProgramu;
-    r.odbiorca = 0x01451001u;
-    r.sterowanie = 0x10;
-    r.sekwencja = sekwencja;
-    r.dane = dane;
-    return zbudujRamke(r);
-}
 
 // The far end of the port: a pseudo-terminal master the test holds.
 class KoniecPty
@@ -190,8 +180,8 @@ void TestSilnik::kolejkowanieINaglowek()
     m_okno->wyslijOczekujace();
 
     // In the module's order of functions, each with the next sequence number.
-    const QByteArray pierwsza = doTestera(QByteArray::fromHex("302100"), 1);
-    const QByteArray druga = doTestera(QByteArray::fromHex("3143"), 2);
+    const QByteArray pierwsza = SymulatorTestera::ramkaProgramu(QByteArray::fromHex("302100"), 1);
+    const QByteArray druga = SymulatorTestera::ramkaProgramu(QByteArray::fromHex("3143"), 2);
     QVERIFY(funkcjaRodzaju(6) != nullptr);
     DaneRamki* d = status->daneRamki();
     QVERIFY(!d->doWyslania());
@@ -214,7 +204,7 @@ void TestSilnik::jednaRamkaWDrodze()
     status->daneRamki()->ustawDoWyslania(true);
     m_okno->wyslijOczekujace();
     m_okno->onTimerTick();
-    QCOMPARE(m_pty->czytaj(), doTestera(QByteArray::fromHex("302100"), 1));
+    QCOMPARE(m_pty->czytaj(), SymulatorTestera::ramkaProgramu(QByteArray::fromHex("302100"), 1));
     // The second leaves the ring while the reply is awaited: dropped.
     m_okno->onTimerTick();
     QCOMPARE(m_pty->czytaj(), QByteArray());

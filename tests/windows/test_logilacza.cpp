@@ -16,6 +16,7 @@
 #include "link/konwersje.h"
 #include "link/modulcentrali.h"
 #include "support/ramkisymulatora.h"
+#include "support/stronatestera.h"
 #include "support/symulatortestera.h"
 #include "windows/widgetodpowiedz.h"
 #include "windows/widgetodpytaj.h"
@@ -48,31 +49,6 @@ QStringList bezNumerow(const QStringList& linie)
     return teksty;
 }
 
-// The simulated tester on its end of the pseudo-terminal pair; keeps every
-// frame it wrote.
-class StronaTestera : public QObject
-{
-public:
-    bool otworz(const QString& sciezka)
-    {
-        m_port.setPortName(sciezka);
-        if (!m_port.open(QIODevice::ReadWrite))
-            return false;
-        connect(&m_port, &QSerialPort::readyRead, this, [this] { sim.podajBajty(m_port.readAll()); });
-        connect(&sim, &symulator::SymulatorTestera::wyjscieGotowe, this, [this] {
-            const QByteArray b = sim.wezWyjscie();
-            wyslane += b;
-            m_port.write(b);
-        });
-        return true;
-    }
-
-    symulator::SymulatorTestera sim;
-    QByteArray wyslane;
-
-private:
-    QSerialPort m_port;
-};
 
 } // namespace
 
@@ -106,9 +82,7 @@ void TestLogiLacza::init()
 void TestLogiLacza::cleanup()
 {
     m_okno.reset();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->deleteLater();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sprzatnijOkna();
     m_katalog.reset();
 }
 
