@@ -1,0 +1,145 @@
+#ifndef LACZETESTOWE_H
+#define LACZETESTOWE_H
+
+// The serial link of the end-to-end tests: a socat pseudo-terminal pair whose
+// program end is bound over the machine's serial port /dev/ttyS0, so that the
+// program finds it in its own port dialog as a user picks a port, and the
+// simulated tester answering on the other end. The bind mount lives in the
+// test's private mount namespace (see prywatnaPrzestrzenMontowania), with a
+// lock directory of its own: nothing of it reaches the machine, and tests
+// running at once do not meet. Needs root and socat; without them the tests
+// fail rather than skip.
+//
+// Header-only: the simulated tester's library stays free of the serial port.
+
+#include "support/symulatortestera.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace lacze {
+
+inline const QString& portMaszyny()
+{
+    static const QString p = QStringLiteral("/dev/ttyS0");
+    return p;
+}
+
+// To be called first in main(), before any thread exists, so that every
+// thread of the program sees the test's mounts. Empty on success, else why not.
+inline QString prywatnaPrzestrzenMontowania()
+{
+    if (unshare(CLONE_NEWNS) != 0)
+        return QStringLiteral("unshare(CLONE_NEWNS): %1 (the link tests need root)")
+            .arg(QString::fromLocal8Bit(strerror(errno)));
+    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return QStringLiteral("mount --make-rprivate /: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+    // QSerialPort locks a port with LCK..<name> in the machine's lock
+    // directory, which the namespace does not separate: two tests (or two
+    // checkouts) opening "their" ttyS0 at once would refuse each other.
+    const QString zamki = QFileInfo(QStringLiteral("/var/lock")).canonicalFilePath();
+    if (!zamki.isEmpty() && mount("tmpfs", qPrintable(zamki), "tmpfs", 0, "mode=1777") != 0)
+        return QStringLiteral("mount tmpfs %1: %2").arg(zamki, QString::fromLocal8Bit(strerror(errno)));
+    return QString();
+}
+
+// The simulated tester on its end of the pair, with the time each request
+// arrived (ms since the end was opened) and every byte it wrote.
+class StronaTestera : public QObject
+{
+public:
+    bool otworz(const QString& sciezka)
+    {
+        m_port.setPortName(sciezka);
+        if (!m_port.open(QIODevice::ReadWrite))
+            return false;
+        m_zegar.start();
+        connect(&m_port, &QSerialPort::readyRead, this, [this] {
+            const int przed = sim.odebrane().size();
+            sim.podajBajty(m_port.readAll());
+            for (int i = przed; i < sim.odebrane().size(); ++i)
+                czasy << m_zegar.elapsed();
+        });
+        connect(&sim, &symulator::SymulatorTestera::wyjscieGotowe, this, [this] {
+            const QByteArray b = sim.wezWyjscie();
+            wyslane += b;
+            m_port.write(b);
+        });
+        return true;
+    }
+    void zamknij() { m_port.close(); }
+    // Now, on the clock of `czasy`.
+    qint64 teraz() const { return m_zegar.elapsed(); }
+
+    symulator::SymulatorTestera sim;
+    QVector<qint64> czasy;
+    QByteArray wyslane;
+
+private:
+    QSerialPort m_port;
+    QElapsedTimer m_zegar;
+};
+
+// The pair, bound over portMaszyny() while it lives.
+class ParaLacza
+{
+public:
+    ParaLacza() = default;
+    ParaLacza(const ParaLacza&) = delete;
+    ParaLacza& operator=(const ParaLacza&) = delete;
+    ~ParaLacza() { zatrzymaj(); }
+
+    // Empty on success, else what failed.
+    QString uruchom()
+    {
+        const QString program = m_katalog.filePath(QStringLiteral("program"));
+        const QString tester = m_katalog.filePath(QStringLiteral("tester"));
+        m_socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + program,
+                                                QStringLiteral("pty,raw,echo=0,link=") + tester});
+        if (!m_socat.waitForStarted(5000))
+            return QStringLiteral("socat did not start (package socat)");
+        if (!QTest::qWaitFor([&] { return QFileInfo::exists(program) && QFileInfo::exists(tester); }, 5000))
+            return QStringLiteral("socat made no pseudo-terminals");
+        const QString zrodlo = QFileInfo(program).symLinkTarget();
+        if (mount(qPrintable(zrodlo), qPrintable(portMaszyny()), nullptr, MS_BIND, nullptr) != 0)
+            return QStringLiteral("mount --bind %1 %2: %3")
+                .arg(zrodlo, portMaszyny(), QString::fromLocal8Bit(strerror(errno)));
+        m_podpiety = true;
+        if (!strona.otworz(tester))
+            return QStringLiteral("cannot open the tester's end %1").arg(tester);
+        return QString();
+    }
+
+    void zatrzymaj()
+    {
+        strona.zamknij();
+        if (m_podpiety)
+            umount2(qPrintable(portMaszyny()), MNT_DETACH);
+        m_podpiety = false;
+        if (m_socat.state() != QProcess::NotRunning) {
+            m_socat.kill();
+            m_socat.waitForFinished(5000);
+        }
+    }
+
+    StronaTestera strona;
+
+private:
+    QTemporaryDir m_katalog;
+    QProcess m_socat;
+    bool m_podpiety = false;
+};
+
+} // namespace lacze
+
+#endif

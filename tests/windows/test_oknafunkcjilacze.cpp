@@ -1,0 +1,531 @@
+// The function windows in the running program, against the simulated tester
+// over a real serial link (a socat pair found through the program's own port
+// dialog): what the user sets in each window and the bytes that arrive at the
+// tester, the tester's answers loading back into the windows, and the repeat
+// periods set through the dialogs in the timing of the frames.
+
+#include "app/mainwindow.h"
+
+#include "app/dialogdevices.h"
+#include "app/dialoginfo.h"
+#include "app/narzedzia.h"
+#include "app/pomocnicyokna.h"
+#include "support/laczetestowe.h"
+#include "windows/dialogczaspowtorz.h"
+#include "windows/dialogczypowtorz.h"
+#include "windows/widgetfunkcja.h"
+#include "windows/widgetodpowiedz.h"
+#include "windows/widgetstatus.h"
+#include "windows/widgetustawtrybp.h"
+#include "windows/widgetwlacznasluch.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+using symulator::RamkaSymulatora;
+
+namespace {
+
+QString bladPrzestrzeni;
+
+// The periodic status request, sent all the time in the background.
+const QByteArray zapytanieOStatus = QByteArray::fromHex("302100");
+
+QString hex(const QByteArray& b)
+{
+    return QString::fromLatin1(b.toHex(' '));
+}
+
+QString powtorz(const QString& grupa, int n)
+{
+    QStringList g;
+    for (int i = 0; i < n; ++i)
+        g << grupa;
+    return g.join(QLatin1Char(' '));
+}
+
+template<class T>
+T* okno(QWidget* glowne)
+{
+    // The mode-switch window is never placed in the main window.
+    if (T* t = glowne->findChild<T*>())
+        return t;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (T* t = qobject_cast<T*>(w))
+            return t;
+    }
+    return nullptr;
+}
+
+void ustawOkres(QDialog* d, int min, int s, int ms)
+{
+    d->findChild<QSpinBox*>(QStringLiteral("spinBox_min"))->setValue(min);
+    d->findChild<QSpinBox*>(QStringLiteral("spinBox_s"))->setValue(s);
+    d->findChild<QSpinBox*>(QStringLiteral("spinBox_ms"))->setValue(ms);
+}
+
+void ok(QDialog* d)
+{
+    d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+}
+
+} // namespace
+
+class TestOknaFunkcjiLacze : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void konfiguracjaLinii_data();
+    void konfiguracjaLinii();
+    void konfiguracjaZTestera_data();
+    void konfiguracjaZTestera();
+    void funkcjaReczna_data();
+    void funkcjaReczna();
+    void nasluch_data();
+    void nasluch();
+    void trybp();
+    void okresFunkcjiRecznej();
+    void okresOdswiezaniaStatusu();
+    void zrzut();
+
+private:
+    // The next frame the tester got, status requests left out; empty when
+    // none came within `ms`.
+    QByteArray nastepnaRamka(int ms = 4000);
+    // Waits until the link is free for a command of the user's (see there).
+    void czekajNaWolneLacze();
+    // Sends `tekst` from the manual window's last line and returns what arrived.
+    QByteArray reczna(const QString& tekst);
+    QStringList bledy() const { return linieListy(m_okno.get(), "listWidgetError"); }
+    // Arrival times of the frames with this data since frame `od`.
+    QVector<qint64> czasyRamek(const QByteArray& dane, int od) const;
+
+    std::unique_ptr<KatalogRoboczy> m_katalog;
+    std::unique_ptr<lacze::ParaLacza> m_lacze;
+    std::unique_ptr<MainWindow> m_okno;
+    int m_przeczytane = 0;
+    WidgetStatus* m_status = nullptr;
+    WidgetFunkcja* m_funkcja = nullptr;
+    WidgetWlaczNasluch* m_nasluch = nullptr;
+    WidgetUstawTrybp* m_trybp = nullptr;
+    WidokLogu* m_odebrane = nullptr;
+};
+
+void TestOknaFunkcjiLacze::initTestCase()
+{
+    QVERIFY2(bladPrzestrzeni.isEmpty(), qPrintable(bladPrzestrzeni));
+    m_katalog = std::make_unique<KatalogRoboczy>();
+    m_lacze = std::make_unique<lacze::ParaLacza>();
+    const QString blad = m_lacze->uruchom();
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+
+    // Expert mode with the manual and listening windows on screen; the port
+    // stored from the last run, so the port dialog opens it by itself.
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_expert = 1;
+    u.flagi.funkcjaReczna = 1;
+    u.flagi.wlaczNasluch = 1;
+    u.flagi.funkcjaOdebrana = 1;
+    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
+    QVERIFY(zapiszKonfiguracjeTestu(u));
+    m_okno = std::make_unique<MainWindow>();
+    m_okno->show();
+    DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
+    QVERIFY(info);
+    info->reject();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
+    QVERIFY(porty);
+    porty->accept();
+    QApplication::setActiveWindow(m_okno.get());
+
+    m_status = okno<WidgetStatus>(m_okno.get());
+    m_funkcja = okno<WidgetFunkcja>(m_okno.get());
+    m_nasluch = okno<WidgetWlaczNasluch>(m_okno.get());
+    m_trybp = okno<WidgetUstawTrybp>(m_okno.get());
+    QVERIFY(m_status && m_funkcja && m_nasluch && m_trybp);
+    auto* odpowiedz = m_okno->findChild<WidgetOdpowiedz*>();
+    QVERIFY(odpowiedz);
+    m_odebrane = odpowiedz->findChild<WidokLogu*>(QStringLiteral("listWidgetDane"));
+    QVERIFY(m_odebrane);
+    QVERIFY(m_status->isVisible() && m_funkcja->isVisible() && m_nasluch->isVisible());
+    // The link runs: the first status request is answered.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
+    QCOMPARE(m_lacze->strona.sim.odebrane().at(0).dane, zapytanieOStatus);
+}
+
+void TestOknaFunkcjiLacze::cleanupTestCase()
+{
+    m_okno.reset();
+    m_lacze.reset();
+    m_katalog.reset();
+}
+
+QByteArray TestOknaFunkcjiLacze::nastepnaRamka(int ms)
+{
+    const QVector<RamkaSymulatora>& odebrane = m_lacze->strona.sim.odebrane();
+    QByteArray dane;
+    (void)QTest::qWaitFor(
+        [&] {
+            while (m_przeczytane < odebrane.size()) {
+                const RamkaSymulatora& r = odebrane.at(m_przeczytane++);
+                if (r.dane != zapytanieOStatus) {
+                    dane = r.dane;
+                    return true;
+                }
+            }
+            return false;
+        },
+        ms);
+    return dane;
+}
+
+// The engine writes one frame at a time and drops a frame that comes up
+// while it still awaits the reply to the last one, as a user's click may
+// when it meets the periodic status request. So before each command of the
+// test: every reply the tester wrote has reached the program (the
+// received-frames log shows it), and the next status request is more than a
+// second away.
+void TestOknaFunkcjiLacze::czekajNaWolneLacze()
+{
+    lacze::StronaTestera& s = m_lacze->strona;
+    auto wszystkieOdebrane = [&] { return m_odebrane->liczba() == symulator::rozetnijRamki(s.wyslane).size(); };
+    QTRY_VERIFY(wszystkieOdebrane());
+    const QVector<qint64> zapytania = czasyRamek(zapytanieOStatus, 0);
+    if (!zapytania.isEmpty() && s.teraz() - zapytania.last() > 1500) {
+        QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(zapytanieOStatus, 0).size() > zapytania.size(), 5000);
+        QTRY_VERIFY(wszystkieOdebrane());
+    }
+}
+
+QVector<qint64> TestOknaFunkcjiLacze::czasyRamek(const QByteArray& dane, int od) const
+{
+    QVector<qint64> czasy;
+    const QVector<RamkaSymulatora>& odebrane = m_lacze->strona.sim.odebrane();
+    for (int i = od; i < odebrane.size(); ++i) {
+        if (odebrane.at(i).dane == dane)
+            czasy << m_lacze->strona.czasy.at(i);
+    }
+    return czasy;
+}
+
+QByteArray TestOknaFunkcjiLacze::reczna(const QString& tekst)
+{
+    auto* linia = m_funkcja->findChild<QLineEdit*>(QStringLiteral("lineEditRozkazy_4"));
+    linia->setText(tekst);
+    QMetaObject::invokeMethod(linia, "editingFinished");
+    czekajNaWolneLacze();
+    m_funkcja->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_4"))->click();
+    return nastepnaRamka();
+}
+
+void TestOknaFunkcjiLacze::konfiguracjaLinii_data()
+{
+    QTest::addColumn<QStringList>("przyciski");
+    QTest::addColumn<QString>("dane");
+
+    QTest::newRow("KORVO 7000 promieniowa, od petli, 60 mA, 200 uF")
+        << QStringList{"radioButtonK7000", "radioButtonPro", "radioButtonLGND_n", "radioButtonPGND_n",
+                       "radioButtonL_n", "radioButtonP_n", "radioButtonRC_p", "radioButtonR_60", "radioButtonC_200",
+                       "radioButtonPradDysp_20"}
+        << "31 20 01 01 00 00 00 00 00 02 08 01 00";
+    QTest::newRow("KORVO 8000 petlowa, wszystko tak, od linii, 16 mA, 50 mA")
+        << QStringList{"radioButtonK8000", "radioButtonPet", "radioButtonLGND_t", "radioButtonPGND_t",
+                       "radioButtonL_t", "radioButtonP_t", "radioButtonRC_l", "radioButtonR_16", "radioButtonC_off",
+                       "radioButtonPradDysp_50"}
+        << "31 20 00 00 00 01 01 01 01 01 03 00 01";
+    QTest::newRow("tylko L+, 40 mA")
+        << QStringList{"radioButtonK8000", "radioButtonPet", "radioButtonLGND_n", "radioButtonPGND_n",
+                       "radioButtonL_t", "radioButtonP_n", "radioButtonRC_off", "radioButtonR_40", "radioButtonC_off",
+                       "radioButtonPradDysp_20"}
+        << "31 20 00 00 00 00 00 01 00 00 06 00 00";
+}
+
+void TestOknaFunkcjiLacze::konfiguracjaLinii()
+{
+    QFETCH(QStringList, przyciski);
+    QFETCH(QString, dane);
+
+    // Before the clicks: a status still on its way would load the buttons.
+    czekajNaWolneLacze();
+    for (const QString& n : przyciski)
+        m_status->findChild<QRadioButton*>(n)->click();
+    const int przed = m_lacze->strona.sim.odebrane().size();
+    m_status->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
+    QCOMPARE(hex(nastepnaRamka()), dane);
+    // A frame from the program to the tester as the engine frames it.
+    const RamkaSymulatora& r = m_lacze->strona.sim.odebrane().at(m_przeczytane - 1);
+    QVERIFY(m_przeczytane - 1 >= przed);
+    QCOMPARE(r.nadawca, symulator::adresProgramu);
+    QCOMPARE(r.sterowanie, quint8(0x10));
+    QCOMPARE(hex(QByteArray(reinterpret_cast<const char*>(m_lacze->strona.sim.konfiguracja()), 11)), dane.mid(6));
+    // The tester acknowledges and reports; the buttons show what it applied.
+    for (const QString& n : przyciski)
+        QTRY_VERIFY2(m_status->findChild<QRadioButton*>(n)->isChecked(), qPrintable(n));
+    QVERIFY(bledy().isEmpty());
+}
+
+void TestOknaFunkcjiLacze::konfiguracjaZTestera_data()
+{
+    // A configuration that reaches the tester by another way (here the manual
+    // window): its acknowledgement and the status after it load the buttons.
+    QTest::addColumn<QString>("rozkaz");
+    QTest::addColumn<QStringList>("zaznaczone");
+
+    QTest::newRow("od petli 60 mA") << "31 20 01 01 00 00 00 00 00 02 08 01 00"
+                                    << QStringList{"radioButtonK7000", "radioButtonPro", "radioButtonLGND_n",
+                                                   "radioButtonPGND_n", "radioButtonL_n", "radioButtonP_n",
+                                                   "radioButtonRC_p", "radioButtonR_60", "radioButtonC_200",
+                                                   "radioButtonPradDysp_20"};
+    QTest::newRow("bajty poza zakresem") << "31 20 02 ff 05 07 00 09 00 03 09 05 10"
+                                         << QStringList{"radioButtonK7000", "radioButtonPro", "radioButtonLGND_t",
+                                                        "radioButtonPGND_n", "radioButtonL_t", "radioButtonP_n",
+                                                        "radioButtonRC_off", "radioButtonR_off", "radioButtonC_200",
+                                                        "radioButtonPradDysp_50"};
+    QTest::newRow("48 mA od linii") << "31 20 00 00 00 01 00 01 00 01 07 00 01"
+                                    << QStringList{"radioButtonK8000", "radioButtonPet", "radioButtonLGND_t",
+                                                   "radioButtonPGND_n", "radioButtonL_t", "radioButtonP_n",
+                                                   "radioButtonRC_l", "radioButtonR_48", "radioButtonC_off",
+                                                   "radioButtonPradDysp_50"};
+}
+
+void TestOknaFunkcjiLacze::konfiguracjaZTestera()
+{
+    QFETCH(QString, rozkaz);
+    QFETCH(QStringList, zaznaczone);
+    QCOMPARE(hex(reczna(rozkaz)), rozkaz.toLower());
+    for (const QString& n : zaznaczone)
+        QTRY_VERIFY2(m_status->findChild<QRadioButton*>(n)->isChecked(), qPrintable(n));
+    // The loop direction the tester reports is not shown; the window sends 0.
+    czekajNaWolneLacze();
+    m_status->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
+    const QByteArray wyslane = nastepnaRamka();
+    QCOMPARE(wyslane.size(), 13);
+    QCOMPARE(int(wyslane.at(4)), 0);
+}
+
+void TestOknaFunkcjiLacze::funkcjaReczna_data()
+{
+    QTest::addColumn<int>("linia");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("dane"); // empty: nothing may arrive
+
+    QTest::newRow("status") << 0 << "30 21" << "30 21";
+    QTest::newRow("nasluch, cyfry pojedyncze") << 1 << "31 22 1 0 1" << "31 22 01 00 01";
+    QTest::newRow("wielkie litery, spacje") << 2 << "  31 22 0A 0b 0C " << "31 22 0a 0b 0c";
+    QTest::newRow("100 bajtow") << 3 << "31 28 " + powtorz("5a", 98) << "31 28 " + powtorz("5a", 98);
+    QTest::newRow("pusta") << 0 << "" << "";
+    QTest::newRow("nie hex") << 1 << "zz" << "";
+    QTest::newRow("trzy cyfry") << 2 << "312" << "";
+    QTest::newRow("blad w srodku") << 3 << "31 2x 00" << "";
+    QTest::newRow("101 bajtow") << 0 << "31 28 " + powtorz("5a", 99) << "";
+}
+
+void TestOknaFunkcjiLacze::funkcjaReczna()
+{
+    QFETCH(int, linia);
+    QFETCH(QString, tekst);
+    QFETCH(QString, dane);
+
+    const QString sufiks = linia == 0 ? QString() : QStringLiteral("_%1").arg(linia);
+    auto* pole = m_funkcja->findChild<QLineEdit*>(QStringLiteral("lineEditRozkazy") + sufiks);
+    czekajNaWolneLacze();
+    pole->clear();
+    pole->setFocus();
+    QTRY_VERIFY(pole->hasFocus());
+    QTest::keyClicks(pole, tekst);
+    QTest::mouseClick(m_funkcja->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij") + sufiks),
+                      Qt::LeftButton);
+    if (!dane.isEmpty()) {
+        QCOMPARE(hex(nastepnaRamka()), dane);
+    } else {
+        // Nothing went out: the next frame to arrive is the one sent after.
+        QCOMPARE(hex(reczna(QStringLiteral("30 22"))), QStringLiteral("30 22"));
+    }
+    QCOMPARE(pole->text(), tekst);
+    QVERIFY2(bledy().isEmpty(), qPrintable(bledy().join(QLatin1Char('\n'))));
+}
+
+void TestOknaFunkcjiLacze::nasluch_data()
+{
+    QTest::addColumn<int>("pola"); // bit 2 automatic receive, 1 line, 0 loop
+    QTest::addColumn<QString>("dane");
+    QTest::addColumn<QString>("zTestera"); // then set from elsewhere
+    QTest::addColumn<int>("poRaporcie");
+
+    QTest::newRow("auto odbior i petla") << 0b101 << "31 22 01 00 01" << "31 22 00 01 01" << 0b011;
+    QTest::newRow("nasluch linii") << 0b010 << "31 22 00 01 00" << "31 22 01 01 01" << 0b111;
+    QTest::newRow("nic") << 0b000 << "31 22 00 00 00" << "31 22 01 00 00" << 0b100;
+}
+
+void TestOknaFunkcjiLacze::nasluch()
+{
+    QFETCH(int, pola);
+    QFETCH(QString, dane);
+    QFETCH(QString, zTestera);
+    QFETCH(int, poRaporcie);
+
+    const char* const nazwy[3] = {"checkBoxWlacz1", "checkBox_2", "checkBox_3"};
+    auto pole = [&](int i) { return m_nasluch->findChild<QCheckBox*>(QLatin1String(nazwy[i])); };
+    auto zaznaczone = [&] {
+        int z = 0;
+        for (int i = 0; i < 3; ++i)
+            z |= pole(i)->isChecked() ? 1 << (2 - i) : 0;
+        return z;
+    };
+    // Before the clicks: a listening report still on its way would tick the boxes.
+    czekajNaWolneLacze();
+    for (int i = 0; i < 3; ++i) {
+        if (pole(i)->isChecked() != bool(pola & (1 << (2 - i))))
+            pole(i)->click();
+    }
+    m_nasluch->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
+    QCOMPARE(hex(nastepnaRamka()), dane);
+    const quint8* n = m_lacze->strona.sim.nasluch();
+    QCOMPARE((n[0] << 2) | (n[1] << 1) | n[2], pola);
+    QTRY_COMPARE(zaznaczone(), pola);
+
+    // The tester's report of a switch made elsewhere ticks the boxes.
+    QCOMPARE(hex(reczna(zTestera)), zTestera);
+    QTRY_COMPARE(zaznaczone(), poRaporcie);
+}
+
+void TestOknaFunkcjiLacze::trybp()
+{
+    // The mode-switch window is never shown; driven as it would be.
+    czekajNaWolneLacze();
+    m_trybp->findChild<QCheckBox*>(QStringLiteral("checkBoxWlacz1"))->setChecked(true);
+    m_trybp->findChild<QCheckBox*>(QStringLiteral("checkBox_3"))->setChecked(true);
+    m_trybp->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
+    QCOMPARE(hex(nastepnaRamka()), QStringLiteral("31 23 01 00 01"));
+    m_trybp->findChild<QCheckBox*>(QStringLiteral("checkBoxWlacz1"))->setChecked(false);
+    m_trybp->show();
+    QVERIFY(m_trybp->findChild<QCheckBox*>(QStringLiteral("checkBoxWlacz1"))->isChecked());
+    m_trybp->hide();
+}
+
+void TestOknaFunkcjiLacze::okresFunkcjiRecznej()
+{
+    auto* linia = m_funkcja->findChild<QLineEdit*>(QStringLiteral("lineEditRozkazy"));
+    linia->setText(QStringLiteral("30 22"));
+    QMetaObject::invokeMethod(linia, "editingFinished");
+
+    // "Ustaw": 500 ms; OK sends once.
+    m_funkcja->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    auto* dialog = qobject_cast<DialogCzasPowtorz*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    ustawOkres(dialog, 0, 0, 500);
+    czekajNaWolneLacze();
+    ok(dialog);
+    QCOMPARE(hex(nastepnaRamka()), QStringLiteral("30 22"));
+
+    // "Powtarzaj": once at once, then every 500 ms.
+    czekajNaWolneLacze();
+    const int od = m_lacze->strona.sim.odebrane().size();
+    m_funkcja->findChild<QCheckBox*>(QStringLiteral("checkBox"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(QByteArray::fromHex("3022"), od).size() >= 8, 8000);
+    const QVector<qint64> czasy = czasyRamek(QByteArray::fromHex("3022"), od);
+    // A repetition that comes up while the status request awaits its reply
+    // is dropped by the engine: that gap is two periods.
+    int pojedyncze = 0;
+    for (int i = 2; i < czasy.size(); ++i) {
+        const qint64 odstep = czasy.at(i) - czasy.at(i - 1);
+        const qint64 okresy = qMax<qint64>(1, (odstep + 250) / 500);
+        QVERIFY2(okresy <= 2 && qAbs(odstep - okresy * 500) <= 100, qPrintable(QString::number(odstep)));
+        pojedyncze += okresy == 1 ? 1 : 0;
+    }
+    QVERIFY(pojedyncze >= 4);
+    // The repeated-functions list names it with its period.
+    auto* nazwy = m_okno->findChild<QListWidget*>(QStringLiteral("listWidgetNazwa"));
+    auto* okresy = m_okno->findChild<QListWidget*>(QStringLiteral("listWidgetCzas"));
+    QVERIFY(nazwy && okresy);
+    QTRY_VERIFY(!nazwy->findItems(QStringLiteral("L_KVT_RECZNA"), Qt::MatchExactly).isEmpty());
+    const int wiersz = nazwy->row(nazwy->findItems(QStringLiteral("L_KVT_RECZNA"), Qt::MatchExactly).first());
+    QCOMPARE(okresy->item(wiersz)->text(), QStringLiteral("00:00:500"));
+    QCOMPARE(m_funkcja->findChild<QLabel*>(QStringLiteral("labelCzas_ms"))->text(), QStringLiteral("500"));
+
+    // Unticked: it stops, and leaves the list.
+    m_funkcja->findChild<QCheckBox*>(QStringLiteral("checkBox"))->click();
+    QTRY_VERIFY(nazwy->findItems(QStringLiteral("L_KVT_RECZNA"), Qt::MatchExactly).isEmpty());
+    QTest::qWait(200); // a frame already on its way
+    const int zatrzymane = czasyRamek(QByteArray::fromHex("3022"), od).size();
+    QTest::qWait(1000);
+    QCOMPARE(czasyRamek(QByteArray::fromHex("3022"), od).size(), zatrzymane);
+    m_przeczytane = m_lacze->strona.sim.odebrane().size();
+}
+
+void TestOknaFunkcjiLacze::okresOdswiezaniaStatusu()
+{
+    QAction* menu = m_okno->findChild<QAction*>(QStringLiteral("actionOd_wie_status"));
+    QVERIFY(menu);
+    auto ustaw = [&](bool wlaczone, int s) {
+        menu->trigger();
+        auto* czy = czekajNaOkno<DialogCzyPowtorz>(m_okno.get());
+        QVERIFY(czy);
+        auto* pole = czy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+        if (pole->isChecked() != wlaczone)
+            pole->click();
+        czy->findChild<QPushButton*>(QStringLiteral("pushButtonUstaw"))->click();
+        auto* czas = qobject_cast<DialogCzasPowtorz*>(QApplication::activeModalWidget());
+        QVERIFY(czas);
+        ustawOkres(czas, 0, s, 0);
+        ok(czas);
+        ok(czy);
+        QCOMPARE(menu->isChecked(), wlaczone);
+    };
+
+    // Every second instead of every 3 s.
+    ustaw(true, 1);
+    const int od = m_lacze->strona.sim.odebrane().size();
+    QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(zapytanieOStatus, od).size() >= 5, 8000);
+    const QVector<qint64> czasy = czasyRamek(zapytanieOStatus, od);
+    for (int i = 2; i < czasy.size(); ++i) {
+        const qint64 odstep = czasy.at(i) - czasy.at(i - 1);
+        QVERIFY2(odstep >= 900 && odstep <= 1150, qPrintable(QString::number(odstep)));
+    }
+
+    // Switched off: no request comes any more.
+    ustaw(false, 1);
+    QTest::qWait(300);
+    const int poWylaczeniu = m_lacze->strona.sim.odebrane().size();
+    QTest::qWait(2500);
+    QCOMPARE(czasyRamek(zapytanieOStatus, poWylaczeniu).size(), 0);
+
+    // And back to the 3 s the program starts with.
+    ustaw(true, 3);
+    const int znowu = m_lacze->strona.sim.odebrane().size();
+    QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(zapytanieOStatus, znowu).size() >= 2, 8000);
+    const QVector<qint64> c = czasyRamek(zapytanieOStatus, znowu);
+    QVERIFY2(c.at(1) - c.at(0) >= 2850 && c.at(1) - c.at(0) <= 3200, qPrintable(QString::number(c.at(1) - c.at(0))));
+    m_przeczytane = m_lacze->strona.sim.odebrane().size();
+}
+
+void TestOknaFunkcjiLacze::zrzut()
+{
+    m_okno->resize(1600, 1000);
+    QTest::qWait(300);
+    ::zrzut(m_okno.get(), QStringLiteral("program_okna_funkcji"));
+}
+
+int main(int argc, char** argv)
+{
+    bladPrzestrzeni = lacze::prywatnaPrzestrzenMontowania();
+    QApplication aplikacja(argc, argv);
+    TestOknaFunkcjiLacze test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_oknafunkcjilacze.moc"
