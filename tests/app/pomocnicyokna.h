@@ -5,6 +5,8 @@
 // program keeps "config.xml" in the current directory), settings records to
 // start from, and waiting for the windows the program opens by itself.
 
+#include "app/dialogdevices.h"
+#include "app/dialoginfo.h"
 #include "app/plikiustawien.h"
 #include "app/ustawieniaprogramu.h"
 #include "windows/widoklogu.h"
@@ -116,6 +118,18 @@ inline QStringList linieListy(QWidget* okno, const char* nazwa)
 {
     auto* lista = okno->findChild<WidokLogu*>(QString::fromLatin1(nazwa));
     return lista ? lista->wszystkie() : QStringList{QStringLiteral("(no list %1)").arg(QLatin1String(nazwa))};
+}
+
+// Through the start-up dialogs as a user goes: the about box closed, the port
+// dialog (which has opened the stored port by itself) accepted.
+inline void przejdzDialogiStartu(QWidget* okno)
+{
+    DialogInfo* info = czekajNaOkno<DialogInfo>(okno);
+    QVERIFY(info);
+    info->reject();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(okno);
+    QVERIFY(porty);
+    porty->accept();
 }
 
 #endif

@@ -12,12 +12,10 @@
 //
 // Header-only: the simulated tester's library stays free of the serial port.
 
-#include "support/symulatortestera.h"
+#include "support/stronatestera.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,43 +50,6 @@ inline QString prywatnaPrzestrzenMontowania()
         return QStringLiteral("mount tmpfs %1: %2").arg(zamki, QString::fromLocal8Bit(strerror(errno)));
     return QString();
 }
-
-// The simulated tester on its end of the pair, with the time each request
-// arrived (ms since the end was opened) and every byte it wrote.
-class StronaTestera : public QObject
-{
-public:
-    bool otworz(const QString& sciezka)
-    {
-        m_port.setPortName(sciezka);
-        if (!m_port.open(QIODevice::ReadWrite))
-            return false;
-        m_zegar.start();
-        connect(&m_port, &QSerialPort::readyRead, this, [this] {
-            const int przed = sim.odebrane().size();
-            sim.podajBajty(m_port.readAll());
-            for (int i = przed; i < sim.odebrane().size(); ++i)
-                czasy << m_zegar.elapsed();
-        });
-        connect(&sim, &symulator::SymulatorTestera::wyjscieGotowe, this, [this] {
-            const QByteArray b = sim.wezWyjscie();
-            wyslane += b;
-            m_port.write(b);
-        });
-        return true;
-    }
-    void zamknij() { m_port.close(); }
-    // Now, on the clock of `czasy`.
-    qint64 teraz() const { return m_zegar.elapsed(); }
-
-    symulator::SymulatorTestera sim;
-    QVector<qint64> czasy;
-    QByteArray wyslane;
-
-private:
-    QSerialPort m_port;
-    QElapsedTimer m_zegar;
-};
 
 // The pair, bound over portMaszyny() while it lives.
 class ParaLacza

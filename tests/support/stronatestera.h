@@ -35,6 +35,8 @@ public:
         return true;
     }
     void zamknij() { m_port.close(); }
+    // Now, on the clock of `czasy`.
+    qint64 teraz() const { return m_zegar.elapsed(); }
 
     symulator::SymulatorTestera sim;
     // Milliseconds from the opening to the arrival of each received request.

@@ -6,8 +6,6 @@
 
 #include "app/mainwindow.h"
 
-#include "app/dialogdevices.h"
-#include "app/dialoginfo.h"
 #include "app/narzedzia.h"
 #include "app/pomocnicyokna.h"
 #include "support/laczetestowe.h"
@@ -143,12 +141,9 @@ void TestOknaFunkcjiLacze::initTestCase()
     QVERIFY(zapiszKonfiguracjeTestu(u));
     m_okno = std::make_unique<MainWindow>();
     m_okno->show();
-    DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
-    QVERIFY(info);
-    info->reject();
-    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
-    QVERIFY(porty);
-    porty->accept();
+    przejdzDialogiStartu(m_okno.get());
+    if (QTest::currentTestFailed())
+        return;
     QApplication::setActiveWindow(m_okno.get());
 
     m_status = okno<WidgetStatus>(m_okno.get());
@@ -200,7 +195,7 @@ QByteArray TestOknaFunkcjiLacze::nastepnaRamka(int ms)
 // second away.
 void TestOknaFunkcjiLacze::czekajNaWolneLacze()
 {
-    lacze::StronaTestera& s = m_lacze->strona;
+    StronaTestera& s = m_lacze->strona;
     auto wszystkieOdebrane = [&] { return m_odebrane->liczba() == symulator::rozetnijRamki(s.wyslane).size(); };
     QTRY_VERIFY(wszystkieOdebrane());
     const QVector<qint64> zapytania = czasyRamek(zapytanieOStatus, 0);
