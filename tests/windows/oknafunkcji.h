@@ -12,6 +12,8 @@
 #include "support/symulatortestera.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QByteArray>
 #include <QMessageBox>
 #include <QPointer>
@@ -92,6 +94,43 @@ struct ZamykaczKomunikatu
         tekst = box->text();
         ++ile;
         box->accept();
+    }
+};
+
+// Answers the next file dialog: picks `sciezka`, or cancels when empty. With
+// `usunPrzedOtwarciem` the file disappears between the choice and its
+// opening, which is what a file the program cannot read looks like to it.
+struct OdpowiedzPliku
+{
+    QString sciezka;
+    bool usunPrzedOtwarciem = false;
+    bool widziany = false;
+    QString podpis;
+    int proby = 300;
+    void uzbroj()
+    {
+        QTimer::singleShot(0, [this] { sprawdz(); });
+    }
+    void sprawdz()
+    {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            if (--proby > 0)
+                QTimer::singleShot(10, [this] { sprawdz(); });
+            return;
+        }
+        widziany = true;
+        podpis = d->windowTitle();
+        if (sciezka.isEmpty()) {
+            d->reject();
+            return;
+        }
+        if (usunPrzedOtwarciem) {
+            const QString s = sciezka;
+            QObject::connect(d, &QFileDialog::fileSelected, [s] { QFile::remove(s); });
+        }
+        d->selectFile(sciezka);
+        QMetaObject::invokeMethod(d, "accept");
     }
 };
 

@@ -8,11 +8,14 @@
 
 #include "app/narzedzia.h"
 #include "app/pomocnicyokna.h"
+#include "oknafunkcji.h"
 #include "support/laczetestowe.h"
 #include "windows/dialogczaspowtorz.h"
 #include "windows/dialogczypowtorz.h"
 #include "windows/widgetfunkcja.h"
 #include "windows/widgetodpowiedz.h"
+#include "windows/widgetplikotworz.h"
+#include "windows/widgetplikzapis.h"
 #include "windows/widgetstatus.h"
 #include "windows/widgetustawtrybp.h"
 #include "windows/widgetwlacznasluch.h"
@@ -26,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -38,11 +43,6 @@ QString bladPrzestrzeni;
 
 // The periodic status request, sent all the time in the background.
 const QByteArray zapytanieOStatus = QByteArray::fromHex("302100");
-
-QString hex(const QByteArray& b)
-{
-    return QString::fromLatin1(b.toHex(' '));
-}
 
 QString powtorz(const QString& grupa, int n)
 {
@@ -97,6 +97,7 @@ private slots:
     void trybp();
     void okresFunkcjiRecznej();
     void okresOdswiezaniaStatusu();
+    void plikiTekstowe();
     void zrzut();
 
 private:
@@ -137,6 +138,7 @@ void TestOknaFunkcjiLacze::initTestCase()
     u.flagi.funkcjaReczna = 1;
     u.flagi.wlaczNasluch = 1;
     u.flagi.funkcjaOdebrana = 1;
+    u.flagi.oknoZapis = 1;
     u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
     QVERIFY(zapiszKonfiguracjeTestu(u));
     m_okno = std::make_unique<MainWindow>();
@@ -505,6 +507,47 @@ void TestOknaFunkcjiLacze::okresOdswiezaniaStatusu()
     const QVector<qint64> c = czasyRamek(zapytanieOStatus, znowu);
     QVERIFY2(c.at(1) - c.at(0) >= 2850 && c.at(1) - c.at(0) <= 3200, qPrintable(QString::number(c.at(1) - c.at(0))));
     m_przeczytane = m_lacze->strona.sim.odebrane().size();
+}
+
+void TestOknaFunkcjiLacze::plikiTekstowe()
+{
+    // The saved-files panel of the running program: a text file opened from
+    // its bar gets a page, is edited and saved, and its entry removed.
+    QDir(m_katalog->sciezka(QString())).mkdir(QStringLiteral("logi"));
+    const QString sciezka = m_katalog->sciezka(QStringLiteral("logi/ramki.txt"));
+    QVERIFY(zapisz(sciezka, "    1     30 21 00\n"));
+    auto* otworz = m_okno->findChild<WidgetPlikOtworz*>();
+    QVERIFY(otworz && otworz->isVisible());
+    OdpowiedzPliku odpowiedz;
+    odpowiedz.sciezka = sciezka;
+    odpowiedz.uzbroj();
+    otworz->findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
+    QVERIFY(odpowiedz.widziany);
+
+    auto zakladki = [&] { return m_okno->findChild<QTabWidget*>(QStringLiteral("tabWidgetZapisy")); };
+    QTRY_VERIFY(zakladki() && zakladki()->count() == 1);
+    QCOMPARE(zakladki()->tabText(0), QStringLiteral("ramki.txt,1"));
+    auto* strona = qobject_cast<WidgetPlikZapis*>(zakladki()->widget(0));
+    QVERIFY(strona);
+    auto* tekst = strona->findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    QCOMPARE(tekst->toPlainText(), QStringLiteral("    1     30 21 00\n"));
+
+    tekst->setPlainText(QStringLiteral("poprawione"));
+    strona->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    QCOMPARE(wczytaj(sciezka), QByteArray("poprawione"));
+
+    // Its directory gone, the file cannot be written: the user is told.
+    QVERIFY(QDir(m_katalog->sciezka(QStringLiteral("logi"))).removeRecursively());
+    ZamykaczKomunikatu komunikat;
+    komunikat.uzbroj();
+    strona->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    QTRY_COMPARE(komunikat.ile, 1);
+    QVERIFY2(komunikat.tekst.startsWith(QStringLiteral("Cannot write file %1:\n").arg(sciezka)),
+             qPrintable(komunikat.tekst));
+
+    // "Usuń" frees the entry; the next rebuild drops the page.
+    strona->findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
+    QTRY_VERIFY(zakladki() && zakladki()->count() == 0);
 }
 
 void TestOknaFunkcjiLacze::zrzut()

@@ -1,7 +1,6 @@
 // The text file windows as real widgets: the file-open bar adding files to the
 // file list, and a page showing, saving and removing one entry's file.
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QMutex>
 #include <QPushButton>
@@ -16,47 +15,6 @@
 #include "oknafunkcji.h"
 #include "windows/widgetplikotworz.h"
 #include "windows/widgetplikzapis.h"
-
-namespace {
-
-// Answers the next file dialog: picks `sciezka`, or cancels when empty. With
-// `usunPrzedOtwarciem` the file disappears between the choice and its
-// opening, which is what a file the program cannot read looks like to it.
-struct OdpowiedzPliku
-{
-    QString sciezka;
-    bool usunPrzedOtwarciem = false;
-    bool widziany = false;
-    QString podpis;
-    int proby = 300;
-    void uzbroj()
-    {
-        QTimer::singleShot(0, [this] { sprawdz(); });
-    }
-    void sprawdz()
-    {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d) {
-            if (--proby > 0)
-                QTimer::singleShot(10, [this] { sprawdz(); });
-            return;
-        }
-        widziany = true;
-        podpis = d->windowTitle();
-        if (sciezka.isEmpty()) {
-            d->reject();
-            return;
-        }
-        if (usunPrzedOtwarciem) {
-            const QString s = sciezka;
-            QObject::connect(d, &QFileDialog::fileSelected, [s] { QFile::remove(s); });
-        }
-        d->selectFile(sciezka);
-        QMetaObject::invokeMethod(d, "accept");
-    }
-};
-
-} // namespace
 
 class TestOknaPlikow : public QObject
 {
