@@ -139,35 +139,35 @@
     <name>DialogWeryfikacja</name>
     <message>
         <source>Aktualizacja programu</source>
-        <translation type="unfinished"></translation>
+        <translation>Program update</translation>
     </message>
     <message>
         <source>Nie</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Tak</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Weryfikacja...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking...</translation>
     </message>
     <message>
         <source>Błąd! (connect status: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error! (connect status: %1)</translation>
     </message>
     <message>
         <source>Błąd! (download status: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error! (download status: %1)</translation>
     </message>
     <message>
         <source>Dostępna wersja </source>
-        <translation type="unfinished"></translation>
+        <translation>Available version: </translation>
     </message>
     <message>
         <source>Czy na pewno chcesz zainstalować nową wersję?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to install the new version now?</translation>
     </message>
 </context>
 <context>
@@ -461,15 +461,15 @@
     <name>QDialog</name>
     <message>
         <source>Pomoc aplikacji KORVO.tester</source>
-        <translation type="unfinished"></translation>
+        <translation>KORVO.tester help</translation>
     </message>
     <message>
         <source>Przejdź do poprzedniej strony</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to the previous page</translation>
     </message>
     <message>
         <source>Przejdź do następnej strony</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward to the next page</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,9 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QTranslator>
 #include <QtTest>
@@ -35,6 +37,7 @@ private slots:
     void oknaPoAngielsku();
     void tekstyQtPoPolsku();
     void naszeOknaPrzetlumaczone();
+    void kazdyTekstProgramuPrzetlumaczony();
 };
 
 void TestTlumaczenia::plikiNaMiejscu_data()
@@ -141,6 +144,37 @@ void TestTlumaczenia::naszeOknaPrzetlumaczone()
                             QStringLiteral("DialogTranslator"), QStringLiteral("GeneratorXML_kvt"), QStringLiteral("MainWindow"),
                             QStringLiteral("PlikiProgramu")};
     sprawdzTlumaczenia(nasze);
+}
+
+void TestTlumaczenia::kazdyTekstProgramuPrzetlumaczony()
+{
+    // The English file must hold every text the sources and forms offer for
+    // translation today, each translated: lupdate run over the tree into a
+    // scratch file that starts as a copy of ours finds the texts nobody added,
+    // which then arrive in it untranslated.
+    const QString zrodla = qEnvironmentVariable("LUMENO_SOURCE_DIR");
+    QTemporaryDir katalog;
+    QVERIFY(katalog.isValid());
+    const QString kopia = katalog.filePath(QStringLiteral("lumeno_en.ts"));
+    QVERIFY(QFile::copy(zrodla + QStringLiteral("/translations/lumeno_en.ts"), kopia));
+    QFile::setPermissions(kopia, QFile::ReadOwner | QFile::WriteOwner);
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(qEnvironmentVariable("LUMENO_LUPDATE"),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-source-language"), QStringLiteral("pl_PL"), zrodla + QStringLiteral("/src"),
+                   zrodla + QStringLiteral("/forms"), QStringLiteral("-ts"), kopia});
+    QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+             lupdate.readAll().constData());
+
+    QSet<QString> znalezione;
+    QString blad;
+    const QStringList brakujace = nieprzetlumaczone({}, &znalezione, &blad, kopia);
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    QVERIFY(znalezione.size() > 10);
+    QVERIFY2(brakujace.isEmpty(),
+             qPrintable(QStringLiteral("run the lumeno_lupdate target and translate:\n") + brakujace.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestTlumaczenia)

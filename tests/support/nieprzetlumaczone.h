@@ -9,12 +9,16 @@
 #include <QtTest>
 
 // What the translation tests of several folders check: the texts of the
-// given contexts of translations/lumeno_en.ts that have no English yet (a new
-// text left so shows in Polish in the English program), as "context: text".
-// `znalezione` gets the contexts the file holds; `blad` a read error.
-inline QStringList nieprzetlumaczone(const QStringList& konteksty, QSet<QString>* znalezione, QString* blad)
+// given contexts of a translation source (translations/lumeno_en.ts unless
+// named) that have no English yet (a new text left so shows in Polish in the
+// English program), as "context: text"; an empty context list means every
+// context. Texts the sources no longer hold ("vanished", "obsolete") are left
+// out. `znalezione` gets the contexts the file holds; `blad` a read error.
+inline QStringList nieprzetlumaczone(const QStringList& konteksty, QSet<QString>* znalezione, QString* blad,
+                                     const QString& sciezka = QString())
 {
-    QFile ts(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/translations/lumeno_en.ts"));
+    QFile ts(sciezka.isEmpty() ? qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/translations/lumeno_en.ts")
+                               : sciezka);
     if (!ts.open(QIODevice::ReadOnly)) {
         *blad = ts.errorString();
         return {};
@@ -30,9 +34,12 @@ inline QStringList nieprzetlumaczone(const QStringList& konteksty, QSet<QString>
             kontekst = r.readElementText();
         } else if (r.name() == QLatin1String("source")) {
             zrodlo = r.readElementText();
-        } else if (r.name() == QLatin1String("translation") && konteksty.contains(kontekst)) {
+        } else if (r.name() == QLatin1String("translation") && (konteksty.isEmpty() || konteksty.contains(kontekst))) {
+            const auto rodzaj = r.attributes().value(QStringLiteral("type"));
+            if (rodzaj == QLatin1String("vanished") || rodzaj == QLatin1String("obsolete"))
+                continue;
             znalezione->insert(kontekst);
-            const bool niedokonczone = r.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
+            const bool niedokonczone = rodzaj == QLatin1String("unfinished");
             if (niedokonczone || r.readElementText().isEmpty())
                 brakujace << kontekst + QStringLiteral(": ") + zrodlo;
         }
