@@ -136,6 +136,234 @@
     </message>
 </context>
 <context>
+    <name>DialogTrybGub7001</name>
+    <message>
+        <source>Tryb pracy - GUB 7001</source>
+        <translation>Operating mode - GUB 7001</translation>
+    </message>
+    <message>
+        <source>Wejście 1</source>
+        <translation>Input 1</translation>
+    </message>
+    <message>
+        <source>Wejście 2</source>
+        <translation>Input 2</translation>
+    </message>
+    <message>
+        <source>Wejście 3</source>
+        <translation>Input 3</translation>
+    </message>
+    <message>
+        <source>Wejście 4</source>
+        <translation>Input 4</translation>
+    </message>
+    <message>
+        <source>Wejście 5</source>
+        <translation>Input 5</translation>
+    </message>
+    <message>
+        <source>Wejście 6</source>
+        <translation>Input 6</translation>
+    </message>
+    <message>
+        <source>Wejście 7</source>
+        <translation>Input 7</translation>
+    </message>
+    <message>
+        <source>Wejście 8</source>
+        <translation>Input 8</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTrybGuz7001</name>
+    <message>
+        <source>Tryb pracy - GUZ 7001</source>
+        <translation>Operating mode - GUZ 7001</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTrybVom7001</name>
+    <message>
+        <source>Tryb pracy - VOM 7001</source>
+        <translation>Operating mode - VOM 7001</translation>
+    </message>
+    <message>
+        <source>Kontrola ciągłości linii:</source>
+        <translation>Line continuity check:</translation>
+    </message>
+    <message>
+        <source>wyłączona</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>włączona</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>Zadziałanie przekaźnika:</source>
+        <translation>Relay operation:</translation>
+    </message>
+    <message>
+        <source>2 sek</source>
+        <translation>2 s</translation>
+    </message>
+    <message>
+        <source>30 sek</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60 sek</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>90 sek</source>
+        <translation>90 s</translation>
+    </message>
+    <message>
+        <source>Sposób działania - wejście 1:</source>
+        <translation>Contact type - input 1:</translation>
+    </message>
+    <message>
+        <source>Kontrala zadziałania - wejście 1:</source>
+        <translation>Operation check - input 1:</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>40 sek</source>
+        <translation>40 s</translation>
+    </message>
+    <message>
+        <source>70 sek</source>
+        <translation>70 s</translation>
+    </message>
+    <message>
+        <source>130 sek</source>
+        <translation>130 s</translation>
+    </message>
+    <message>
+        <source>Sposób działania - wejście 2:</source>
+        <translation>Contact type - input 2:</translation>
+    </message>
+    <message>
+        <source>Kontrala zadziałania - wejście 2:</source>
+        <translation>Operation check - input 2:</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTrybVom8000</name>
+    <message>
+        <source>Tryb pracy - VOM 8000</source>
+        <translation>Operating mode - VOM 8000</translation>
+    </message>
+    <message>
+        <source>Wyjście nr </source>
+        <translation>Output no. </translation>
+    </message>
+    <message>
+        <source>Tryb wysterowania:</source>
+        <translation>Output mode:</translation>
+    </message>
+    <message>
+        <source>wyjście nieaktywne</source>
+        <translation>output inactive</translation>
+    </message>
+    <message>
+        <source>ciągły</source>
+        <translation>continuous</translation>
+    </message>
+    <message>
+        <source>impulsowy</source>
+        <translation>pulse</translation>
+    </message>
+    <message>
+        <source>cykliczny</source>
+        <translation>cyclic</translation>
+    </message>
+    <message>
+        <source>cykliczny skończony</source>
+        <translation>cyclic, limited</translation>
+    </message>
+    <message>
+        <source>Czas opóźniena włączenia:</source>
+        <translation>Switch-on delay:</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>sek.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Czas opóźniena wyłączenia:</source>
+        <translation>Switch-off delay:</translation>
+    </message>
+    <message>
+        <source>Czas wysterowania:</source>
+        <translation>Activation time:</translation>
+    </message>
+    <message>
+        <source>Czas przerwy:</source>
+        <translation>Pause:</translation>
+    </message>
+    <message>
+        <source>Stan bezpieczny przekaźnika</source>
+        <translation>Relay safe state</translation>
+    </message>
+    <message>
+        <source>Kontrola ciągłości</source>
+        <translation>Continuity check</translation>
+    </message>
+    <message>
+        <source>Tryb pracy:</source>
+        <translation>Operating mode:</translation>
+    </message>
+    <message>
+        <source>nieaktywne</source>
+        <translation>inactive</translation>
+    </message>
+    <message>
+        <source>kontrolne</source>
+        <translation>supervisory</translation>
+    </message>
+    <message>
+        <source>alarmowe</source>
+        <translation>alarm</translation>
+    </message>
+    <message>
+        <source>Sposób działania:</source>
+        <translation>Contact type:</translation>
+    </message>
+    <message>
+        <source>Wyjście numer %1</source>
+        <translation>Output number %1</translation>
+    </message>
+    <message>
+        <source>Wejście numer %1</source>
+        <translation>Input number %1</translation>
+    </message>
+    <message>
+        <source>Wejście HV numer %1</source>
+        <translation>HV input number %1</translation>
+    </message>
+    <message>
+        <source>Error.Brak typu.</source>
+        <translation>Error. No type.</translation>
+    </message>
+</context>
+<context>
     <name>DialogWeryfikacja</name>
     <message>
         <source>Aktualizacja programu</source>
@@ -1032,6 +1260,122 @@
     <message>
         <source>TESTY ELEMENTU</source>
         <translation>ELEMENT TESTS</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>1 - normalna praca  </source>
+        <translation>1 - normal operation  </translation>
+    </message>
+    <message>
+        <source>2 - testowanie czujki [2s]</source>
+        <translation>2 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>3 - normalna praca  </source>
+        <translation>3 - normal operation  </translation>
+    </message>
+    <message>
+        <source>4 - testowanie czujki [2s]</source>
+        <translation>4 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>5 - normalna praca  </source>
+        <translation>5 - normal operation  </translation>
+    </message>
+    <message>
+        <source>6 - testowanie czujki [2s]</source>
+        <translation>6 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>7 - normalna praca  </source>
+        <translation>7 - normal operation  </translation>
+    </message>
+    <message>
+        <source>8 - testowanie czujki [2s]</source>
+        <translation>8 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>9 - normalna praca  </source>
+        <translation>9 - normal operation  </translation>
+    </message>
+    <message>
+        <source>10 - testowanie czujki [2s]</source>
+        <translation>10 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>11 - normalna praca  </source>
+        <translation>11 - normal operation  </translation>
+    </message>
+    <message>
+        <source>12 - testowanie czujki [2s]</source>
+        <translation>12 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>13 - normalna praca  </source>
+        <translation>13 - normal operation  </translation>
+    </message>
+    <message>
+        <source>14 - testowanie czujki [2s]</source>
+        <translation>14 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>15 - normalna praca  </source>
+        <translation>15 - normal operation  </translation>
+    </message>
+    <message>
+        <source>16 - testowanie czujki [2s]</source>
+        <translation>16 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>17 - normalna praca  </source>
+        <translation>17 - normal operation  </translation>
+    </message>
+    <message>
+        <source>18 - testowanie czujki [2s]</source>
+        <translation>18 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>19 - normalna praca  </source>
+        <translation>19 - normal operation  </translation>
+    </message>
+    <message>
+        <source>20 - testowanie czujki [2s]</source>
+        <translation>20 - detector test [2s]</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,234 @@
     </message>
 </context>
 <context>
+    <name>DialogTrybGub7001</name>
+    <message>
+        <source>Tryb pracy - GUB 7001</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogTrybGuz7001</name>
+    <message>
+        <source>Tryb pracy - GUZ 7001</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogTrybVom7001</name>
+    <message>
+        <source>Tryb pracy - VOM 7001</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrola ciągłości linii:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wyłączona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>włączona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadziałanie przekaźnika:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 sek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 sek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 sek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90 sek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sposób działania - wejście 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrala zadziałania - wejście 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40 sek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>70 sek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>130 sek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sposób działania - wejście 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrala zadziałania - wejście 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogTrybVom8000</name>
+    <message>
+        <source>Tryb pracy - VOM 8000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyjście nr </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tryb wysterowania:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wyjście nieaktywne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ciągły</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>impulsowy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cykliczny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cykliczny skończony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas opóźniena włączenia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas opóźniena wyłączenia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas wysterowania:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas przerwy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stan bezpieczny przekaźnika</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrola ciągłości</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tryb pracy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nieaktywne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kontrolne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarmowe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sposób działania:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyjście numer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście numer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście HV numer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error.Brak typu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogWeryfikacja</name>
     <message>
         <source>Aktualizacja programu</source>
@@ -1023,6 +1251,122 @@
     </message>
     <message>
         <source>TESTY ELEMENTU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 - testowanie czujki [2s]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
