@@ -108,12 +108,20 @@
 <context>
     <name>DialogReset</name>
     <message>
-        <source>Resetuj KVT-8000</source>
-        <translation>Reset KVT-8000</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Resetuj moduł testera linii KVT-8000</source>
+        <translation>Reset the KVT-8000 line tester module</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Moduł KVT-8000 resetowany...</source>
+        <translation>Resetting the KVT-8000 module...</translation>
     </message>
 </context>
 <context>
@@ -447,6 +455,26 @@
     <message>
         <source>Pomiar rezystancji linii</source>
         <translation>Line resistance measurement</translation>
+    </message>
+    <message>
+        <source>KVT-8000</source>
+        <translation>KVT-8000</translation>
+    </message>
+    <message>
+        <source>Operacja:</source>
+        <translation>Operation:</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>Czas trwania operacji:</source>
+        <translation>Operation time:</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <translation>%1:%2</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1266,92 @@
     <message>
         <source>TESTY LINII</source>
         <translation>LINE TESTS</translation>
+    </message>
+    <message>
+        <source>Tryb pracy automatycznej:</source>
+        <translation>Automatic operating mode:</translation>
+    </message>
+    <message>
+        <source>odpytywanie linii</source>
+        <translation>line polling</translation>
+    </message>
+    <message>
+        <source>brak odpytywania linii</source>
+        <translation>no line polling</translation>
+    </message>
+    <message>
+        <source>blokuj</source>
+        <translation>lock</translation>
+    </message>
+    <message>
+        <source>Ciągłość linii [ L-, P- ]</source>
+        <translation>Line continuity [ L-, P- ]</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ciągłość linii [ L+, P+ ]</source>
+        <translation>Line continuity [ L+, P+ ]</translation>
+    </message>
+    <message>
+        <source>Doziemienie [ L-, P- ]</source>
+        <translation>Earth fault [ L-, P- ]</translation>
+    </message>
+    <message>
+        <source>Doziemienie [ L+, P+ ]</source>
+        <translation>Earth fault [ L+, P+ ]</translation>
+    </message>
+    <message>
+        <source>Pomiar rezystancji linii</source>
+        <translation>Line resistance measurement</translation>
+    </message>
+    <message>
+        <source>Test pętli</source>
+        <translation>Loop test</translation>
+    </message>
+    <message>
+        <source>Pomiar prądu i napięcia</source>
+        <translation>Current and voltage measurement</translation>
+    </message>
+    <message>
+        <source>Lokalizuj izolujący element</source>
+        <translation>Locate isolating element</translation>
+    </message>
+    <message>
+        <source>Lokalizuj zakłócający element</source>
+        <translation>Locate disturbing element</translation>
+    </message>
+    <message>
+        <source>Brak testu.</source>
+        <translation>No test.</translation>
+    </message>
+    <message>
+        <source>Trwa test...</source>
+        <translation>Test running...</translation>
+    </message>
+    <message>
+        <source>Data: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source> %1.%2.%3
+</source>
+        <translation> %1.%2.%3
+</translation>
+    </message>
+    <message>
+        <source>Czas: </source>
+        <translation>Time: </translation>
+    </message>
+    <message>
+        <source> %1:%2:%3
+
+</source>
+        <translation> %1:%2:%3
+
+</translation>
     </message>
 </context>
 <context>

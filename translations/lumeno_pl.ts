@@ -108,11 +108,19 @@
 <context>
     <name>DialogReset</name>
     <message>
-        <source>Resetuj KVT-8000</source>
+        <source>Reset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset</source>
+        <source>Resetuj moduł testera linii KVT-8000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moduł KVT-8000 resetowany...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -446,6 +454,26 @@
     </message>
     <message>
         <source>Pomiar rezystancji linii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KVT-8000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operacja:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas trwania operacji:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1229,6 +1257,89 @@
     </message>
     <message>
         <source>TESTY LINII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tryb pracy automatycznej:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odpytywanie linii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak odpytywania linii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blokuj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ciągłość linii [ L-, P- ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ciągłość linii [ L+, P+ ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doziemienie [ L-, P- ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doziemienie [ L+, P+ ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pomiar rezystancji linii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test pętli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pomiar prądu i napięcia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lokalizuj izolujący element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lokalizuj zakłócający element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brak testu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trwa test...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1.%2.%3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1:%2:%3
+
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

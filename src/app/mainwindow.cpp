@@ -560,7 +560,8 @@ void MainWindow::otworzDialogZajety()
 {
     auto* okno = new DialogZajety(oknoLinia);
     connect(okno, &QDialog::accepted, this, &MainWindow::on_zajety_accepted);
-    connect(okno, &QDialog::rejected, this, &MainWindow::on_zajety_rejected);
+    // The dialog's own rejected(), emitted once when Abort or a reset ends it.
+    connect(okno, &DialogZajety::rejected, this, &MainWindow::on_zajety_rejected);
     ustawDostepnoscNarzedzi(false);
     okno->ustawStanIModul(&stan, biezacyModul());
     okno->show();

@@ -1,53 +1,64 @@
 #include "line/dialogreset.h"
 
+#include "ui_dialogreset.h"
+
 #include "app/blokadasilnika.h"
 #include "app/stanprogramu.h"
 #include "link/modulcentrali.h"
 
 #include <QDialogButtonBox>
+#include <QMutexLocker>
 #include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
 DialogReset::DialogReset(QWidget* parent)
     : QDialog(parent)
+    , ui(new Ui::DialogReset)
 {
-    setWindowModality(Qt::ApplicationModal);
+    ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Resetuj KVT-8000"));
-    auto* uklad = new QVBoxLayout(this);
-    auto* reset = new QPushButton(tr("Reset"), this);
-    reset->setObjectName(QStringLiteral("pushButton"));
-    auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    uklad->addWidget(reset);
-    uklad->addWidget(przyciski);
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(reset, &QPushButton::clicked, this, [this] {
-        if (!m_stan)
-            return;
-        m_stan->zadanieResetu = 1;
-        m_stan->resetTrwa = 1;
-    });
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &DialogReset::sprawdzRestart);
-    timer->start(100);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    zegar.setParent(this);
+    zegar.setObjectName(QStringLiteral("zegar"));
+    zegar.setInterval(1000);
+    connect(&zegar, &QTimer::timeout, this, &DialogReset::onTimerTick);
+    ui->pushButton->setEnabled(true);
+    ui->buttonBox->button(QDialogButtonBox::Cancel)->setEnabled(true);
 }
 
-void DialogReset::sprawdzRestart()
+DialogReset::~DialogReset()
 {
-    if (!m_modul)
+    delete ui;
+}
+
+void DialogReset::ustawStanIModul(StanProgramu* s, ModulCentrali* m)
+{
+    stan = s;
+    modul = m;
+}
+
+void DialogReset::on_pushButton_clicked()
+{
+    if (!stan)
+        return;
+    ui->label->setText(tr("Moduł KVT-8000 resetowany..."));
+    stan->zadanieResetu = 1;
+    stan->resetTrwa = 1;
+    ui->pushButton->setEnabled(false);
+    zegar.start();
+}
+
+void DialogReset::onTimerTick()
+{
+    QMutexLocker blokadaOkna(&mutex);
+    if (!modul || !stan)
         return;
     bool zresetowany = false;
     {
         BlokadaSilnika blokada;
-        zresetowany = m_modul->zresetowany();
+        // Read first, whatever the request: a restart reported before the
+        // main window took the request is not the one this reset caused.
+        zresetowany = modul->zresetowany();
     }
-    if (zresetowany)
+    if (zresetowany && !stan->zadanieResetu)
         accept();
-}
-
-void DialogReset::ustawStanIModul(StanProgramu* stan, ModulCentrali* modul)
-{
-    m_stan = stan;
-    m_modul = modul;
 }

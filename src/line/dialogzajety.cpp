@@ -1,83 +1,202 @@
 #include "line/dialogzajety.h"
 
+#include "ui_dialogzajety.h"
+
 #include "app/blokadasilnika.h"
 #include "app/stanprogramu.h"
+#include "line/dialogreset.h"
+#include "link/modulcentrali.h"
+#include "link/operacje.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QTimer>
-#include <QVBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+namespace {
+
+// Ticks of 100 ms between the tester's report of the operation and the
+// earliest end: the tester's busy flag comes with its status, which the
+// program requests every 3 s, so "not busy" right after the report means
+// nothing yet.
+constexpr int odliczaniePoZgloszeniu = 30;
+// After 5 s without a report the operation may already be over; the
+// dialog waits longer for the tester's busy flag before it lets the user end.
+constexpr int odliczanieBezZgloszenia = 100;
+
+} // namespace
 
 DialogZajety::DialogZajety(QWidget* parent)
     : QDialog(parent)
+    , ui(new Ui::DialogZajety)
+    , model(new QStandardItemModel)
 {
-    setWindowModality(Qt::ApplicationModal);
+    ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* uklad = new QVBoxLayout(this);
-    m_nazwa = new QLabel(this);
-    m_nazwa->setObjectName(QStringLiteral("labelOperacja"));
-    m_czas = new QLabel(this);
-    m_czas->setObjectName(QStringLiteral("labelCzas"));
-    auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    uklad->addWidget(m_nazwa);
-    uklad->addWidget(m_czas);
-    uklad->addWidget(przyciski);
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    m_timer = new QTimer(this);
-    m_timer->setInterval(100);
-    connect(m_timer, &QTimer::timeout, this, &DialogZajety::odswiez);
-    setWindowTitle(nazwaOperacji(0));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    zegar.setParent(this);
+    zegar.setObjectName(QStringLiteral("zegar"));
+    zegarOczekiwania.setParent(this);
+    zegarOczekiwania.setObjectName(QStringLiteral("zegarOczekiwania"));
+    zegar.setInterval(100);
+    connect(&zegar, &QTimer::timeout, this, &DialogZajety::onTimerTick);
+    zegar.start();
+    zegarOczekiwania.setInterval(5000);
+    connect(&zegarOczekiwania, &QTimer::timeout, this, &DialogZajety::onTimer1Tick);
+    zegarOczekiwania.start();
+    odliczanie = 0;
 }
 
 DialogZajety::~DialogZajety()
 {
-    // The worker reads the flag under the engine lock.
-    BlokadaSilnika blokada;
-    if (m_stan)
-        m_stan->licznikCzasuWlaczony = 0;
+    {
+        // The worker reads the flag under the engine lock.
+        BlokadaSilnika blokada;
+        if (stan)
+            stan->licznikCzasuWlaczony = 0;
+    }
+    zegar.stop();
+    delete ui;
+    delete model;
 }
 
-void DialogZajety::ustawStanIModul(StanProgramu* stan, ModulCentrali* modul)
+void DialogZajety::ustawStanIModul(StanProgramu* s, ModulCentrali* m)
 {
-    m_stan = stan;
-    m_modul = modul;
+    stan = s;
+    modul = m;
+    pokazanyKod = 0;
+    sufiks.clear();
     {
         BlokadaSilnika blokada;
-        m_stan->czasOperacjiMs = 0;
-        m_stan->licznikCzasuWlaczony = 1;
+        stan->czasOperacjiMs = 0;
+        stan->licznikCzasuWlaczony = 1;
     }
-    m_nazwa->setText(nazwaOperacji(0));
-    m_timer->start();
-    odswiez();
-}
-
-void DialogZajety::odswiez()
-{
-    if (!m_stan)
-        return;
-    int czas = 0;
-    {
-        BlokadaSilnika blokada;
-        czas = m_stan->czasOperacjiMs;
-    }
-    m_nazwa->setText(nazwaOperacji(m_stan->kodOperacji));
-    m_czas->setText(QString::number(czas / 1000.0, 'f', 1) + QStringLiteral(" s"));
+    odliczanie = 0;
+    // Shown filled from the start, not only after the first tick.
+    ui->tableView->setModel(modelOperacji());
+    ustawTabele();
 }
 
 QString DialogZajety::nazwaOperacji(int kod)
 {
-    switch (kod) {
-    case 0: return tr("Czekaj...");
-    case 2: return tr("Test ciągłości linii [L-,P-]");
-    case 3: return tr("Test ciągłości linii [L+,P+]");
-    case 4: return tr("Test doziemenia [L-,P-]");
-    case 5: return tr("Test doziemenia [L+,P+]");
-    case 6: return tr("Test pętli");
-    case 7: return tr("Pomiar prądu i napięcia");
-    case 8: return tr("Autokonfiguracja linii");
-    case 11: return tr("Lokalizacja izolującego elementu");
-    case 12: return tr("Lokalizacja zakłócającego elementu");
-    case 16: return tr("Pomiar rezystancji linii");
-    default: return tr("Error");
+    return ::nazwaOperacji(kod);
+}
+
+void DialogZajety::onTimerTick()
+{
+    if (!stan || !modul)
+        return;
+    QPushButton* ok = ui->buttonBox->button(QDialogButtonBox::Ok);
+    QPushButton* przerwij = ui->buttonBox->button(QDialogButtonBox::Abort);
+    bool koniec = false;
+    {
+        BlokadaSilnika blokada;
+        // Read-and-clear: a report of another operation is dropped here.
+        const int wynik = modul->wynikTestu();
+        if (wynik != 0 && wynik == stan->kodOperacji) {
+            zegarOczekiwania.stop();
+            pokazanyKod = wynik;
+            sufiks.clear();
+            odliczanie = odliczaniePoZgloszeniu;
+        }
+        if (pokazanyKod != 0) {
+            if (stan->testerZajety || odliczanie > 0) {
+                if (odliczanie > 0)
+                    --odliczanie;
+                stan->licznikCzasuWlaczony = 1;
+            } else {
+                stan->licznikCzasuWlaczony = 0;
+                koniec = true;
+            }
+        }
     }
+    ok->setEnabled(koniec);
+    przerwij->setEnabled(!koniec);
+    ui->tableView->setModel(modelOperacji());
+    ustawTabele();
+}
+
+void DialogZajety::onTimer1Tick()
+{
+    if (!stan)
+        return;
+    pokazanyKod = stan->kodOperacji;
+    sufiks = QStringLiteral("(W)");
+    odliczanie = odliczanieBezZgloszenia;
+    zegarOczekiwania.stop();
+}
+
+void DialogZajety::on_buttonBox_clicked(QAbstractButton* button)
+{
+    // Ok closes through accept().
+    if (button != ui->buttonBox->button(QDialogButtonBox::Abort) || !stan)
+        return;
+    if (!stan->testerZajety) {
+        close();
+        emit rejected();
+        return;
+    }
+    // A busy tester is not left running: Abort offers its reset, and the
+    // dialog closes once the tester has restarted.
+    auto* reset = new DialogReset(this);
+    connect(reset, &QDialog::accepted, this, &DialogZajety::on_reset1_accepted);
+    reset->ustawStanIModul(stan, modul);
+    reset->show();
+}
+
+void DialogZajety::on_reset1_accepted()
+{
+    close();
+    emit rejected();
+}
+
+void DialogZajety::keyPressEvent(QKeyEvent* zdarzenie)
+{
+    zdarzenie->ignore();
+}
+
+QStandardItemModel* DialogZajety::modelOperacji()
+{
+    int czasMs = 0;
+    {
+        BlokadaSilnika blokada;
+        czasMs = stan ? stan->czasOperacjiMs : 0;
+    }
+    const QChar zero(QLatin1Char('0'));
+    const QString teksty[2][2] = {
+        {tr("Operacja:"), tr("%1  %2").arg(nazwaOperacji(pokazanyKod), sufiks)},
+        {tr("Czas trwania operacji:"),
+         tr("%1:%2").arg((czasMs / 60000) % 60, 2, 10, zero).arg((czasMs / 1000) % 60, 2, 10, zero)},
+    };
+    if (model->rowCount() != 2 || model->columnCount() != 2) {
+        model->setRowCount(2);
+        model->setColumnCount(2);
+    }
+    // Updated in place: the texts change at most once a second.
+    for (int w = 0; w < 2; ++w) {
+        for (int k = 0; k < 2; ++k) {
+            QStandardItem* komorka = model->item(w, k);
+            if (!komorka) {
+                komorka = new QStandardItem;
+                QFont czcionka;
+                czcionka.setPixelSize(11);
+                komorka->setFont(czcionka);
+                komorka->setEditable(false);
+                model->setItem(w, k, komorka);
+            }
+            if (komorka->text() != teksty[w][k])
+                komorka->setText(teksty[w][k]);
+        }
+    }
+    return model;
+}
+
+void DialogZajety::ustawTabele()
+{
+    ui->tableView->horizontalHeader()->hide();
+    ui->tableView->verticalHeader()->hide();
+    ui->tableView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    ui->tableView->setColumnWidth(0, 170);
+    ui->tableView->setColumnWidth(1, 250);
 }

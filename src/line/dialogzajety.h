@@ -2,15 +2,23 @@
 #define DIALOGZAJETY_H
 
 #include <QDialog>
+#include <QTimer>
 
 class ModulCentrali;
-class QLabel;
-class QTimer;
+class QAbstractButton;
+class QStandardItemModel;
 struct StanProgramu;
 
-// Shown while the tester runs an operation: names it and shows the
-// stopwatch that the link engine advances. For now it names the operation,
-// shows the time and can be closed; it does not close itself yet.
+namespace Ui {
+class DialogZajety;
+}
+
+// "KVT-8000": shown while the tester runs an operation a tool window started
+// (a line test, the autoconfiguration). It names the operation once the
+// tester reports it, shows the stopwatch the link engine advances, and lets
+// the user confirm the end (Ok, once the tester is no longer busy) or abort:
+// close the dialog while the tester is idle, or reset the tester while it is
+// busy. Deletes itself when closed.
 class DialogZajety : public QDialog
 {
     Q_OBJECT
@@ -19,19 +27,43 @@ public:
     explicit DialogZajety(QWidget* parent = nullptr);
     ~DialogZajety() override;
 
-    // Starts the stopwatch from 0.
+    // Called once, right after construction: zeroes the stopwatch and starts it.
     void ustawStanIModul(StanProgramu* stan, ModulCentrali* modul);
     // The name of a tester operation number; "Error" for an unknown one.
     static QString nazwaOperacji(int kod);
 
-private:
-    void odswiez();
+signals:
+    // The dialog's own: emitted once when it closes by Abort or by an
+    // accepted reset. QDialog's signal of the same name also fires on the
+    // close itself, so the main window listens to this one only.
+    void rejected();
 
-    QLabel* m_nazwa = nullptr;
-    QLabel* m_czas = nullptr;
-    QTimer* m_timer = nullptr;
-    StanProgramu* m_stan = nullptr;
-    ModulCentrali* m_modul = nullptr;
+protected:
+    // Swallows every key: Escape must not close it nor Enter confirm it.
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+
+private slots:
+    void onTimerTick();
+    void onTimer1Tick();
+    void on_buttonBox_clicked(QAbstractButton* button);
+
+private:
+    void on_reset1_accepted();
+    QStandardItemModel* modelOperacji();
+    void ustawTabele();
+
+    Ui::DialogZajety* ui;
+    QStandardItemModel* model;
+    ModulCentrali* modul = nullptr;
+    QTimer zegar;
+    QTimer zegarOczekiwania;
+    StanProgramu* stan = nullptr;
+    // Operation whose name is shown; 0 shows "Czekaj...".
+    int pokazanyKod = 0;
+    // "(W)" while the tester has not reported the operation in time.
+    QString sufiks;
+    // 100 ms ticks still to wait before the dialog may finish.
+    int odliczanie = 0;
 };
 
 #endif

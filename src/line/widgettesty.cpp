@@ -1,15 +1,298 @@
 #include "line/widgettesty.h"
 
+#include "ui_widgettesty.h"
+
+#include "app/blokadasilnika.h"
 #include "app/stanprogramu.h"
+#include "link/funkcja.h"
+#include "link/logitestow.h"
+#include "link/modulcentrali.h"
+
+#include <QDateTime>
+#include <QLayout>
+#include <QPalette>
+#include <QTextCursor>
+
+namespace {
+
+constexpr int rodzajTestu = 14;
+constexpr int trybZOdpytywaniem = 9;
+constexpr int trybBezOdpytywania = 10;
+// 50 ms ticks without a received frame above which the link counts as lost.
+constexpr int taktyUtratyLacza = 100;
+
+// The test codes in the order of the tool box's pages.
+constexpr int kodyTestow[] = {2, 3, 4, 5, 16, 6, 7, 11, 12};
+
+bool czyTestLinii(int kod)
+{
+    for (int k : kodyTestow) {
+        if (k == kod)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 WidgetTesty::WidgetTesty(QWidget* parent)
-    : OknoNarzedzia(parent, "pushButtonZamknij", &StanProgramu::pokazTestyLinii)
+    : QWidget(parent)
+    , ui(new Ui::WidgetTesty)
 {
-    przetlumacz();
+    ui->setupUi(this);
+    ui->toolBox->layout()->setSpacing(6);
+    for (int& s : stanTestu)
+        s = 0;
+    // The buttons sit in different widgets but Qt would still group them (it
+    // looks for auto-exclusive buttons among all descendants of the first
+    // one's parent) and then refuse to uncheck the first: the window sets
+    // both itself.
+    ui->radioButton->setAutoExclusive(false);
+    ui->radioButton_2->setAutoExclusive(false);
+    ui->radioButton->setChecked(true);
+    ui->checkBox->hide();
+    modul = nullptr;
+    dopasujSzerokosc();
+}
+
+WidgetTesty::~WidgetTesty()
+{
+    delete ui;
+}
+
+QPlainTextEdit* WidgetTesty::poleTestu(int kod) const
+{
+    switch (kod) {
+    case 2: return ui->plainTextEdit_0;
+    case 3: return ui->plainTextEdit_1;
+    case 4: return ui->plainTextEdit_2;
+    case 5: return ui->plainTextEdit_3;
+    case 16: return ui->plainTextEdit_3_5;
+    case 6: return ui->plainTextEdit_4;
+    case 7: return ui->plainTextEdit_5;
+    case 11: return ui->plainTextEdit_6;
+    case 12: return ui->plainTextEdit_7;
+    default: return nullptr;
+    }
+}
+
+void WidgetTesty::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
+{
+    polaczenieUtracone = s->taktyBezRamki > taktyUtratyLacza ? 1 : 0;
+    stan = s;
+
+    if (m != modul) {
+        modul = m;
+        modulMaTesty = false;
+        for (int i = 0; m && i < m->liczbaFunkcji(); ++i) {
+            Funkcja* f = m->funkcja(i);
+            if (f->rodzaj() != rodzajTestu)
+                continue;
+            modulMaTesty = true;
+            if (czyTestLinii(f->parametr()))
+                testy[f->parametr()] = f;
+        }
+    }
+
+    // The reset dialog raised it; this window is the one that takes it.
+    if (stan->resetTrwa) {
+        for (int kod : kodyTestow)
+            stanTestu[kod] = 0;
+        stan->resetTrwa = 0;
+    }
+
+    if (modul && modulMaTesty) {
+        for (int kod : kodyTestow)
+            pokazStanTestu(kod, poleTestu(kod));
+        LogiTestow* logi = modul->logiTestow();
+        if (logi && logi->zmienione()) {
+            for (int kod : kodyTestow)
+                pokazWynikTestu(kod, poleTestu(kod));
+        }
+    }
+
+    // The line status panel switches the tester to the requested mode; the
+    // command follows as soon as both rings are empty, without waiting for
+    // the tester to report the new mode.
+    bool zadanoStart = false;
+    if (oczekujacyTest != 0) {
+        if (!trybZadany) {
+            zadajTryb(trybBezOdpytywania);
+            trybZadany = 1;
+            zadanoStart = true;
+        } else if (!stan->czyscBuforOdbiorczy && !stan->czyscBuforNadawczy) {
+            wyslijTest(oczekujacyTest);
+            oczekujacyTest = 0;
+            trybZadany = 0;
+        }
+    }
+
+    pokazTryb(!zadanoStart && stan->trybAutomatyczny == trybZOdpytywaniem);
+
+    ui->frame1->setEnabled(polaczenieUtracone == 0);
 }
 
 void WidgetTesty::przetlumacz()
 {
-    setWindowTitle(tr("Form"));
-    ustawTytul(tr("TESTY LINII"));
+    ui->retranslateUi(this);
+    ui->pushButtonZamknij->setText(QString());
+    dopasujSzerokosc();
+}
+
+// The tool box elides its item texts rather than asking for room: in a
+// narrow column "Lokalizuj zakłócający element" would lose its last word.
+void WidgetTesty::dopasujSzerokosc()
+{
+    int najszerszy = 0;
+    for (int i = 0; i < ui->toolBox->count(); ++i)
+        najszerszy = qMax(najszerszy, ui->toolBox->fontMetrics().horizontalAdvance(ui->toolBox->itemText(i)));
+    // The item's slanted tab end and the frames around it.
+    ui->toolBox->setMinimumWidth(najszerszy + 60);
+}
+
+void WidgetTesty::zadajTryb(int tryb)
+{
+    stan->trybAutomatyczny = tryb;
+    stan->czyscBuforOdbiorczy = 1;
+    stan->czyscBuforNadawczy = 1;
+}
+
+void WidgetTesty::pokazTryb(bool odpytywanie)
+{
+    ui->radioButton->setChecked(odpytywanie);
+    ui->radioButton_2->setChecked(!odpytywanie);
+}
+
+void WidgetTesty::startTestu(int kod)
+{
+    // Before the first update the window knows neither the record nor the
+    // module; the main window runs one before showing it, but a click must
+    // never reach a null pointer.
+    if (!stan || !modul)
+        return;
+    stan->zadanieOknaZajetosci = 1;
+    stan->kodOperacji = kod;
+    oczekujacyTest = kod;
+    poleTestu(kod)->clear();
+    {
+        // The receive dispatch appends to the logs under the engine lock.
+        BlokadaSilnika blokada;
+        LogiTestow* logi = modul->logiTestow();
+        if (LogTestu* log = logi ? logi->log(kod) : nullptr)
+            log->wyczysc();
+    }
+    stanTestu[kod] = 1;
+}
+
+void WidgetTesty::wyslijTest(int kod)
+{
+    // A module without the command of this test cannot run it: the request
+    // is dropped.
+    if (!czyTestLinii(kod) || !testy[kod])
+        return;
+    Funkcja* f = testy[kod];
+    f->daneRamki()->ustawDane(f->daneSlotu(0));
+    f->daneRamki()->ustawDoWyslania(true);
+}
+
+void WidgetTesty::pokazStanTestu(int kod, QPlainTextEdit* pole)
+{
+    if (!czyTestLinii(kod))
+        return;
+    if (stanTestu[kod] == 0) {
+        pole->clear();
+        pole->insertPlainText(tr("Brak testu."));
+    } else if (stanTestu[kod] == 1) {
+        pole->clear();
+        pole->insertPlainText(tr("Trwa test..."));
+    }
+}
+
+void WidgetTesty::pokazWynikTestu(int kod, QPlainTextEdit* pole)
+{
+    if (!czyTestLinii(kod))
+        return;
+    LogTestu* log = modul->logiTestow()->log(kod);
+    if (!log || !log->zmieniony())
+        return;
+    // The header carries the time of display: each new line from the tester
+    // renders the whole page again.
+    const QDateTime teraz = QDateTime::currentDateTime();
+    const QDate data = teraz.date();
+    const QTime czas = teraz.time();
+    const QChar zero(QLatin1Char('0'));
+    pole->clear();
+    pole->insertPlainText(tr("Data: "));
+    pole->insertPlainText(tr(" %1.%2.%3\n")
+                              .arg(data.day(), 2, 10, zero)
+                              .arg(data.month(), 2, 10, zero)
+                              .arg(data.year()));
+    pole->insertPlainText(tr("Czas: "));
+    pole->insertPlainText(tr(" %1:%2:%3\n\n")
+                              .arg(czas.hour(), 2, 10, zero)
+                              .arg(czas.minute(), 2, 10, zero)
+                              .arg(czas.second(), 2, 10, zero));
+    stanTestu[kod] = 2;
+    QString linie;
+    for (int i = 0; i < log->liczba(); ++i)
+        linie += log->linia(i) + QLatin1Char('\n');
+    pole->insertPlainText(linie);
+    pole->moveCursor(QTextCursor::End);
+}
+
+void WidgetTesty::on_pushButton_4_clicked() { startTestu(2); }
+void WidgetTesty::on_pushButton_5_clicked() { startTestu(3); }
+void WidgetTesty::on_pushButton_6_clicked() { startTestu(4); }
+void WidgetTesty::on_pushButton_7_clicked() { startTestu(5); }
+void WidgetTesty::on_pushButton_8_clicked() { startTestu(6); }
+void WidgetTesty::on_pushButton_9_clicked() { startTestu(7); }
+void WidgetTesty::on_pushButton_10_clicked() { startTestu(11); }
+void WidgetTesty::on_pushButton_11_clicked() { startTestu(12); }
+void WidgetTesty::on_pushButton_12_clicked() { startTestu(16); }
+
+void WidgetTesty::on_toolBox_currentChanged(int index)
+{
+    for (int i = 0; i < ui->toolBox->count(); ++i) {
+        QWidget* strona = ui->toolBox->widget(i);
+        QPalette paleta = strona->palette();
+        paleta.setColor(QPalette::WindowText, i == index ? QColor(0, 0, 250) : QColor(0, 0, 0));
+        strona->setPalette(paleta);
+    }
+}
+
+// The buttons show the choice at once; the next update shows the mode asked.
+void WidgetTesty::on_radioButton_clicked()
+{
+    if (!stan)
+        return;
+    zadajTryb(trybZOdpytywaniem);
+    pokazTryb(true);
+}
+
+void WidgetTesty::on_radioButton_2_clicked()
+{
+    if (!stan)
+        return;
+    zadajTryb(trybBezOdpytywania);
+    pokazTryb(false);
+}
+
+void WidgetTesty::on_pushButtonZamknij_clicked()
+{
+    if (stan)
+        stan->pokazTestyLinii = 0;
+}
+
+// The box is hidden: a way to keep the tester in the mode without polling.
+void WidgetTesty::on_checkBox_clicked(bool checked)
+{
+    if (!stan)
+        return;
+    if (checked) {
+        stan->potwierdzenieCzyszczenia = 1;
+        pokazTryb(false);
+        stan->trybAutomatyczny = trybBezOdpytywania;
+    } else {
+        stan->potwierdzenieCzyszczenia = 0;
+    }
 }

@@ -1,18 +1,80 @@
 #ifndef WIDGETTESTY_H
 #define WIDGETTESTY_H
 
-#include "app/panelnarzedzia.h"
+#include <QWidget>
 
-// "TESTY LINII": the line tests window.
-// For now only its frame: the title and the close button.
-class WidgetTesty : public OknoNarzedzia
+class Funkcja;
+class ModulCentrali;
+class QPlainTextEdit;
+struct StanProgramu;
+
+namespace Ui {
+class WidgetTesty;
+}
+
+// "TESTY LINII": starts the tester's nine line tests and shows, per test,
+// whether it runs and the result lines the tester reported; also shows and
+// switches the tester's automatic mode.
+//
+// A Start button sends nothing: it only records the test as pending and asks
+// the main window for the busy dialog. The next update asks for the
+// no-polling mode and for both rings to be emptied, so no stale frame of the
+// polling mode answers for the test; the command goes out from the first
+// update that finds both rings emptied. The results come back as the
+// tester's text messages, which the link engine files in the test logs.
+class WidgetTesty : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit WidgetTesty(QWidget* parent = nullptr);
+    ~WidgetTesty() override;
 
+    // The 100 ms update, under the engine lock.
+    void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan);
     void przetlumacz();
+
+private slots:
+    void on_pushButton_4_clicked();
+    void on_pushButton_5_clicked();
+    void on_pushButton_6_clicked();
+    void on_pushButton_7_clicked();
+    void on_pushButton_8_clicked();
+    void on_pushButton_9_clicked();
+    void on_pushButton_10_clicked();
+    void on_pushButton_11_clicked();
+    void on_toolBox_currentChanged(int index);
+    void on_pushButton_12_clicked();
+    void on_radioButton_clicked();
+    void on_radioButton_2_clicked();
+    void on_pushButtonZamknij_clicked();
+    void on_checkBox_clicked(bool checked);
+
+private:
+    // What each of the nine Start buttons does, with its test code.
+    void startTestu(int kod);
+    void wyslijTest(int kod);
+    void pokazStanTestu(int kod, QPlainTextEdit* pole);
+    void pokazWynikTestu(int kod, QPlainTextEdit* pole);
+    // The result area of a test code; null for a code that is no line test.
+    QPlainTextEdit* poleTestu(int kod) const;
+    // Mode request with both rings emptied, as the line status panel expects.
+    void zadajTryb(int tryb);
+    void pokazTryb(bool odpytywanie);
+    void dopasujSzerokosc();
+
+    Ui::WidgetTesty* ui;
+    ModulCentrali* modul = nullptr;
+    StanProgramu* stan = nullptr;
+    // The tester's test commands (kind 14), by test code.
+    Funkcja* testy[17] = {};
+    // By test code: 0 no test, 1 running, 2 result shown.
+    int stanTestu[17] = {};
+    quint8 polaczenieUtracone = 1;
+    int oczekujacyTest = 0;
+    quint8 trybZadany = 0;
+    // The module of the last update holds test commands at all.
+    bool modulMaTesty = false;
 };
 
 #endif

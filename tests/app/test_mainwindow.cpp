@@ -14,6 +14,7 @@
 #include "app/realtime.h"
 #include "element/widgettestyelementu.h"
 #include "help/dialoggenialnapomoc.h"
+#include "line/dialogreset.h"
 #include "line/dialogzajety.h"
 #include "line/widgetautokonfiguracja.h"
 #include "line/widgetlinia.h"
@@ -37,6 +38,7 @@
 #include "windows/widgetstatus.h"
 #include "windows/widgetwlacznasluch.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -762,10 +764,19 @@ void TestMainWindow::blokadaNarzedziIOknoZajetosci()
         QCOMPARE(okno->oknoLinia->findChildren<DialogZajety*>().size(), 1);
         okno->stan.zadanieOknaZajetosci = 0;
 
-        if (zatwierdz)
+        if (zatwierdz) {
             zajety->accept();
-        else
-            zajety->reject();
+        } else {
+            // Abort while the tester is busy offers its reset; the busy dialog
+            // ends with its own rejected() once the tester has restarted.
+            zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Abort)->click();
+            auto* reset = zajety->findChild<DialogReset*>();
+            QVERIFY(reset);
+            reset->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+            okno->odswiezWszystko();
+            okno->biezacyModul()->ustawZresetowany(1);
+            QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick"));
+        }
         for (QWidget* w : narzedzia)
             QVERIFY(w->isEnabled());
         QVERIFY(okno->ui->actionInfo->isEnabled());

@@ -1,0 +1,525 @@
+// The busy dialog and the reset dialog as real dialogs against a tester
+// module fed by the simulated tester: what the busy dialog shows tick by
+// tick, when it lets the user finish, its Abort and the reset it offers, and
+// the reset dialog's request and its wait for the tester's restart.
+
+#include "line/dialogreset.h"
+#include "line/dialogzajety.h"
+
+#include "app/narzedzia.h"
+#include "app/pomocnicyokna.h"
+#include "app/stanprogramu.h"
+#include "link/kvt.h"
+#include "silniktestow.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+class TestDialogiZajetosci : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void nazwy_data();
+    void nazwy();
+    void wyglad();
+    void zgloszenie();
+    void zgloszenieInnejOperacji();
+    void pozneZgloszenie();
+    void testerZajety();
+    void czas_data();
+    void czas();
+    void klawisze();
+    void okKonczy();
+    void przerwijGdyWolny();
+    void przerwijGdyZajetyResetuje();
+    void destruktorZatrzymujeStoper();
+    void bezStanuIModulu();
+    void oczekiwanieNaZgloszenie();
+    void resetWyglad();
+    void resetOk();
+    void resetRestartPrzedPrzejeciem();
+    void resetAnulowany();
+    void zrzut();
+
+private:
+    // A busy dialog as the main window opens it; its 100 ms timer is held,
+    // so that the test runs its ticks one by one.
+    DialogZajety* otworz(int kod);
+    void takt(int ile = 1)
+    {
+        for (int i = 0; i < ile; ++i)
+            QVERIFY(QMetaObject::invokeMethod(m_zajety, "onTimerTick"));
+    }
+    void poPieciuSekundach() { QVERIFY(QMetaObject::invokeMethod(m_zajety, "onTimer1Tick")); }
+    QString komorka(int w, int k) const
+    {
+        return m_zajety->findChild<QTableView*>(QStringLiteral("tableView"))->model()->index(w, k).data().toString();
+    }
+    QPushButton* przycisk(QDialog* d, QDialogButtonBox::StandardButton b) const
+    {
+        return d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(b);
+    }
+    bool okDostepny() const { return przycisk(m_zajety, QDialogButtonBox::Ok)->isEnabled(); }
+    bool przerwijDostepny() const { return przycisk(m_zajety, QDialogButtonBox::Abort)->isEnabled(); }
+    // The tester reports the start of operation `kod` (it answers the command).
+    void zglos(int kod);
+    // The tester restarts (it answers the reset command with its kind-0 message).
+    void restartTestera();
+
+    std::unique_ptr<Kvt> m_modul;
+    StanProgramu m_stan;
+    symulator::SymulatorTestera m_tester;
+    QPointer<DialogZajety> m_zajety;
+};
+
+void TestDialogiZajetosci::init()
+{
+    m_modul = std::make_unique<Kvt>(1);
+    m_stan = StanProgramu();
+}
+
+void TestDialogiZajetosci::cleanup()
+{
+    sprzatnijOkna();
+    m_modul.reset();
+}
+
+DialogZajety* TestDialogiZajetosci::otworz(int kod)
+{
+    m_stan.kodOperacji = kod;
+    m_stan.czasOperacjiMs = 12345;
+    m_zajety = new DialogZajety;
+    m_zajety->findChild<QTimer*>(QStringLiteral("zegar"))->stop();
+    m_zajety->ustawStanIModul(&m_stan, m_modul.get());
+    m_zajety->show();
+    return m_zajety;
+}
+
+void TestDialogiZajetosci::zglos(int kod)
+{
+    const QByteArray polecenie = QByteArray::fromHex("3123") + char(kod);
+    for (const QByteArray& ramka : m_tester.odpowiedzNaDane(polecenie))
+        odbierzJakSilnik(*m_modul, symulator::daneRamki(ramka));
+}
+
+void TestDialogiZajetosci::restartTestera()
+{
+    for (const QByteArray& ramka : m_tester.odpowiedzNaDane(QByteArray::fromHex("3190")))
+        odbierzJakSilnik(*m_modul, symulator::daneRamki(ramka));
+}
+
+void TestDialogiZajetosci::nazwy_data()
+{
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("0") << 0 << "Czekaj...";
+    QTest::newRow("2") << 2 << "Test ciągłości linii [L-,P-]";
+    QTest::newRow("3") << 3 << "Test ciągłości linii [L+,P+]";
+    QTest::newRow("4") << 4 << "Test doziemenia [L-,P-]";
+    QTest::newRow("5") << 5 << "Test doziemenia [L+,P+]";
+    QTest::newRow("6") << 6 << "Test pętli";
+    QTest::newRow("7") << 7 << "Pomiar prądu i napięcia";
+    QTest::newRow("8") << 8 << "Autokonfiguracja linii";
+    QTest::newRow("11") << 11 << "Lokalizacja izolującego elementu";
+    QTest::newRow("12") << 12 << "Lokalizacja zakłócającego elementu";
+    QTest::newRow("16") << 16 << "Pomiar rezystancji linii";
+    for (int kod : {1, 9, 10, 13, 14, 15, 17, 255, -1, -100000})
+        QTest::addRow("%d", kod) << kod << "Error";
+}
+
+void TestDialogiZajetosci::nazwy()
+{
+    QFETCH(int, kod);
+    QFETCH(QString, nazwa);
+    QCOMPARE(DialogZajety::nazwaOperacji(kod), nazwa);
+}
+
+void TestDialogiZajetosci::wyglad()
+{
+    otworz(16);
+    QCOMPARE(m_zajety->windowTitle(), QStringLiteral("KVT-8000"));
+    QCOMPARE(m_zajety->size(), QSize(450, 280));
+    QCOMPARE(m_zajety->minimumSize(), m_zajety->maximumSize());
+    QVERIFY(!m_zajety->isModal());
+    QVERIFY(m_zajety->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!(m_zajety->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(m_zajety->windowFlags() & Qt::WindowContextHelpButtonHint));
+    // The stopwatch starts from 0.
+    QCOMPARE(m_stan.czasOperacjiMs, 0);
+    QCOMPARE(m_stan.licznikCzasuWlaczony, quint8(1));
+    QVERIFY(!okDostepny());
+    QVERIFY(przerwijDostepny());
+    // Filled from the start, before the first tick.
+    QCOMPARE(komorka(0, 0), QStringLiteral("Operacja:"));
+    QCOMPARE(komorka(0, 1), QStringLiteral("Czekaj...  "));
+    QCOMPARE(komorka(1, 0), QStringLiteral("Czas trwania operacji:"));
+    QCOMPARE(komorka(1, 1), QStringLiteral("00:00"));
+    auto* widok = m_zajety->findChild<QTableView*>(QStringLiteral("tableView"));
+    QAbstractItemModelTester sprawdzacz(widok->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    takt(3);
+    QVERIFY(widok->horizontalHeader()->isHidden());
+    QVERIFY(widok->verticalHeader()->isHidden());
+    QCOMPARE(widok->columnWidth(0), 170);
+    QCOMPARE(widok->columnWidth(1), 250);
+    QCOMPARE(widok->model()->rowCount(), 2);
+    QCOMPARE(widok->model()->columnCount(), 2);
+    QCOMPARE(widok->model()->index(0, 1).data(Qt::FontRole).value<QFont>().pixelSize(), 11);
+    QCOMPARE(widok->model()->index(1, 0).data(Qt::FontRole).value<QFont>().pixelSize(), 11);
+    QVERIFY(!widok->showGrid());
+    // Nothing reported yet: still waiting, the time running.
+    QCOMPARE(komorka(0, 1), QStringLiteral("Czekaj...  "));
+    QCOMPARE(m_stan.licznikCzasuWlaczony, quint8(1));
+}
+
+// The tester reports the operation and is not busy: Ok on the 30th tick
+// after the one that took the report, the time frozen.
+void TestDialogiZajetosci::zgloszenie()
+{
+    otworz(16);
+    auto* oczekiwanie = m_zajety->findChild<QTimer*>(QStringLiteral("zegarOczekiwania"));
+    QVERIFY(oczekiwanie->isActive());
+    zglos(16);
+    takt();
+    QCOMPARE(komorka(0, 1), QStringLiteral("Pomiar rezystancji linii  "));
+    QVERIFY(!oczekiwanie->isActive());
+    for (int i = 1; i < 30; ++i) {
+        takt();
+        QVERIFY2(!okDostepny(), qPrintable(QString::number(i)));
+        QVERIFY(przerwijDostepny());
+        QCOMPARE(m_stan.licznikCzasuWlaczony, quint8(1));
+    }
+    takt();
+    QVERIFY(okDostepny());
+    QVERIFY(!przerwijDostepny());
+    QCOMPARE(m_stan.licznikCzasuWlaczony, quint8(0));
+    QCOMPARE(komorka(0, 1), QStringLiteral("Pomiar rezystancji linii  "));
+}
+
+// A report of another operation is dropped; after 5 s the expected name
+// shows with "(W)", and the end comes 101 ticks later.
+void TestDialogiZajetosci::zgloszenieInnejOperacji()
+{
+    otworz(2);
+    zglos(8);
+    takt();
+    QCOMPARE(komorka(0, 1), QStringLiteral("Czekaj...  "));
+    QCOMPARE(m_modul->wynikTestu(), 0);
+    poPieciuSekundach();
+    takt();
+    QCOMPARE(komorka(0, 1), QStringLiteral("Test ciągłości linii [L-,P-]  (W)"));
+    for (int i = 2; i <= 100; ++i)
+        takt();
+    QVERIFY(!okDostepny());
+    takt();
+    QVERIFY(okDostepny());
+}
+
+// A report after "(W)" clears the suffix and restarts the countdown at 30.
+void TestDialogiZajetosci::pozneZgloszenie()
+{
+    otworz(9);
+    poPieciuSekundach();
+    takt(50);
+    // An operation without a name; the tester reports no such number.
+    QCOMPARE(komorka(0, 1), QStringLiteral("Error  (W)"));
+    m_stan.kodOperacji = 7;
+    zglos(7);
+    takt();
+    QCOMPARE(komorka(0, 1), QStringLiteral("Pomiar prądu i napięcia  "));
+    takt(29);
+    QVERIFY(!okDostepny());
+    takt();
+    QVERIFY(okDostepny());
+}
+
+// While the tester is busy the dialog waits, time running; Done is
+// re-evaluated on every tick.
+void TestDialogiZajetosci::testerZajety()
+{
+    otworz(6);
+    zglos(6);
+    m_stan.testerZajety = 1;
+    takt(60);
+    QVERIFY(!okDostepny());
+    QVERIFY(przerwijDostepny());
+    QCOMPARE(m_stan.licznikCzasuWlaczony, quint8(1));
+    // The countdown ran out meanwhile: Ok as soon as the tester is idle.
+    m_stan.testerZajety = 0;
+    takt();
+    QVERIFY(okDostepny());
+    QVERIFY(!przerwijDostepny());
+    QCOMPARE(m_stan.licznikCzasuWlaczony, quint8(0));
+    // Busy again: back to waiting, the time running on.
+    m_stan.testerZajety = 1;
+    takt();
+    QVERIFY(!okDostepny());
+    QVERIFY(przerwijDostepny());
+    QCOMPARE(m_stan.licznikCzasuWlaczony, quint8(1));
+}
+
+void TestDialogiZajetosci::czas_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("0") << 0 << "00:00";
+    QTest::newRow("999 ms") << 999 << "00:00";
+    QTest::newRow("1 s") << 1000 << "00:01";
+    QTest::newRow("59,95 s") << 59950 << "00:59";
+    QTest::newRow("1 min") << 60000 << "01:00";
+    QTest::newRow("61 min 5 s") << (61 * 60 + 5) * 1000 << "01:05";
+    QTest::newRow("1 h") << 3600000 << "00:00";
+}
+
+void TestDialogiZajetosci::czas()
+{
+    QFETCH(int, ms);
+    QFETCH(QString, tekst);
+    otworz(3);
+    // The link engine's worker advances it while the dialog is open.
+    m_stan.czasOperacjiMs = ms;
+    takt();
+    QCOMPARE(komorka(1, 1), tekst);
+}
+
+// Neither Escape nor Enter ends the dialog.
+void TestDialogiZajetosci::klawisze()
+{
+    otworz(4);
+    zglos(4);
+    takt(31);
+    QVERIFY(okDostepny());
+    QSignalSpy zatwierdzony(m_zajety.data(), &QDialog::accepted);
+    QSignalSpy odrzucony(m_zajety.data(), &DialogZajety::rejected);
+    QSignalSpy odrzuconyQt(m_zajety.data(), &QDialog::finished);
+    QTest::keyClick(m_zajety.data(), Qt::Key_Escape);
+    QTest::keyClick(m_zajety.data(), Qt::Key_Enter);
+    QTest::keyClick(m_zajety.data(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QVERIFY(m_zajety);
+    QVERIFY(m_zajety->isVisible());
+    QCOMPARE(zatwierdzony.count() + odrzucony.count() + odrzuconyQt.count(), 0);
+}
+
+void TestDialogiZajetosci::okKonczy()
+{
+    otworz(5);
+    zglos(5);
+    takt(31);
+    QSignalSpy zatwierdzony(m_zajety.data(), &QDialog::accepted);
+    QSignalSpy odrzucony(m_zajety.data(), &DialogZajety::rejected);
+    QTest::mouseClick(przycisk(m_zajety, QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(zatwierdzony.count(), 1);
+    QCOMPARE(odrzucony.count(), 0);
+    QTRY_VERIFY(!m_zajety);
+    QCOMPARE(m_stan.licznikCzasuWlaczony, quint8(0));
+}
+
+// Abort while the tester is idle closes the dialog and emits the dialog's
+// own rejected() once.
+void TestDialogiZajetosci::przerwijGdyWolny()
+{
+    otworz(11);
+    takt();
+    QSignalSpy zatwierdzony(m_zajety.data(), &QDialog::accepted);
+    QSignalSpy odrzucony(m_zajety.data(), &DialogZajety::rejected);
+    QTest::mouseClick(przycisk(m_zajety, QDialogButtonBox::Abort), Qt::LeftButton);
+    QCOMPARE(odrzucony.count(), 1);
+    QCOMPARE(zatwierdzony.count(), 0);
+    QVERIFY(m_zajety->findChildren<DialogReset*>().isEmpty());
+    QTRY_VERIFY(!m_zajety);
+    QCOMPARE(m_stan.licznikCzasuWlaczony, quint8(0));
+}
+
+// Abort while the tester is busy offers the reset; once the tester reports
+// its restart, the reset dialog is accepted and the busy dialog closes.
+void TestDialogiZajetosci::przerwijGdyZajetyResetuje()
+{
+    otworz(12);
+    zglos(12);
+    m_stan.testerZajety = 1;
+    takt();
+    QSignalSpy odrzucony(m_zajety.data(), &DialogZajety::rejected);
+    QTest::mouseClick(przycisk(m_zajety, QDialogButtonBox::Abort), Qt::LeftButton);
+    QPointer<DialogReset> reset = m_zajety->findChild<DialogReset*>();
+    QVERIFY(reset);
+    QVERIFY(reset->isVisible());
+    QVERIFY(reset->isModal());
+    QVERIFY(m_zajety->isVisible());
+    QCOMPARE(odrzucony.count(), 0);
+
+    QSignalSpy resetZatwierdzony(reset.data(), &QDialog::accepted);
+    QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    QCOMPARE(m_stan.zadanieResetu, quint8(1));
+    QCOMPARE(m_stan.resetTrwa, quint8(1));
+    // The main window takes the request and sends the reset; the tester restarts.
+    m_stan.zadanieResetu = 0;
+    m_modul->ustawZresetowany(0);
+    restartTestera();
+    QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick"));
+    QCOMPARE(resetZatwierdzony.count(), 1);
+    QCOMPARE(odrzucony.count(), 1);
+    QTRY_VERIFY(!m_zajety);
+    QVERIFY(!reset);
+    // The request for the line tests window stays until it takes it.
+    QCOMPARE(m_stan.resetTrwa, quint8(1));
+}
+
+void TestDialogiZajetosci::destruktorZatrzymujeStoper()
+{
+    otworz(2);
+    QCOMPARE(m_stan.licznikCzasuWlaczony, quint8(1));
+    delete m_zajety;
+    QCOMPARE(m_stan.licznikCzasuWlaczony, quint8(0));
+}
+
+// A dialog whose record and module were never given must not reach a null
+// pointer from its timers or buttons.
+void TestDialogiZajetosci::bezStanuIModulu()
+{
+    m_zajety = new DialogZajety;
+    m_zajety->show();
+    takt();
+    poPieciuSekundach();
+    takt();
+    QTest::mouseClick(przycisk(m_zajety, QDialogButtonBox::Abort), Qt::LeftButton);
+    QVERIFY(m_zajety);
+    delete m_zajety;
+
+    auto* reset = new DialogReset;
+    reset->show();
+    QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick"));
+    delete reset;
+}
+
+// The real timers: 5 s without a report bring "(W)".
+void TestDialogiZajetosci::oczekiwanieNaZgloszenie()
+{
+    m_stan.kodOperacji = 16;
+    m_zajety = new DialogZajety;
+    m_zajety->ustawStanIModul(&m_stan, m_modul.get());
+    m_zajety->show();
+    QElapsedTimer zegar;
+    zegar.start();
+    QTRY_COMPARE_WITH_TIMEOUT(komorka(0, 1), QStringLiteral("Pomiar rezystancji linii  (W)"), 7000);
+    // A coarse Qt timer may fire up to 5 % early.
+    QVERIFY2(zegar.elapsed() >= 4750, qPrintable(QString::number(zegar.elapsed())));
+}
+
+void TestDialogiZajetosci::resetWyglad()
+{
+    auto* reset = new DialogReset;
+    reset->ustawStanIModul(&m_stan, m_modul.get());
+    reset->show();
+    QCOMPARE(reset->windowTitle(), QStringLiteral("Reset"));
+    QCOMPARE(reset->size(), QSize(400, 235));
+    QCOMPARE(reset->minimumSize(), reset->maximumSize());
+    QVERIFY(reset->isModal());
+    QVERIFY(reset->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!(reset->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!reset->windowIcon().isNull());
+    QCOMPARE(reset->findChild<QLabel*>(QStringLiteral("label"))->text(),
+             QStringLiteral("Resetuj moduł testera linii KVT-8000"));
+    QCOMPARE(reset->findChild<QPushButton*>(QStringLiteral("pushButton"))->text(), QStringLiteral("Ok"));
+    QVERIFY(reset->findChild<QPushButton*>(QStringLiteral("pushButton"))->isEnabled());
+    QVERIFY(przycisk(reset, QDialogButtonBox::Cancel)->isEnabled());
+    QVERIFY(!przycisk(reset, QDialogButtonBox::Ok));
+    QVERIFY(!reset->findChild<QTimer*>(QStringLiteral("zegar"))->isActive());
+    // Nothing is asked before Ok.
+    QCOMPARE(m_stan.zadanieResetu, quint8(0));
+}
+
+void TestDialogiZajetosci::resetOk()
+{
+    QPointer<DialogReset> reset = new DialogReset;
+    reset->ustawStanIModul(&m_stan, m_modul.get());
+    reset->show();
+    auto* ok = reset->findChild<QPushButton*>(QStringLiteral("pushButton"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(reset->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Moduł KVT-8000 resetowany..."));
+    QCOMPARE(m_stan.zadanieResetu, quint8(1));
+    QCOMPARE(m_stan.resetTrwa, quint8(1));
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(przycisk(reset, QDialogButtonBox::Cancel)->isEnabled());
+    auto* zegar = reset->findChild<QTimer*>(QStringLiteral("zegar"));
+    QVERIFY(zegar->isActive());
+    QCOMPARE(zegar->interval(), 1000);
+    // The real timer finds the restart once the request was taken.
+    QSignalSpy zatwierdzony(reset.data(), &QDialog::accepted);
+    m_stan.zadanieResetu = 0;
+    restartTestera();
+    QTRY_COMPARE_WITH_TIMEOUT(zatwierdzony.count(), 1, 3000);
+    QTRY_VERIFY(!reset);
+}
+
+// A restart reported before the main window took the request is not this
+// reset's: that tick consumes it without accepting.
+void TestDialogiZajetosci::resetRestartPrzedPrzejeciem()
+{
+    auto* reset = new DialogReset;
+    reset->findChild<QTimer*>(QStringLiteral("zegar"))->setInterval(3600000);
+    reset->ustawStanIModul(&m_stan, m_modul.get());
+    reset->show();
+    QSignalSpy zatwierdzony(reset, &QDialog::accepted);
+    QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    restartTestera();
+    QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick"));
+    QCOMPARE(zatwierdzony.count(), 0);
+    QVERIFY(!m_modul->zresetowany());
+    // Taken, no restart yet: still waiting.
+    m_stan.zadanieResetu = 0;
+    QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick"));
+    QCOMPARE(zatwierdzony.count(), 0);
+    restartTestera();
+    QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick"));
+    QCOMPARE(zatwierdzony.count(), 1);
+}
+
+// Cancel after Ok closes the dialog; the reset asked for is still sent.
+void TestDialogiZajetosci::resetAnulowany()
+{
+    QPointer<DialogReset> reset = new DialogReset;
+    reset->ustawStanIModul(&m_stan, m_modul.get());
+    reset->show();
+    QSignalSpy odrzucony(reset.data(), &QDialog::rejected);
+    QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    QTest::mouseClick(przycisk(reset, QDialogButtonBox::Cancel), Qt::LeftButton);
+    QCOMPARE(odrzucony.count(), 1);
+    QTRY_VERIFY(!reset);
+    QCOMPARE(m_stan.zadanieResetu, quint8(1));
+    QCOMPARE(m_stan.resetTrwa, quint8(1));
+}
+
+void TestDialogiZajetosci::zrzut()
+{
+    otworz(16);
+    zglos(16);
+    m_stan.czasOperacjiMs = 83000;
+    takt();
+    ::zrzut(m_zajety, QStringLiteral("dialogzajety"));
+    m_stan.testerZajety = 1;
+    QTest::mouseClick(przycisk(m_zajety, QDialogButtonBox::Abort), Qt::LeftButton);
+    auto* reset = m_zajety->findChild<DialogReset*>();
+    QVERIFY(reset);
+    ::zrzut(reset, QStringLiteral("dialogreset"));
+    QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    ::zrzut(reset, QStringLiteral("dialogreset_resetowany"));
+}
+
+QTEST_MAIN(TestDialogiZajetosci)
+#include "test_dialogizajetosci.moc"

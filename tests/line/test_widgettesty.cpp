@@ -1,0 +1,546 @@
+// The line tests window as a real widget against a tester module: what each
+// Start button asks of the main window, the handshake before the command, the
+// exact command bytes, the results the simulated tester reports and how the
+// pages show them, the automatic mode, the lost link and the tester reset.
+
+#include "line/widgettesty.h"
+
+#include "app/narzedzia.h"
+#include "app/stanprogramu.h"
+#include "link/funkcja.h"
+#include "link/kvt.h"
+#include "link/logitestow.h"
+#include "link/qnt.h"
+#include "silniktestow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QToolBox>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The nine tests in page order: Start button, result area, test code.
+struct Test
+{
+    const char* przycisk;
+    const char* pole;
+    int kod;
+};
+const Test testy[] = {
+    {"pushButton_4", "plainTextEdit_0", 2},  {"pushButton_5", "plainTextEdit_1", 3},
+    {"pushButton_6", "plainTextEdit_2", 4},  {"pushButton_7", "plainTextEdit_3", 5},
+    {"pushButton_12", "plainTextEdit_3_5", 16}, {"pushButton_8", "plainTextEdit_4", 6},
+    {"pushButton_9", "plainTextEdit_5", 7},  {"pushButton_10", "plainTextEdit_6", 11},
+    {"pushButton_11", "plainTextEdit_7", 12},
+};
+
+// The page text of a result: the header of the moment it was shown, then the lines.
+const QRegularExpression naglowek(QStringLiteral("^Data:  (\\d\\d)\\.(\\d\\d)\\.(\\d{4})\\n"
+                                                 "Czas:  (\\d\\d):(\\d\\d):(\\d\\d)\\n\\n"));
+
+} // namespace
+
+class TestWidgetTesty : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void ukladOkna();
+    void start_data();
+    void start();
+    void dwaStartyPrzedOdswiezeniem();
+    void startPonownyPrzedWyslaniem();
+    void wynikTestu();
+    void wynikBezStartu();
+    void dlugiWynik();
+    void resetTestera();
+    void tryb_data();
+    void tryb();
+    void przelacznikiTrybu_data();
+    void przelacznikiTrybu();
+    void blokuj();
+    void utrataLacza_data();
+    void utrataLacza();
+    void zamknij();
+    void kolorStrony();
+    void modulBezTestow();
+    void startPrzedPierwszymOdswiezeniem();
+    void tlumaczenie();
+    void zrzut();
+
+private:
+    template<class T>
+    T* w(const char* nazwa) const
+    {
+        T* t = m_okno->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!t)
+            qFatal("no widget %s", nazwa);
+        return t;
+    }
+    QString tekst(const char* pole) const { return w<QPlainTextEdit>(pole)->toPlainText(); }
+    void odswiez() { m_okno->odswiezZModulu(m_modul.get(), &m_stan); }
+    // What the main window does with the ring-clear requests.
+    void obsluzCzyszczenie()
+    {
+        m_stan.czyscBuforNadawczy = 0;
+        m_stan.czyscBuforOdbiorczy = 0;
+        m_stan.potwierdzenieCzyszczenia = 1;
+    }
+    // Start, handshake, command to the tester, replies to the module, and
+    // the update that shows them. Returns the data blocks sent.
+    QVector<QByteArray> uruchomTest(const char* przycisk);
+    // The tester's messages of one test, filed in the logs as the engine does.
+    void komunikaty(int kod, const QStringList& linie);
+
+    std::unique_ptr<Kvt> m_modul;
+    StanProgramu m_stan;
+    symulator::SymulatorTestera m_tester;
+    std::unique_ptr<WidgetTesty> m_okno;
+};
+
+void TestWidgetTesty::init()
+{
+    m_modul = std::make_unique<Kvt>(1);
+    m_stan = StanProgramu();
+    m_tester.ustawTekstyTestu({});
+    m_okno = std::make_unique<WidgetTesty>();
+    m_okno->resize(400, 440);
+    m_okno->show();
+    odswiez();
+}
+
+void TestWidgetTesty::cleanup()
+{
+    m_okno.reset();
+    m_modul.reset();
+}
+
+QVector<QByteArray> TestWidgetTesty::uruchomTest(const char* przycisk)
+{
+    w<QPushButton>(przycisk)->click();
+    odswiez();
+    obsluzCzyszczenie();
+    odswiez();
+    const QVector<QByteArray> wyslane = przeslijDoTestera(*m_modul, m_tester);
+    odswiez();
+    return wyslane;
+}
+
+void TestWidgetTesty::komunikaty(int kod, const QStringList& linie)
+{
+    for (const QString& l : linie)
+        m_tester.wyslijKomunikat(quint8(kod), l);
+    odbierzWyjscieTestera(*m_modul, m_tester);
+}
+
+void TestWidgetTesty::ukladOkna()
+{
+    auto* box = w<QToolBox>("toolBox");
+    const QStringList strony{"Ciągłość linii [ L-, P- ]", "Ciągłość linii [ L+, P+ ]", "Doziemienie [ L-, P- ]",
+                             "Doziemienie [ L+, P+ ]",    "Pomiar rezystancji linii",  "Test pętli",
+                             "Pomiar prądu i napięcia",   "Lokalizuj izolujący element",
+                             "Lokalizuj zakłócający element"};
+    QCOMPARE(box->count(), 9);
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(box->itemText(i), strony.at(i));
+        // Each page holds its own Start button and result area.
+        QWidget* strona = box->widget(i);
+        QVERIFY(strona->findChild<QPushButton*>(QString::fromLatin1(testy[i].przycisk)));
+        auto* pole = strona->findChild<QPlainTextEdit*>(QString::fromLatin1(testy[i].pole));
+        QVERIFY(pole);
+        QCOMPARE(pole->isReadOnly(), i == 2);
+        QCOMPARE(pole->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        // Nothing started yet.
+        QCOMPARE(pole->toPlainText(), QStringLiteral("Brak testu."));
+    }
+    QCOMPARE(box->currentIndex(), 6);
+    QCOMPARE(w<QLabel>("label")->text(), QStringLiteral("TESTY LINII"));
+    QVERIFY(w<QRadioButton>("radioButton")->isChecked());
+    QVERIFY(!w<QRadioButton>("radioButton_2")->isChecked());
+    QVERIFY(!w<QCheckBox>("checkBox")->isVisible());
+    QVERIFY(w<QPushButton>("pushButtonZamknij")->text().isEmpty());
+    // Nothing asked of the main window by the update alone.
+    QCOMPARE(m_stan.zadanieOknaZajetosci, quint8(0));
+    QCOMPARE(m_stan.czyscBuforNadawczy, quint8(0));
+    QCOMPARE(m_stan.trybAutomatyczny, 9);
+}
+
+void TestWidgetTesty::start_data()
+{
+    QTest::addColumn<int>("indeks");
+    QTest::addColumn<QByteArray>("bajty");
+    const char* bajty[] = {"312302", "312303", "312304", "312305", "312310", "312306", "312307", "31230b", "31230c"};
+    for (int i = 0; i < 9; ++i)
+        QTest::addRow("%s", testy[i].przycisk) << i << QByteArray(bajty[i]);
+}
+
+void TestWidgetTesty::start()
+{
+    QFETCH(int, indeks);
+    QFETCH(QByteArray, bajty);
+    const Test& t = testy[indeks];
+
+    // Something from an earlier run of this test waits in its log.
+    m_modul->logiTestow()->dodaj(QStringLiteral("stary wynik"), t.kod);
+    m_modul->logiTestow()->zmienione();
+    m_modul->logiTestow()->log(t.kod)->zmieniony();
+
+    w<QPushButton>(t.przycisk)->click();
+    // The click asks for the busy dialog and empties the log; nothing is sent.
+    QCOMPARE(m_stan.zadanieOknaZajetosci, quint8(1));
+    QCOMPARE(m_stan.kodOperacji, t.kod);
+    QCOMPARE(m_modul->logiTestow()->log(t.kod)->liczba(), 0);
+    QVERIFY(tekst(t.pole).isEmpty());
+    QCOMPARE(m_stan.czyscBuforNadawczy, quint8(0));
+
+    // The first update asks for the mode without polling and both rings
+    // emptied, and sends nothing yet.
+    odswiez();
+    QCOMPARE(m_stan.trybAutomatyczny, 10);
+    QCOMPARE(m_stan.czyscBuforNadawczy, quint8(1));
+    QCOMPARE(m_stan.czyscBuforOdbiorczy, quint8(1));
+    QVERIFY(w<QRadioButton>("radioButton_2")->isChecked());
+    QVERIFY(!w<QRadioButton>("radioButton")->isChecked());
+    QCOMPARE(tekst(t.pole), QStringLiteral("Trwa test..."));
+    QVERIFY(flagowane(*m_modul).isEmpty());
+
+    // Waits while either ring is still to be emptied.
+    odswiez();
+    m_stan.czyscBuforNadawczy = 0;
+    odswiez();
+    QVERIFY(flagowane(*m_modul).isEmpty());
+    m_stan.czyscBuforNadawczy = 1;
+    m_stan.czyscBuforOdbiorczy = 0;
+    odswiez();
+    QVERIFY(flagowane(*m_modul).isEmpty());
+
+    // Both served: the command goes out once.
+    obsluzCzyszczenie();
+    odswiez();
+    const QVector<QByteArray> wyslane = przeslijDoTestera(*m_modul, m_tester);
+    QCOMPARE(wyslane.size(), 1);
+    QCOMPARE(wyslane.at(0).toHex(), bajty);
+    odswiez();
+    QVERIFY(flagowane(*m_modul).isEmpty());
+    // The handshake is not asked again.
+    QCOMPARE(m_stan.czyscBuforNadawczy, quint8(0));
+
+    // The tester's result is on the test's page.
+    QString strona = tekst(t.pole);
+    QVERIFY2(naglowek.match(strona).hasMatch(), qPrintable(strona));
+    QVERIFY2(strona.endsWith(QStringLiteral("\n\nTest %1: OK\n").arg(t.kod)), qPrintable(strona));
+    QVERIFY(!strona.contains(QStringLiteral("stary wynik")));
+    // The other pages are untouched.
+    for (const Test& inny : testy) {
+        if (inny.kod != t.kod)
+            QCOMPARE(tekst(inny.pole), QStringLiteral("Brak testu."));
+    }
+}
+
+void TestWidgetTesty::dwaStartyPrzedOdswiezeniem()
+{
+    w<QPushButton>("pushButton_4")->click();
+    w<QPushButton>("pushButton_12")->click();
+    QCOMPARE(m_stan.kodOperacji, 16);
+    odswiez();
+    QCOMPARE(tekst("plainTextEdit_0"), QStringLiteral("Trwa test..."));
+    QCOMPARE(tekst("plainTextEdit_3_5"), QStringLiteral("Trwa test..."));
+    obsluzCzyszczenie();
+    odswiez();
+    const QVector<QByteArray> wyslane = przeslijDoTestera(*m_modul, m_tester);
+    QCOMPARE(wyslane, QVector<QByteArray>{QByteArray::fromHex("312310")});
+}
+
+// A second Start after the handshake was asked replaces the pending test and
+// does not ask the handshake again.
+void TestWidgetTesty::startPonownyPrzedWyslaniem()
+{
+    w<QPushButton>("pushButton_9")->click();
+    odswiez();
+    QCOMPARE(m_stan.czyscBuforNadawczy, quint8(1));
+    m_stan.czyscBuforNadawczy = 0;
+    w<QPushButton>("pushButton_8")->click();
+    odswiez();
+    QCOMPARE(m_stan.czyscBuforNadawczy, quint8(0));
+    QVERIFY(flagowane(*m_modul).isEmpty());
+    m_stan.czyscBuforOdbiorczy = 0;
+    odswiez();
+    QCOMPARE(przeslijDoTestera(*m_modul, m_tester), QVector<QByteArray>{QByteArray::fromHex("312306")});
+}
+
+void TestWidgetTesty::wynikTestu()
+{
+    m_tester.ustawTekstyTestu({QStringLiteral("Ciaglosc L-: OK"), QStringLiteral("R = 12 Ohm")});
+    const QDate przed = QDate::currentDate();
+    uruchomTest("pushButton_4");
+    const QDate po = QDate::currentDate();
+    const QString strona = tekst("plainTextEdit_0");
+    const QRegularExpressionMatch m = naglowek.match(strona);
+    QVERIFY2(m.hasMatch(), qPrintable(strona));
+    const QDate data(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    QVERIFY(data == przed || data == po);
+    QCOMPARE(strona.mid(m.capturedLength()), QStringLiteral("Ciaglosc L-: OK\nR = 12 Ohm\n"));
+    // The cursor is left at the end, where the newest line is.
+    QCOMPARE(w<QPlainTextEdit>("plainTextEdit_0")->textCursor().position(), strona.size());
+
+    // The result stays while nothing changes.
+    odswiez();
+    QCOMPARE(tekst("plainTextEdit_0"), strona);
+
+    // A further line renders the whole page again, with a new header.
+    komunikaty(2, {QStringLiteral("Koniec")});
+    odswiez();
+    const QString nowa = tekst("plainTextEdit_0");
+    QVERIFY(naglowek.match(nowa).hasMatch());
+    QVERIFY2(nowa.endsWith(QStringLiteral("\n\nCiaglosc L-: OK\nR = 12 Ohm\nKoniec\n")), qPrintable(nowa));
+}
+
+// A result line of a test never started is shown all the same.
+void TestWidgetTesty::wynikBezStartu()
+{
+    komunikaty(7, {QStringLiteral("U = 24,1 V"), QStringLiteral("I = 3,2 mA")});
+    // A message of a kind without a page, and of the autoconfiguration, change no page.
+    komunikaty(8, {QStringLiteral("autokonfiguracja")});
+    odswiez();
+    const QString strona = tekst("plainTextEdit_5");
+    QVERIFY2(strona.endsWith(QStringLiteral("\n\nU = 24,1 V\nI = 3,2 mA\n")), qPrintable(strona));
+    odswiez();
+    QCOMPARE(tekst("plainTextEdit_5"), strona);
+    for (const Test& t : testy) {
+        if (t.kod != 7)
+            QCOMPARE(tekst(t.pole), QStringLiteral("Brak testu."));
+    }
+}
+
+// The log keeps 300 lines; the newest line takes the last place.
+void TestWidgetTesty::dlugiWynik()
+{
+    QStringList linie;
+    for (int i = 1; i <= 301; ++i)
+        linie << QStringLiteral("linia %1").arg(i);
+    komunikaty(11, linie);
+    odswiez();
+    const QString strona = tekst("plainTextEdit_6");
+    const QRegularExpressionMatch m = naglowek.match(strona);
+    QVERIFY(m.hasMatch());
+    QStringList oczekiwane = linie.mid(0, 299);
+    oczekiwane << QStringLiteral("linia 301");
+    QCOMPARE(strona.mid(m.capturedLength()), oczekiwane.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void TestWidgetTesty::resetTestera()
+{
+    uruchomTest("pushButton_5");
+    QVERIFY(naglowek.match(tekst("plainTextEdit_1")).hasMatch());
+    w<QPushButton>("pushButton_10")->click();
+    odswiez();
+    QCOMPARE(tekst("plainTextEdit_6"), QStringLiteral("Trwa test..."));
+
+    m_stan.resetTrwa = 1;
+    odswiez();
+    QCOMPARE(m_stan.resetTrwa, quint8(0));
+    for (const Test& t : testy)
+        QCOMPARE(tekst(t.pole), QStringLiteral("Brak testu."));
+}
+
+void TestWidgetTesty::tryb_data()
+{
+    QTest::addColumn<int>("tryb");
+    QTest::addColumn<bool>("odpytywanie");
+    QTest::newRow("9 odpytywanie") << 9 << true;
+    QTest::newRow("10 bez odpytywania") << 10 << false;
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("77") << 77 << false;
+}
+
+void TestWidgetTesty::tryb()
+{
+    QFETCH(int, tryb);
+    QFETCH(bool, odpytywanie);
+    // From the opposite state, so that each row shows a change.
+    m_stan.trybAutomatyczny = odpytywanie ? 10 : 9;
+    odswiez();
+    m_stan.trybAutomatyczny = tryb;
+    odswiez();
+    QCOMPARE(w<QRadioButton>("radioButton")->isChecked(), odpytywanie);
+    QCOMPARE(w<QRadioButton>("radioButton_2")->isChecked(), !odpytywanie);
+    QCOMPARE(m_stan.trybAutomatyczny, tryb);
+}
+
+void TestWidgetTesty::przelacznikiTrybu_data()
+{
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<int>("tryb");
+    QTest::newRow("brak odpytywania") << "radioButton_2" << 10;
+    QTest::newRow("odpytywanie") << "radioButton" << 9;
+}
+
+void TestWidgetTesty::przelacznikiTrybu()
+{
+    QFETCH(QString, przycisk);
+    QFETCH(int, tryb);
+    m_stan.trybAutomatyczny = tryb == 9 ? 10 : 9;
+    odswiez();
+    // On the button's circle: the button is wider than its text.
+    auto* radio = m_okno->findChild<QRadioButton*>(przycisk);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    QCOMPARE(m_stan.trybAutomatyczny, tryb);
+    QCOMPARE(m_stan.czyscBuforNadawczy, quint8(1));
+    QCOMPARE(m_stan.czyscBuforOdbiorczy, quint8(1));
+    // Nothing is sent by the window itself: the line status panel switches the tester.
+    QVERIFY(flagowane(*m_modul).isEmpty());
+    odswiez();
+    QCOMPARE(w<QRadioButton>("radioButton")->isChecked(), tryb == 9);
+    QCOMPARE(w<QRadioButton>("radioButton_2")->isChecked(), tryb != 9);
+}
+
+// The hidden "blokuj" box keeps the window's own acknowledgement of the rings.
+void TestWidgetTesty::blokuj()
+{
+    auto* blokuj = w<QCheckBox>("checkBox");
+    blokuj->click();
+    QCOMPARE(m_stan.potwierdzenieCzyszczenia, quint8(1));
+    QCOMPARE(m_stan.trybAutomatyczny, 10);
+    QVERIFY(w<QRadioButton>("radioButton_2")->isChecked());
+    QVERIFY(!w<QRadioButton>("radioButton")->isChecked());
+    blokuj->click();
+    QCOMPARE(m_stan.potwierdzenieCzyszczenia, quint8(0));
+    QCOMPARE(m_stan.trybAutomatyczny, 10);
+}
+
+void TestWidgetTesty::utrataLacza_data()
+{
+    QTest::addColumn<int>("takty");
+    QTest::addColumn<bool>("dostepne");
+    QTest::newRow("0") << 0 << true;
+    QTest::newRow("100") << 100 << true;
+    QTest::newRow("101") << 101 << false;
+}
+
+void TestWidgetTesty::utrataLacza()
+{
+    QFETCH(int, takty);
+    QFETCH(bool, dostepne);
+    m_stan.taktyBezRamki = takty;
+    odswiez();
+    QCOMPARE(w<QFrame>("frame1")->isEnabled(), dostepne);
+    QCOMPARE(w<QPushButton>("pushButton_9")->isEnabled(), dostepne);
+    QCOMPARE(w<QRadioButton>("radioButton_2")->isEnabled(), dostepne);
+    // The title bar and its close button stay usable.
+    QVERIFY(w<QPushButton>("pushButtonZamknij")->isEnabled());
+    QTest::mouseClick(w<QPushButton>("pushButton_9"), Qt::LeftButton);
+    QCOMPARE(m_stan.zadanieOknaZajetosci, quint8(dostepne ? 1 : 0));
+    // A frame arrives: usable again on the next update.
+    m_stan.taktyBezRamki = 0;
+    odswiez();
+    QVERIFY(w<QFrame>("frame1")->isEnabled());
+}
+
+void TestWidgetTesty::zamknij()
+{
+    QCOMPARE(m_stan.pokazTestyLinii, quint8(1));
+    QTest::mouseClick(w<QPushButton>("pushButtonZamknij"), Qt::LeftButton);
+    QCOMPARE(m_stan.pokazTestyLinii, quint8(0));
+    QCOMPARE(m_stan.pokazTestyElementu, quint8(1));
+}
+
+void TestWidgetTesty::kolorStrony()
+{
+    auto* box = w<QToolBox>("toolBox");
+    box->setCurrentIndex(4);
+    for (int i = 0; i < box->count(); ++i) {
+        const QColor oczekiwany = i == 4 ? QColor(0, 0, 250) : QColor(0, 0, 0);
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(box->widget(i)->palette().color(g, QPalette::WindowText), oczekiwany);
+    }
+    box->setCurrentIndex(0);
+    QCOMPARE(box->widget(4)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QCOMPARE(box->widget(0)->palette().color(QPalette::WindowText), QColor(0, 0, 250));
+}
+
+// A module without test commands: nothing is shown and a pending test is
+// dropped when its turn comes.
+void TestWidgetTesty::modulBezTestow()
+{
+    m_okno = std::make_unique<WidgetTesty>();
+    Qnt qnt(1, 64);
+    m_okno->odswiezZModulu(&qnt, &m_stan);
+    QVERIFY(tekst("plainTextEdit_5").isEmpty());
+    w<QPushButton>("pushButton_9")->click();
+    QCOMPARE(m_stan.zadanieOknaZajetosci, quint8(1));
+    m_okno->odswiezZModulu(&qnt, &m_stan);
+    obsluzCzyszczenie();
+    m_okno->odswiezZModulu(&qnt, &m_stan);
+    QVERIFY(flagowane(qnt).isEmpty());
+    QVERIFY(tekst("plainTextEdit_5").isEmpty());
+    // The next start on the tester module works as usual.
+    m_okno->odswiezZModulu(m_modul.get(), &m_stan);
+    QCOMPARE(uruchomTest("pushButton_9"), QVector<QByteArray>{QByteArray::fromHex("312307")});
+}
+
+// Before its first update the window has neither the status record nor the
+// module; a click then must not reach a null pointer.
+void TestWidgetTesty::startPrzedPierwszymOdswiezeniem()
+{
+    m_okno = std::make_unique<WidgetTesty>();
+    for (const Test& t : testy)
+        w<QPushButton>(t.przycisk)->click();
+    w<QRadioButton>("radioButton_2")->click();
+    w<QCheckBox>("checkBox")->click();
+    w<QPushButton>("pushButtonZamknij")->click();
+    odswiez();
+    QCOMPARE(m_stan.zadanieOknaZajetosci, quint8(0));
+    QCOMPARE(m_stan.czyscBuforNadawczy, quint8(0));
+    QCOMPARE(m_stan.pokazTestyLinii, quint8(1));
+}
+
+void TestWidgetTesty::tlumaczenie()
+{
+    QTranslator tlumacz;
+    QVERIFY(tlumacz.load(qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations/lumeno_en.qm")));
+    QCoreApplication::installTranslator(&tlumacz);
+    m_okno->przetlumacz();
+    odswiez();
+    QCOMPARE(w<QLabel>("label")->text(), QStringLiteral("LINE TESTS"));
+    QCOMPARE(w<QToolBox>("toolBox")->itemText(4), QStringLiteral("Line resistance measurement"));
+    QCOMPARE(w<QRadioButton>("radioButton")->text(), QStringLiteral("line polling"));
+    QCOMPARE(tekst("plainTextEdit_0"), QStringLiteral("No test."));
+    QVERIFY(w<QPushButton>("pushButtonZamknij")->text().isEmpty());
+    w<QPushButton>("pushButton_4")->click();
+    odswiez();
+    QCOMPARE(tekst("plainTextEdit_0"), QStringLiteral("Test running..."));
+    komunikaty(3, {QStringLiteral("OK")});
+    odswiez();
+    QVERIFY2(tekst("plainTextEdit_1").startsWith(QStringLiteral("Date: ")), qPrintable(tekst("plainTextEdit_1")));
+    QCoreApplication::removeTranslator(&tlumacz);
+    m_okno->przetlumacz();
+    QCOMPARE(w<QLabel>("label")->text(), QStringLiteral("TESTY LINII"));
+}
+
+// What the user sees with a result on the current page.
+void TestWidgetTesty::zrzut()
+{
+    m_tester.ustawTekstyTestu({QStringLiteral("Pomiar pradu linii: 3,25 mA"), QStringLiteral("Napiecie linii: 24,3 V"),
+                               QStringLiteral("Wynik: OK")});
+    uruchomTest("pushButton_9");
+    w<QPushButton>("pushButton_8")->click();
+    odswiez();
+    m_okno->resize(400, 520);
+    QTest::qWait(50);
+    ::zrzut(m_okno.get(), QStringLiteral("widgettesty"));
+}
+
+QTEST_MAIN(TestWidgetTesty)
+#include "test_widgettesty.moc"
