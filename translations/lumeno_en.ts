@@ -125,6 +125,21 @@
     </message>
 </context>
 <context>
+    <name>DialogTestWyjsc</name>
+    <message>
+        <source>Wysterowanie wyjść</source>
+        <translation>Output drive</translation>
+    </message>
+    <message>
+        <source>Wysterowanie wyjść.</source>
+        <translation>Driving the outputs.</translation>
+    </message>
+    <message>
+        <source>Błąd odczytu!</source>
+        <translation>Read error!</translation>
+    </message>
+</context>
+<context>
     <name>DialogTranslator</name>
     <message>
         <source>Wybór języka</source>
@@ -187,6 +202,33 @@
     <message>
         <source>Tryb pracy - GUZ 7001</source>
         <translation>Operating mode - GUZ 7001</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTrybPracy</name>
+    <message>
+        <source>Tryb pracy</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Zapisywany tryb pracy.</source>
+        <translation>Writing the operating mode.</translation>
+    </message>
+    <message>
+        <source>|</source>
+        <translation>|</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu!</source>
+        <translation>Write error!</translation>
+    </message>
+    <message>
+        <source>Błąd!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Zapisane!</source>
+        <translation>Written!</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1532,500 @@
     <message>
         <source>20 - testowanie czujki [2s]</source>
         <translation>20 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source> 00 00 00 00 00 00 </source>
+        <translation> 00 00 00 00 00 00 </translation>
+    </message>
+    <message>
+        <source>Stan elementu</source>
+        <translation>Element status</translation>
+    </message>
+    <message>
+        <source>Sygnalizacja akustyczna</source>
+        <translation>Acoustic signalling</translation>
+    </message>
+    <message>
+        <source>Włączenie sygnalizcji akustycznej</source>
+        <translation>Acoustic signalling on</translation>
+    </message>
+    <message>
+        <source>Wyłączenie sygnalizcji akustycznej</source>
+        <translation>Acoustic signalling off</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Zalecany jest tryb pracy automatycznej:&amp;quot; brak odpytywania linii&amp;quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;The recommended automatic mode is:&amp;quot; no line polling&amp;quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tryb pracy</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Konfiguruj</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <source>Test wejść/wyjść</source>
+        <translation>Input/output test</translation>
+    </message>
+    <message>
+        <source>Zapalenie diody żółtej</source>
+        <translation>Yellow LED on</translation>
+    </message>
+    <message>
+        <source>Żółta dioda:</source>
+        <translation>Yellow LED:</translation>
+    </message>
+    <message>
+        <source>Uruchom</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Powtarzaj funkcje:</source>
+        <translation>Repeat the function:</translation>
+    </message>
+    <message>
+        <source>Ustaw</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source> min.</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> ---</source>
+        <translation> ---</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Zapalenie diody czerwonej</source>
+        <translation>Red LED on</translation>
+    </message>
+    <message>
+        <source>Czerwona dioda:</source>
+        <translation>Red LED:</translation>
+    </message>
+    <message>
+        <source>Błyskanie na przemian diodą czerwoną i żółtą</source>
+        <translation>Alternate flashing of the red and yellow LEDs</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Element wykonuje na przemian 16 błysków diodą czerwoną i żółtą, po czym diody gasną.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Uwaga: rozkaz może być wykonany nawet po 60 sekunach. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;The element flashes its red and yellow LEDs 16 times alternately, then both go out.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Note: the element may take up to 60 seconds to carry out the command. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Alarm:</source>
+        <translation>Alarm:</translation>
+    </message>
+    <message>
+        <source>Prealarm: </source>
+        <translation>Prealarm: </translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Blokowanie przerwań alarmowych:</source>
+        <translation>Alarm interrupts blocked:</translation>
+    </message>
+    <message>
+        <source>Priorytet niski/normalny:</source>
+        <translation>Priority low/normal:</translation>
+    </message>
+    <message>
+        <source>Nakaz włączenia izolatora zwarć:</source>
+        <translation>Short-circuit isolator on command:</translation>
+    </message>
+    <message>
+        <source>Red LED:</source>
+        <translation>Red LED:</translation>
+    </message>
+    <message>
+        <source>Blokowanie sygnalizcji izolowania zwarcia:</source>
+        <translation>Isolation signalling blocked:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie sprzętowe:</source>
+        <translation>Hardware fault:</translation>
+    </message>
+    <message>
+        <source>Izolowanie zwarć:</source>
+        <translation>Short-circuit isolation:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie EEPROM-u:</source>
+        <translation>EEPROM fault:</translation>
+    </message>
+    <message>
+        <source>Stan serwisowy:</source>
+        <translation>Service state:</translation>
+    </message>
+    <message>
+        <source>Prealarm sensora dymu:</source>
+        <translation>Smoke sensor prealarm:</translation>
+    </message>
+    <message>
+        <source>Prealarm sensora temperatury:</source>
+        <translation>Heat sensor prealarm:</translation>
+    </message>
+    <message>
+        <source>Blokowanie linii bocznej:</source>
+        <translation>Branch line blocked:</translation>
+    </message>
+    <message>
+        <source>Topologia</source>
+        <translation>Topology</translation>
+    </message>
+    <message>
+        <source>Prealarm:</source>
+        <translation>Prealarm:</translation>
+    </message>
+    <message>
+        <source>WZ - stan wyjścia WZ:</source>
+        <translation>WZ - WZ output state:</translation>
+    </message>
+    <message>
+        <source>Blokowanie przerwań:</source>
+        <translation>Interrupts blocked:</translation>
+    </message>
+    <message>
+        <source>Topologia:</source>
+        <translation>Topology:</translation>
+    </message>
+    <message>
+        <source>Wysterowany halotron:</source>
+        <translation>Extinguisher release driven:</translation>
+    </message>
+    <message>
+        <source>Blokowanie wyjścia WZ:</source>
+        <translation>WZ output blocked:</translation>
+    </message>
+    <message>
+        <source>Błąd zestrojenia:</source>
+        <translation>Alignment error:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie:</source>
+        <translation>Fault:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie brak tranmisji z mikroprocesorem głównym:</source>
+        <translation>Fault - no link to the main microprocessor:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie zasilania:</source>
+        <translation>Power supply fault:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie nieprawidłowa konfiguracja:</source>
+        <translation>Fault - invalid configuration:</translation>
+    </message>
+    <message>
+        <source>Serwis/uszkodzenie sensora tlenku węgla:</source>
+        <translation>CO sensor service/fault:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie baterii:</source>
+        <translation>Battery fault:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie - wyjęcie czujki z gniazda:</source>
+        <translation>Fault - detector removed from its base:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie - brak odpowiedzi:</source>
+        <translation>Fault - no answer:</translation>
+    </message>
+    <message>
+        <source>Ostrzeżenie o słabej jakości łącza:</source>
+        <translation>Poor radio link warning:</translation>
+    </message>
+    <message>
+        <source>Procedura włączenia przekaźnika:</source>
+        <translation>Relay switch-on procedure:</translation>
+    </message>
+    <message>
+        <source>Alarm techniczny wej.2:</source>
+        <translation>Technical alarm, input 2:</translation>
+    </message>
+    <message>
+        <source>Alarm techniczny wej.1:</source>
+        <translation>Technical alarm, input 1:</translation>
+    </message>
+    <message>
+        <source>Włączony przekaźnik:</source>
+        <translation>Relay on:</translation>
+    </message>
+    <message>
+        <source>Priorytet niski/Priorytet normalny:</source>
+        <translation>Priority low/Priority normal:</translation>
+    </message>
+    <message>
+        <source>Blokowanie zadziałania przekaźnika:</source>
+        <translation>Relay operation blocked:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie ciągłości linii wyjściowej:</source>
+        <translation>Output line continuity fault:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie linii wej.2-zwarcie/przerwa:</source>
+        <translation>Input 2 line fault - short/open:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie linii wej.1-zwarcie/przerwa:</source>
+        <translation>Input 1 line fault - short/open:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie niemaskowalne wej.2:</source>
+        <translation>Non-maskable fault, input 2:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie niemaskowalne wej.1:</source>
+        <translation>Non-maskable fault, input 1:</translation>
+    </message>
+    <message>
+        <source>Przyjęcie nowego rozkazu z centrali:</source>
+        <translation>New command from the panel accepted:</translation>
+    </message>
+    <message>
+        <source>Próba naprawy położenia przekaźnika:</source>
+        <translation>Relay position repair attempt:</translation>
+    </message>
+    <message>
+        <source>Czas oczekiwania na próbę naprawy położenia przekaźnika:</source>
+        <translation>Waiting for a relay position repair attempt:</translation>
+    </message>
+    <message>
+        <source>Włączony przynajmniej jeden przekaźnik:</source>
+        <translation>At least one relay on:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie przekaźnika:</source>
+        <translation>Relay fault:</translation>
+    </message>
+    <message>
+        <source>Alarm techniczny:</source>
+        <translation>Technical alarm:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie przynajmniej jedno wejście:</source>
+        <translation>Fault on at least one input:</translation>
+    </message>
+    <message>
+        <source>Stan bezpieczny:</source>
+        <translation>Safe state:</translation>
+    </message>
+    <message>
+        <source>Lokalizacja-zgłoszenie przycisku:</source>
+        <translation>Locate - button report:</translation>
+    </message>
+    <message>
+        <source>Sygnalizacja akustyczna:</source>
+        <translation>Acoustic signalling:</translation>
+    </message>
+    <message>
+        <source>Uszkodzenie zasilania zewnętrznego:</source>
+        <translation>External supply fault:</translation>
+    </message>
+    <message>
+        <source>Blokowanie sygnlizacji akustycznej:</source>
+        <translation>Acoustic signalling blocked:</translation>
+    </message>
+    <message>
+        <source>Stan programowania sygnalizatora:</source>
+        <translation>Sounder programming state:</translation>
+    </message>
+    <message>
+        <source>Wysterowanie sygnalizcji optycznej:</source>
+        <translation>Optical signalling driven:</translation>
+    </message>
+    <message>
+        <source>Blokowanie wyjścia:</source>
+        <translation>Output blocked:</translation>
+    </message>
+    <message>
+        <source>Halotron:</source>
+        <translation>Extinguisher release:</translation>
+    </message>
+    <message>
+        <source>Alarm z wejścia zewnętrznego:</source>
+        <translation>Alarm from the external input:</translation>
+    </message>
+    <message>
+        <source>Numer fabryczny:</source>
+        <translation>Factory number:</translation>
+    </message>
+    <message>
+        <source>Numer krótki:</source>
+        <translation>Short number:</translation>
+    </message>
+    <message>
+        <source>Typ elementu:</source>
+        <translation>Element type:</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Deklaracja elementu %1 wymaga %2 bajtów danych, a rozkaz mieści najwyżej %3. Trybu pracy tego elementu nie można zapisać w całości, więc nie został wysłany.</source>
+        <translation>The declaration of element %1 needs %2 data bytes, and a command holds at most %3. The operating mode of this element cannot be written whole, so it was not sent.</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source> Stan</source>
+        <translation> State</translation>
+    </message>
+    <message>
+        <source>    </source>
+        <translation>    </translation>
+    </message>
+    <message>
+        <source>Rodzaj pracy</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Uszk.</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>  Ustawienie wyjścia</source>
+        <translation>  Output setting</translation>
+    </message>
+    <message>
+        <source>Wejście %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>Wejście HV %1</source>
+        <translation>HV input %1</translation>
+    </message>
+    <message>
+        <source>Wyjście %1</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>( OFF</source>
+        <translation>( OFF</translation>
+    </message>
+    <message>
+        <source>ON )</source>
+        <translation>ON )</translation>
+    </message>
+    <message>
+        <source>USZK.</source>
+        <translation>FAULT</translation>
+    </message>
+    <message>
+        <source>  -  </source>
+        <translation>  -  </translation>
+    </message>
+    <message>
+        <source>ON </source>
+        <translation>ON </translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>  Wyłączone   </source>
+        <translation>  Inactive    </translation>
+    </message>
+    <message>
+        <source>    Ciągły    </source>
+        <translation>  Continuous  </translation>
+    </message>
+    <message>
+        <source>   Czasowy    </source>
+        <translation>    Timed     </translation>
+    </message>
+    <message>
+        <source>  Impulsowy   </source>
+        <translation>    Pulsed    </translation>
+    </message>
+    <message>
+        <source> Imp.skończony</source>
+        <translation> Pulsed, count</translation>
+    </message>
+    <message>
+        <source>      -       </source>
+        <translation>      -       </translation>
+    </message>
+    <message>
+        <source> Nieaktywne </source>
+        <translation>  Inactive  </translation>
+    </message>
+    <message>
+        <source>Alarmowe (NC)</source>
+        <translation>Alarm (NC)</translation>
+    </message>
+    <message>
+        <source>Alarmowe (NO)</source>
+        <translation>Alarm (NO)</translation>
+    </message>
+    <message>
+        <source>Kontrolne (NC)</source>
+        <translation>Monitor (NC)</translation>
+    </message>
+    <message>
+        <source>Kontrolne (NO)</source>
+        <translation>Monitor (NO)</translation>
+    </message>
+    <message>
+        <source>      NC   </source>
+        <translation>      NC   </translation>
+    </message>
+    <message>
+        <source>      NO   </source>
+        <translation>      NO   </translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,21 @@
     </message>
 </context>
 <context>
+    <name>DialogTestWyjsc</name>
+    <message>
+        <source>Wysterowanie wyjść</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wysterowanie wyjść.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Błąd odczytu!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogTranslator</name>
     <message>
         <source>Wybór języka</source>
@@ -186,6 +201,33 @@
     <name>DialogTrybGuz7001</name>
     <message>
         <source>Tryb pracy - GUZ 7001</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogTrybPracy</name>
+    <message>
+        <source>Tryb pracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisywany tryb pracy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Błąd zapisu!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Błąd!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisane!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1478,6 +1520,491 @@
     </message>
     <message>
         <source>20 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 00 00 00 00 00 00 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stan elementu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sygnalizacja akustyczna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Włączenie sygnalizcji akustycznej</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyłączenie sygnalizcji akustycznej</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Zalecany jest tryb pracy automatycznej:&amp;quot; brak odpytywania linii&amp;quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tryb pracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konfiguruj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test wejść/wyjść</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapalenie diody żółtej</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Żółta dioda:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uruchom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powtarzaj funkcje:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ustaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapalenie diody czerwonej</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czerwona dioda:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Błyskanie na przemian diodą czerwoną i żółtą</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Element wykonuje na przemian 16 błysków diodą czerwoną i żółtą, po czym diody gasną.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Uwaga: rozkaz może być wykonany nawet po 60 sekunach. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prealarm: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokowanie przerwań alarmowych:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priorytet niski/normalny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nakaz włączenia izolatora zwarć:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red LED:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokowanie sygnalizcji izolowania zwarcia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie sprzętowe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Izolowanie zwarć:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie EEPROM-u:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stan serwisowy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prealarm sensora dymu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prealarm sensora temperatury:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokowanie linii bocznej:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topologia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prealarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WZ - stan wyjścia WZ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokowanie przerwań:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topologia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wysterowany halotron:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokowanie wyjścia WZ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Błąd zestrojenia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie brak tranmisji z mikroprocesorem głównym:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie zasilania:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie nieprawidłowa konfiguracja:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serwis/uszkodzenie sensora tlenku węgla:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie baterii:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie - wyjęcie czujki z gniazda:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie - brak odpowiedzi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrzeżenie o słabej jakości łącza:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procedura włączenia przekaźnika:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm techniczny wej.2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm techniczny wej.1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Włączony przekaźnik:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priorytet niski/Priorytet normalny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokowanie zadziałania przekaźnika:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie ciągłości linii wyjściowej:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie linii wej.2-zwarcie/przerwa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie linii wej.1-zwarcie/przerwa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie niemaskowalne wej.2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie niemaskowalne wej.1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Przyjęcie nowego rozkazu z centrali:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Próba naprawy położenia przekaźnika:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas oczekiwania na próbę naprawy położenia przekaźnika:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Włączony przynajmniej jeden przekaźnik:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie przekaźnika:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm techniczny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie przynajmniej jedno wejście:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stan bezpieczny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lokalizacja-zgłoszenie przycisku:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sygnalizacja akustyczna:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzenie zasilania zewnętrznego:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokowanie sygnlizacji akustycznej:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stan programowania sygnalizatora:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wysterowanie sygnalizcji optycznej:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blokowanie wyjścia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halotron:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm z wejścia zewnętrznego:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numer fabryczny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numer krótki:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ elementu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deklaracja elementu %1 wymaga %2 bajtów danych, a rozkaz mieści najwyżej %3. Trybu pracy tego elementu nie można zapisać w całości, więc nie został wysłany.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Stan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rodzaj pracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ustawienie wyjścia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście HV %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyjście %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>( OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USZK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Wyłączone   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Ciągły    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Czasowy    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Impulsowy   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Imp.skończony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      -       </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Nieaktywne </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarmowe (NC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarmowe (NO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrolne (NC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrolne (NO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      NC   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      NO   </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,19 +1,998 @@
 #include "element/widgettestyelementu.h"
 
-#include "app/stanprogramu.h"
+#include "ui_widgettestyelementu.h"
 
-WidgetTestyElementu::WidgetTestyElementu(QWidget* parent)
-    : OknoNarzedzia(parent, "pushButtonZamknij", &StanProgramu::pokazTestyElementu)
+#include "app/blokadasilnika.h"
+#include "app/stanprogramu.h"
+#include "element/dialogtestwyjsc.h"
+#include "element/dialogtrybpracy.h"
+#include "element/opisstanu.h"
+#include "link/danetestera.h"
+#include "link/elementlinii.h"
+#include "link/funkcja.h"
+#include "link/modulcentrali.h"
+#include "link/typyelementow.h"
+#include "windows/dialogczaspowtorz.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QMutexLocker>
+#include <QSlider>
+#include <QStandardItemModel>
+#include <QVariant>
+
+namespace {
+
+constexpr int rodzajRozkazuDoLinii = 13;
+constexpr int rodzajDeklaracji = 17;
+// StanProgramu counts 50 ms ticks without any frame up to 101.
+constexpr int taktyUtratyLacza = 101;
+// The tester holds its count of ticks without a line frame at 200 (10 s).
+constexpr quint32 taktyCiszyLinii = 199;
+// 52 silent updates of 100 ms: the sequencer goes on by itself.
+constexpr int cykleBezOdpowiedzi = 51;
+constexpr int wierszeStanu = 17;
+constexpr int bajtyNaglowkaDeklaracji = 13;
+constexpr int bajtyDomyslneDeklaracji = 38;
+constexpr int bajtyKanalu = 9;
+
+const QString numerPusty = QStringLiteral(" 00 00 00 00 00 00");
+
+enum Strona {
+    StronaStanu = 0,
+    StronaTrybu = 1,
+    StronaWeWy = 2,
+    StronaDiodyZoltej = 3,
+    StronaDiodyCzerwonej = 4,
+    StronaBlyskania = 5
+};
+
+QString hex2(quint8 v)
 {
-    przetlumacz();
+    return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0'));
 }
 
-void WidgetTestyElementu::wyczyscNumerElementu()
+QString czas2(int v)
 {
+    return QStringLiteral(" %1").arg(v, 2);
+}
+
+bool czyTypWeWy(quint8 typ)
+{
+    return (typ >= 64 && typ <= 78) || typ == 112;
+}
+
+// The types whose mode "Konfiguruj" writes a mode; 24 and 56 have a mode page
+// but no write.
+bool czyTypZapisuTrybu(quint8 typ)
+{
+    return (typ >= 1 && typ <= 9) || typ == 12 || (typ >= 16 && typ <= 20) || typ == 22 || typ == 23
+        || (typ >= 33 && typ <= 35) || (typ >= 37 && typ <= 39) || typ == 44 || typ == 55 || typ == 57
+        || typ == 60 || typ == 64 || (typ >= 66 && typ <= 78) || (typ >= 80 && typ <= 88) || typ == 112;
+}
+
+// Data bytes of the element declaration of a type: the header, the channel
+// records (one byte for a one-byte type) and the default mode bytes.
+int bajtyDeklaracji(quint8 typ)
+{
+    const int kanaly = StanKanalow::kanalyTypu(typ);
+    return bajtyNaglowkaDeklaracji + (StanKanalow::czyWielokanalowy(typ) ? bajtyKanalu * kanaly : kanaly)
+        + bajtyDomyslneDeklaracji;
+}
+
+int liczbaBajtow(const QString& hex)
+{
+    return hex.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+}
+
+void ustawKomorke(QStandardItemModel* model, int wiersz, int kolumna, const QString& tekst, const QFont& czcionka)
+{
+    QStandardItem* p = model->item(wiersz, kolumna);
+    if (!p) {
+        p = new QStandardItem(tekst);
+        p->setFont(czcionka);
+        model->setItem(wiersz, kolumna, p);
+        return;
+    }
+    if (p->text() != tekst)
+        p->setText(tekst);
+    if (p->font() != czcionka)
+        p->setFont(czcionka);
+}
+
+QFont czcionkaTabel()
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(11);
+    return f;
+}
+
+void ustawGeometrieTabeli(QTableView* t)
+{
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    // The rows are smaller than the style's smallest section, which would
+    // otherwise win over the heights the window sets.
+    t->verticalHeader()->setMinimumSectionSize(1);
+    t->horizontalHeader()->setMinimumSectionSize(1);
+    t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+} // namespace
+
+WidgetTestyElementu::WidgetTestyElementu(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::WidgetTestyElementu)
+{
+    stanKanalow.zakonczone = 1;
+    stanKanalow.blad = 1;
+    ui->setupUi(this);
+    // The form cannot carry the spacing of the tool box's own layout.
+    if (ui->toolBox->layout())
+        ui->toolBox->layout()->setSpacing(6);
+    ui->checkBox->setChecked(false);
+    ui->frame_13->setEnabled(false);
+
+    modelOpisu = std::make_unique<QStandardItemModel>();
+    modelNumeru = std::make_unique<QStandardItemModel>();
+    modelTypu = std::make_unique<QStandardItemModel>();
+    modelStanu = std::make_unique<QStandardItemModel>();
+    ui->tableViewElement->setModel(modelOpisuElementu());
+    ustawTabeleElementu();
+    ustawTabeleNumeru();
+
+    ustawStrony(0, 0, 0, nullptr);
+    ui->toolBox->setCurrentIndex(StronaStanu);
+
+    kolorUszkodzenia = QVariant(QColor(255, 200, 0)).toString();
+    kolorNieaktywnegoWyjscia = QVariant(QColor(255, 150, 0)).toString();
+}
+
+WidgetTestyElementu::~WidgetTestyElementu()
+{
+    // The wait dialogs are children of this window and report their end
+    // through destroyed(); QWidget deletes children after this class is
+    // gone, so that report would land in a half-destroyed window.
+    for (QObject* dziecko : children()) {
+        if (qobject_cast<DialogTrybPracy*>(dziecko) || qobject_cast<DialogTestWyjsc*>(dziecko))
+            disconnect(dziecko, nullptr, this, nullptr);
+    }
+    delete ui;
 }
 
 void WidgetTestyElementu::przetlumacz()
 {
-    setWindowTitle(tr("Form"));
-    ustawTytul(tr("TESTY ELEMENTU"));
+    ui->retranslateUi(this);
 }
+
+void WidgetTestyElementu::wyczyscNumerElementu()
+{
+    if (QTableWidgetItem* p = ui->tableWidgetNrFabryczny->item(0, 0))
+        p->setData(Qt::DisplayRole, numerPusty);
+    wybierzPonownie = 1;
+}
+
+// ---------------------------------------------------------------------------
+// Update
+
+void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
+{
+    QMutexLocker blokada(&mutex);
+    stanProgramu = stan;
+    brakLacza = (stan && stan->taktyBezRamki >= taktyUtratyLacza) ? 1 : 0;
+
+    if (m != modul) {
+        modul = m;
+        for (Funkcja*& f : funkcjeRozkazow)
+            f = nullptr;
+        const int n = m ? m->liczbaFunkcji() : 0;
+        for (int i = 0; i < n; ++i) {
+            Funkcja* f = m->funkcja(i);
+            if (!f)
+                continue;
+            const int p = f->parametr();
+            if (f->rodzaj() == rodzajRozkazuDoLinii && (p <= 2 || (p >= 7 && p <= 17)) && p >= 0) {
+                funkcjeRozkazow[p] = f;
+                if (p == RozkazDiodaZolta) {
+                    ui->checkBoxPf_1->setChecked(f->powtarzanie(0));
+                    ui->frameCzas_1->setEnabled(f->powtarzanie(0));
+                } else if (p == RozkazDiodaCzerwona) {
+                    ui->checkBoxPf_2->setChecked(f->powtarzanie(0));
+                    ui->frameCzas_2->setEnabled(f->powtarzanie(0));
+                }
+            } else if (f->rodzaj() == rodzajDeklaracji) {
+                funkcjeRozkazow[RozkazDeklaracja] = f;
+            }
+        }
+    }
+
+    if (wybierzPonownie) {
+        wybierzElement();
+        // The selection rewrites the cell itself; that change is no new request.
+        wybierzPonownie = 0;
+    }
+
+    if (element) {
+        const quint8 typ = typElementu();
+        const bool stronaWeWy = ui->toolBox->currentIndex() == StronaWeWy;
+        if (odswiezSuwaki) {
+            ustawSuwakiWyjsc();
+            odswiezSuwaki = 0;
+        }
+        if (element->noweDane()) {
+            pokazStanElementu(typ, element->stan1(), element->stan2());
+            if (stronaWeWy) {
+                if (wyjsciaGotowe) {
+                    odswiezStroneWeWy(typ);
+                    zadanieWyjsc = 0;
+                    krokWeWy = 2;
+                } else if (typ == 64) {
+                    // The VOM-7001 reports its inputs and its relay in the
+                    // status bytes; no answer of its own follows an output switch.
+                    const quint8 s1 = element->stan1();
+                    const quint8 s2 = element->stan2();
+                    auto bit = [](quint8 v, int n) { return quint8((v >> n) & 1); };
+                    element->ustawStanWeWy0(quint8(bit(s1, 6) << 1 | bit(s1, 5)));
+                    element->ustawStanWeWy1(quint8(bit(s2, 3) << 1 | bit(s2, 2)));
+                    element->ustawStanWeWy2(bit(s2, 4));
+                    element->ustawStanWeWy3(bit(s2, 7));
+                    element->ustawStanWeWy4(bit(s1, 7));
+                    element->ustawStanWeWy5(bit(s1, 4));
+                    odswiezStroneWeWy(typ);
+                    zadanieWyjsc = 0;
+                    krokWeWy = 2;
+                    const int pozycja = suwaki[0] ? suwaki[0]->value() : 0;
+                    if (pozycja == element->stanWeWy4())
+                        wyjsciaGotowe = 1;
+                    else
+                        bladWyjsc = 1;
+                } else if (zgodnoscWyjsc()) {
+                    odswiezStroneWeWy(typ);
+                    zadanieWyjsc = 0;
+                    wyjsciaGotowe = 1;
+                    krokWeWy = 2;
+                } else {
+                    zadanieWyjsc = 1;
+                }
+            }
+        }
+        if (modul && modul->noweDaneA4A8()) {
+            odswiezStroneWeWy(typ);
+            if (!wyjsciaGotowe) {
+                wyjsciaGotowe = 1;
+                krokWeWy = 2;
+            }
+        }
+        // While the declaration has not gone out, the mode events wait in the module.
+        if (modul && stanTrybu != 1) {
+            if (modul->potwierdzenieDeklaracji())
+                stanTrybu = 3;
+            if (modul->potwierdzenieTrybu()) {
+                stanKanalow.zwiekszLicznikZapisu();
+                if (stanKanalow.iloscKanalow > stanKanalow.kanalZapisu) {
+                    stanTrybu = 3;
+                } else {
+                    stanTrybu = 5;
+                    stanKanalow.zakonczone = 1;
+                    pokazTrybPracy(typ, element->daneTrybu());
+                }
+            }
+            if (modul->typElementuWeWy() == typ) {
+                pokazTrybPracy(typ, element->daneTrybu());
+                if (stanKanalow.kanalOdczytu >= stanKanalow.iloscKanalow) {
+                    stanKanalow.kanalOdczytu = 0;
+                    stanKanalow.kanalZapisu = 0;
+                    stanKanalow.tekstTrybow.clear();
+                }
+                stanTrybu = 5;
+            }
+        }
+        if (modul && stronaWeWy && wyjsciaGotowe) {
+            if (modul->noweDaneB3()) {
+                odswiezStroneWeWy(typ);
+                krokWeWy = 1;
+            }
+            if (modul->noweParametryElementu()) {
+                odswiezStroneWeWy(typ);
+                krokWeWy = 1;
+            }
+        }
+    }
+
+    pokazCzasy(RozkazDiodaCzerwona);
+    pokazCzasy(RozkazDiodaZolta);
+    ui->frame1->setEnabled(!brakLacza);
+
+    if (modul && modul->nowaRamkaLiniiElementu()) {
+        brakOdpowiedzi = 0;
+        licznikCiszy = 0;
+        obslugaRozkazow();
+    } else if (licznikCiszy++ == cykleBezOdpowiedzi) {
+        brakOdpowiedzi = 1;
+        licznikCiszy = 0;
+        obslugaRozkazow();
+    }
+}
+
+void WidgetTestyElementu::pokazCzasy(int numer)
+{
+    const Funkcja* f = funkcjeRozkazow[numer];
+    if (!f)
+        return;
+    QLabel* const etykiety[2][3] = {
+        {ui->labelCzas_min_3, ui->labelCzas_s_3, ui->labelCzas_ms_3},
+        {ui->labelCzas_min_2, ui->labelCzas_s_2, ui->labelCzas_ms_2},
+    };
+    QLabel* const* e = etykiety[numer == RozkazDiodaZolta ? 0 : 1];
+    e[0]->setText(czas2(f->minuty(0)));
+    e[1]->setText(czas2(f->sekundy(0)));
+    e[2]->setText(czas2(f->milisekundy(0)));
+}
+
+quint8 WidgetTestyElementu::typElementu() const
+{
+    return element ? element->numerFabryczny(0) : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Element selection
+
+QStandardItemModel* WidgetTestyElementu::modelOpisuElementu()
+{
+    const QFont f = czcionkaTabel();
+    ustawKomorke(modelOpisu.get(), 0, 0, tr("Numer fabryczny:"), f);
+    ustawKomorke(modelOpisu.get(), 1, 0, tr("Numer krótki:"), f);
+    ustawKomorke(modelOpisu.get(), 2, 0, tr("Typ elementu:"), f);
+    return modelOpisu.get();
+}
+
+QStandardItemModel* WidgetTestyElementu::modelTypuElementu(int numerKrotki, const QString& typ, const QIcon& ikona)
+{
+    const QFont f = czcionkaTabel();
+    ustawKomorke(modelTypu.get(), 0, 0, QStringLiteral("%1").arg(numerKrotki, 3), f);
+    ustawKomorke(modelTypu.get(), 1, 0, typ, f);
+    QStandardItem* p = modelTypu->item(1, 1);
+    if (!p) {
+        p = new QStandardItem;
+        modelTypu->setItem(1, 1, p);
+    }
+    p->setData(ikona, Qt::DecorationRole);
+    return modelTypu.get();
+}
+
+void WidgetTestyElementu::ustawStrony(quint8 typ, quint8 stan1, quint8 stan2, const quint8* tryb)
+{
+    pokazStanElementu(typ, stan1, stan2);
+    budujStroneTrybuPracy(typ, tryb);
+    budujStroneWeWy(typ);
+    ustawStroneWskaznika(typ);
+    ustawStroneCzerwona(typ);
+    ustawStroneBlyskania(typ);
+}
+
+void WidgetTestyElementu::wybierzStrone(int zapamietana)
+{
+    for (int i = zapamietana; i >= 1; --i) {
+        if (ui->toolBox->isItemEnabled(i)) {
+            ui->toolBox->setCurrentIndex(i);
+            return;
+        }
+    }
+    ui->toolBox->setCurrentIndex(StronaStanu);
+}
+
+void WidgetTestyElementu::ustawTrybAutomatyczny(int strona)
+{
+    // The tester stops polling the line while the mode or the I/O page is
+    // shown, so that the element's answers are not crowded out.
+    if (stanProgramu)
+        stanProgramu->trybAutomatyczny = (strona == StronaTrybu || strona == StronaWeWy) ? 10 : 9;
+}
+
+void WidgetTestyElementu::wybierzElement()
+{
+    ui->tableViewElement->setModel(modelOpisuElementu());
+    ui->tableViewNrKrotTyp->setModel(modelTypuElementu(
+        0, QStringLiteral("  - "), QIcon(QStringLiteral(":/new/prefix5/grafika/list_icons/dirt_20.png"))));
+    element = nullptr;
+    licznikBlyskania = 0;
+    const int zapamietana = ui->toolBox->currentIndex();
+
+    const QTableWidgetItem* komorka = ui->tableWidgetNrFabryczny->item(0, 0);
+    const QString tekst = komorka ? komorka->text() : QString();
+    quint8 numer[ElementLinii::dlugoscNumeru] = {};
+    if (parsujNumerFabryczny(tekst, numer) != ElementLinii::dlugoscNumeru) {
+        ustawStrony(0, 0, 0, nullptr);
+        ui->toolBox->setCurrentIndex(StronaStanu);
+        if (QTableWidgetItem* p = ui->tableWidgetNrFabryczny->item(0, 0))
+            p->setData(Qt::DisplayRole, numerPusty);
+    } else {
+        LiniaDozorowa* lista = modul ? modul->listaLinii() : nullptr;
+        const int n = lista ? qMin<int>(lista->liczbaElementow(), LiniaDozorowa::pojemnosc) : 0;
+        for (int i = 0; i < n; ++i) {
+            ElementLinii* e = lista->element(i);
+            if (!e || !e->porownajNumerTekst(tekst))
+                continue;
+            // Every entry with the number is taken in turn: the last one stays.
+            element = e;
+            e->ustawNumerKrotki(quint8(i + 1));
+            ui->tableViewNrKrotTyp->setModel(modelTypuElementu(i + 1, nazwaTypu(e), ikonaTypu(e)));
+            ustawStrony(e->numerFabryczny(0), e->stan1(), e->stan2(), e->daneTrybu());
+            wybierzStrone(zapamietana);
+        }
+        if (!element) {
+            // A number that is not on the line: its commands still go out with
+            // that number; the record is the window's own.
+            auto wlasny = std::make_unique<ElementLinii>();
+            wlasny->ustawNumerFabrycznyTekst(tekst);
+            elementWlasny = std::move(wlasny);
+            element = elementWlasny.get();
+            const quint8 typ = element->numerFabryczny(0);
+            if (typ != 0) {
+                ustawStrony(typ, 0, 0, nullptr);
+                wybierzStrone(zapamietana);
+                ui->tableViewNrKrotTyp->setModel(modelTypuElementu(0, nazwaTypu(element), ikonaTypu(element)));
+            }
+        }
+    }
+    ustawTrybAutomatyczny(zapamietana);
+    ustawTabeleTypu();
+}
+
+// ---------------------------------------------------------------------------
+// Status page
+
+void WidgetTestyElementu::pokazStanElementu(quint8 typ, quint8 stan1, quint8 stan2)
+{
+    if (typ == 0) {
+        ui->toolBox->setItemEnabled(StronaStanu, false);
+        modelStanu->clear();
+        ui->frame_11->hide();
+        return;
+    }
+    ui->toolBox->setItemEnabled(StronaStanu, true);
+    ui->tableViewStanElementu->setModel(opisStanuElementu(typ, stan1, stan2));
+    ustawWidokStanu(wierszeStanu);
+}
+
+QStandardItemModel* WidgetTestyElementu::opisStanuElementu(quint8 typ, quint8 stan1, quint8 stan2)
+{
+    const QFont czcionka = czcionkaTabel();
+    const char* const* etykiety = etykietyStanu(typ);
+    QStandardItemModel* m = modelStanu.get();
+    // Row 8 stays empty between the two status bytes.
+    for (int i = 0; i < 16; ++i) {
+        const int wiersz = i < 8 ? i : i + 1;
+        const quint8 bajt = i < 8 ? stan1 : stan2;
+        const int bit = 7 - (i % 8);
+        if (etykiety) {
+            ustawKomorke(m, wiersz, 0, tr(etykiety[i]), czcionka);
+            ustawKomorke(m, wiersz, 1, tr("%1").arg((bajt >> bit) & 1, 1), czcionka);
+        } else {
+            ustawKomorke(m, wiersz, 1, tr("-"), czcionka);
+        }
+    }
+    if (czyTypSygnalizacji(typ)) {
+        ui->frame_11->show();
+        zadanieSygnalizacji = 1;
+    } else {
+        ui->frame_11->hide();
+    }
+    return m;
+}
+
+void WidgetTestyElementu::ustawWidokStanu(int wiersze)
+{
+    QTableView* t = ui->tableViewStanElementu;
+    ustawGeometrieTabeli(t);
+    t->setColumnWidth(0, 250);
+    t->setColumnWidth(1, 10);
+    for (int i = 0; i < wiersze; ++i)
+        t->setRowHeight(i, 13);
+}
+
+void WidgetTestyElementu::ustawTabeleElementu()
+{
+    QTableView* t = ui->tableViewElement;
+    ustawGeometrieTabeli(t);
+    t->setColumnWidth(0, 140);
+    for (int i = 0; i < 3; ++i)
+        t->setRowHeight(i, 25);
+}
+
+void WidgetTestyElementu::ustawTabeleNumeru()
+{
+    QTableWidget* t = ui->tableWidgetNrFabryczny;
+    ustawGeometrieTabeli(t);
+    t->setColumnWidth(0, 100);
+    t->setRowHeight(0, 20);
+}
+
+void WidgetTestyElementu::ustawTabeleTypu()
+{
+    QTableView* t = ui->tableViewNrKrotTyp;
+    ustawGeometrieTabeli(t);
+    t->setColumnWidth(0, 80);
+    t->setColumnWidth(1, 25);
+    t->setRowHeight(0, 25);
+    t->setRowHeight(1, 25);
+}
+
+// The LED pages: the radio detectors 22 and 54 and the NOB and FERUM devices
+// have no LED command of their own; 22 and 54 flash instead. The sounders
+// 81 to 88 have no red LED.
+void WidgetTestyElementu::ustawStroneWskaznika(quint8 typ)
+{
+    const bool bez = typ == 0 || typ == 22 || typ == 54 || typ == 96 || typ == 97 || typ == 102 || typ == 103;
+    ui->toolBox->setItemEnabled(StronaDiodyZoltej, !bez);
+}
+
+void WidgetTestyElementu::ustawStroneCzerwona(quint8 typ)
+{
+    const bool bez = typ == 0 || typ == 22 || typ == 54 || (typ >= 81 && typ <= 88) || typ == 96 || typ == 97
+        || typ == 102 || typ == 103;
+    ui->toolBox->setItemEnabled(StronaDiodyCzerwonej, !bez);
+}
+
+void WidgetTestyElementu::ustawStroneBlyskania(quint8 typ)
+{
+    ui->toolBox->setItemEnabled(StronaBlyskania, typ == 22 || typ == 54);
+}
+
+// ---------------------------------------------------------------------------
+// Element commands
+
+QString WidgetTestyElementu::numerDoRozkazu() const
+{
+    const QTableWidgetItem* p = ui->tableWidgetNrFabryczny->item(0, 0);
+    return normalizujNumerFabryczny(p ? p->data(Qt::DisplayRole).toString() : QString());
+}
+
+bool WidgetTestyElementu::budujRozkazElementu(int numer, quint8 dane)
+{
+    if (numer < 0 || numer >= LiczbaRozkazow || (numer >= 3 && numer <= 6))
+        return false;
+    Funkcja* f = funkcjeRozkazow[numer];
+    if (!f)
+        return false;
+    const QString n = numerDoRozkazu();
+    const QString poczatek = QStringLiteral("31 40 C0 ") + n;
+    QString t;
+    switch (numer) {
+    case RozkazStatus: t = poczatek + QStringLiteral(" 80"); break;
+    case RozkazDiodaZolta: t = poczatek + QStringLiteral(" 83"); break;
+    case RozkazDiodaCzerwona: t = poczatek + QStringLiteral(" 82"); break;
+    case RozkazZapisTrybu:
+        t = poczatek + QStringLiteral(" 87 ") + kodujTrybPracy(stanKanalow.kanalZapisu, true);
+        break;
+    case RozkazOdczytTrybu:
+        if (!element)
+            return false;
+        t = poczatek + QStringLiteral(" 88 ");
+        if (StanKanalow::czyWielokanalowy(typElementu()))
+            t += hex2(dane) + QLatin1Char(' ');
+        break;
+    case RozkazBlyskanie: t = poczatek + QStringLiteral(" B8 80 08 00 00 00 00 00 00 00"); break;
+    case RozkazSygnalizacjaWlacz: t = poczatek + QStringLiteral(" D1"); break;
+    case RozkazSygnalizacjaWylacz: t = poczatek + QStringLiteral(" D2"); break;
+    case RozkazParametry: t = poczatek + QStringLiteral(" B0"); break;
+    case RozkazParametryB3: t = poczatek + QStringLiteral(" B3"); break;
+    case RozkazWyjsciaGuz: t = poczatek + QStringLiteral(" A4 ") + hex2(dane); break;
+    case RozkazWyjscieWlacz: t = poczatek + QStringLiteral(" 94 "); break;
+    case RozkazWyjscieWylacz: t = poczatek + QStringLiteral(" 95 "); break;
+    case RozkazWyjsciaVom: t = poczatek + QStringLiteral(" A8 ") + hex2(dane); break;
+    case RozkazDeklaracja: {
+        if (!element)
+            return false;
+        const quint8 typ = typElementu();
+        t = QStringLiteral("31 28 ") + QStringLiteral("1 0 ") + QString::number(element->numerKrotki(), 16)
+            + QStringLiteral(" ") + QStringLiteral("0 ") + n + QStringLiteral(" %1 ").arg(hex2(typ));
+        for (int i = 0; i < stanKanalow.iloscKanalow; ++i)
+            stanKanalow.wstawBajty(bajtyKanalu * i, kodujTrybPracy(i, false));
+        t += stanKanalow.tekstTrybow;
+        // The eight-channel modules need 123 bytes; a command holds 100. A
+        // cut declaration would program the element with a wrong mode, so
+        // none is stored.
+        if (liczbaBajtow(t) > DaneRamki::pojemnosc)
+            return false;
+        break;
+    }
+    default:
+        return false;
+    }
+    f->ustawDaneSlotu(t, 0);
+    return true;
+}
+
+void WidgetTestyElementu::uzbrojRozkaz(int numer)
+{
+    if (numer < 0 || numer >= LiczbaRozkazow)
+        return;
+    Funkcja* f = funkcjeRozkazow[numer];
+    if (!f)
+        return;
+    f->daneRamki()->ustawDane(f->daneSlotu(0));
+    f->daneRamki()->ustawDoWyslania(true);
+}
+
+void WidgetTestyElementu::wyslijRozkaz(int numer, quint8 dane)
+{
+    // The slots run outside the main window's update, which holds the engine
+    // lock; inside it the guard takes nothing.
+    BlokadaSilnika blokada;
+    // A command that was not composed is not armed: slot 0 would still hold
+    // an earlier text, perhaps for another element.
+    if (budujRozkazElementu(numer, dane))
+        uzbrojRozkaz(numer);
+}
+
+void WidgetTestyElementu::ustawPowtarzanie(int numer, bool wlaczone)
+{
+    BlokadaSilnika blokada;
+    if (Funkcja* f = funkcjeRozkazow[numer])
+        f->ustawPowtarzanie(wlaczone, 0);
+}
+
+void WidgetTestyElementu::otworzDialogCzasu(int numer, const char* slot)
+{
+    Funkcja* f = funkcjeRozkazow[numer];
+    if (!f)
+        return;
+    auto* d = new DialogCzasPowtorz(this);
+    dialogCzasu[numer] = d;
+    connect(d, SIGNAL(accepted()), this, slot);
+    d->ustawFunkcje(f);
+    d->show();
+}
+
+// ---------------------------------------------------------------------------
+// Command sequencer: one command per answer of the line
+
+void WidgetTestyElementu::obslugaRozkazow()
+{
+    if (licznikBlyskania != 0) {
+        wyslijRozkaz(RozkazBlyskanie, 1);
+        --licznikBlyskania;
+        return;
+    }
+    if (zadanieSygnalizacji != 0) {
+        if (ui->checkBox->isChecked())
+            wyslijRozkaz(ui->radioButtonWlaczSygnalizcja->isChecked() ? RozkazSygnalizacjaWlacz
+                                                                       : RozkazSygnalizacjaWylacz,
+                         1);
+        zadanieSygnalizacji = 0;
+        return;
+    }
+    switch (ui->toolBox->currentIndex()) {
+    case StronaTrybu: obsluzStroneTrybu(); break;
+    case StronaWeWy: obsluzStroneWeWy(); break;
+    default: break;
+    }
+}
+
+namespace {
+
+// Disabled by the window itself (a write or a test in progress), as opposed
+// to disabled with the whole window while the link is lost.
+bool wylaczonyPrzezOkno(const QWidget* w)
+{
+    return w->testAttribute(Qt::WA_ForceDisabled);
+}
+
+bool liniaMilczy(ModulCentrali* m)
+{
+    const StatusTestera* s = m ? m->status() : nullptr;
+    return s && s->taktyBezRamkiLinii > taktyCiszyLinii;
+}
+
+} // namespace
+
+void WidgetTestyElementu::obsluzStroneTrybu()
+{
+    const bool zapisTrwa = wylaczonyPrzezOkno(ui->pushButtonWyslij_3);
+    if (liniaMilczy(modul) && zapisTrwa)
+        stanKanalow.blad = 1;
+    auto czytajKanal = [this] {
+        wyslijRozkaz(RozkazOdczytTrybu, quint8(stanKanalow.kanalOdczytu));
+        stanKanalow.zwiekszLicznikOdczytu();
+        stanTrybu = 0;
+    };
+    switch (stanTrybu) {
+    case 1: {
+        stanKanalow.ustawDlaTypu(typElementu());
+        BlokadaSilnika blokada;
+        if (budujRozkazElementu(RozkazDeklaracja, 0))
+            uzbrojRozkaz(RozkazDeklaracja);
+        else
+            stanKanalow.blad = 1;
+        stanTrybu = 0;
+        break;
+    }
+    case 3:
+        wyslijRozkaz(RozkazZapisTrybu, 1);
+        stanTrybu = 0;
+        break;
+    case 5:
+        czytajKanal();
+        break;
+    case 0:
+        if (brakOdpowiedzi && !zapisTrwa) {
+            brakOdpowiedzi = 0;
+            czytajKanal();
+        }
+        break;
+    default:
+        stanTrybu = 0;
+        break;
+    }
+}
+
+void WidgetTestyElementu::obsluzStroneWeWy()
+{
+    const bool testTrwa = wylaczonyPrzezOkno(ui->pushButtonWyslij_5);
+    if (liniaMilczy(modul) && testTrwa)
+        bladWyjsc = 1;
+    if (zadanieWyjsc == 0) {
+        switch (krokWeWy) {
+        case 1:
+            wyslijRozkaz(RozkazStatus, 1);
+            krokWeWy = 0;
+            break;
+        case 2:
+            wyslijRozkaz(RozkazParametry, 1);
+            krokWeWy = 0;
+            break;
+        case 0:
+            if (brakOdpowiedzi && !testTrwa) {
+                brakOdpowiedzi = 0;
+                wyslijRozkaz(RozkazParametry, 1);
+                krokWeWy = 0;
+            }
+            break;
+        default:
+            krokWeWy = 0;
+            break;
+        }
+        return;
+    }
+    if (zadanieWyjsc == 1) {
+        const quint8 typ = typElementu();
+        if (typ == 64) {
+            const bool wlacz = suwaki[0] && suwaki[0]->value() != 0;
+            wyslijRozkaz(wlacz ? RozkazWyjscieWlacz : RozkazWyjscieWylacz, maskaUstawien);
+        } else if (typ == 65) {
+            wyslijRozkaz(RozkazWyjsciaGuz, maskaUstawien);
+        } else if ((typ >= 67 && typ <= 71) || (typ >= 73 && typ <= 78) || typ == 112) {
+            wyslijRozkaz(RozkazWyjsciaVom, maskaUstawien);
+        }
+    }
+    zadanieWyjsc = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Mode write and output test
+
+void WidgetTestyElementu::odmowDeklaracji(int bajty)
+{
+    // Not exec(): no nested event loop runs the main window's timers under
+    // this slot.
+    auto* okno = new QMessageBox(QMessageBox::Warning, tr("Tryb pracy"),
+                                 tr("Deklaracja elementu %1 wymaga %2 bajtów danych, a rozkaz mieści najwyżej %3. "
+                                    "Trybu pracy tego elementu nie można zapisać w całości, więc nie został wysłany.")
+                                     .arg(nazwaTypu(element))
+                                     .arg(bajty)
+                                     .arg(DaneRamki::pojemnosc),
+                                 QMessageBox::Ok, this);
+    okno->setObjectName(QStringLiteral("oknoOdmowyDeklaracji"));
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    okno->open();
+}
+
+void WidgetTestyElementu::on_pushButtonWyslij_3_clicked()
+{
+    const quint8 typ = typElementu();
+    if (!element || !czyTypZapisuTrybu(typ))
+        return;
+    const int bajty = bajtyDeklaracji(typ);
+    if (bajty > DaneRamki::pojemnosc) {
+        odmowDeklaracji(bajty);
+        return;
+    }
+    stanTrybu = 1;
+    stanKanalow.zakonczone = 0;
+    stanKanalow.blad = 0;
+    otworzDialogTrybu();
+}
+
+void WidgetTestyElementu::otworzDialogTrybu()
+{
+    auto* d = new DialogTrybPracy(this);
+    connect(d, SIGNAL(destroyed()), this, SLOT(on_trybPracy_accepted()));
+    ui->pushButtonWyslij_3->setEnabled(false);
+    d->ustawFlageZapisane(&stanKanalow.zakonczone);
+    d->ustawFlageBledu(&stanKanalow.blad);
+    d->show();
+}
+
+void WidgetTestyElementu::on_trybPracy_accepted()
+{
+    wyslijRozkaz(RozkazStatus, 1);
+    ui->pushButtonWyslij_3->setEnabled(true);
+    stanKanalow.zakonczone = 1;
+    stanKanalow.blad = 0;
+}
+
+void WidgetTestyElementu::on_pushButtonWyslij_5_clicked()
+{
+    QMutexLocker blokada(&mutex);
+    if (!element || !czyTypWeWy(typElementu()))
+        return;
+    zadanieWyjsc = 1;
+    wyjsciaGotowe = 0;
+    bladWyjsc = 0;
+    otworzDialogTestuWyjsc();
+}
+
+void WidgetTestyElementu::otworzDialogTestuWyjsc()
+{
+    auto* d = new DialogTestWyjsc(this);
+    connect(d, SIGNAL(destroyed()), this, SLOT(on_testWyjsc_accepted()));
+    for (int i = 0; i < liczbaWyjsc && i < 8; ++i) {
+        const bool wlaczone = suwaki[i] && suwaki[i]->value() != 0;
+        maskaUstawien = quint8(wlaczone ? (maskaUstawien | (1 << i)) : (maskaUstawien & ~(1 << i)));
+    }
+    ui->pushButtonWyslij_5->setEnabled(false);
+    d->ustawFlageGotowe(&wyjsciaGotowe);
+    d->ustawFlageBledu(&bladWyjsc);
+    d->show();
+}
+
+void WidgetTestyElementu::on_testWyjsc_accepted()
+{
+    ui->pushButtonWyslij_5->setEnabled(true);
+    wyjsciaGotowe = 1;
+    bladWyjsc = 0;
+    if (!zgodnoscWyjsc())
+        ustawSuwakiWyjsc();
+}
+
+// ---------------------------------------------------------------------------
+// Slots
+
+void WidgetTestyElementu::on_pushButtonZamknij_clicked()
+{
+    if (stanProgramu)
+        stanProgramu->pokazTestyElementu = 0;
+}
+
+void WidgetTestyElementu::on_tableWidgetNrFabryczny_cellChanged(int, int)
+{
+    wybierzPonownie = 1;
+}
+
+void WidgetTestyElementu::on_tableWidgetNrFabryczny_activated(const QModelIndex&) {}
+void WidgetTestyElementu::on_tableWidgetNrFabryczny_clicked(const QModelIndex&) {}
+
+void WidgetTestyElementu::on_toolBox_currentChanged(int indeks)
+{
+    ustawTrybAutomatyczny(indeks);
+    if (indeks == StronaTrybu) {
+        if (element) {
+            stanKanalow.ustawDlaTypu(typElementu());
+            stanTrybu = 5;
+        }
+        wybierzPonownie = 1;
+    } else if (indeks == StronaWeWy) {
+        zadanieWyjsc = 0;
+        if (element && czyTypWeWy(typElementu()))
+            krokWeWy = 1;
+        odswiezSuwaki = 1;
+    }
+}
+
+void WidgetTestyElementu::on_toolBox_destroyed(QObject*) {}
+void WidgetTestyElementu::on_toolBox_objectNameChanged(const QString&) {}
+
+void WidgetTestyElementu::on_checkBox_toggled(bool zaznaczony)
+{
+    ui->frame_13->setEnabled(zaznaczony);
+    wyslijRozkaz(zaznaczony && ui->radioButtonWlaczSygnalizcja->isChecked() ? RozkazSygnalizacjaWlacz
+                                                                             : RozkazSygnalizacjaWylacz,
+                 1);
+}
+
+void WidgetTestyElementu::on_checkBox_clicked(bool) {}
+void WidgetTestyElementu::on_checkBox_clicked() {}
+void WidgetTestyElementu::on_checkBox_pressed() {}
+
+void WidgetTestyElementu::on_radioButtonWlaczSygnalizcja_clicked()
+{
+    wyslijRozkaz(RozkazSygnalizacjaWlacz, 1);
+}
+
+void WidgetTestyElementu::on_radioButtonWylaczSynalizacje_clicked()
+{
+    wyslijRozkaz(RozkazSygnalizacjaWylacz, 1);
+}
+
+void WidgetTestyElementu::on_pushButtonWyslij_0_clicked()
+{
+    wyslijRozkaz(RozkazStatus, 1);
+}
+
+void WidgetTestyElementu::on_checkBoxPf_0_clicked(bool zaznaczony)
+{
+    if (zaznaczony)
+        wyslijRozkaz(RozkazStatus, 1);
+    ustawPowtarzanie(RozkazStatus, zaznaczony);
+}
+
+void WidgetTestyElementu::on_pushButtonUstaw_0_clicked()
+{
+    otworzDialogCzasu(RozkazStatus, SLOT(on_dodCzas0_accepted()));
+}
+
+void WidgetTestyElementu::on_dodCzas0_accepted()
+{
+    wyslijRozkaz(RozkazStatus, 1);
+}
+
+void WidgetTestyElementu::on_pushButtonWyslij_1_clicked()
+{
+    wyslijRozkaz(RozkazDiodaZolta, 1);
+}
+
+void WidgetTestyElementu::on_checkBoxPf_1_clicked(bool zaznaczony)
+{
+    if (zaznaczony)
+        wyslijRozkaz(RozkazDiodaZolta, 1);
+    ustawPowtarzanie(RozkazDiodaZolta, zaznaczony);
+    ui->frameCzas_1->setEnabled(zaznaczony);
+}
+
+void WidgetTestyElementu::on_pushButtonUstaw_1_clicked()
+{
+    otworzDialogCzasu(RozkazDiodaZolta, SLOT(on_dodCzas1_accepted()));
+}
+
+void WidgetTestyElementu::on_dodCzas1_accepted()
+{
+    wyslijRozkaz(RozkazDiodaZolta, 1);
+    pokazCzasy(RozkazDiodaZolta);
+}
+
+void WidgetTestyElementu::on_pushButtonWyslij_2_clicked()
+{
+    wyslijRozkaz(RozkazDiodaCzerwona, 1);
+}
+
+void WidgetTestyElementu::on_checkBoxPf_2_clicked(bool zaznaczony)
+{
+    if (zaznaczony)
+        wyslijRozkaz(RozkazDiodaCzerwona, 1);
+    ustawPowtarzanie(RozkazDiodaCzerwona, zaznaczony);
+    ui->frameCzas_2->setEnabled(zaznaczony);
+}
+
+void WidgetTestyElementu::on_checkBoxPf_2_clicked() {}
+
+void WidgetTestyElementu::on_pushButtonUstaw_2_clicked()
+{
+    otworzDialogCzasu(RozkazDiodaCzerwona, SLOT(on_dodCzas2_accepted()));
+}
+
+void WidgetTestyElementu::on_dodCzas2_accepted()
+{
+    wyslijRozkaz(RozkazDiodaCzerwona, 1);
+}
+
+void WidgetTestyElementu::on_pushButtonWyslij_4_clicked()
+{
+    licznikBlyskania = 3;
+}
+
+void WidgetTestyElementu::on_radioButton_clicked(bool) {}
+void WidgetTestyElementu::on_trybVom8000_accepted() {}
+void WidgetTestyElementu::on_tableViewTrybPracyWyjscie(const QModelIndex&) {}

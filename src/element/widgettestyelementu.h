@@ -1,21 +1,286 @@
 #ifndef WIDGETTESTYELEMENTU_H
 #define WIDGETTESTYELEMENTU_H
 
-#include "app/panelnarzedzia.h"
+#include "element/stankanalow.h"
 
-// "TESTY ELEMENTU": the element test window: one element's status, inputs, outputs and LEDs.
-// For now only its frame: the title and the close button.
-class WidgetTestyElementu : public OknoNarzedzia
+#include <QIcon>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class DialogCzasPowtorz;
+class ElementLinii;
+class Funkcja;
+class ModulCentrali;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QModelIndex;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QStandardItemModel;
+class QTabWidget;
+class QVBoxLayout;
+struct StanProgramu;
+
+namespace Ui {
+class WidgetTestyElementu;
+}
+
+// "TESTY ELEMENTU": one element of the line, picked by the factory number the
+// user types. Six pages: its decoded status with the acoustic signalling, its
+// operating mode, the test of its inputs and outputs, the yellow and red LEDs
+// and the alternate flashing.
+//
+// The window never talks to the link. It composes element commands into slot
+// 0 of the tester's command objects and arms them; it learns of answers from
+// the module's read-and-clear events and the element's new-data flag. One
+// command goes out per answer of the line (obslugaRozkazow), or one after 52
+// silent updates, so the element is never flooded.
+//
+// The main window owns the window and deletes it; it is never closed.
+class WidgetTestyElementu : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit WidgetTestyElementu(QWidget* parent = nullptr);
+    // Element command numbers, used as indices of funkcjeRozkazow: 0 to 17
+    // are the kind-13 objects with that parameter (3 to 6 unused), 18 the
+    // element declaration (kind 17).
+    enum Rozkaz {
+        RozkazStatus = 0,
+        RozkazDiodaZolta = 1,
+        RozkazDiodaCzerwona = 2,
+        RozkazZapisTrybu = 7,
+        RozkazOdczytTrybu = 8,
+        RozkazBlyskanie = 9,
+        RozkazSygnalizacjaWlacz = 10,
+        RozkazSygnalizacjaWylacz = 11,
+        RozkazParametry = 12,
+        RozkazParametryB3 = 13,
+        RozkazWyjsciaGuz = 14,
+        RozkazWyjscieWlacz = 15,
+        RozkazWyjscieWylacz = 16,
+        RozkazWyjsciaVom = 17,
+        RozkazDeklaracja = 18,
+        LiczbaRozkazow = 19
+    };
 
-    // Empties the element-number cell and makes the window select its
-    // element again; the main window calls it when it disables the tools.
-    void wyczyscNumerElementu();
+    explicit WidgetTestyElementu(QWidget* parent = nullptr);
+    ~WidgetTestyElementu() override;
+
+    // The 100 ms update, under the window's mutex.
+    void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan);
+    // Re-reads the factory-number cell and selects that element.
+    void wybierzElement();
     void przetlumacz();
+    // Zeroes the factory-number cell; the next update deselects the element.
+    void wyczyscNumerElementu();
+
+    // Status page.
+    void pokazStanElementu(quint8 typ, quint8 stan1, quint8 stan2);
+    QStandardItemModel* opisStanuElementu(quint8 typ, quint8 stan1, quint8 stan2);
+    void ustawWidokStanu(int wiersze);
+
+    // Element commands: compose into slot 0 of the command's object, then arm
+    // what slot 0 holds. Both do nothing for a command the module lacks.
+    // budujRozkazElementu returns false when it stored nothing.
+    bool budujRozkazElementu(int numer, quint8 dane);
+    void uzbrojRozkaz(int numer);
+    void obslugaRozkazow();
+
+    // Input/output page.
+    void budujStroneWeWy(quint8 typ);
+    void odswiezStroneWeWy(quint8 typ);
+    void usunStroneWeWy();
+    void budujTabeleWeWy(int wejscia, int wyjscia);
+    void budujTabeleWeWyKanalow(int wejscia, int wejsciaHV, int wyjscia);
+    QString nazwaTrybuWyjscia(int kod) const;
+    QString nazwaTrybuWejscia(int flagi) const;
+    QString nazwaSposobuDzialania(int bit) const;
+    bool zgodnoscWyjsc() const;
+    void ustawSuwakiWyjsc();
+
+    // The LED and flashing pages enabled by element type.
+    void ustawStroneWskaznika(quint8 typ);
+    void ustawStroneCzerwona(quint8 typ);
+    void ustawStroneBlyskania(quint8 typ);
+
+    // Geometry of the three small tables above the tool box.
+    void ustawTabeleElementu();
+    void ustawTabeleNumeru();
+    void ustawTabeleTypu();
+
+    // ---- Operating-mode page (page 1): widgettestyelementu_tryb.cpp ----
+    // Everything between this line and the matching end line belongs to the
+    // mode page; its own members and slots go here.
+public:
+    // The page's mode for the selected element as hex text: one byte as two
+    // digits, or the nine bytes of channel record `kanal` each followed by a
+    // blank (with "cc " in front when zPrefiksem). Empty without an element
+    // or for a type without a mode page.
+    QString kodujTrybPracy(int kanal, bool zPrefiksem);
+    // Rebuilds the page for a type; `tryb` the element's 72 mode bytes or null.
+    void budujStroneTrybuPracy(quint8 typ, const quint8* tryb);
+    void usunStroneTrybuPracy();
+    // Rewrites the current-mode labels from the element's mode bytes.
+    void pokazTrybPracy(quint8 typ, const quint8* tryb);
+
+private slots:
+    void on_radioButtonwe1_NO_clicked(bool checked);
+    void on_radioButtonwe1_NC_clicked(bool checked);
+    void on_radioButtonwe2_NO_clicked(bool checked);
+    void on_radioButtonwe2_NC_clicked(bool checked);
+
+private:
+    // ---- end of the operating-mode page ----
+
+private slots:
+    void on_pushButtonZamknij_clicked();
+    void on_tableWidgetNrFabryczny_cellChanged(int wiersz, int kolumna);
+    void on_tableWidgetNrFabryczny_activated(const QModelIndex& indeks);
+    void on_tableWidgetNrFabryczny_clicked(const QModelIndex& indeks);
+    void on_toolBox_currentChanged(int indeks);
+    void on_toolBox_destroyed(QObject* obiekt);
+    void on_toolBox_objectNameChanged(const QString& nazwa);
+    void on_checkBox_toggled(bool zaznaczony);
+    void on_checkBox_clicked(bool zaznaczony);
+    void on_checkBox_clicked();
+    void on_checkBox_pressed();
+    void on_radioButtonWlaczSygnalizcja_clicked();
+    void on_radioButtonWylaczSynalizacje_clicked();
+
+    void on_pushButtonWyslij_0_clicked();
+    void on_checkBoxPf_0_clicked(bool zaznaczony);
+    void on_pushButtonUstaw_0_clicked();
+    void on_dodCzas0_accepted();
+    void on_pushButtonWyslij_1_clicked();
+    void on_checkBoxPf_1_clicked(bool zaznaczony);
+    void on_pushButtonUstaw_1_clicked();
+    void on_dodCzas1_accepted();
+    void on_pushButtonWyslij_2_clicked();
+    void on_checkBoxPf_2_clicked(bool zaznaczony);
+    void on_checkBoxPf_2_clicked();
+    void on_pushButtonUstaw_2_clicked();
+    void on_dodCzas2_accepted();
+    void on_pushButtonWyslij_4_clicked();
+    void on_radioButton_clicked(bool zaznaczony);
+    void on_trybVom8000_accepted();
+    void on_tableViewTrybPracyWyjscie(const QModelIndex& indeks);
+
+    void on_pushButtonWyslij_3_clicked();
+    void otworzDialogTrybu();
+    void on_trybPracy_accepted();
+    void on_pushButtonWyslij_5_clicked();
+    void otworzDialogTestuWyjsc();
+    void on_testWyjsc_accepted();
+
+private:
+    // One row of the input/output table. Every pointer is null while the row
+    // does not exist; the labels a kind of row lacks stay null.
+    struct WierszWeWy
+    {
+        QWidget* wiersz = nullptr;
+        QHBoxLayout* uklad = nullptr;
+        QLabel* nazwa = nullptr;
+        QLabel* stan = nullptr;
+        QLabel* stan2 = nullptr;
+        QLabel* tryb = nullptr;
+        QLabel* uszkodzenie = nullptr;
+        QLabel* off = nullptr;
+        QLabel* on = nullptr;
+    };
+    enum class RodzajWiersza { Wejscie, WejscieKanalu, WejscieHV, Wyjscie };
+
+    QStandardItemModel* modelOpisuElementu();
+    QStandardItemModel* modelTypuElementu(int numerKrotki, const QString& typ, const QIcon& ikona);
+    // Status, mode, I/O and LED pages for a type; the element's own bytes
+    // where it is on the line, none for a typed number that is not.
+    void ustawStrony(quint8 typ, quint8 stan1, quint8 stan2, const quint8* tryb);
+    void wybierzStrone(int zapamietana);
+    void ustawTrybAutomatyczny(int strona);
+    void wyslijRozkaz(int numer, quint8 dane);
+    void ustawPowtarzanie(int numer, bool wlaczone);
+    void otworzDialogCzasu(int numer, const char* slot);
+    void pokazCzasy(int numer);
+    void odmowDeklaracji(int bajty);
+    QString numerDoRozkazu() const;
+    quint8 typElementu() const;
+    void obsluzStroneTrybu();
+    void obsluzStroneWeWy();
+
+    WierszWeWy* dodajWiersz(RodzajWiersza rodzaj, int i, QWidget* wiersz);
+    void dodajWierszWyjscia(int i, QWidget* wiersz, quint8 stan, quint8 stan2, quint8 uszkodzenie1,
+                            quint8 uszkodzenie2, int kodTrybu);
+    void odswiezWierszWyjscia(int i, quint8 stan, quint8 stan2, quint8 uszkodzenie1, quint8 uszkodzenie2,
+                              int kodTrybu);
+    void dodajWierszWejscia(int i, QWidget* wiersz, quint8 stan, quint8 uszkodzenie, quint8 tryb0);
+    void odswiezWierszWejscia(int i, quint8 stan, quint8 uszkodzenie, quint8 tryb0);
+    void dodajWierszWejsciaKanalu(int i, QWidget* wiersz, quint8 stan, quint8 stan2, quint8 uszkodzenie,
+                                  int flagiTrybu);
+    void odswiezWierszWejsciaKanalu(int i, quint8 stan, quint8 stan2, quint8 uszkodzenie, int flagiTrybu);
+    void dodajWierszWejsciaHV(int i, QWidget* wiersz, quint8 stan, quint8 uszkodzenie, int flagiTrybu);
+    void odswiezWierszWejsciaHV(int i, quint8 stan, quint8 uszkodzenie, int flagiTrybu);
+    void budujNaglowekWeWy(bool zWyjsciami);
+    void zakonczTabeleWeWy();
+
+    Ui::WidgetTestyElementu* ui;
+    ModulCentrali* modul = nullptr;
+    StanProgramu* stanProgramu = nullptr;
+    QMutex mutex;
+    // Updates in a row without a line-element frame.
+    qint32 licznikCiszy = 0;
+    // The sequencer runs because the line stayed silent.
+    quint8 brakOdpowiedzi = 0;
+    // Mode page: 0 idle, 1 declaration requested, 3 write the next channel,
+    // 5 read the next channel back.
+    qint32 stanTrybu = 0;
+    StanKanalow stanKanalow;
+    // 1: the output command is to be sent.
+    qint32 zadanieWyjsc = 0;
+    // Bit i: output slider i at on.
+    quint8 maskaUstawien = 0;
+    // Output test done and failed; the output test's wait dialog polls them.
+    quint8 wyjsciaGotowe = 1;
+    qint32 bladWyjsc = 1;
+    qint32 liczbaWyjsc = 0;
+    // I/O page query: 0 wait, 1 status (0x80), 2 parameters (0xB0).
+    qint32 krokWeWy = 0;
+    quint8 wybierzPonownie = 0;
+    quint8 odswiezSuwaki = 0;
+
+    Funkcja* funkcjeRozkazow[LiczbaRozkazow] = {};
+
+    QVBoxLayout* ukladStronyWeWy = nullptr;
+    QWidget* naglowekWeWy = nullptr;
+    QHBoxLayout* ukladNaglowkaWeWy = nullptr;
+    QLabel* etykietyNaglowkaWeWy[6] = {};
+    WierszWeWy wierszeWejsc[8];
+    WierszWeWy wierszeWejscHV[8];
+    WierszWeWy wierszeWyjsc[8];
+    QSlider* suwaki[8] = {};
+
+    // The selected element: an entry of the tester's line list, or
+    // elementWlasny for a typed number that is not on the line.
+    ElementLinii* element = nullptr;
+    std::unique_ptr<ElementLinii> elementWlasny;
+    quint8 brakLacza = 1;
+    qint32 licznikBlyskania = 0;
+    qint32 zadanieSygnalizacji = 0;
+    QString kolorUszkodzenia;
+    QString kolorNieaktywnegoWyjscia;
+    std::unique_ptr<QStandardItemModel> modelOpisu;
+    std::unique_ptr<QStandardItemModel> modelNumeru;
+    std::unique_ptr<QStandardItemModel> modelTypu;
+    std::unique_ptr<QStandardItemModel> modelStanu;
+    // Open repeat-period dialogs of commands 0, 1 and 2.
+    QPointer<DialogCzasPowtorz> dialogCzasu[3];
 };
 
 #endif

@@ -1,0 +1,139 @@
+#ifndef STANOWISKOELEMENTU_H
+#define STANOWISKOELEMENTU_H
+
+// What the element test window's tests share: the window, a tester module
+// whose line list was filled by an autoconfiguration read of the simulated
+// tester, and a stand-in for the link engine that carries each armed command
+// to the simulated tester and hands its replies to the module.
+
+#include "app/stanprogramu.h"
+#include "element/widgettestyelementu.h"
+#include "link/elementlinii.h"
+#include "link/funkcja.h"
+#include "link/kvt.h"
+#include "support/podajmodulowi.h"
+#include "support/symulatortestera.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QTableWidget>
+#include <QToolBox>
+
+#include <memory>
+
+namespace stanowisko {
+
+inline QByteArray bajtyDanych(const DaneRamki* d)
+{
+    return QByteArray(reinterpret_cast<const char*>(d->bajty()), d->dlugosc());
+}
+
+inline QString hex(const QByteArray& b)
+{
+    return QString::fromLatin1(b.toHex(' '));
+}
+
+// The tester's element-command object for command `numer` (kind 13 with
+// that parameter, or the declaration for 18).
+inline Funkcja* obiektRozkazu(const ModulCentrali& m, int numer)
+{
+    for (int i = 0; i < m.liczbaFunkcji(); ++i) {
+        Funkcja* f = m.funkcja(i);
+        if (numer == WidgetTestyElementu::RozkazDeklaracja ? f->rodzaj() == 17
+                                                            : (f->rodzaj() == 13 && f->parametr() == numer))
+            return f;
+    }
+    return nullptr;
+}
+
+struct Stanowisko
+{
+    Kvt modul{1};
+    symulator::SymulatorTestera tester;
+    StanProgramu stan;
+    std::unique_ptr<WidgetTestyElementu> okno = std::make_unique<WidgetTestyElementu>();
+    // Data blocks of every command carried to the tester, in order.
+    QVector<QByteArray> wyslane;
+
+    // The line list as after an autoconfiguration.
+    void wczytajLinie()
+    {
+        podaj(tester.odpowiedzNaDane(symulator::bajty({0x31, 0x23, 0x08})));
+        modul.nowaRamkaLiniiElementu();
+    }
+
+    void podaj(const QVector<QByteArray>& ramki)
+    {
+        for (const QByteArray& r : ramki)
+            podajModulowi(modul, symulator::daneRamki(r));
+    }
+
+    ElementLinii* elementLinii(int i) { return modul.listaLinii()->element(i); }
+
+    QTableWidget* komorka() const { return okno->findChild<QTableWidget*>(QStringLiteral("tableWidgetNrFabryczny")); }
+    QToolBox* strony() const { return okno->findChild<QToolBox*>(QStringLiteral("toolBox")); }
+    template<class T>
+    T* widget(const char* nazwa) const
+    {
+        return okno->findChild<T*>(QString::fromLatin1(nazwa));
+    }
+    QString tekst(const char* nazwa) const
+    {
+        const QLabel* l = widget<QLabel>(nazwa);
+        return l ? l->text() : QStringLiteral("<brak>");
+    }
+
+    void wpiszNumer(const QString& numer) { komorka()->item(0, 0)->setText(numer); }
+    // Types the number of line element i and lets one update select it.
+    void wybierz(int i)
+    {
+        wpiszNumer(numerFabrycznyTekst(elementLinii(i)));
+        odswiez();
+    }
+
+    void odswiez() { okno->odswiezZModulu(&modul, &stan); }
+
+    // Command numbers armed for sending, in command order.
+    QVector<int> uzbrojone() const
+    {
+        QVector<int> n;
+        for (int k = 0; k < WidgetTestyElementu::LiczbaRozkazow; ++k) {
+            const Funkcja* f = obiektRozkazu(modul, k);
+            if (f && f->daneRamki()->doWyslania())
+                n << k;
+        }
+        return n;
+    }
+
+    QString slot0(int numer) const { return obiektRozkazu(modul, numer)->daneSlotu(0); }
+    QByteArray dane(int numer) const { return bajtyDanych(obiektRozkazu(modul, numer)->daneRamki()); }
+
+    // What the link engine does for armed commands: takes the mark, sends
+    // the data to the tester and hands its replies to the module. Returns
+    // the data sent, empty when nothing was armed.
+    QByteArray przeslij()
+    {
+        QByteArray ostatnie;
+        for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
+            DaneRamki* d = modul.funkcja(i)->daneRamki();
+            if (!d->doWyslania())
+                continue;
+            d->ustawDoWyslania(false);
+            ostatnie = bajtyDanych(d);
+            wyslane << ostatnie;
+            podaj(tester.odpowiedzNaDane(ostatnie));
+        }
+        return ostatnie;
+    }
+
+    // Drops every armed mark without sending.
+    void rozbroj()
+    {
+        for (int i = 0; i < modul.liczbaFunkcji(); ++i)
+            modul.funkcja(i)->daneRamki()->ustawDoWyslania(false);
+    }
+};
+
+} // namespace stanowisko
+
+#endif
