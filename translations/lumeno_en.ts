@@ -2148,5 +2148,169 @@ p, li { white-space: pre-wrap; }
         <source>TEST ZASIĘGU RAV-a</source>
         <translation>RAV RANGE TEST</translation>
     </message>
+    <message>
+        <source>w zasięgu </source>
+        <translation>in range </translation>
+    </message>
+    <message>
+        <source>zadeklarowane</source>
+        <translation>declared</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>STAN ELEMENTU RADIOWEGO</source>
+        <translation>RADIO ELEMENT STATE</translation>
+    </message>
+    <message>
+        <source>ELEMENTY RADIOWE W  ZASIĘGU</source>
+        <translation>RADIO ELEMENTS IN RANGE</translation>
+    </message>
+    <message>
+        <source>Odczyt</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stop(Odczyt)</source>
+        <translation>Stop(Read)</translation>
+    </message>
+    <message>
+        <source>ELEMENTY RADIOWE ZADEKLAROWANE</source>
+        <translation>RADIO ELEMENTS DECLARED</translation>
+    </message>
+    <message>
+        <source>ELEMENTY RADIOWE W ZASIĘGU</source>
+        <translation>RADIO ELEMENTS IN RANGE</translation>
+    </message>
+    <message>
+        <source> - czujka serwisowa</source>
+        <translation> - service detector</translation>
+    </message>
+    <message>
+        <source> - słaba bateria </source>
+        <translation> - weak battery </translation>
+    </message>
+    <message>
+        <source> - wyjęcie czujki z gniazda</source>
+        <translation> - detector removed from its base</translation>
+    </message>
+    <message>
+        <source>brak połączenia</source>
+        <translation>no connection</translation>
+    </message>
+    <message>
+        <source> Nr</source>
+        <translation> No.</translation>
+    </message>
+    <message>
+        <source>  Typ </source>
+        <translation>  Type </translation>
+    </message>
+    <message>
+        <source>  </source>
+        <translation>  </translation>
+    </message>
+    <message>
+        <source> Numer fabryczny</source>
+        <translation> Factory number</translation>
+    </message>
+    <message>
+        <source>dBm_CZ </source>
+        <translation>dBm_CZ </translation>
+    </message>
+    <message>
+        <source>dBm_RAV</source>
+        <translation>dBm_RAV</translation>
+    </message>
+    <message>
+        <source>Pr.</source>
+        <translation>Att.</translation>
+    </message>
+    <message>
+        <source>UWAGI</source>
+        <translation>REMARKS</translation>
+    </message>
+    <message>
+        <source> Czas</source>
+        <translation> Time</translation>
+    </message>
+    <message>
+        <source>Typ elem.</source>
+        <translation>Elem. type</translation>
+    </message>
+    <message>
+        <source> Nr fabryczny</source>
+        <translation> Factory no.</translation>
+    </message>
+    <message>
+        <source>Częstotliwość</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source> Status </source>
+        <translation> Status </translation>
+    </message>
+    <message>
+        <source> próby</source>
+        <translation> attempts</translation>
+    </message>
+    <message>
+        <source>Moc</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Qrf</source>
+        <translation>Qrf</translation>
+    </message>
+    <message>
+        <source>Qrf_24</source>
+        <translation>Qrf_24</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>  Typ  </source>
+        <translation>  Type  </translation>
+    </message>
+    <message>
+        <source>Numer fabryczny:</source>
+        <translation>Factory number:</translation>
+    </message>
+    <message>
+        <source>Numer krótki:</source>
+        <translation>Short number:</translation>
+    </message>
+    <message>
+        <source>Typ elementu:</source>
+        <translation>Element type:</translation>
+    </message>
+    <message>
+        <source>Elementy radiowe:</source>
+        <translation>Radio elements:</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>- Nr ------------ Czas -------- Typ ------------------ Numer fabryczny --- Częstotliwość ---- Status ----- liczba prób ------ opis </source>
+        <translation>- No ------------ Time -------- Type ------------------ Factory number --- Frequency -------- Status ----- attempts ------ remarks </translation>
+    </message>
 </context>
 </TS>

@@ -2128,5 +2128,169 @@ p, li { white-space: pre-wrap; }
         <source>TEST ZASIĘGU RAV-a</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>w zasięgu </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zadeklarowane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAN ELEMENTU RADIOWEGO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ELEMENTY RADIOWE W  ZASIĘGU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odczyt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop(Odczyt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ELEMENTY RADIOWE ZADEKLAROWANE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ELEMENTY RADIOWE W ZASIĘGU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - czujka serwisowa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - słaba bateria </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - wyjęcie czujki z gniazda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak połączenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Nr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Typ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Numer fabryczny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dBm_CZ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dBm_RAV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UWAGI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Czas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ elem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Nr fabryczny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Częstotliwość</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Status </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> próby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qrf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qrf_24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Typ  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numer fabryczny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numer krótki:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ elementu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementy radiowe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Nr ------------ Czas -------- Typ ------------------ Numer fabryczny --- Częstotliwość ---- Status ----- liczba prób ------ opis </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

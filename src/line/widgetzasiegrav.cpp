@@ -1,15 +1,941 @@
 #include "line/widgetzasiegrav.h"
 
+#include "ui_widgetzasiegrav.h"
+
+#include "app/blokadasilnika.h"
 #include "app/stanprogramu.h"
+#include "link/danetestera.h"
+#include "link/funkcja.h"
+#include "link/modulcentrali.h"
+#include "link/typyelementow.h"
+#include "windows/eksportlogu.h"
+#include "windows/rozkazokna.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMutexLocker>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int rodzajRozkazuDoLinii = 13;
+constexpr int typKoncentratora = 16;
+// 50 ms ticks without a frame: above this the link counts as lost.
+constexpr int taktyCiszy = 100;
+// The automatic modes of the tester: polling the line, and not, which the
+// radio traffic of the operations needs.
+constexpr int trybZOdpytywaniem = 9;
+constexpr int trybBezOdpytywania = 10;
+// A tick counter above this repeats the step: 13 ticks (6.5 s) for a query
+// or a parameters request, 7 ticks for a slot read, which counts by two.
+constexpr int limitTaktow = 10;
+
+// The line-element commands by their index among the module's objects of
+// that kind.
+constexpr int rozkazZapytanie = 3;
+constexpr int rozkazReset = 4;
+constexpr int rozkazOdczytSlotu = 6;
+constexpr int rozkazParametry = 12;
+
+// Steps of the operations: send now (1, 3, 4), or wait (0).
+constexpr int krokCzekaj = 0;
+constexpr int krokZapytanie = 1;
+constexpr int krokOdczytSlotu = 3;
+constexpr int krokParametry = 4;
+
+const QString pustyNumerKomorki = QStringLiteral(" 00 00 00 00 00 00");
+// How the editor shows an empty declared slot.
+const QString pustyNumerListy = QStringLiteral(" 00 00 0Y 00 00 00");
+const QString brakPoziomu = QStringLiteral(" --");
+const QString kolumnaKrzyzyka = QStringLiteral(":/exit/grafika/dgray-cross_20_15.png");
+
+QFont czcionkaKomorki()
+{
+    QFont f;
+    f.setPixelSize(11);
+    return f;
+}
+
+QStandardItem* komorka(const QString& tekst)
+{
+    auto* k = new QStandardItem(tekst);
+    k->setFont(czcionkaKomorki());
+    k->setEditable(false);
+    return k;
+}
+
+QStandardItem* komorkaIkony(const QIcon& ikona)
+{
+    auto* k = komorka(QString());
+    k->setIcon(ikona);
+    return k;
+}
+
+QString numerWiersza(int i)
+{
+    return QStringLiteral("%1").arg(i + 1, 3);
+}
+
+void ustawSzerokosci(QTableView* widok, std::initializer_list<int> szerokosci)
+{
+    int c = 0;
+    for (int s : szerokosci)
+        widok->setColumnWidth(c++, s);
+}
+
+// The factory-number column at its width, or wider where the font needs it
+// for the widest production code: a number cut short is no number to a
+// technician.
+void ustawKolumneNumeru(QTableView* widok, int kolumna, int szerokosc, const QFont& czcionka)
+{
+    const int potrzebna = QFontMetrics(czcionka).horizontalAdvance(QStringLiteral(" 00 00 MW 00 00 00")) + 8;
+    widok->setColumnWidth(kolumna, qMax(szerokosc, potrzebna));
+}
+
+void ustawWysokosci(QTableView* widok, int wierszy, int wysokosc)
+{
+    for (int r = 0; r < wierszy; ++r)
+        widok->setRowHeight(r, wysokosc);
+}
+
+// The result tables show a horizontal header only.
+void naglowkiPoziome(QTableView* widok)
+{
+    widok->horizontalHeader()->show();
+    widok->verticalHeader()->hide();
+}
+
+// Row `zmieniony` of a table of `n` rows was changed or appended (-1: none,
+// the list being full): done in place when `model` shows the rows before it.
+bool odswiezWMiejscu(QStandardItemModel* model, int n, int zmieniony,
+                     const std::function<QList<QStandardItem*>(int)>& wiersz)
+{
+    if (!model)
+        return false;
+    if (model->rowCount() == n) {
+        if (zmieniony >= 0 && zmieniony < n) {
+            const QList<QStandardItem*> komorki = wiersz(zmieniony);
+            for (int c = 0; c < komorki.size(); ++c)
+                model->setItem(zmieniony, c, komorki.at(c));
+        }
+        return true;
+    }
+    if (zmieniony == n - 1 && model->rowCount() == n - 1) {
+        model->appendRow(wiersz(zmieniony));
+        return true;
+    }
+    return false;
+}
+
+QString tekstKomorki(const QStandardItemModel* model, int wiersz, int kolumna)
+{
+    const QStandardItem* k = model ? model->item(wiersz, kolumna) : nullptr;
+    if (!k)
+        return QStringLiteral("---");
+    return k->data(Qt::DisplayRole).toString();
+}
+
+} // namespace
 
 WidgetZasiegRAV::WidgetZasiegRAV(QWidget* parent)
-    : OknoNarzedzia(parent, "pushButtonZamknij", &StanProgramu::pokazTestZasiegu)
+    : QWidget(parent)
+    , ui(new Ui::WidgetZasiegRAV)
+    , timer(this)
 {
-    przetlumacz();
+    wZasiegu.reserve(pojemnoscWZasiegu);
+    dziennik.reserve(pojemnoscDziennika);
+    zadeklarowane.reserve(pojemnoscZadeklarowanych);
+
+    ui->setupUi(this);
+    pokaz(ui->tableViewElement, modelOpisowElementu(), nullptr, Tabela::Brak);
+    ustawTabeleElementu();
+    ustawTabeleNumeru();
+    znajdzKoncentrator();
+
+    timer.setObjectName(QStringLiteral("timerOperacji"));
+    timer.setInterval(okresTaktuMs);
+    connect(&timer, SIGNAL(timeout()), this, SLOT(onTimerTick()));
+    timer.start();
+    tekstyZmienione = 0;
+
+    modelListyZadeklarowanej = new QStandardItemModel(0, 0);
+    ui->pushButtonReset->show();
+    ui->pushButtonZapisz->hide();
+}
+
+WidgetZasiegRAV::~WidgetZasiegRAV()
+{
+    timer.stop();
+    delete modelListyZadeklarowanej;
+    delete ui;
+}
+
+void WidgetZasiegRAV::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
+{
+    QMutexLocker blokada(&mutex);
+    brakPolaczenia = (s && s->taktyBezRamki > taktyCiszy) ? 1 : 0;
+    stan = s;
+    if (m != modul) {
+        modul = m;
+        std::fill(std::begin(funkcje), std::end(funkcje), nullptr);
+        for (int i = 0; m && i < m->liczbaFunkcji(); ++i) {
+            Funkcja* f = m->funkcja(i);
+            const int indeks = f->indeks();
+            if (f->rodzaj() == rodzajRozkazuDoLinii
+                && (indeks == rozkazZapytanie || indeks == rozkazReset || indeks == rozkazOdczytSlotu
+                    || indeks == rozkazParametry))
+                funkcje[indeks] = f;
+        }
+    }
+
+    if (modul) {
+        // A slot answer of the concentrator. Taken only while this window
+        // reads the list: otherwise it may be the element configuration
+        // window's, which takes it in its own update.
+        LiniaDozorowa* odczyt = modul->listaRadiowaOdczyt();
+        LiniaDozorowa* lista = modul->listaRadiowa();
+        const quint32 p = odczyt ? odczyt->odebranyNumer() : 0;
+        if (lista && p >= 1 && p <= quint32(liczbaSlotowRadiowych) && tryb == OdczytListy) {
+            const int slot = int(p);
+            ElementLinii* cel = lista->element(slot - 1);
+            const ElementLinii* zrodlo = odczyt->element(slot - 1);
+            for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
+                cel->ustawNumerFabryczny(i, zrodlo->numerFabryczny(i));
+            if (slot == liczbaSlotowRadiowych) {
+                pozycjaStanu = 0;
+                ui->pushButtonReset->setChecked(false);
+                ui->pushButtonReset->setText(tr("Odczyt"));
+                ui->pushButtonStart->show();
+                ui->pushButtonZapisz->show();
+                ui->comboBox->setEnabled(true);
+                tryb = BrakOperacji;
+            } else {
+                // The next tick asks for the slot after the one that answered,
+                // whichever was asked.
+                krok = krokOdczytSlotu;
+                pozycjaOdczytu = slot + 1;
+            }
+            pokazListeZadeklarowana(slot);
+            odczyt->ustawOdebranyNumer(0);
+        }
+
+        // While Start is up the flags wait: a report that came meanwhile is
+        // taken by the first update after the next Start.
+        if (ui->pushButtonStart->isChecked()) {
+            if (modul->nowyOdczytZasiegu()) {
+                if (tryb == Monitorowanie)
+                    przetworzRaportZasiegu();
+                else if (tryb == StanZadeklarowanych)
+                    przetworzParametry();
+            }
+            const bool blad = modul->bladOdczytuZasiegu();
+            if (blad && tryb == Monitorowanie)
+                krok = krokZapytanie;
+        }
+    }
+    ui->frame1->setEnabled(brakPolaczenia == 0);
+}
+
+void WidgetZasiegRAV::przetworzRaportZasiegu()
+{
+    const DaneZasiegu* d = modul->odczytZasiegu();
+    if (!d)
+        return;
+    const OdczytZasiegu r(d->znacznik(), d->element.daneNumeru(), d->stan(), d->kanal, d->poziomRav);
+    // A full list drops the new record; the count stays at the capacity.
+    int nowy = -1;
+    if (int(dziennik.size()) < pojemnoscDziennika) {
+        dziennik.push_back(std::make_unique<OdczytZasiegu>(r));
+        nowy = int(dziennik.size()) - 1;
+    }
+    if (ui->comboBox->currentIndex() == 0) {
+        odswiezDziennik(nowy);
+        krok = krokZapytanie;
+    }
+
+    int zmieniony = -1;
+    for (size_t i = 0; i < wZasiegu.size(); ++i) {
+        OdczytZasiegu* z = wZasiegu[i].get();
+        if (z->element()->porownajNumer(r.element()->daneNumeru())) {
+            // The row keeps the time and RAV level of its first report.
+            z->ustawStatus(r.status());
+            z->ustawStanRadiowy(r.stanRadiowy());
+            z->ustawKanal(r.kanal());
+            zmieniony = int(i);
+            break;
+        }
+    }
+    if (zmieniony < 0 && int(wZasiegu.size()) < pojemnoscWZasiegu) {
+        wZasiegu.push_back(std::make_unique<OdczytZasiegu>(r));
+        zmieniony = int(wZasiegu.size()) - 1;
+    }
+    odswiezWZasiegu(zmieniony);
+}
+
+void WidgetZasiegRAV::przetworzParametry()
+{
+    const DaneZasieguPelne* d = modul->odczytZasieguPelny();
+    if (!d)
+        return;
+    const OdczytZasieguPelny r(d->element.daneNumeru(), d->dane[2], d->dane[3], d->dane[4], d->dane[5], d->dane[6],
+                               d->dane[7]);
+    int zmieniony = -1;
+    for (size_t i = 0; i < zadeklarowane.size(); ++i) {
+        OdczytZasieguPelny* z = zadeklarowane[i].get();
+        if (z->element()->porownajNumer(r.element()->daneNumeru())) {
+            z->ustawCzas(r.czas());
+            z->ustawQrf(r.qrf());
+            z->ustawPoziomCz(r.poziomCz());
+            z->ustawPoziomRav(r.poziomRav());
+            z->ustawQrf24(r.qrf24());
+            zmieniony = int(i);
+            break;
+        }
+    }
+    if (zmieniony < 0 && int(zadeklarowane.size()) < pojemnoscZadeklarowanych) {
+        zadeklarowane.push_back(std::make_unique<OdczytZasieguPelny>(r));
+        zmieniony = int(zadeklarowane.size()) - 1;
+    }
+    krok = krokParametry;
+    odswiezStanZadeklarowanych(zmieniony);
+}
+
+void WidgetZasiegRAV::onTimerTick()
+{
+    QMutexLocker blokada(&mutex);
+    if (tekstyZmienione) {
+        tekstyZmienione = 0;
+        pokaz(ui->tableViewElement, modelOpisowElementu(), nullptr, Tabela::Brak);
+        ustawTabeleElementu();
+    }
+    switch (tryb) {
+    case Monitorowanie:
+        if (krok == krokZapytanie) {
+            budujRozkaz(rozkazZapytanie, 0);
+            wyslijRozkaz(rozkazZapytanie);
+            licznikTaktow = 0;
+            krok = krokCzekaj;
+        } else if (krok == krokCzekaj) {
+            if (licznikTaktow > limitTaktow) {
+                licznikTaktow = 0;
+                if (ui->pushButtonStart->isChecked())
+                    krok = krokZapytanie;
+            } else {
+                ++licznikTaktow;
+            }
+        }
+        break;
+    case OdczytListy:
+        if (krok == krokOdczytSlotu) {
+            budujRozkaz(rozkazOdczytSlotu, pozycjaOdczytu);
+            wyslijRozkaz(rozkazOdczytSlotu);
+            krok = krokCzekaj;
+            licznikTaktow = 1;
+        } else if (krok == krokCzekaj) {
+            if (licznikTaktow > limitTaktow) {
+                licznikTaktow = 0;
+                krok = krokOdczytSlotu;
+            } else {
+                licznikTaktow += 2;
+            }
+        }
+        break;
+    case StanZadeklarowanych:
+        if (krok == krokParametry) {
+            pozycjaStanu = nastepnaPozycjaStanu(pozycjaStanu);
+            budujRozkaz(rozkazParametry, pozycjaStanu);
+            wyslijRozkaz(rozkazParametry);
+            licznikTaktow = 0;
+            krok = krokCzekaj;
+        } else if (krok == krokCzekaj) {
+            if (licznikTaktow > limitTaktow) {
+                licznikTaktow = 0;
+                krok = krokParametry;
+            } else {
+                ++licznikTaktow;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void WidgetZasiegRAV::budujRozkaz(int indeks, int pozycja)
+{
+    Funkcja* f = (indeks >= 0 && indeks < liczbaFunkcji) ? funkcje[indeks] : nullptr;
+    if (!f)
+        return;
+    const QTableWidgetItem* kom = ui->tableWidgetNrFabryczny->item(0, 0);
+    const QString n = normalizujNumerFabryczny(kom ? kom->text() : QString());
+    const QString poczatek = QStringLiteral("31 40 C0 ");
+    QString tekst;
+    switch (indeks) {
+    case rozkazZapytanie:
+        tekst = poczatek + n + QStringLiteral(" 31");
+        break;
+    case rozkazReset:
+        tekst = poczatek + n + QStringLiteral(" 32");
+        break;
+    case rozkazOdczytSlotu:
+        tekst = poczatek + n + QStringLiteral(" B7 %1").arg(pozycja, 2, 16, QLatin1Char(' '));
+        break;
+    case rozkazParametry:
+        if (pozycja == 0) {
+            tekst = QStringLiteral("31 40 C0");
+        } else {
+            // The number as the declared-list editor shows it.
+            const QAbstractItemModel* m = ui->tableViewZasieg->model();
+            const QString e = m ? m->index(pozycja - 1, 0).data().toString() : QString();
+            tekst = poczatek + normalizujNumerFabryczny(e) + QStringLiteral(" B0");
+        }
+        break;
+    default:
+        return;
+    }
+    BlokadaSilnika blokada;
+    f->ustawDaneSlotu(tekst, 0);
+}
+
+void WidgetZasiegRAV::wyslijRozkaz(int indeks)
+{
+    Funkcja* f = (indeks >= 0 && indeks < liczbaFunkcji) ? funkcje[indeks] : nullptr;
+    if (!f)
+        return;
+    BlokadaSilnika blokada;
+    const QString tekst = f->daneSlotu(0);
+    // A number cell can match a line element by its digits and still hold
+    // characters that are no hex (" 10 99 50 00 0g 01" reads as 00 in the
+    // fifth group): such a text gives no frame, so none is flagged.
+    if (!RozkazOkna::poprawny(tekst))
+        return;
+    f->daneRamki()->ustawDane(tekst);
+    f->daneRamki()->ustawDoWyslania(true);
+}
+
+int WidgetZasiegRAV::nastepnaPozycjaStanu(int pozycja) const
+{
+    const QAbstractItemModel* m = ui->tableViewZasieg->model();
+    int c = pozycja + 1 > liczbaSlotowRadiowych ? 1 : pozycja + 1;
+    for (int n = 0; n < liczbaSlotowRadiowych; ++n) {
+        const QString tekst = m ? m->index(c - 1, 0).data().toString() : QString();
+        if (tekst != pustyNumerListy)
+            return c;
+        c = c + 1 > liczbaSlotowRadiowych ? 1 : c + 1;
+    }
+    return 0;
+}
+
+void WidgetZasiegRAV::on_pushButtonStart_clicked(bool checked)
+{
+    QMutexLocker blokada(&mutex);
+    if (checked) {
+        if (ui->comboBox->currentIndex() == 0) {
+            krok = krokZapytanie;
+            tryb = Monitorowanie;
+        } else {
+            // The state table keeps showing the last run until the first answer.
+            zadeklarowane.clear();
+            pozycjaStanu = 0;
+            krok = krokParametry;
+            tryb = StanZadeklarowanych;
+        }
+        if (stan)
+            stan->trybAutomatyczny = trybBezOdpytywania;
+        ui->pushButtonStart->setText(tr("Stop"));
+        ui->pushButtonReset->hide();
+        ui->pushButtonZapisz->hide();
+        ui->comboBox->setEnabled(false);
+    } else {
+        if (stan)
+            stan->trybAutomatyczny = trybZOdpytywaniem;
+        ui->pushButtonStart->setText(tr("Start"));
+        pokazPrzyciskiPoOperacji();
+        tryb = BrakOperacji;
+    }
+}
+
+void WidgetZasiegRAV::pokazPrzyciskiPoOperacji()
+{
+    ui->pushButtonReset->show();
+    ui->pushButtonZapisz->show();
+    ui->comboBox->setEnabled(true);
+}
+
+void WidgetZasiegRAV::on_pushButtonReset_clicked(bool checked)
+{
+    QMutexLocker blokada(&mutex);
+    if (ui->comboBox->currentIndex() == 0) {
+        wyczyscOdczyty();
+        // "Reset" only clears. Left down, the shared button would go into
+        // the declared view pressed, and the first "Odczyt" would stop a read
+        // that never started.
+        ui->pushButtonReset->setChecked(false);
+        return;
+    }
+    if (checked) {
+        pokazListeZadeklarowana(0);
+        if (modul && modul->listaRadiowaOdczyt())
+            modul->listaRadiowaOdczyt()->ustawOdebranyNumer(0);
+        ui->pushButtonReset->setText(tr("Stop(Odczyt)"));
+        ui->pushButtonStart->hide();
+        ui->pushButtonZapisz->hide();
+        ui->comboBox->setEnabled(false);
+        pozycjaOdczytu = 1;
+        tryb = OdczytListy;
+        krok = krokOdczytSlotu;
+        zadeklarowane.clear();
+        pokazStanZadeklarowanych();
+    } else {
+        ui->pushButtonReset->setText(tr("Odczyt"));
+        ui->pushButtonStart->show();
+        ui->pushButtonZapisz->show();
+        ui->comboBox->setEnabled(true);
+        tryb = BrakOperacji;
+    }
+}
+
+void WidgetZasiegRAV::on_tableWidgetNrFabryczny_cellChanged(int, int)
+{
+    znajdzKoncentrator();
+}
+
+void WidgetZasiegRAV::znajdzKoncentrator()
+{
+    pokaz(ui->tableViewNrKrotTyp, modelNumeruKrotkiegoPusty(), nullptr, Tabela::Brak);
+    ui->comboBox->hide();
+
+    QTableWidgetItem* kom = ui->tableWidgetNrFabryczny->item(0, 0);
+    const QString tekst = kom ? kom->text() : QString();
+    quint8 numer[ElementLinii::dlugoscNumeru] = {};
+    bool znaleziony = false;
+    LiniaDozorowa* linia = modul ? modul->listaLinii() : nullptr;
+    if (linia && parsujNumerFabryczny(tekst, numer) == ElementLinii::dlugoscNumeru
+        && numer[0] == typKoncentratora) {
+        const int n = std::min<int>(linia->liczbaElementow(), LiniaDozorowa::pojemnosc);
+        for (int i = 0; i < n; ++i) {
+            const ElementLinii* e = linia->element(i);
+            if (!e->porownajNumerTekst(tekst))
+                continue;
+            if (stan)
+                stan->trybAutomatyczny = trybZOdpytywaniem;
+            pokaz(ui->tableViewNrKrotTyp, modelNumeruKrotkiego(i + 1, nazwaTypu(e), ikonaTypu(e)), nullptr,
+                  Tabela::Brak);
+            zwolnijStart();
+            ui->comboBox->show();
+            wyczyscOdczyty();
+            znaleziony = true;
+        }
+    }
+    if (!znaleziony) {
+        if (stan)
+            stan->trybAutomatyczny = trybZOdpytywaniem;
+        if (kom) {
+            // Not a change of the user's: no second search.
+            const QSignalBlocker cisza(ui->tableWidgetNrFabryczny);
+            kom->setText(pustyNumerKomorki);
+        }
+        zwolnijStart();
+        wyczyscOdczyty();
+    }
+    przetlumaczWidok();
+    ustawTabeleTypu();
+}
+
+void WidgetZasiegRAV::zwolnijStart()
+{
+    ui->pushButtonStart->setChecked(false);
+    ui->pushButtonStart->setText(tr("Start"));
+    // A read of the declared list goes on: its own button stops it.
+    if (tryb == Monitorowanie || tryb == StanZadeklarowanych) {
+        pokazPrzyciskiPoOperacji();
+        tryb = BrakOperacji;
+    }
+}
+
+void WidgetZasiegRAV::przetlumaczWidok()
+{
+    ui->tabWidget->setTabText(1, ui->comboBox->currentIndex() == 1 ? tr("ELEMENTY RADIOWE ZADEKLAROWANE")
+                                                                   : tr("ELEMENTY RADIOWE W ZASIĘGU"));
+}
+
+void WidgetZasiegRAV::on_comboBox_currentIndexChanged(int index)
+{
+    // -1 while the combo is refilled: no view yet.
+    if (index < 0)
+        return;
+    przetlumaczWidok();
+    if (index != 0) {
+        pokazListeZadeklarowana(0);
+        ui->pushButtonReset->setText(tr("Odczyt"));
+        pokazStanZadeklarowanych();
+    } else {
+        pokazDziennik();
+        ui->pushButtonReset->setText(tr("Reset"));
+        pokazWZasiegu();
+    }
+}
+
+void WidgetZasiegRAV::on_tableViewZasieg_clicked(const QModelIndex& index)
+{
+    if (tryb != BrakOperacji || ui->comboBox->currentIndex() != 1 || tabelaZasiegu != Tabela::ListaZadeklarowana)
+        return;
+    if (index.column() != 3 || index.row() < 0 || index.row() >= liczbaSlotowRadiowych)
+        return;
+    LiniaDozorowa* lista = modul ? modul->listaRadiowa() : nullptr;
+    if (!lista)
+        return;
+    lista->element(index.row())->ustawNumerFabrycznyTekst(QStringLiteral("00 00 0Y 00 00 00"));
+    pokazListeZadeklarowana(0);
+}
+
+void WidgetZasiegRAV::on_pushButtonZamknij_clicked()
+{
+    if (stan)
+        stan->pokazTestZasiegu = 0;
 }
 
 void WidgetZasiegRAV::przetlumacz()
 {
-    setWindowTitle(tr("Form"));
-    ustawTytul(tr("TEST ZASIĘGU RAV-a"));
+    const int widok = ui->comboBox->currentIndex();
+    ui->retranslateUi(this);
+    // Refilled, so the panel comes back to the in-range view as after the
+    // user's own switch...
+    ui->comboBox->clear();
+    ui->comboBox->addItems({tr("w zasięgu "), tr("zadeklarowane")});
+    // ...but a running operation keeps its view and its buttons' words: in
+    // the in-range view the parameters requests would take their numbers
+    // from the log's row numbers, and "Reset" would stand where the read is
+    // stopped.
+    if (tryb != BrakOperacji) {
+        ui->comboBox->setCurrentIndex(widok);
+        if (tryb == OdczytListy)
+            ui->pushButtonReset->setText(tr("Stop(Odczyt)"));
+        else
+            ui->pushButtonStart->setText(tr("Stop"));
+    }
+    tekstyZmienione = 1;
+}
+
+QString WidgetZasiegRAV::opisUwag(int a, int b, int c) const
+{
+    QString opis;
+    for (int kod : {a, b, c}) {
+        switch (kod) {
+        case 1: opis += tr(" - czujka serwisowa"); break;
+        case 2: opis += tr(" - słaba bateria "); break;
+        case 3: opis += tr(" - wyjęcie czujki z gniazda"); break;
+        default: break;
+        }
+    }
+    return opis;
+}
+
+QStandardItemModel* WidgetZasiegRAV::nowyModel(const QStringList& naglowki) const
+{
+    auto* m = new QStandardItemModel(0, naglowki.size());
+    m->setHorizontalHeaderLabels(naglowki);
+    return m;
+}
+
+QList<QStandardItem*> WidgetZasiegRAV::wierszWZasiegu(int i) const
+{
+    const OdczytZasiegu& r = *wZasiegu[size_t(i)];
+    // No level icons for a reading of 0 attempts: the element was not heard.
+    const bool bezPoziomu = QLatin1Char(' ') + r.probyTekst() == QLatin1String(" 00");
+    int serwis = 0;
+    int bateria = 0;
+    int wyjecie = 0;
+    const QString stanRadiowy = r.stanRadiowyTekst(&serwis, &bateria, &wyjecie);
+    return {komorka(numerWiersza(i)),
+            komorka(nazwaTypu(r.element())),
+            komorkaIkony(ikonaTypu(r.element())),
+            komorka(numerFabrycznyTekst(r.element())),
+            bezPoziomu ? komorka(brakPoziomu) : komorkaIkony(r.ikonaPoziomuCz()),
+            bezPoziomu ? komorka(brakPoziomu) : komorkaIkony(r.ikonaPoziomuRav()),
+            komorka(r.probyTekst()),
+            komorka(stanRadiowy + opisUwag(serwis, bateria, wyjecie))};
+}
+
+QList<QStandardItem*> WidgetZasiegRAV::wierszDziennika(int i) const
+{
+    const OdczytZasiegu& r = *dziennik[size_t(i)];
+    const QString proby = QLatin1Char(' ') + r.probyTekst();
+    const QString spacja = QStringLiteral(" ");
+    return {komorka(numerWiersza(i)),
+            komorka(spacja + r.czasOdczytuTekst()),
+            komorka(spacja + nazwaTypu(r.element())),
+            komorka(numerFabrycznyTekst(r.element())),
+            komorka(QStringLiteral("   ") + r.czestotliwoscTekst()),
+            komorka(spacja + r.statusTekst()),
+            komorka(proby),
+            komorka(proby == QLatin1String(" 00") ? tr("brak połączenia") : spacja + r.mocTekst())};
+}
+
+QList<QStandardItem*> WidgetZasiegRAV::wierszStanu(int i) const
+{
+    const OdczytZasieguPelny& p = *zadeklarowane[size_t(i)];
+    const bool bezPoziomu = p.qrfTekst() == QLatin1String("00");
+    return {komorka(numerWiersza(i)),
+            komorka(nazwaTypu(p.element())),
+            komorkaIkony(ikonaTypu(p.element())),
+            komorka(numerFabrycznyTekst(p.element())),
+            bezPoziomu ? komorka(brakPoziomu) : komorkaIkony(p.ikonaPoziomuCz()),
+            bezPoziomu ? komorka(brakPoziomu) : komorkaIkony(p.ikonaPoziomuRav()),
+            komorka(p.qrfTekst()),
+            komorka(p.qrf24Tekst()),
+            komorka(p.czasTekst())};
+}
+
+QStandardItemModel* WidgetZasiegRAV::modelWZasiegu() const
+{
+    QStandardItemModel* m = nowyModel({tr(" Nr"), tr("  Typ "), tr("  "), tr(" Numer fabryczny"), tr("dBm_CZ "),
+                                       tr("dBm_RAV"), tr("Pr."), tr("UWAGI")});
+    for (int i = 0; i < int(wZasiegu.size()); ++i)
+        m->appendRow(wierszWZasiegu(i));
+    return m;
+}
+
+QStandardItemModel* WidgetZasiegRAV::modelDziennika() const
+{
+    QStandardItemModel* m = nowyModel({tr(" Nr"), tr(" Czas"), tr("Typ elem."), tr(" Nr fabryczny"),
+                                       tr("Częstotliwość"), tr(" Status "), tr(" próby"), tr("Moc")});
+    for (int i = 0; i < int(dziennik.size()); ++i)
+        m->appendRow(wierszDziennika(i));
+    return m;
+}
+
+QStandardItemModel* WidgetZasiegRAV::modelStanuZadeklarowanych() const
+{
+    QStandardItemModel* m = nowyModel({tr(" Nr"), tr("  Typ "), tr("  "), tr(" Numer fabryczny"), tr("dBm_CZ "),
+                                       tr("dBm_RAV"), tr("Qrf"), tr("Qrf_24"), tr("Czas")});
+    if (tryb == StanZadeklarowanych) {
+        for (int i = 0; i < int(zadeklarowane.size()); ++i)
+            m->appendRow(wierszStanu(i));
+    }
+    return m;
+}
+
+QStandardItemModel* WidgetZasiegRAV::wypelnijListeZadeklarowana(LiniaDozorowa* lista, int biezacy, bool wyczysc)
+{
+    QStandardItemModel* m = modelListyZadeklarowanej;
+    if (wyczysc)
+        m->clear();
+    const int zaznaczony = (biezacy >= 1 && biezacy <= liczbaSlotowRadiowych) ? biezacy - 1 : -1;
+    const ElementLinii pusty;
+    QIcon krzyzyk;
+    krzyzyk.addFile(kolumnaKrzyzyka, QSize(), QIcon::Normal, QIcon::Off);
+    for (int i = 0; i < liczbaSlotowRadiowych; ++i) {
+        const ElementLinii* e = lista ? lista->element(i) : &pusty;
+        QStandardItem* numer = komorka(numerFabrycznyTekst(e));
+        // The number may be typed over: the parameters requests take it from here.
+        numer->setEditable(true);
+        const QList<QStandardItem*> komorki = {numer, komorkaIkony(ikonaTypu(e)), komorka(nazwaTypu(e)),
+                                               komorkaIkony(krzyzyk)};
+        const QBrush tlo = i == zaznaczony ? QBrush(Qt::lightGray) : QBrush(QColor(QStringLiteral("#f0f0f0")));
+        for (int c = 0; c < komorki.size(); ++c) {
+            komorki.at(c)->setBackground(tlo);
+            m->setItem(i, c, komorki.at(c));
+        }
+    }
+    m->setHorizontalHeaderLabels({tr(" Numer fabryczny"), tr("  "), tr("  Typ  "), tr("  ")});
+    return m;
+}
+
+void WidgetZasiegRAV::wyczyscOdczyty()
+{
+    dziennik.clear();
+    wZasiegu.clear();
+    pokazDziennik();
+    pokazWZasiegu();
+}
+
+void WidgetZasiegRAV::pokaz(QTableView* widok, QStandardItemModel* model, Tabela* co, Tabela nowa)
+{
+    if (co)
+        *co = nowa;
+    QAbstractItemModel* stary = widok->model();
+    if (stary == model)
+        return;
+    // The models the builders return have no parent; the window keeps the
+    // one on show and drops it for the next.
+    if (model != modelListyZadeklarowanej)
+        model->setParent(this);
+    QItemSelectionModel* staraSelekcja = widok->selectionModel();
+    widok->setModel(model);
+    delete staraSelekcja;
+    if (stary && stary != modelListyZadeklarowanej)
+        delete stary;
+}
+
+void WidgetZasiegRAV::pokazWZasiegu()
+{
+    pokaz(ui->tableView, modelWZasiegu(), &tabelaWidoku, Tabela::WZasiegu);
+    ustawTabeleWZasiegu();
+}
+
+void WidgetZasiegRAV::pokazStanZadeklarowanych()
+{
+    pokaz(ui->tableView, modelStanuZadeklarowanych(), &tabelaWidoku, Tabela::StanZadeklarowanych);
+    ustawTabeleStanuZadeklarowanych();
+}
+
+void WidgetZasiegRAV::pokazDziennik()
+{
+    pokaz(ui->tableViewZasieg, modelDziennika(), &tabelaZasiegu, Tabela::Dziennik);
+    ustawTabeleDziennika();
+}
+
+void WidgetZasiegRAV::pokazListeZadeklarowana(int biezacy)
+{
+    pokaz(ui->tableViewZasieg,
+          wypelnijListeZadeklarowana(modul ? modul->listaRadiowa() : nullptr, biezacy, false), &tabelaZasiegu,
+          Tabela::ListaZadeklarowana);
+    ustawTabeleListyZadeklarowanej();
+}
+
+// Each report changes one row of a table that can hold hours of them: the
+// view's model takes the row in place, keeping the user's scroll position
+// and selection, and the table is built anew only when the view shows
+// something else.
+void WidgetZasiegRAV::odswiezWZasiegu(int zmieniony)
+{
+    auto* m = tabelaWidoku == Tabela::WZasiegu ? qobject_cast<QStandardItemModel*>(ui->tableView->model()) : nullptr;
+    if (!odswiezWMiejscu(m, int(wZasiegu.size()), zmieniony, [this](int i) { return wierszWZasiegu(i); }))
+        pokazWZasiegu();
+}
+
+void WidgetZasiegRAV::odswiezStanZadeklarowanych(int zmieniony)
+{
+    auto* m = tabelaWidoku == Tabela::StanZadeklarowanych ? qobject_cast<QStandardItemModel*>(ui->tableView->model())
+                                                          : nullptr;
+    const int n = tryb == StanZadeklarowanych ? int(zadeklarowane.size()) : 0;
+    if (!odswiezWMiejscu(m, n, zmieniony, [this](int i) { return wierszStanu(i); }))
+        pokazStanZadeklarowanych();
+}
+
+void WidgetZasiegRAV::odswiezDziennik(int nowy)
+{
+    auto* m = tabelaZasiegu == Tabela::Dziennik ? qobject_cast<QStandardItemModel*>(ui->tableViewZasieg->model())
+                                                : nullptr;
+    if (!odswiezWMiejscu(m, int(dziennik.size()), nowy, [this](int i) { return wierszDziennika(i); }))
+        pokazDziennik();
+}
+
+QStandardItemModel* WidgetZasiegRAV::modelOpisowElementu() const
+{
+    auto* m = new QStandardItemModel(4, 1);
+    const QStringList opisy = {tr("Numer fabryczny:"), tr("Numer krótki:"), tr("Typ elementu:"),
+                               tr("Elementy radiowe:")};
+    for (int r = 0; r < opisy.size(); ++r)
+        m->setItem(r, 0, komorka(opisy.at(r)));
+    return m;
+}
+
+QStandardItemModel* WidgetZasiegRAV::modelNumeruKrotkiego(int pozycja, const QString& typ, const QIcon& ikona) const
+{
+    auto* m = new QStandardItemModel(2, 2);
+    m->setItem(0, 0, komorka(QStringLiteral("%1").arg(pozycja, 3)));
+    m->setItem(0, 1, komorka(QString()));
+    m->setItem(1, 0, komorka(typ));
+    m->setItem(1, 1, komorkaIkony(ikona));
+    return m;
+}
+
+QStandardItemModel* WidgetZasiegRAV::modelNumeruKrotkiegoPusty() const
+{
+    const ElementLinii pusty;
+    return modelNumeruKrotkiego(0, QStringLiteral("  - "), ikonaTypu(&pusty));
+}
+
+void WidgetZasiegRAV::ustawTabeleElementu()
+{
+    ustawSzerokosci(ui->tableViewElement, {140});
+    ustawWysokosci(ui->tableViewElement, 4, 25);
+}
+
+void WidgetZasiegRAV::ustawTabeleNumeru()
+{
+    QTableWidget* komorka = ui->tableWidgetNrFabryczny;
+    ustawKolumneNumeru(komorka, 0, 100, komorka->font());
+    // The cell grows with its column, within the 120 pixels of its strip.
+    komorka->setFixedWidth(qMin(120, qMax(105, komorka->columnWidth(0) + 5)));
+    ustawWysokosci(ui->tableWidgetNrFabryczny, 1, 20);
+}
+
+void WidgetZasiegRAV::ustawTabeleTypu()
+{
+    ustawSzerokosci(ui->tableViewNrKrotTyp, {80, 25});
+    ustawWysokosci(ui->tableViewNrKrotTyp, 2, 25);
+}
+
+void WidgetZasiegRAV::ustawTabeleWZasiegu()
+{
+    naglowkiPoziome(ui->tableView);
+    ustawSzerokosci(ui->tableView, {30, 70, 23, 110, 50, 60, 30, 400});
+    ustawKolumneNumeru(ui->tableView, 3, 110, czcionkaKomorki());
+}
+
+void WidgetZasiegRAV::ustawTabeleStanuZadeklarowanych()
+{
+    naglowkiPoziome(ui->tableView);
+    ustawSzerokosci(ui->tableView, {30, 70, 23, 110, 50, 60, 30, 50, 30});
+    ustawKolumneNumeru(ui->tableView, 3, 110, czcionkaKomorki());
+}
+
+void WidgetZasiegRAV::ustawTabeleDziennika()
+{
+    naglowkiPoziome(ui->tableViewZasieg);
+    ustawSzerokosci(ui->tableViewZasieg, {23, 70, 70, 110, 90, 40, 40, 110});
+    ustawKolumneNumeru(ui->tableViewZasieg, 3, 110, czcionkaKomorki());
+}
+
+void WidgetZasiegRAV::ustawTabeleListyZadeklarowanej()
+{
+    ui->tableViewZasieg->horizontalHeader()->show();
+    ui->tableViewZasieg->verticalHeader()->show();
+    ustawSzerokosci(ui->tableViewZasieg, {110, 25, 80, 25});
+    ustawKolumneNumeru(ui->tableViewZasieg, 0, 110, czcionkaKomorki());
+    ui->tableViewZasieg->setDragDropOverwriteMode(true);
+    ui->tableViewZasieg->setDefaultDropAction(Qt::CopyAction);
+}
+
+void WidgetZasiegRAV::on_pushButtonZapisz_clicked()
+{
+    const QString plik = QFileDialog::getSaveFileName(this, tr("Zapisz"), QStringLiteral("*.csv"));
+    if (plik.isEmpty())
+        return;
+    zapiszDziennik(plik);
+}
+
+void WidgetZasiegRAV::zapiszDziennik(const QString& plik)
+{
+    // The whole log as it is now, whichever table the view shows.
+    std::unique_ptr<QStandardItemModel> model(modelDziennika());
+    QString tekst = tr("- Nr ------------ Czas -------- Typ ------------------ Numer fabryczny --- Częstotliwość "
+                       "---- Status ----- liczba prób ------ opis ");
+    tekst += QStringLiteral("\n\n");
+    const QString odstep = QStringLiteral("\t ");
+    for (int r = 0; r < model->rowCount(); ++r) {
+        tekst += tekstKomorki(model.get(), r, 0);
+        for (int c = 1; c < model->columnCount(); ++c)
+            tekst += odstep + tekstKomorki(model.get(), r, c);
+        tekst += QLatin1Char('\n');
+    }
+    // The box (if any) comes from here, with no lock of this window held.
+    if (!zapiszEksport(this, plik, tekst, nullptr))
+        return;
+    ustawTabeleDziennika();
+    delete modelDziennikaDoPliku;
+    modelDziennikaDoPliku = model.release();
+    modelDziennikaDoPliku->setParent(this);
+}
+
+QString WidgetZasiegRAV::tekstKomorkiDziennika(int wiersz, int kolumna) const
+{
+    return tekstKomorki(modelDziennikaDoPliku, wiersz, kolumna);
 }

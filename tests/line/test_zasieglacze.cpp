@@ -1,0 +1,178 @@
+// The radio-range test window in the running program, against the simulated
+// tester over a real serial link (a socat pair found through the program's
+// own port dialog): the concentrator typed in, monitoring with its commands
+// at the tester and the reports in the tables, the log saved through the
+// file dialog, and the declared list read slot by slot and then asked for
+// its elements' parameters.
+
+#include "app/mainwindow.h"
+
+#include "app/blokadasilnika.h"
+#include "app/pomocnicyokna.h"
+#include "line/widgetzasiegrav.h"
+#include "link/funkcja.h"
+#include "link/modulcentrali.h"
+#include "support/laczetestowe.h"
+#include "windows/oknafunkcji.h"
+
+#include <QComboBox>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString bladPrzestrzeni;
+
+const QString numerRav = QStringLiteral(" 10 99 5Y 00 00 01");
+const QString numerTir = QStringLiteral(" 16 00 6Y 00 00 11");
+const QByteArray zapytanie = QByteArray::fromHex("3140c0109919000001" "31");
+
+} // namespace
+
+class TestZasiegLacze : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void monitorowanieIZapis();
+    void listaIStanZadeklarowanych();
+
+private:
+    template<class T>
+    T* w(const char* nazwa) const
+    {
+        return m_zasieg->findChild<T*>(QString::fromLatin1(nazwa));
+    }
+    int ileOdebranych(const QByteArray& dane) const
+    {
+        int n = 0;
+        for (const symulator::RamkaSymulatora& r : m_lacze->strona.sim.odebrane())
+            n += r.dane == dane ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<KatalogRoboczy> m_katalog;
+    std::unique_ptr<lacze::ParaLacza> m_lacze;
+    std::unique_ptr<MainWindow> m_okno;
+    WidgetZasiegRAV* m_zasieg = nullptr;
+};
+
+void TestZasiegLacze::initTestCase()
+{
+    QVERIFY2(bladPrzestrzeni.isEmpty(), qPrintable(bladPrzestrzeni));
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    m_katalog = std::make_unique<KatalogRoboczy>();
+    m_lacze = std::make_unique<lacze::ParaLacza>();
+    const QString blad = m_lacze->uruchom();
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+
+    // The radio-range window on screen; the port stored from the last run.
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.flagi.oknoZasiegRAV = 1;
+    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
+    QVERIFY(zapiszKonfiguracjeTestu(u));
+    m_okno = std::make_unique<MainWindow>();
+    m_okno->show();
+    przejdzDialogiStartu(m_okno.get());
+    if (QTest::currentTestFailed())
+        return;
+    m_zasieg = m_okno->findChild<WidgetZasiegRAV*>();
+    QVERIFY(m_zasieg);
+    QVERIFY(m_zasieg->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
+
+    // The tester reads the line, as the element configuration window has it do.
+    ModulCentrali* modul = m_okno->biezacyModul();
+    {
+        BlokadaSilnika blokada;
+        Funkcja* f = funkcjaRodzaju(*modul, 8);
+        f->daneRamki()->ustawDane(f->daneSlotu(0));
+        f->daneRamki()->ustawDoWyslania(true);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(modul->stanOdczytu()[0], 4, 5000);
+}
+
+void TestZasiegLacze::cleanupTestCase()
+{
+    m_okno.reset();
+    m_lacze.reset();
+    m_katalog.reset();
+}
+
+void TestZasiegLacze::monitorowanieIZapis()
+{
+    w<QTableWidget>("tableWidgetNrFabryczny")->item(0, 0)->setText(numerRav);
+    QVERIFY(w<QComboBox>("comboBox")->isVisible());
+    auto* start = w<QPushButton>("pushButtonStart");
+    auto* dziennik = w<QTableView>("tableViewZasieg");
+    auto* wZasiegu = w<QTableView>("tableView");
+    start->click();
+    // Both radio elements heard, each query sent after the last report.
+    QTRY_VERIFY_WITH_TIMEOUT(dziennik->model()->rowCount() >= 3, 10000);
+    start->click();
+    QVERIFY(ileOdebranych(zapytanie) >= 3);
+    QCOMPARE(dziennik->model()->index(0, 3).data().toString(), numerTir);
+    QCOMPARE(wZasiegu->model()->rowCount(), 2);
+    QCOMPARE(wZasiegu->model()->index(1, 7).data().toString(), QStringLiteral("0080 - wyjęcie czujki z gniazda"));
+    // Stop holds: no query after the last report has come in.
+    const int rzedy = dziennik->model()->rowCount();
+    QTest::qWait(1200);
+    const int zapytania = ileOdebranych(zapytanie);
+    QTest::qWait(1200);
+    QCOMPARE(ileOdebranych(zapytanie), zapytania);
+    QCOMPARE(dziennik->model()->rowCount(), rzedy);
+
+    const QString plik = m_katalog->sciezka(QStringLiteral("zasieg.csv"));
+    OdpowiedzPliku odpowiedz;
+    odpowiedz.sciezka = plik;
+    odpowiedz.uzbroj();
+    w<QPushButton>("pushButtonZapisz")->click();
+    QVERIFY(odpowiedz.widziany);
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linie = f.readAll().split('\n');
+    QCOMPARE(linie.size(), dziennik->model()->rowCount() + 3);
+    QVERIFY(linie.at(2).startsWith("  1\t "));
+    QVERIFY(linie.at(2).contains("\t  16 00 6Y 00 00 11\t    866.700\t  20\t  02\t  -70"));
+}
+
+void TestZasiegLacze::listaIStanZadeklarowanych()
+{
+    auto* widok = w<QComboBox>("comboBox");
+    auto* reset = w<QPushButton>("pushButtonReset");
+    auto* lista = w<QTableView>("tableViewZasieg");
+    auto* stan = w<QTableView>("tableView");
+    widok->setCurrentIndex(1);
+    reset->click();
+    QCOMPARE(reset->text(), QStringLiteral("Stop(Odczyt)"));
+    // Sixteen slots, each asked on the tick after the last answer.
+    QTRY_COMPARE_WITH_TIMEOUT(reset->text(), QStringLiteral("Odczyt"), 20000);
+    QCOMPARE(lista->model()->index(0, 0).data().toString(), numerTir);
+    QCOMPARE(lista->model()->index(1, 0).data().toString(), QStringLiteral(" 36 00 6A 00 00 12"));
+
+    auto* start = w<QPushButton>("pushButtonStart");
+    start->click();
+    QTRY_COMPARE_WITH_TIMEOUT(stan->model()->rowCount(), 1, 5000);
+    start->click();
+    QCOMPARE(stan->model()->index(0, 3).data().toString(), numerTir);
+    QCOMPARE(stan->model()->index(0, 6).data().toString(), QStringLiteral("97"));
+    QCOMPARE(ileOdebranych(QByteArray::fromHex("3140c016001e000011b0")), 1);
+}
+
+int main(int argc, char** argv)
+{
+    bladPrzestrzeni = lacze::prywatnaPrzestrzenMontowania();
+    QApplication aplikacja(argc, argv);
+    TestZasiegLacze test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_zasieglacze.moc"
