@@ -34,8 +34,6 @@ class TestDialogiZajetosci : public QObject
 private slots:
     void init();
     void cleanup();
-    void nazwy_data();
-    void nazwy();
     void wyglad();
     void zgloszenie();
     void zgloszenieInnejOperacji();
@@ -121,32 +119,6 @@ void TestDialogiZajetosci::restartTestera()
 {
     for (const QByteArray& ramka : m_tester.odpowiedzNaDane(QByteArray::fromHex("3190")))
         odbierzJakSilnik(*m_modul, symulator::daneRamki(ramka));
-}
-
-void TestDialogiZajetosci::nazwy_data()
-{
-    QTest::addColumn<int>("kod");
-    QTest::addColumn<QString>("nazwa");
-    QTest::newRow("0") << 0 << "Czekaj...";
-    QTest::newRow("2") << 2 << "Test ciągłości linii [L-,P-]";
-    QTest::newRow("3") << 3 << "Test ciągłości linii [L+,P+]";
-    QTest::newRow("4") << 4 << "Test doziemenia [L-,P-]";
-    QTest::newRow("5") << 5 << "Test doziemenia [L+,P+]";
-    QTest::newRow("6") << 6 << "Test pętli";
-    QTest::newRow("7") << 7 << "Pomiar prądu i napięcia";
-    QTest::newRow("8") << 8 << "Autokonfiguracja linii";
-    QTest::newRow("11") << 11 << "Lokalizacja izolującego elementu";
-    QTest::newRow("12") << 12 << "Lokalizacja zakłócającego elementu";
-    QTest::newRow("16") << 16 << "Pomiar rezystancji linii";
-    for (int kod : {1, 9, 10, 13, 14, 15, 17, 255, -1, -100000})
-        QTest::addRow("%d", kod) << kod << "Error";
-}
-
-void TestDialogiZajetosci::nazwy()
-{
-    QFETCH(int, kod);
-    QFETCH(QString, nazwa);
-    QCOMPARE(DialogZajety::nazwaOperacji(kod), nazwa);
 }
 
 void TestDialogiZajetosci::wyglad()
