@@ -41,8 +41,6 @@ WidgetTesty::WidgetTesty(QWidget* parent)
 {
     ui->setupUi(this);
     ui->toolBox->layout()->setSpacing(6);
-    for (int& s : stanTestu)
-        s = 0;
     // The buttons sit in different widgets but Qt would still group them (it
     // looks for auto-exclusive buttons among all descendants of the first
     // one's parent) and then refuse to uncheck the first: the window sets
@@ -51,7 +49,6 @@ WidgetTesty::WidgetTesty(QWidget* parent)
     ui->radioButton_2->setAutoExclusive(false);
     ui->radioButton->setChecked(true);
     ui->checkBox->hide();
-    modul = nullptr;
     dopasujSzerokosc();
 }
 
