@@ -152,13 +152,6 @@ WidgetTestyElementu::WidgetTestyElementu(QWidget* parent)
 
 WidgetTestyElementu::~WidgetTestyElementu()
 {
-    // The wait dialogs are children of this window and report their end
-    // through destroyed(); QWidget deletes children after this class is
-    // gone, so that report would land in a half-destroyed window.
-    for (QObject* dziecko : children()) {
-        if (qobject_cast<DialogTrybPracy*>(dziecko) || qobject_cast<DialogTestWyjsc*>(dziecko))
-            disconnect(dziecko, nullptr, this, nullptr);
-    }
     delete ui;
 }
 

@@ -46,6 +46,15 @@ inline Funkcja* obiektRozkazu(const ModulCentrali& m, int numer)
     return nullptr;
 }
 
+// A line element of the simulated tester.
+inline symulator::ElementSymulowany elementSymulowany(quint8 typ, quint8 ostatni, int bajtyStanu = 2)
+{
+    symulator::ElementSymulowany e;
+    e.numer = {typ, 0x00, 10, 0x00, 0x00, ostatni};
+    e.bajtyStanu = bajtyStanu;
+    return e;
+}
+
 struct Stanowisko
 {
     Kvt modul{1};
@@ -124,6 +133,24 @@ struct Stanowisko
             podaj(tester.odpowiedzNaDane(ostatnie));
         }
         return ostatnie;
+    }
+
+    // A state report of line element i reaches the module: a line-element
+    // frame, so the window's sequencer runs on the next update.
+    void ramkaLinii(int i)
+    {
+        tester.wyslijStanElementu(i);
+        for (const QByteArray& d : tester.wezDaneWyjscia())
+            podajModulowi(modul, d);
+    }
+
+    // The link's round: what is armed goes out, the answers come back, the
+    // window updates. Returns the data sent.
+    QByteArray runda()
+    {
+        const QByteArray b = przeslij();
+        odswiez();
+        return b;
     }
 
     // Drops every armed mark without sending.

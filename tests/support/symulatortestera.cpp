@@ -529,6 +529,14 @@ void SymulatorTestera::obsluzRozkazElementu(const QByteArray& d)
         k = (k + 1) % e->wZasiegu.size();
         break;
     }
+    case 0x94:
+    case 0x95:
+        // The VOM-7001 switches its relay and reports it in bit 7 of its
+        // first status byte; no answer of its own follows.
+        if (e->typ() == 64)
+            e->stan1 = quint8(rozkaz == 0x94 ? (e->stan1 | 0x80) : (e->stan1 & 0x7F));
+        wyslij(daneStanuElementu(*e));
+        break;
     default:
         // Status requests, LEDs, signalling and output switches are answered
         // with the element's state.
