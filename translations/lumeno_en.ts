@@ -71,6 +71,27 @@
     </message>
 </context>
 <context>
+    <name>DialogDodajFunkcje</name>
+    <message>
+        <source>Błąd sygnalizatora</source>
+        <translation>Sounder fault</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p align=&quot;center&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Sygnalizator zgłasza uszkodzenie sprzętowe !&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p align=&quot;center&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;The sounder reports a hardware fault!&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DialogInfo</name>
     <message>
         <source>Info</source>
@@ -1405,6 +1426,70 @@
     <message>
         <source>TEST SYGNALIZATORÓW</source>
         <translation>SOUNDER TEST</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Poprzedni</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Następny</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source> Nr</source>
+        <translation> No.</translation>
+    </message>
+    <message>
+        <source> O.</source>
+        <translation> Br.</translation>
+    </message>
+    <message>
+        <source>  </source>
+        <translation>  </translation>
+    </message>
+    <message>
+        <source>  Typ  </source>
+        <translation>  Type  </translation>
+    </message>
+    <message>
+        <source> Numer fabryczny</source>
+        <translation> Factory number</translation>
+    </message>
+    <message>
+        <source>U </source>
+        <translation>F </translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation>HF</translation>
+    </message>
+    <message>
+        <source>A </source>
+        <translation>A </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Element: </source>
+        <translation>Element: </translation>
+    </message>
+    <message>
+        <source>   Nr.fabryczny: </source>
+        <translation>   Factory no.: </translation>
+    </message>
+    <message>
+        <source>  (t:</source>
+        <translation>  (t:</translation>
+    </message>
+    <message>
+        <source>s)</source>
+        <translation>s)</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,11 @@ bool ElementSymulowany::wielokanalowy() const
     return (typ() >= 67 && typ() <= 78) || typ() == 112;
 }
 
+bool ElementSymulowany::sygnalizator() const
+{
+    return typ() == 18 || typ() == 24 || typ() == 56 || (typ() >= 80 && typ() <= 88);
+}
+
 SymulatorTestera::SymulatorTestera(QObject* parent)
     : QObject(parent)
     , m_linia(liniaPrzykladowa())
@@ -537,9 +542,17 @@ void SymulatorTestera::obsluzRozkazElementu(const QByteArray& d)
             e->stan1 = quint8(rozkaz == 0x94 ? (e->stan1 | 0x80) : (e->stan1 & 0x7F));
         wyslij(daneStanuElementu(*e));
         break;
+    case 0xD1:
+    case 0xD2:
+        // A sounder switches its acoustic signalling (status byte 1, bit 7)
+        // and reports its new state; other elements only report theirs.
+        if (e->sygnalizator())
+            e->stan1 = rozkaz == 0xD1 ? quint8(e->stan1 | 0x80) : quint8(e->stan1 & ~0x80);
+        wyslij(daneStanuElementu(*e));
+        break;
     default:
-        // Status requests, LEDs, signalling and output switches are answered
-        // with the element's state.
+        // Status requests, LEDs and output switches are answered with the
+        // element's state.
         wyslij(daneStanuElementu(*e));
         break;
     }

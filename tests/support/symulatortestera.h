@@ -49,6 +49,8 @@ struct ElementSymulowany
 
     quint8 typ() const { return numer[0]; }
     bool wielokanalowy() const;
+    // Elements with acoustic signalling, switched by the commands D1 and D2.
+    bool sygnalizator() const;
 };
 
 // A scripted stand-in for the KVT-8000 at the other end of the serial link.

@@ -1,0 +1,788 @@
+// The sounder test window as a real widget on a tester module: the table
+// built from an autoconfiguration of the simulated tester, the choice of the
+// sounder, the commands the step machine arms tick by tick (answered by the
+// simulated tester in-process, or not at all), the fault pop-up and what the
+// window writes into the status record for the main window.
+
+#include "app/narzedzia.h"
+#include "app/stanprogramu.h"
+#include "line/dialogdodajfunkcje.h"
+#include "line/widgettestyaku.h"
+#include "link/funkcja.h"
+#include "link/kvt.h"
+#include "link/qnt.h"
+#include "link/typyelementow.h"
+#include "support/podajmodulowi.h"
+#include "support/symulatortestera.h"
+
+#include <QAbstractItemModelTester>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QTranslator>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+using symulator::ElementSymulowany;
+using symulator::NumerFabryczny;
+
+namespace {
+
+ElementSymulowany element(NumerFabryczny numer, quint8 nrOdg = 0)
+{
+    ElementSymulowany e;
+    e.numer = numer;
+    e.nrOdg = nrOdg;
+    e.bajtyStanu = 2;
+    return e;
+}
+
+// Detector, CUV-8001 (watched), VOM-7001, KOJ-8046AD (indicator), CEF-5006
+// (watched), detector.
+QVector<ElementSymulowany> liniaTestowa()
+{
+    return {element({3, 0x12, 7, 0x34, 0x56, 0x78}),      element({81, 0x00, 179, 0x00, 0x00, 0x07}, 1),
+            element({64, 0x00, 12, 0x01, 0x02, 0x03}, 1), element({18, 0x00, 20, 0x00, 0x01, 0x02}, 2),
+            element({88, 0x10, 40, 0x00, 0x02, 0x03}),    element({3, 0x12, 7, 0x34, 0x56, 0x79})};
+}
+
+// The data bytes each of the line's elements is addressed with.
+const QStringList adresy{"03 12 07 34 56 78", "51 00 b3 00 00 07", "40 00 0c 01 02 03",
+                         "12 00 14 00 01 02", "58 10 28 00 02 03", "03 12 07 34 56 79"};
+
+QString rozkaz(int wiersz, const char* kod)
+{
+    return QStringLiteral("31 40 c0 ") + adresy.at(wiersz) + QLatin1Char(' ') + QLatin1String(kod);
+}
+
+QImage obraz(const QIcon& ikona)
+{
+    return ikona.pixmap(16, 16).toImage();
+}
+
+} // namespace
+
+class TestWidgetTestyAku : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tabela();
+    void tabelaTylkoPoZakonczonejAutokonfiguracji();
+    void stanyWierszy();
+    void wybor_data();
+    void wybor();
+    void przebiegWskaznika();
+    void przebiegObserwowany_data();
+    void przebiegObserwowany();
+    void jedenKomunikatDoOk();
+    void przejscieMiedzySygnalizatorami();
+    void stop();
+    void stopPrzedWlaczeniem();
+    void bezOdpowiedziIBezPotwierdzenia();
+    void klikniecia();
+    void przebudowaWTrakcieTestu();
+    void startStopPrzedTabela();
+    void zmianaModulu();
+    void zamkniecieIPrzetlumaczenie();
+    void dialogBledu();
+    void zrzuty();
+
+private:
+    // One refresh of the main window: serves the ring-clear requests as its
+    // engine does, then updates the window twice, as its refresh does.
+    void odswiez();
+    void autokonfiguracja();
+    // One tick of the window's timer; the commands it armed are delivered to
+    // the simulated tester (unless `milczy`), whose answers reach the module.
+    // Returns the data of the armed commands as hex text.
+    QStringList takt(bool milczy = false);
+    // `n` ticks; each armed command as "tick: text", ticks counted from 1.
+    QStringList takty(int n, bool milczy = false);
+    void start();
+    QString tekstKomorki(int wiersz, int kolumna) const;
+    QPushButton* przycisk(const char* nazwa) const;
+    bool wyroznionyWiersz(int wiersz) const;
+    QTableView* widok() const { return okno->findChild<QTableView*>(QStringLiteral("tableView")); }
+
+    std::unique_ptr<Kvt> kvt;
+    std::unique_ptr<StanProgramu> stan;
+    std::unique_ptr<symulator::SymulatorTestera> tester;
+    std::unique_ptr<WidgetTestyAku> okno;
+    std::unique_ptr<QAbstractItemModelTester> sprawdzacz;
+};
+
+void TestWidgetTestyAku::init()
+{
+    kvt = std::make_unique<Kvt>(1);
+    stan = std::make_unique<StanProgramu>();
+    tester = std::make_unique<symulator::SymulatorTestera>();
+    tester->ustawLinie(liniaTestowa());
+    okno = std::make_unique<WidgetTestyAku>();
+    sprawdzacz = std::make_unique<QAbstractItemModelTester>(okno->model,
+                                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // The tester's list-changed event of a fresh module is taken by the first refresh.
+    odswiez();
+    okno->show();
+}
+
+void TestWidgetTestyAku::cleanup()
+{
+    sprawdzacz.reset();
+    okno.reset();
+    tester.reset();
+    stan.reset();
+    kvt.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        delete w;
+}
+
+void TestWidgetTestyAku::odswiez()
+{
+    if (stan->czyscBuforNadawczy || stan->czyscBuforOdbiorczy) {
+        stan->czyscBuforNadawczy = 0;
+        stan->czyscBuforOdbiorczy = 0;
+        stan->potwierdzenieCzyszczenia = 1;
+    }
+    okno->odswiezZModulu(kvt.get(), stan.get());
+    okno->odswiezZModulu(kvt.get(), stan.get());
+}
+
+void TestWidgetTestyAku::autokonfiguracja()
+{
+    for (const QByteArray& r : tester->odpowiedzNaDane(symulator::bajty({0x31, 0x23, 0x08})))
+        podajModulowi(*kvt, symulator::daneRamki(r));
+    QCOMPARE(kvt->stanOdczytu()[0], int(Kvt::OdczytZakonczony));
+    odswiez();
+}
+
+QStringList TestWidgetTestyAku::takt(bool milczy)
+{
+    okno->onTimerTick();
+    QStringList teksty;
+    for (int i = 0; i < kvt->liczbaFunkcji(); ++i) {
+        DaneRamki* d = kvt->funkcja(i)->daneRamki();
+        if (!d->doWyslania())
+            continue;
+        d->ustawDoWyslania(false);
+        const QByteArray dane(reinterpret_cast<const char*>(d->bajty()), d->dlugosc());
+        teksty << QString::fromLatin1(dane.toHex(' '));
+        if (milczy)
+            continue;
+        for (const QByteArray& r : tester->odpowiedzNaDane(dane))
+            podajModulowi(*kvt, symulator::daneRamki(r));
+    }
+    return teksty;
+}
+
+QStringList TestWidgetTestyAku::takty(int n, bool milczy)
+{
+    QStringList wynik;
+    for (int t = 1; t <= n; ++t) {
+        for (const QString& r : takt(milczy))
+            wynik << QStringLiteral("%1: %2").arg(t).arg(r);
+    }
+    return wynik;
+}
+
+void TestWidgetTestyAku::start()
+{
+    przycisk("pushButtonStart")->click();
+    odswiez();
+}
+
+QString TestWidgetTestyAku::tekstKomorki(int wiersz, int kolumna) const
+{
+    return widok()->model()->index(wiersz, kolumna).data().toString();
+}
+
+QPushButton* TestWidgetTestyAku::przycisk(const char* nazwa) const
+{
+    return okno->findChild<QPushButton*>(QLatin1String(nazwa));
+}
+
+bool TestWidgetTestyAku::wyroznionyWiersz(int wiersz) const
+{
+    const QBrush tlo = widok()->model()->index(wiersz, 0).data(Qt::BackgroundRole).value<QBrush>();
+    return tlo.color() == QColor(192, 192, 192);
+}
+
+void TestWidgetTestyAku::tabela()
+{
+    QCOMPARE(widok()->model()->rowCount(), 0);
+    QVERIFY(!okno->zegar.isActive());
+    autokonfiguracja();
+
+    QAbstractItemModel* m = widok()->model();
+    QCOMPARE(m->rowCount(), 6);
+    QCOMPARE(m->columnCount(), 8);
+    QStringList naglowki;
+    for (int k = 0; k < 8; ++k)
+        naglowki << m->headerData(k, Qt::Horizontal).toString();
+    QCOMPARE(naglowki, (QStringList{" Nr", " O.", "  ", "  Typ  ", " Numer fabryczny", "U ", "US", "A "}));
+    QCOMPARE(tekstKomorki(0, 0), QStringLiteral("  1"));
+    QCOMPARE(tekstKomorki(5, 0), QStringLiteral("  6"));
+    QCOMPARE(tekstKomorki(0, 1), QStringLiteral(" - "));
+    QCOMPARE(tekstKomorki(3, 1), QStringLiteral(" 2"));
+    QCOMPARE(tekstKomorki(1, 3), QStringLiteral("CUV-8001"));
+    QCOMPARE(tekstKomorki(3, 3), QStringLiteral("KOJ-8046AD"));
+    QCOMPARE(tekstKomorki(4, 3), QStringLiteral("CEF-5006"));
+    for (int w = 0; w < 6; ++w) {
+        QCOMPARE(tekstKomorki(w, 4), numerFabrycznyTekst(kvt->listaAutokonfiguracji()->element(w)));
+        QCOMPARE(obraz(m->index(w, 2).data(Qt::DecorationRole).value<QIcon>()),
+                 obraz(ikonaTypu(kvt->listaAutokonfiguracji()->element(w))));
+        for (int k = 0; k < 8; ++k)
+            QCOMPARE(m->index(w, k).data(Qt::FontRole).value<QFont>().pixelSize(), 11);
+        for (int k = 5; k < 8; ++k)
+            QCOMPARE(obraz(m->index(w, k).data(Qt::DecorationRole).value<QIcon>()), obraz(ikonaStanuLinii(0)));
+    }
+    QVERIFY(widok()->horizontalHeader()->isVisible());
+    QVERIFY(!widok()->verticalHeader()->isVisible());
+    QCOMPARE(widok()->columnWidth(4), 110);
+    QVERIFY(okno->zegar.isActive());
+    QCOMPARE(okno->zegar.interval(), 200);
+
+    // Later refreshes without a list change leave the model alone.
+    QSignalSpy przebudowy(m, &QAbstractItemModel::modelReset);
+    QSignalSpy zmiany(m, &QAbstractItemModel::dataChanged);
+    for (int i = 0; i < 5; ++i)
+        odswiez();
+    QCOMPARE(przebudowy.count(), 0);
+    QCOMPARE(zmiany.count(), 0);
+    // A tick with no element state change touches no cell either.
+    takt();
+    QCOMPARE(zmiany.count(), 0);
+}
+
+void TestWidgetTestyAku::tabelaTylkoPoZakonczonejAutokonfiguracji()
+{
+    autokonfiguracja();
+    QSignalSpy przebudowy(okno->model, &QAbstractItemModel::modelReset);
+    // A read that fails after its start raises the list event with a state
+    // other than "finished": the table stays as it was.
+    tester->ustawBladOdczytu(5);
+    tester->ustawLinie({liniaTestowa().at(1)});
+    for (const QByteArray& r : tester->odpowiedzNaDane(symulator::bajty({0x31, 0x23, 0x08})))
+        podajModulowi(*kvt, symulator::daneRamki(r));
+    QCOMPARE(kvt->stanOdczytu()[0], int(Kvt::OdczytBlad));
+    odswiez();
+    QCOMPARE(przebudowy.count(), 0);
+    QCOMPARE(okno->model->rowCount(), 6);
+    // The next good read rebuilds it.
+    tester->ustawBladOdczytu(0);
+    autokonfiguracja();
+    QCOMPARE(przebudowy.count(), 1);
+    QCOMPARE(okno->model->rowCount(), 1);
+    QCOMPARE(tekstKomorki(0, 3), QStringLiteral("CUV-8001"));
+}
+
+void TestWidgetTestyAku::stanyWierszy()
+{
+    autokonfiguracja();
+    QAbstractItemModel* m = widok()->model();
+    auto ikona = [m](int w, int k) { return obraz(m->index(w, k).data(Qt::DecorationRole).value<QIcon>()); };
+    LiniaDozorowa* linia = kvt->listaLinii();
+    // The current line list is the copy made by the read; its states are
+    // what the rows show, by position.
+    linia->element(1)->ustawStan1(0x80);
+    linia->element(1)->ustawStan2(0x80);
+    linia->element(0)->ustawStan1(0x20);
+    // Status byte 2 bit 7 on a detector is no sounder hardware fault.
+    linia->element(5)->ustawStan2(0x80);
+    takt();
+    QCOMPARE(ikona(1, 7), obraz(ikonaStanuLinii(1)));
+    QCOMPARE(ikona(1, 6), obraz(ikonaStanuLinii(3)));
+    QCOMPARE(ikona(0, 7), obraz(ikonaStanuLinii(1)));
+    QCOMPARE(ikona(5, 6), obraz(ikonaStanuLinii(0)));
+    QCOMPARE(ikona(1, 5), obraz(ikonaStanuLinii(linia->element(1)->czyUszkodzenie() ? 2 : 0)));
+    QCOMPARE(okno->sygnalizacja[1], quint8(1));
+    QCOMPARE(okno->uszkodzenie[1], quint8(1));
+    QCOMPARE(okno->uszkodzenie[5], quint8(0));
+
+    // A row whose number text does not parse keeps its column 6.
+    okno->komorki[1][4]->setText(QStringLiteral("###"));
+    linia->element(1)->ustawStan2(0x00);
+    takt();
+    QCOMPARE(ikona(1, 6), obraz(ikonaStanuLinii(0)));
+    linia->element(1)->ustawStan2(0x80);
+    takt();
+    QCOMPARE(ikona(1, 6), obraz(ikonaStanuLinii(0)));
+    QCOMPARE(okno->uszkodzenie[1], quint8(0));
+
+    // A shorter current list: the rows past it keep their last states.
+    linia->element(0)->ustawStan1(0x20);
+    linia->ustawLiczbeElementow(1);
+    takt();
+    linia->element(1)->ustawStan1(0x00);
+    takt();
+    QCOMPARE(ikona(1, 7), obraz(ikonaStanuLinii(1)));
+    QCOMPARE(okno->sygnalizacja[1], quint8(1));
+
+    // Only changed cells are written.
+    QSignalSpy zmiany(m, &QAbstractItemModel::dataChanged);
+    takt();
+    QCOMPARE(zmiany.count(), 0);
+    linia->element(0)->ustawStan1(0x00);
+    takt();
+    QCOMPARE(zmiany.count(), 1);
+}
+
+void TestWidgetTestyAku::wybor_data()
+{
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<QStringList>("przyciski");
+    QTest::addColumn<int>("wybrany");
+
+    QTest::newRow("start na sygnalizatorze") << 3 << QStringList{"Start"} << 3;
+    QTest::newRow("start na innym typie: następny w dół") << 0 << QStringList{"Start"} << 1;
+    QTest::newRow("start za ostatnim sygnalizatorem zawija") << 5 << QStringList{"Start"} << 1;
+    QTest::newRow("następny pomija inne typy") << 1 << QStringList{"Start", "Następny"} << 3;
+    QTest::newRow("następny z ostatniego zawija") << 4 << QStringList{"Start", "Następny"} << 1;
+    QTest::newRow("poprzedni z pierwszego zawija") << 1 << QStringList{"Start", "Poprzedni"} << 4;
+    QTest::newRow("poprzedni pomija inne typy") << 3 << QStringList{"Start", "Poprzedni"} << 1;
+    QTest::newRow("tam i z powrotem") << 1 << QStringList{"Start", "Następny", "Następny", "Poprzedni"} << 3;
+}
+
+void TestWidgetTestyAku::wybor()
+{
+    QFETCH(int, wiersz);
+    QFETCH(QStringList, przyciski);
+    QFETCH(int, wybrany);
+    autokonfiguracja();
+    okno->biezacyWiersz = wiersz;
+    for (const QString& p : przyciski) {
+        if (p == QLatin1String("Start"))
+            przycisk("pushButtonStart")->click();
+        else
+            // Clicked as its slot: the button is disabled during the watch.
+            QMetaObject::invokeMethod(okno.get(), p == QStringLiteral("Następny") ? "on_pushButtonNatepny_clicked"
+                                                                                 : "on_pushButtonPoprzedni_clicked");
+    }
+    QCOMPARE(okno->biezacyWiersz, wybrany);
+    QCOMPARE(okno->numerBiezacy, normalizujNumerFabryczny(tekstKomorki(wybrany, 4)));
+    QCOMPARE(okno->typBiezacy, tekstKomorki(wybrany, 3));
+    QCOMPARE(okno->krok, 1);
+    for (int w = 0; w < 6; ++w)
+        QCOMPARE(wyroznionyWiersz(w), w == wybrany);
+    // The handshake: out of polling, both rings cleared, a fresh watch window.
+    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->czyscBuforNadawczy, quint8(1));
+    QCOMPARE(stan->czyscBuforOdbiorczy, quint8(1));
+    QCOMPARE(okno->licznikCzasu, 50);
+}
+
+void TestWidgetTestyAku::przebiegWskaznika()
+{
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    start();
+    QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Stop"));
+    QVERIFY(przycisk("pushButtonNatepny")->isVisible());
+    QVERIFY(przycisk("pushButtonPoprzedni")->isVisible());
+    // Nothing to switch off first; D1, then once confirmed the red indicator,
+    // again every 6 ticks for as long as the sounder stays selected.
+    QCOMPARE(takty(16), (QStringList{"3: " + rozkaz(3, "d1"), "10: " + rozkaz(3, "82"), "16: " + rozkaz(3, "82")}));
+    QCOMPARE(okno->krok, 6);
+    QCOMPARE(okno->licznikCzasu, 0);
+    QVERIFY(przycisk("pushButtonNatepny")->isEnabled());
+    QVERIFY(przycisk("pushButtonPoprzedni")->isEnabled());
+    // The sounder's own answer to D1 lit its alarm/signalling icon.
+    QCOMPARE(obraz(okno->model->index(3, 7).data(Qt::DecorationRole).value<QIcon>()), obraz(ikonaStanuLinii(1)));
+    // An indicator-group sounder is never watched for a fault.
+    tester->linia()[3].stan2 = 0x80;
+    takty(20);
+    QVERIFY(!okno->findChild<DialogDodajFunkcje*>());
+    QCOMPARE(okno->bladPokazany, quint8(0));
+}
+
+void TestWidgetTestyAku::przebiegObserwowany_data()
+{
+    QTest::addColumn<int>("taktUszkodzenia"); // 0: from the start, -1: never
+    QTest::addColumn<QStringList>("rozkazy");
+    QTest::addColumn<QString>("linia");       // the pop-up's line, empty for none
+
+    const QString d1 = "3: " + rozkaz(1, "d1");
+    QTest::newRow("uszkodzenie od razu")
+        << 0 << QStringList{d1, "5: " + rozkaz(1, "80")}
+        << QStringLiteral("Element: CUV-8001   Nr.fabryczny:  51 00 b3 00 00 07  (t: 0s)");
+    QTest::newRow("uszkodzenie po 4 s")
+        << 20
+        << QStringList{d1, "5: " + rozkaz(1, "80"), "12: " + rozkaz(1, "80"), "19: " + rozkaz(1, "80"),
+                       "26: " + rozkaz(1, "80")}
+        << QStringLiteral("Element: CUV-8001   Nr.fabryczny:  51 00 b3 00 00 07  (t: 4s)");
+    QStringList zapytania{d1};
+    for (int t = 5; t <= 54; t += 7)
+        zapytania << QStringLiteral("%1: %2").arg(t).arg(rozkaz(1, "80"));
+    QTest::newRow("bez uszkodzenia przez 10 s") << -1 << zapytania << QString();
+}
+
+void TestWidgetTestyAku::przebiegObserwowany()
+{
+    QFETCH(int, taktUszkodzenia);
+    QFETCH(QStringList, rozkazy);
+    QFETCH(QString, linia);
+    autokonfiguracja();
+    if (taktUszkodzenia == 0)
+        tester->linia()[1].stan2 = 0x80;
+    start();
+    QStringList wyslane;
+    for (int t = 1; t <= 60; ++t) {
+        if (t == taktUszkodzenia)
+            tester->linia()[1].stan2 = 0x80;
+        for (const QString& r : takt())
+            wyslane << QStringLiteral("%1: %2").arg(t).arg(r);
+    }
+    QCOMPARE(wyslane, rozkazy);
+    // The watch is over either way: the buttons are free, the machine idle,
+    // the test still running and the tester still out of polling.
+    QCOMPARE(okno->krok, 0);
+    QCOMPARE(okno->licznikCzasu, 0);
+    QVERIFY(przycisk("pushButtonNatepny")->isEnabled());
+    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(okno->testUruchomiony, quint8(1));
+
+    auto* blad = okno->findChild<DialogDodajFunkcje*>();
+    if (linia.isEmpty()) {
+        QVERIFY(!blad);
+        // A fault after the watch only shows in column 6.
+        tester->linia()[1].stan2 = 0x80;
+        tester->wyslijStanElementu(1);
+        for (const QByteArray& d : tester->wezDaneWyjscia())
+            podajModulowi(*kvt, d);
+        takt();
+        QVERIFY(!okno->findChild<DialogDodajFunkcje*>());
+        QCOMPARE(obraz(okno->model->index(1, 6).data(Qt::DecorationRole).value<QIcon>()), obraz(ikonaStanuLinii(3)));
+        return;
+    }
+    QVERIFY(blad);
+    QVERIFY(blad->isVisible());
+    QVERIFY(blad->isModal());
+    QCOMPARE(blad->findChild<QTextEdit*>(QStringLiteral("textEdit_2"))->toPlainText(), linia);
+    QCOMPARE(okno->bladPokazany, quint8(1));
+}
+
+void TestWidgetTestyAku::jedenKomunikatDoOk()
+{
+    autokonfiguracja();
+    tester->linia()[1].stan2 = 0x80;
+    tester->linia()[4].stan2 = 0x80;
+    start();
+    takty(8);
+    QPointer<DialogDodajFunkcje> pierwszy = okno->findChild<DialogDodajFunkcje*>();
+    QVERIFY(pierwszy);
+    // The next watched sounder also reports a fault while the first pop-up is open: no second one.
+    QMetaObject::invokeMethod(okno.get(), "on_pushButtonNatepny_clicked");
+    QCOMPARE(okno->biezacyWiersz, 3);
+    QMetaObject::invokeMethod(okno.get(), "on_pushButtonNatepny_clicked");
+    QCOMPARE(okno->biezacyWiersz, 4);
+    odswiez();
+    takty(12);
+    QCOMPARE(okno->krok, 0);
+    QCOMPARE(okno->findChildren<DialogDodajFunkcje*>().size(), 1);
+    // OK re-arms it: the next fault opens a new pop-up.
+    pierwszy->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!pierwszy);
+    QCOMPARE(okno->bladPokazany, quint8(0));
+    QMetaObject::invokeMethod(okno.get(), "on_pushButtonPoprzedni_clicked");
+    QMetaObject::invokeMethod(okno.get(), "on_pushButtonPoprzedni_clicked");
+    QCOMPARE(okno->biezacyWiersz, 1);
+    odswiez();
+    takty(12);
+    auto* drugi = okno->findChild<DialogDodajFunkcje*>();
+    QVERIFY(drugi);
+    QVERIFY(drugi->findChild<QTextEdit*>(QStringLiteral("textEdit_2"))->toPlainText().contains("CUV-8001"));
+    // Dismissed with Esc it is gone without re-arming: no further pop-up.
+    QTest::keyClick(drugi, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!okno->findChild<DialogDodajFunkcje*>());
+    QCOMPARE(okno->bladPokazany, quint8(1));
+    QMetaObject::invokeMethod(okno.get(), "on_pushButtonPoprzedni_clicked");
+    odswiez();
+    takty(12);
+    QVERIFY(!okno->findChild<DialogDodajFunkcje*>());
+}
+
+void TestWidgetTestyAku::przejscieMiedzySygnalizatorami()
+{
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    start();
+    takty(5);
+    QCOMPARE(okno->krok, 6);
+    QMetaObject::invokeMethod(okno.get(), "on_pushButtonNatepny_clicked");
+    QCOMPARE(okno->biezacyWiersz, 4);
+    QVERIFY(wyroznionyWiersz(4) && !wyroznionyWiersz(3));
+    odswiez();
+    // A first " D2" that the sounder does not answer: the machine waits on
+    // its flag and sends it again after six ticks; " D1" for B only once A
+    // has confirmed.
+    QCOMPARE(takt(true), QStringList{rozkaz(3, "d2")});
+    QCOMPARE(takty(6, true), QStringList{});
+    QCOMPARE(takty(3), (QStringList{"1: " + rozkaz(3, "d2"), "3: " + rozkaz(4, "d1")}));
+    QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
+    QCOMPARE(tester->linia()[4].stan1 & 0x80, 0x80);
+    QCOMPARE(okno->poprzedniWiersz, 4);
+    QCOMPARE(okno->numerPoprzedni, okno->numerBiezacy);
+}
+
+void TestWidgetTestyAku::stop()
+{
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    start();
+    takty(5);
+    stan->potwierdzenieCzyszczenia = 0;
+    przycisk("pushButtonStart")->click();
+    QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Start"));
+    QVERIFY(!przycisk("pushButtonNatepny")->isVisible());
+    QVERIFY(!przycisk("pushButtonPoprzedni")->isVisible());
+    for (int w = 0; w < 6; ++w)
+        QVERIFY(!wyroznionyWiersz(w));
+    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(okno->krok, 7);
+    // Nothing moves until the rings have been cleared.
+    QCOMPARE(takty(3), QStringList{});
+    odswiez();
+    QCOMPARE(takty(3), QStringList{"1: " + rozkaz(3, "d2")});
+    QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
+    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(okno->krok, 0);
+    QCOMPARE(okno->testUruchomiony, quint8(0));
+}
+
+void TestWidgetTestyAku::stopPrzedWlaczeniem()
+{
+    autokonfiguracja();
+    przycisk("pushButtonStart")->click();
+    przycisk("pushButtonStart")->click();
+    odswiez();
+    // Nothing was switched on, so nothing is switched off; polling comes back
+    // once the row in poprzedniWiersz shows no signalling.
+    kvt->listaLinii()->element(0)->ustawStan1(0x80);
+    QCOMPARE(takty(4, true), QStringList{});
+    QCOMPARE(okno->krok, 12);
+    QCOMPARE(stan->trybAutomatyczny, 10);
+    kvt->listaLinii()->element(0)->ustawStan1(0x00);
+    QCOMPARE(takty(3, true), QStringList{});
+    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(okno->krok, 0);
+}
+
+void TestWidgetTestyAku::bezOdpowiedziIBezPotwierdzenia()
+{
+    autokonfiguracja();
+    start();
+    // The rings not yet cleared: the machine holds, the watch window keeps
+    // its value and the buttons stay disabled.
+    stan->potwierdzenieCzyszczenia = 0;
+    QCOMPARE(takty(10), QStringList{});
+    QCOMPARE(okno->krok, 1);
+    QVERIFY(!przycisk("pushButtonNatepny")->isEnabled());
+    stan->potwierdzenieCzyszczenia = 1;
+    // An element that never answers: " D1" every 7 ticks, without end.
+    const QString d1 = rozkaz(1, "d1");
+    QCOMPARE(takty(24, true), (QStringList{"3: " + d1, "10: " + d1, "17: " + d1, "24: " + d1}));
+    QCOMPARE(okno->krok, 10);
+    QCOMPARE(okno->licznikCzasu, 50);
+    QVERIFY(!przycisk("pushButtonNatepny")->isEnabled());
+    // The line status panel restoring polling parks the machine where it is.
+    stan->potwierdzenieCzyszczenia = 0;
+    QCOMPARE(takty(14, true), QStringList{});
+    QCOMPARE(okno->krok, 10);
+}
+
+void TestWidgetTestyAku::klikniecia()
+{
+    autokonfiguracja();
+    QTableView* v = widok();
+    auto kliknij = [v](int wiersz) {
+        const QRect r = v->visualRect(v->model()->index(wiersz, 4));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    // No test running: nothing is selected, but the tester is taken out of
+    // polling all the same.
+    kliknij(1);
+    QCOMPARE(okno->krok, 0);
+    QCOMPARE(okno->numerBiezacy, QString());
+    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->czyscBuforNadawczy, quint8(1));
+    odswiez();
+
+    okno->biezacyWiersz = 3;
+    start();
+    takty(5);
+    QCOMPARE(okno->krok, 6);
+    QCOMPARE(okno->licznikCzasu, 0);
+    // A click on a non-sounder row reloads the watch window only.
+    kliknij(2);
+    QCOMPARE(okno->krok, 6);
+    QCOMPARE(okno->biezacyWiersz, 3);
+    QCOMPARE(okno->licznikCzasu, 50);
+    odswiez();
+    takt();
+    QCOMPARE(okno->licznikCzasu, 0);
+    // A click on a sounder selects it.
+    kliknij(1);
+    QCOMPARE(okno->biezacyWiersz, 1);
+    QCOMPARE(okno->krok, 1);
+    QVERIFY(wyroznionyWiersz(1));
+    odswiez();
+    QCOMPARE(takty(3), (QStringList{"1: " + rozkaz(3, "d2"), "3: " + rozkaz(1, "d1")}));
+}
+
+void TestWidgetTestyAku::przebudowaWTrakcieTestu()
+{
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    start();
+    takty(5);
+    okno->przetlumacz();
+    odswiez();
+    QCOMPARE(okno->krok, 0);
+    QCOMPARE(okno->biezacyWiersz, 0);
+    QCOMPARE(okno->numerBiezacy, QString());
+    QCOMPARE(okno->numerPoprzedni, QString());
+    QCOMPARE(okno->testUruchomiony, quint8(1));
+    QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Start"));
+    QVERIFY(przycisk("pushButtonNatepny")->isVisible());
+    // The next press stops the test, with no " D2" for the sounder left on:
+    // polling comes back only once that sounder goes quiet by other means.
+    przycisk("pushButtonStart")->click();
+    odswiez();
+    QCOMPARE(takty(20), QStringList{});
+    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Start"));
+    QVERIFY(!przycisk("pushButtonNatepny")->isVisible());
+    kvt->listaLinii()->element(3)->ustawStan1(0x00);
+    QCOMPARE(takty(3), QStringList{});
+    QCOMPARE(stan->trybAutomatyczny, 9);
+}
+
+void TestWidgetTestyAku::startStopPrzedTabela()
+{
+    przycisk("pushButtonStart")->click();
+    QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Stop"));
+    QCOMPARE(okno->krok, 0);
+    QCOMPARE(stan->trybAutomatyczny, 9);
+    przycisk("pushButtonStart")->click();
+    QCOMPARE(okno->krok, 7);
+    QCOMPARE(stan->trybAutomatyczny, 10);
+    QVERIFY(!okno->zegar.isActive());
+    autokonfiguracja();
+    QCOMPARE(okno->krok, 0);
+    QCOMPARE(stan->trybAutomatyczny, 10);
+}
+
+// A window handed another module drops the command objects of the one
+// before (which may be gone): with a line module nothing is armed anywhere,
+// with a new tester its own objects are used.
+void TestWidgetTestyAku::zmianaModulu()
+{
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    start();
+    takty(5);
+    kvt->listaLinii()->element(3)->ustawStan1(0x00);
+
+    Qnt qnt(2, 64);
+    okno->odswiezZModulu(&qnt, stan.get());
+    QStringList stare = takty(8, true);
+    QCOMPARE(stare, QStringList{});
+
+    auto nowy = std::make_unique<Kvt>(1);
+    kvt.swap(nowy);
+    nowy.reset();
+    odswiez();
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    przycisk("pushButtonStart")->click(); // stop
+    przycisk("pushButtonStart")->click(); // start again
+    odswiez();
+    QCOMPARE(takty(3), QStringList{"3: " + rozkaz(3, "d1")});
+}
+
+void TestWidgetTestyAku::zamkniecieIPrzetlumaczenie()
+{
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    start();
+    stan->pokazTestSygnalizatorow = 1;
+    przycisk("pushButtonZamknij")->click();
+    QCOMPARE(stan->pokazTestSygnalizatorow, quint8(0));
+    // The test goes on behind the closed panel.
+    QVERIFY(okno->zegar.isActive());
+    QCOMPARE(takty(3), QStringList{"3: " + rozkaz(3, "d1")});
+
+    QTranslator angielski;
+    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&angielski);
+    okno->przetlumacz();
+    odswiez();
+    QCOMPARE(okno->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("SOUNDER TEST"));
+    QCOMPARE(przycisk("pushButtonNatepny")->text(), QStringLiteral("Next"));
+    QCOMPARE(okno->model->headerData(4, Qt::Horizontal).toString(), QStringLiteral(" Factory number"));
+    QCoreApplication::removeTranslator(&angielski);
+}
+
+void TestWidgetTestyAku::dialogBledu()
+{
+    QPointer<DialogDodajFunkcje> d = new DialogDodajFunkcje;
+    QSignalSpy przyjete(d.data(), &QDialog::accepted);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Błąd sygnalizatora"));
+    QVERIFY(d->isModal());
+    QVERIFY(d->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(d->windowFlags() & Qt::WindowContextHelpButtonHint));
+    auto* komunikat = d->findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    auto* linia = d->findChild<QTextEdit*>(QStringLiteral("textEdit_2"));
+    QCOMPARE(komunikat->toPlainText().trimmed(), QStringLiteral("Sygnalizator zgłasza uszkodzenie sprzętowe !"));
+    QCOMPARE(linia->toPlainText(), QString());
+    d->ustawTekst(QStringLiteral("Element: CEF-5006"));
+    d->ustawTekst(QStringLiteral("Element: CUV-8001   Nr.fabryczny:  51 00 b3 00 00 07  (t: 3s)"));
+    QCOMPARE(linia->toPlainText(), QStringLiteral("Element: CUV-8001   Nr.fabryczny:  51 00 b3 00 00 07  (t: 3s)"));
+    QCOMPARE(linia->document()->blockCount(), 1);
+    QCOMPARE(komunikat->toPlainText().trimmed(), QStringLiteral("Sygnalizator zgłasza uszkodzenie sprzętowe !"));
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    zrzut(d, QStringLiteral("dialog_blad_sygnalizatora"));
+    QTest::keyClick(d, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!d);
+    QCOMPARE(przyjete.count(), 0);
+
+    d = new DialogDodajFunkcje;
+    QSignalSpy przyjete2(d.data(), &QDialog::accepted);
+    d->show();
+    d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!d);
+    QCOMPARE(przyjete2.count(), 1);
+}
+
+void TestWidgetTestyAku::zrzuty()
+{
+    autokonfiguracja();
+    tester->linia()[4].stan2 = 0x80;
+    okno->biezacyWiersz = 4;
+    start();
+    takty(8);
+    okno->resize(355, 420);
+    QTest::qWait(50);
+    zrzut(okno.get(), QStringLiteral("test_sygnalizatorow"));
+    auto* blad = okno->findChild<DialogDodajFunkcje*>();
+    QVERIFY(blad);
+    QVERIFY(QTest::qWaitForWindowExposed(blad));
+    zrzut(blad, QStringLiteral("test_sygnalizatorow_blad"));
+}
+
+QTEST_MAIN(TestWidgetTestyAku)
+#include "test_widgettestyaku.moc"
