@@ -59,6 +59,7 @@ private slots:
 
 private:
     friend class TestWidgetTestyAku;
+    friend class TestTestyAkuLacze;
 
     static constexpr int maksWierszy = 255;
     static constexpr int liczbaKolumn = 8;

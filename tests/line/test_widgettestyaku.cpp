@@ -246,7 +246,15 @@ void TestWidgetTestyAku::tabela()
     }
     QVERIFY(widok()->horizontalHeader()->isVisible());
     QVERIFY(!widok()->verticalHeader()->isVisible());
-    QCOMPARE(widok()->columnWidth(4), 110);
+    // Every column fits beside the others, and the factory number (the
+    // widest text) fits its column without being cut.
+    int szerokosc = 0;
+    for (int k = 0; k < 8; ++k)
+        szerokosc += widok()->columnWidth(k);
+    QVERIFY(szerokosc <= widok()->viewport()->width());
+    const QRect komorka = widok()->visualRect(m->index(0, 4));
+    const QFont czcionka = m->index(0, 4).data(Qt::FontRole).value<QFont>();
+    QVERIFY(QFontMetrics(czcionka).horizontalAdvance(tekstKomorki(0, 4)) + 6 <= komorka.width());
     QVERIFY(okno->zegar.isActive());
     QCOMPARE(okno->zegar.interval(), 200);
 
