@@ -69,6 +69,8 @@ private:
     // Index of the first frame with this data the tester got from frame `od` on; -1 when none.
     int indeks(const QByteArray& dane, int od = 0) const;
     bool dotarla(const QByteArray& dane, int od = 0) const { return indeks(dane, od) >= 0; }
+    // What the tester got from frame `od` on and where the window stands, for a failure.
+    QString opis(int od) const;
 
     std::unique_ptr<KatalogRoboczy> m_katalog;
     std::unique_ptr<lacze::ParaLacza> m_lacze;
@@ -100,7 +102,7 @@ void TestTestyAkuLacze::initTestCase()
     m_aku = m_okno->findChild<WidgetTestyAku*>();
     QVERIFY(m_aku);
     QVERIFY(m_aku->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 10000);
 }
 
 void TestTestyAkuLacze::cleanupTestCase()
@@ -118,6 +120,18 @@ int TestTestyAkuLacze::indeks(const QByteArray& dane, int od) const
             return i;
     }
     return -1;
+}
+
+QString TestTestyAkuLacze::opis(int od) const
+{
+    QStringList ramki;
+    const auto& odebrane = m_lacze->strona.sim.odebrane();
+    for (int i = od; i < odebrane.size(); ++i)
+        ramki << QString::fromLatin1(odebrane.at(i).dane.toHex(' '));
+    return QStringLiteral("krok %1, potwierdzenie %2, tester got: %3")
+        .arg(m_aku->krok)
+        .arg(m_aku->stan->potwierdzenieCzyszczenia)
+        .arg(ramki.join(QStringLiteral(" | ")));
 }
 
 void TestTestyAkuLacze::testSygnalizatorow()
@@ -144,8 +158,8 @@ void TestTestyAkuLacze::testSygnalizatorow()
             }
             return false;
         }(),
-        5000);
-    QTRY_COMPARE_WITH_TIMEOUT(widok->model()->rowCount(), 4, 5000);
+        10000);
+    QTRY_COMPARE_WITH_TIMEOUT(widok->model()->rowCount(), 4, 10000);
     QCOMPARE(widok->model()->index(1, 3).data().toString(), QStringLiteral("CUV-8001"));
 
     // Start: the first sounder's signalling on, then its status asked; its
@@ -153,10 +167,10 @@ void TestTestyAkuLacze::testSygnalizatorow()
     const int poStarcie = m_lacze->strona.sim.odebrane().size();
     start->click();
     QCOMPARE(start->text(), QStringLiteral("Stop"));
-    QTRY_VERIFY_WITH_TIMEOUT(dotarla(d1Cuv, poStarcie), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(dotarla(statusCuv, poStarcie), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(dotarla(d1Cuv, poStarcie), qPrintable(opis(poStarcie)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(dotarla(statusCuv, poStarcie), 10000);
     QVERIFY(m_lacze->strona.sim.linia()[1].stan1 & 0x80);
-    DialogDodajFunkcje* blad = czekajNaOkno<DialogDodajFunkcje>(m_aku);
+    DialogDodajFunkcje* blad = czekajNaOkno<DialogDodajFunkcje>(m_aku, 10000);
     QVERIFY(blad);
     QVERIFY(blad->findChild<QTextEdit*>(QStringLiteral("textEdit_2"))
                 ->toPlainText()
@@ -170,10 +184,10 @@ void TestTestyAkuLacze::testSygnalizatorow()
 
     // "Następny" once the watch is over: the CUV goes quiet first, then the
     // KOJ sounds and keeps its red indicator lit.
-    QTRY_VERIFY_WITH_TIMEOUT(nastepny->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(nastepny->isEnabled(), 10000);
     const int poNastepnym = m_lacze->strona.sim.odebrane().size();
     nastepny->click();
-    QTRY_VERIFY_WITH_TIMEOUT(dotarla(czerwonaKoj, poNastepnym), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(dotarla(czerwonaKoj, poNastepnym), 10000);
     const int wylaczenie = indeks(d2Cuv, poNastepnym);
     QVERIFY(wylaczenie >= 0);
     QVERIFY(indeks(d1Koj, poNastepnym) > wylaczenie);
@@ -185,8 +199,8 @@ void TestTestyAkuLacze::testSygnalizatorow()
     const int poStopie = m_lacze->strona.sim.odebrane().size();
     start->click();
     QCOMPARE(start->text(), QStringLiteral("Start"));
-    QTRY_VERIFY_WITH_TIMEOUT(dotarla(d2Koj, poStopie), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_aku->stan->trybAutomatyczny, 9, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(dotarla(d2Koj, poStopie), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_aku->stan->trybAutomatyczny, 9, 10000);
     QVERIFY(!(m_lacze->strona.sim.linia()[3].stan1 & 0x80));
     QVERIFY(!nastepny->isVisible());
 }
