@@ -2112,6 +2112,462 @@ p, li { white-space: pre-wrap; }
         <source>      NO   </source>
         <translation>      NO   </translation>
     </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>1 - normalna praca  </source>
+        <translation>1 - normal operation  </translation>
+    </message>
+    <message>
+        <source>2 - testowanie czujki [2s]</source>
+        <translation>2 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>3 - normalna praca  </source>
+        <translation>3 - normal operation  </translation>
+    </message>
+    <message>
+        <source>4 - testowanie czujki [2s]</source>
+        <translation>4 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>5 - normalna praca  </source>
+        <translation>5 - normal operation  </translation>
+    </message>
+    <message>
+        <source>6 - testowanie czujki [2s]</source>
+        <translation>6 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>7 - normalna praca  </source>
+        <translation>7 - normal operation  </translation>
+    </message>
+    <message>
+        <source>8 - testowanie czujki [2s]</source>
+        <translation>8 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>9 - normalna praca  </source>
+        <translation>9 - normal operation  </translation>
+    </message>
+    <message>
+        <source>10 - testowanie czujki [2s]</source>
+        <translation>10 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>11 - normalna praca  </source>
+        <translation>11 - normal operation  </translation>
+    </message>
+    <message>
+        <source>12 - testowanie czujki [2s]</source>
+        <translation>12 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>13 - normalna praca  </source>
+        <translation>13 - normal operation  </translation>
+    </message>
+    <message>
+        <source>14 - testowanie czujki [2s]</source>
+        <translation>14 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>15 - normalna praca  </source>
+        <translation>15 - normal operation  </translation>
+    </message>
+    <message>
+        <source>16 - testowanie czujki [2s]</source>
+        <translation>16 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>17 - normalna praca  </source>
+        <translation>17 - normal operation  </translation>
+    </message>
+    <message>
+        <source>18 - testowanie czujki [2s]</source>
+        <translation>18 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>19 - normalna praca  </source>
+        <translation>19 - normal operation  </translation>
+    </message>
+    <message>
+        <source>20 - testowanie czujki [2s]</source>
+        <translation>20 - detector test [2s]</translation>
+    </message>
+    <message>
+        <source>Nie dotyczy.</source>
+        <translation>Not applicable.</translation>
+    </message>
+    <message>
+        <source>Sensor dymu IR</source>
+        <translation>IR smoke sensor</translation>
+    </message>
+    <message>
+        <source>Sensor dymu UV</source>
+        <translation>UV smoke sensor</translation>
+    </message>
+    <message>
+        <source>Sensor ciepła</source>
+        <translation>Heat sensor</translation>
+    </message>
+    <message>
+        <source>A1R</source>
+        <translation>A1R</translation>
+    </message>
+    <message>
+        <source>A2R</source>
+        <translation>A2R</translation>
+    </message>
+    <message>
+        <source>BR </source>
+        <translation>BR </translation>
+    </message>
+    <message>
+        <source>A2S</source>
+        <translation>A2S</translation>
+    </message>
+    <message>
+        <source>BS </source>
+        <translation>BS </translation>
+    </message>
+    <message>
+        <source>Sensor CO</source>
+        <translation>CO sensor</translation>
+    </message>
+    <message>
+        <source> 1 </source>
+        <translation> 1 </translation>
+    </message>
+    <message>
+        <source> 2 </source>
+        <translation> 2 </translation>
+    </message>
+    <message>
+        <source>Interakcja sensorów</source>
+        <translation>Sensor interaction</translation>
+    </message>
+    <message>
+        <source>Czułość sensorów</source>
+        <translation>Sensor sensitivity</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source> -20% </source>
+        <translation> -20% </translation>
+    </message>
+    <message>
+        <source> +20% </source>
+        <translation> +20% </translation>
+    </message>
+    <message>
+        <source> -40% </source>
+        <translation> -40% </translation>
+    </message>
+    <message>
+        <source>Wzór:</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source> 3 </source>
+        <translation> 3 </translation>
+    </message>
+    <message>
+        <source> 4 </source>
+        <translation> 4 </translation>
+    </message>
+    <message>
+        <source> 5 </source>
+        <translation> 5 </translation>
+    </message>
+    <message>
+        <source> 6 </source>
+        <translation> 6 </translation>
+    </message>
+    <message>
+        <source> 7 </source>
+        <translation> 7 </translation>
+    </message>
+    <message>
+        <source> 8 </source>
+        <translation> 8 </translation>
+    </message>
+    <message>
+        <source> 9 </source>
+        <translation> 9 </translation>
+    </message>
+    <message>
+        <source>10 </source>
+        <translation>10 </translation>
+    </message>
+    <message>
+        <source>11 </source>
+        <translation>11 </translation>
+    </message>
+    <message>
+        <source>12 </source>
+        <translation>12 </translation>
+    </message>
+    <message>
+        <source>13 </source>
+        <translation>13 </translation>
+    </message>
+    <message>
+        <source>14 </source>
+        <translation>14 </translation>
+    </message>
+    <message>
+        <source>15 </source>
+        <translation>15 </translation>
+    </message>
+    <message>
+        <source>16 </source>
+        <translation>16 </translation>
+    </message>
+    <message>
+        <source>Sekwencja:</source>
+        <translation>Sequence:</translation>
+    </message>
+    <message>
+        <source>Głośność:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Kontrola zasilania bateryjnego:</source>
+        <translation>Battery supply check:</translation>
+    </message>
+    <message>
+        <source>Kontrola zasilania zewnętrznego:</source>
+        <translation>External supply check:</translation>
+    </message>
+    <message>
+        <source>Kontrola ciągłości linii:</source>
+        <translation>Line continuity check:</translation>
+    </message>
+    <message>
+        <source>Kontrola wyjścia:</source>
+        <translation>Operation check:</translation>
+    </message>
+    <message>
+        <source>Wejście 1</source>
+        <translation>Input 1</translation>
+    </message>
+    <message>
+        <source>NIE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>TAK-40s</source>
+        <translation>YES-40s</translation>
+    </message>
+    <message>
+        <source>TAK-70s</source>
+        <translation>YES-70s</translation>
+    </message>
+    <message>
+        <source>TAK-130s</source>
+        <translation>YES-130s</translation>
+    </message>
+    <message>
+        <source>Wejście 2</source>
+        <translation>Input 2</translation>
+    </message>
+    <message>
+        <source>TAK</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>Sposób działania:</source>
+        <translation>Contact type:</translation>
+    </message>
+    <message>
+        <source>Zadziałanie przekaźnika:</source>
+        <translation>Relay operation:</translation>
+    </message>
+    <message>
+        <source>Tp, 0s.</source>
+        <translation>Td, 0s.</translation>
+    </message>
+    <message>
+        <source>Tp,30s.</source>
+        <translation>Td,30s.</translation>
+    </message>
+    <message>
+        <source>Tp,60s.</source>
+        <translation>Td,60s.</translation>
+    </message>
+    <message>
+        <source>Tp,90s.</source>
+        <translation>Td,90s.</translation>
+    </message>
+    <message>
+        <source>Wejście 3</source>
+        <translation>Input 3</translation>
+    </message>
+    <message>
+        <source>Wejście 4</source>
+        <translation>Input 4</translation>
+    </message>
+    <message>
+        <source>Wejście 5</source>
+        <translation>Input 5</translation>
+    </message>
+    <message>
+        <source>Wejście 6</source>
+        <translation>Input 6</translation>
+    </message>
+    <message>
+        <source>Wejście 7</source>
+        <translation>Input 7</translation>
+    </message>
+    <message>
+        <source>Wejście 8</source>
+        <translation>Input 8</translation>
+    </message>
+    <message>
+        <source>Wejścia HV</source>
+        <translation>HV inputs</translation>
+    </message>
+    <message>
+        <source>Wejścia</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Wyjścia</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Tryb pracy:</source>
+        <translation>Operating mode:</translation>
+    </message>
+    <message>
+        <source>Nieaktywne</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Kontrolne</source>
+        <translation>Supervisory</translation>
+    </message>
+    <message>
+        <source>Alarmowe</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Tryb wysterowania:</source>
+        <translation>Output mode:</translation>
+    </message>
+    <message>
+        <source>Wyjście nieaktywne</source>
+        <translation>Output inactive</translation>
+    </message>
+    <message>
+        <source>Ciągły</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Czasowy</source>
+        <translation>Timed</translation>
+    </message>
+    <message>
+        <source>Impulsowy</source>
+        <translation>Pulsed</translation>
+    </message>
+    <message>
+        <source>Impulsowy-skończony</source>
+        <translation>Pulsed, limited</translation>
+    </message>
+    <message>
+        <source>Czas opóźnienia włączenia:</source>
+        <translation>Switch-on delay:</translation>
+    </message>
+    <message>
+        <source>Czas wysterowania:</source>
+        <translation>Activation time:</translation>
+    </message>
+    <message>
+        <source>Czas przerwy:</source>
+        <translation>Pause:</translation>
+    </message>
+    <message>
+        <source>Min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Sek.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Liczba cykli:</source>
+        <translation>Number of cycles:</translation>
+    </message>
+    <message>
+        <source>Stan bezpieczny przekaźnika:</source>
+        <translation>Relay safe state:</translation>
+    </message>
+    <message>
+        <source>Bez zmiany</source>
+        <translation>No change</translation>
+    </message>
+    <message>
+        <source>Niewysterowany</source>
+        <translation>Released</translation>
+    </message>
+    <message>
+        <source>Wysterowany</source>
+        <translation>Energised</translation>
+    </message>
+    <message>
+        <source>Kontrola ciagłości:</source>
+        <translation>Continuity check:</translation>
+    </message>
+    <message>
+        <source>Czas opóźnienia wyłączenia:</source>
+        <translation>Switch-off delay:</translation>
+    </message>
+    <message>
+        <source>Aktualny tryb pracy (%1)</source>
+        <translation>Current operating mode (%1)</translation>
+    </message>
+    <message>
+        <source>Aktualny tryb pracy (%1 %2 %3 %4 %5 %6 %7)</source>
+        <translation>Current operating mode (%1 %2 %3 %4 %5 %6 %7)</translation>
+    </message>
 </context>
 <context>
     <name>WidgetUstawTrybp</name>

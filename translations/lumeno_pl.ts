@@ -2087,6 +2087,462 @@ p, li { white-space: pre-wrap; }
         <source>      NO   </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19 - normalna praca  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 - testowanie czujki [2s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie dotyczy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor dymu IR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor dymu UV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor ciepła</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A2R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BR </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A2S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BS </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor CO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interakcja sensorów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czułość sensorów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> -20% </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> +20% </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> -40% </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wzór:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 3 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 4 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 5 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 6 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 7 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 8 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 9 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekwencja:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Głośność:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrola zasilania bateryjnego:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrola zasilania zewnętrznego:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrola ciągłości linii:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrola wyjścia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAK-40s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAK-70s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAK-130s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sposób działania:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadziałanie przekaźnika:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tp, 0s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tp,30s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tp,60s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tp,90s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejście 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejścia HV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wejścia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyjścia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tryb pracy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nieaktywne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrolne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarmowe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tryb wysterowania:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyjście nieaktywne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ciągły</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czasowy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impulsowy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impulsowy-skończony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas opóźnienia włączenia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas wysterowania:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas przerwy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liczba cykli:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stan bezpieczny przekaźnika:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bez zmiany</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niewysterowany</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wysterowany</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrola ciagłości:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas opóźnienia wyłączenia:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktualny tryb pracy (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktualny tryb pracy (%1 %2 %3 %4 %5 %6 %7)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetUstawTrybp</name>

@@ -124,21 +124,252 @@ public:
     // The page's mode for the selected element as hex text: one byte as two
     // digits, or the nine bytes of channel record `kanal` each followed by a
     // blank (with "cc " in front when zPrefiksem). Empty without an element
-    // or for a type without a mode page.
+    // or for a type without a mode page. Reads the controls only, never the
+    // element's stored bytes: what is written is what the page shows.
     QString kodujTrybPracy(int kanal, bool zPrefiksem);
-    // Rebuilds the page for a type; `tryb` the element's 72 mode bytes or null.
+    // Rebuilds the page for a type; `tryb` the element's 72 mode bytes or
+    // null (controls at their defaults, no current mode shown).
     void budujStroneTrybuPracy(quint8 typ, const quint8* tryb);
+    // Deletes every control of the page and nulls its member.
     void usunStroneTrybuPracy();
-    // Rewrites the current-mode labels from the element's mode bytes.
+    // Rewrites the current-mode labels from the element's mode bytes; the
+    // controls keep what the user has set.
     void pokazTrybPracy(quint8 typ, const quint8* tryb);
 
+    // Channel editors of the multi-channel modules, built on a tab page.
+    void budujWejscie(QWidget* strona, int kanal);
+    void budujWejscieHV(QWidget* strona, int kanal);
+    void budujWyjscie(QWidget* strona, int kanal);
+    // Clears the fields of output `kanal` and shows those of list position `tryb`.
+    void pokazCzasyWyjscia(int kanal, int tryb);
+    // Seconds box of time `pole` (1 to 3): steps of 2 below 2 min, tens from 2 min.
+    void ustawZakresCzasu(int kanal, int pole, int minuty);
+    // Set one freshly built editor from its part of the 72 mode bytes.
+    void dekodujWejscie(int kanal, const quint8* tryb);
+    void dekodujWejscieHV(int kanal, const quint8* tryb);
+    void dekodujWyjscie(int kanal, const quint8* tryb);
+
 private slots:
+    // VOM-7001: the NO/NC buttons of an input are not exclusive; ticking one
+    // unticks the other.
     void on_radioButtonwe1_NO_clicked(bool checked);
     void on_radioButtonwe1_NC_clicked(bool checked);
     void on_radioButtonwe2_NO_clicked(bool checked);
     void on_radioButtonwe2_NC_clicked(bool checked);
+    // Multi-sensor detectors: the last sensor on cannot be switched off, and
+    // interaction needs two sensors.
+    void on_checkBoxIrUvComboCiepla_clicked();
+    void on_checkBoxIrUvCieplaCo_clicked(bool checked);
+    // RAV-7001: the frequencies of the chosen mode, 9 and 20 modes.
+    void on_comboBoxTrybPracyRav(int index);
+    void on_comboBoxTrybPracyRav99(int index);
+    // Outer tab bar of the multi-channel page: switching tabs is all it does.
+    void on_comboBoxTrybPracyVom(int numer);
+    // Per-channel handlers of the editors, connected by name as the editors
+    // are built.
+    void on_comboBoxTrybPracyWyj0(int index);
+    void on_comboBoxTrybPracyWyj1(int index);
+    void on_comboBoxTrybPracyWyj2(int index);
+    void on_comboBoxTrybPracyWyj3(int index);
+    void on_comboBoxTrybPracyWyj4(int index);
+    void on_comboBoxTrybPracyWyj5(int index);
+    void on_comboBoxTrybPracyWyj6(int index);
+    void on_comboBoxTrybPracyWyj7(int index);
+    void on_spinBoxCzas1Min0_valueChanged(int arg);
+    void on_spinBoxCzas1Min1_valueChanged(int arg);
+    void on_spinBoxCzas1Min2_valueChanged(int arg);
+    void on_spinBoxCzas1Min3_valueChanged(int arg);
+    void on_spinBoxCzas1Min4_valueChanged(int arg);
+    void on_spinBoxCzas1Min5_valueChanged(int arg);
+    void on_spinBoxCzas1Min6_valueChanged(int arg);
+    void on_spinBoxCzas1Min7_valueChanged(int arg);
+    void on_spinBoxCzas2Min0_valueChanged(int arg);
+    void on_spinBoxCzas2Min1_valueChanged(int arg);
+    void on_spinBoxCzas2Min2_valueChanged(int arg);
+    void on_spinBoxCzas2Min3_valueChanged(int arg);
+    void on_spinBoxCzas2Min4_valueChanged(int arg);
+    void on_spinBoxCzas2Min5_valueChanged(int arg);
+    void on_spinBoxCzas2Min6_valueChanged(int arg);
+    void on_spinBoxCzas2Min7_valueChanged(int arg);
+    void on_spinBoxCzas3Min0_valueChanged(int arg);
+    void on_spinBoxCzas3Min1_valueChanged(int arg);
+    void on_spinBoxCzas3Min2_valueChanged(int arg);
+    void on_spinBoxCzas3Min3_valueChanged(int arg);
+    void on_spinBoxCzas3Min4_valueChanged(int arg);
+    void on_spinBoxCzas3Min5_valueChanged(int arg);
+    void on_spinBoxCzas3Min6_valueChanged(int arg);
+    void on_spinBoxCzas3Min7_valueChanged(int arg);
+    void on_comboBoxTrybPracyWej0(int index);
+    void on_comboBoxTrybPracyWej1(int index);
+    void on_comboBoxTrybPracyWej2(int index);
+    void on_comboBoxTrybPracyWej3(int index);
+    void on_comboBoxTrybPracyWej4(int index);
+    void on_comboBoxTrybPracyWej5(int index);
+    void on_comboBoxTrybPracyWej6(int index);
+    void on_comboBoxTrybPracyWej7(int index);
+    void on_comboBoxTrybPracyWejHV0(int index);
+    void on_comboBoxTrybPracyWejHV1(int index);
+    void on_comboBoxTrybPracyWejHV2(int index);
+    void on_comboBoxTrybPracyWejHV3(int index);
 
 private:
+    // Tests look at the controls the page builds.
+    friend class TestStronaTrybu;
+
+    void budujStroneNumeru(quint8 typ);
+    void budujStroneNieDotyczy();
+    void budujStroneRav(int liczbaTrybow);
+    void budujStroneCzujki(quint8 typ);
+    void budujStroneSygnalizatora(quint8 typ);
+    void budujStroneModulu64();
+    void budujStroneModulu66();
+    void budujStroneKanalow(quint8 typ);
+    void wypelnijStrone(quint8 typ, const quint8* tryb);
+    QHBoxLayout* nowyWiersz(int i, QLabel* podpis, QWidget* kontrolka);
+    void ustawRegulySensorow();
+    void zmianaTrybuWejscia(int kanal, int index, bool hv);
+    void pokazWierszSposobu(int kanal, bool hv, bool widoczny);
+    QString tekstBajtu(const quint8* tryb, int pos) const;
+    QString tekstWyjscia(const quint8* tryb, int kanal) const;
+    QSpinBox* poleMinut(int kanal, int pole) const;
+    QSpinBox* poleSekund(int kanal, int pole) const;
+    QRadioButton* przyciskNO(int wejscie) const;
+    QRadioButton* przyciskNC(int wejscie) const;
+
+    // Page layout on frameTrybPracy, null while no page is built.
+    QVBoxLayout* ukladStronyTrybu = nullptr;
+    QLabel* labelAktualnyTryb = nullptr;
+    QComboBox* comboBoxTrybPracy = nullptr;
+    class QTextEdit* textEditTrybPracyRav = nullptr;
+    QHBoxLayout* horizontalLayoutTrybPracy[8] = {};
+
+    // Multi-sensor detectors.
+    QCheckBox* checkBoxSensorIR = nullptr;
+    QCheckBox* checkBoxSensorUV = nullptr;
+    QCheckBox* checkBoxSensorCiepla = nullptr;
+    QCheckBox* checkBoxSensorCO = nullptr;
+    QLabel* labelSensorIR = nullptr;
+    QLabel* labelSensorUV = nullptr;
+    QLabel* labelSensorCiepla = nullptr;
+    QLabel* labelSensorCO = nullptr;
+    QComboBox* comboBoxKlasaCiepla = nullptr;
+    QComboBox* comboBoxInterakcja = nullptr;
+    QComboBox* comboBoxCzulosc = nullptr;
+    QLabel* labelInterakcja = nullptr;
+    QLabel* labelCzulosc = nullptr;
+
+    // Sounders.
+    QComboBox* comboBoxSekwencja = nullptr;
+    QComboBox* comboBoxGlosnosc = nullptr;
+    QCheckBox* checkBoxZasilanieBateryjne = nullptr;
+    QCheckBox* checkBoxZasilanieZewnetrzne = nullptr;
+    QLabel* labelSekwencja = nullptr;
+    QLabel* labelGlosnosc = nullptr;
+    QLabel* labelZasilanieBateryjne = nullptr;
+    QLabel* labelZasilanieZewnetrzne = nullptr;
+
+    // VOM-7001 and GUB-7001.
+    QCheckBox* checkBoxKontrolaLinii = nullptr;
+    QLabel* labelKontrolaLinii = nullptr;
+    QLabel* labelKontrolaWyjscia = nullptr;
+    QComboBox* comboBoxKontrolaWe1 = nullptr;
+    QComboBox* comboBoxKontrolaWe2 = nullptr;
+    QLabel* labelKontrolaWe1 = nullptr;
+    QLabel* labelKontrolaWe2 = nullptr;
+    QLabel* labelSposobDzialania = nullptr;
+    QLabel* labelWejscie[8] = {};
+    QRadioButton* radioButtonwe1_NO = nullptr;
+    QRadioButton* radioButtonwe2_NO = nullptr;
+    QRadioButton* radioButtonwe3_NO = nullptr;
+    QRadioButton* radioButtonwe4_NO = nullptr;
+    QRadioButton* radioButtonwe5_NO = nullptr;
+    QRadioButton* radioButtonwe6_NO = nullptr;
+    QRadioButton* radioButtonwe7_NO = nullptr;
+    QRadioButton* radioButtonwe8_NO = nullptr;
+    QRadioButton* radioButtonwe1_NC = nullptr;
+    QRadioButton* radioButtonwe2_NC = nullptr;
+    QRadioButton* radioButtonwe3_NC = nullptr;
+    QRadioButton* radioButtonwe4_NC = nullptr;
+    QRadioButton* radioButtonwe5_NC = nullptr;
+    QRadioButton* radioButtonwe6_NC = nullptr;
+    QRadioButton* radioButtonwe7_NC = nullptr;
+    QRadioButton* radioButtonwe8_NC = nullptr;
+    class QFrame* frameWejscie[8] = {};
+    QLabel* labelPrzekaznik = nullptr;
+    QComboBox* comboBoxPrzekaznik = nullptr;
+
+    // Multi-channel modules: outer tabs per kind, inner tabs per channel.
+    QTabWidget* tabWidgetTrybPracy = nullptr;
+    QWidget* stronaWejscia = nullptr;
+    QWidget* stronaWejsciaHV = nullptr;
+    QWidget* stronaWyjscia = nullptr;
+    QVBoxLayout* verticalLayoutWejscia = nullptr;
+    QVBoxLayout* verticalLayoutWejsciaHV = nullptr;
+    QVBoxLayout* verticalLayoutWyjscia = nullptr;
+    QTabWidget* tabWidgetWejscia = nullptr;
+    QTabWidget* tabWidgetWejsciaHV = nullptr;
+    QTabWidget* tabWidgetWyjscia = nullptr;
+    QWidget* stronaKanaluWej[8] = {};
+    QWidget* stronaKanaluWejHV[4] = {};
+    QWidget* stronaKanaluWyj[8] = {};
+
+    // Input editors (8) and high-voltage input editors (4).
+    QVBoxLayout* ukladWej[8] = {};
+    QHBoxLayout* wierszAktualnyWej[8] = {};
+    QHBoxLayout* wierszTrybWej[8] = {};
+    QHBoxLayout* wierszSposobWej[8] = {};
+    QLabel* labelAktualnyTrybWej[8] = {};
+    QLabel* labelTrybPracyWej[8] = {};
+    QComboBox* comboBoxTrybPracyWej[8] = {};
+    QLabel* labelSposobDzialaniaWej[8] = {};
+    QRadioButton* radioButtonNOWej[8] = {};
+    QRadioButton* radioButtonNCWej[8] = {};
+    QVBoxLayout* ukladWejHV[4] = {};
+    QHBoxLayout* wierszAktualnyWejHV[4] = {};
+    QHBoxLayout* wierszTrybWejHV[4] = {};
+    QHBoxLayout* wierszSposobWejHV[4] = {};
+    QLabel* labelAktualnyTrybWejHV[4] = {};
+    QLabel* labelTrybPracyWejHV[4] = {};
+    QComboBox* comboBoxTrybPracyWejHV[4] = {};
+    QLabel* labelSposobDzialaniaWejHV[4] = {};
+    QRadioButton* radioButtonNOWejHV[4] = {};
+    QRadioButton* radioButtonNCWejHV[4] = {};
+
+    // Output editors (8).
+    QVBoxLayout* ukladWyj[8] = {};
+    QHBoxLayout* wierszAktualnyWyj[8] = {};
+    QHBoxLayout* wierszTrybWyj[8] = {};
+    QHBoxLayout* wierszCzas1Wyj[8] = {};
+    QHBoxLayout* wierszCzas2Wyj[8] = {};
+    QHBoxLayout* wierszCzas3Wyj[8] = {};
+    QHBoxLayout* wierszCykleWyj[8] = {};
+    QHBoxLayout* wierszStanWyj[8] = {};
+    QHBoxLayout* wierszKontrolaWyj[8] = {};
+    QLabel* labelAktualnyTrybWyj[8] = {};
+    QLabel* labelTrybWysterowania[8] = {};
+    QComboBox* comboBoxTrybPracyWyj[8] = {};
+    QLabel* labelCzas1[8] = {};
+    QSpinBox* spinBoxCzas1Min[8] = {};
+    QLabel* labelCzas1Min[8] = {};
+    QSpinBox* spinBoxCzas1Sek[8] = {};
+    QLabel* labelCzas1Sek[8] = {};
+    QLabel* labelCzas2[8] = {};
+    QSpinBox* spinBoxCzas2Min[8] = {};
+    QLabel* labelCzas2Min[8] = {};
+    QSpinBox* spinBoxCzas2Sek[8] = {};
+    QLabel* labelCzas2Sek[8] = {};
+    QLabel* labelCzas3[8] = {};
+    QSpinBox* spinBoxCzas3Min[8] = {};
+    QLabel* labelCzas3Min[8] = {};
+    QSpinBox* spinBoxCzas3Sek[8] = {};
+    QLabel* labelCzas3Sek[8] = {};
+    QLabel* labelLiczbaCykli[8] = {};
+    QSpinBox* spinBoxLiczbaCykli[8] = {};
+    QLabel* labelStanBezpieczny[8] = {};
+    QComboBox* comboBoxStanBezpieczny[8] = {};
+    QLabel* labelKontrolaCiaglosci[8] = {};
+    QCheckBox* checkBoxKontrolaCiaglosci[8] = {};
+
     // ---- end of the operating-mode page ----
 
 private slots:

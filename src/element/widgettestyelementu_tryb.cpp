@@ -1,48 +1,1401 @@
 // The element test window's operating-mode page (page 1 of the tool box):
-// built per element type, encoded into the mode commands, and rewritten from
-// the element's mode bytes after each mode answer.
+// built per element type from the element's 72 mode bytes, encoded into the
+// mode commands, and its current-mode labels rewritten after each mode answer.
 //
-// Until the page's families are built, the page stays empty: the element
-// declaration then carries only the default mode bytes and a mode write sends
-// no mode byte.
+// The page is built in code for every selected element. Widgets are created
+// without a parent and become children of frameTrybPracy (or of a tab page)
+// when their layout is installed; a member is null while its widget does not
+// exist. Signals are connected by slot name while the page is built and
+// before any control is set from the bytes, so that setting a control runs
+// its handler exactly as a user's change would.
 
 #include "element/widgettestyelementu.h"
 
 #include "ui_widgettestyelementu.h"
 
+#include "element/trybpracy.h"
+#include "link/elementlinii.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace TrybPracy;
+
 namespace {
 
 constexpr int stronaTrybu = 1;
+constexpr int rozciagniecie = 1000;
+constexpr int szerokoscListy = 100;
 
-} // namespace
-
-QString WidgetTestyElementu::kodujTrybPracy(int kanal, bool zPrefiksem)
+template<typename T>
+void usun(T*& p)
 {
-    Q_UNUSED(kanal);
-    Q_UNUSED(zPrefiksem);
-    return QString();
+    delete p;
+    p = nullptr;
 }
 
-void WidgetTestyElementu::budujStroneTrybuPracy(quint8 typ, const quint8* tryb)
+template<typename T, size_t N>
+void usunWszystkie(T* (&t)[N])
 {
-    Q_UNUSED(tryb);
-    ui->pushButtonWyslij_3->setEnabled(typ != 0);
-    ui->toolBox->setItemEnabled(stronaTrybu, typ != 0);
-    usunStroneTrybuPracy();
+    for (T*& p : t)
+        usun(p);
 }
 
-void WidgetTestyElementu::usunStroneTrybuPracy() {}
-
-void WidgetTestyElementu::pokazTrybPracy(quint8 typ, const quint8* tryb)
+// For widgets and layouts that went with their container.
+template<typename T, size_t N>
+void wyzeruj(T* (&t)[N])
 {
-    Q_UNUSED(tryb);
-    if (typ == 0) {
-        ui->toolBox->setItemEnabled(stronaTrybu, false);
-        usunStroneTrybuPracy();
+    for (T*& p : t)
+        p = nullptr;
+}
+
+QLabel* nowyPodpis(const QString& tekst, int szerokosc)
+{
+    auto* l = new QLabel(tekst);
+    l->setFixedWidth(szerokosc);
+    return l;
+}
+
+// The captions of one column keep the widths the page was drawn with, for a
+// small system font; with a larger font the column widens as a whole, so the
+// captions are not cut and the controls beside them stay in line.
+struct Podpis {
+    QLabel* etykieta;
+    // The longest text the caption shows; empty for its present text.
+    QString najdluzszy = QString();
+};
+
+void wyrownajKolumne(std::initializer_list<Podpis> wszystkie)
+{
+    QVector<Podpis> kolumna;
+    for (const Podpis& p : wszystkie) {
+        if (p.etykieta)
+            kolumna << p;
+    }
+    int brak = 0;
+    for (const Podpis& p : kolumna) {
+        int potrzeba = p.etykieta->sizeHint().width();
+        if (!p.najdluzszy.isEmpty())
+            potrzeba = qMax(potrzeba, p.etykieta->fontMetrics().horizontalAdvance(p.najdluzszy));
+        brak = qMax(brak, potrzeba - p.etykieta->maximumWidth());
+    }
+    if (brak <= 0)
+        return;
+    for (const Podpis& p : kolumna)
+        p.etykieta->setFixedWidth(p.etykieta->maximumWidth() + brak);
+}
+
+QComboBox* nowaLista(const QStringList& wpisy, int szerokosc)
+{
+    auto* c = new QComboBox;
+    c->addItems(wpisy);
+    // As with the captions: the drawn width, or the longest entry's if the
+    // system font needs more.
+    c->setFixedWidth(qMax(szerokosc, c->sizeHint().width()));
+    return c;
+}
+
+QSpinBox* nowePole(int maks, int krok)
+{
+    auto* s = new QSpinBox;
+    s->setRange(0, maks);
+    s->setSingleStep(krok);
+    s->setWrapping(true);
+    s->setValue(0);
+    return s;
+}
+
+// A row of an editor or of a multi-row page: its widgets, then the stretch
+// that keeps them at the left edge.
+QHBoxLayout* nowyRzad(std::initializer_list<QWidget*> widgety)
+{
+    auto* w = new QHBoxLayout;
+    for (QWidget* x : widgety)
+        w->addWidget(x);
+    w->addStretch(rozciagniecie);
+    w->setContentsMargins(0, 0, 0, 0);
+    return w;
+}
+
+void pokazRzad(QLayout* rzad, bool widoczny)
+{
+    if (!rzad)
+        return;
+    for (int i = 0; i < rzad->count(); ++i) {
+        if (QWidget* w = rzad->itemAt(i)->widget())
+            w->setVisible(widoczny);
     }
 }
 
-void WidgetTestyElementu::on_radioButtonwe1_NO_clicked(bool) {}
-void WidgetTestyElementu::on_radioButtonwe1_NC_clicked(bool) {}
-void WidgetTestyElementu::on_radioButtonwe2_NO_clicked(bool) {}
-void WidgetTestyElementu::on_radioButtonwe2_NC_clicked(bool) {}
+// The string-based slot of channel c, as the editors' handlers are named.
+QByteArray slotKanalu(const char* nazwa, int c, const char* reszta)
+{
+    return QByteArray("1") + nazwa + QByteArray::number(c) + reszta;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Build and teardown
+
+void WidgetTestyElementu::budujStroneTrybuPracy(quint8 typ, const quint8* tryb)
+{
+    if (typ == 0) {
+        ui->pushButtonWyslij_3->setEnabled(false);
+        ui->toolBox->setItemEnabled(stronaTrybu, false);
+        usunStroneTrybuPracy();
+        return;
+    }
+    ui->pushButtonWyslij_3->setEnabled(true);
+    ui->toolBox->setItemEnabled(stronaTrybu, true);
+    usunStroneTrybuPracy();
+    if (typ > 112)
+        return;
+
+    switch (strona(typ)) {
+    case Strona::NieDotyczy:
+        budujStroneNieDotyczy();
+        return;
+    case Strona::NumerTrybu:
+        budujStroneNumeru(typ);
+        break;
+    case Strona::Rav:
+        budujStroneRav(liczbaTrybowRav(element ? element->numerFabryczny(1) : 0));
+        break;
+    case Strona::CzujkaA:
+    case Strona::CzujkaB:
+    case Strona::CzujkaC:
+    case Strona::CzujkaD:
+        budujStroneCzujki(typ);
+        break;
+    case Strona::Sygnalizator80:
+    case Strona::Sygnalizator81:
+    case Strona::Sygnalizator83:
+        budujStroneSygnalizatora(typ);
+        break;
+    case Strona::Modul64:
+        budujStroneModulu64();
+        break;
+    case Strona::Modul66:
+        budujStroneModulu66();
+        break;
+    case Strona::Kanaly:
+        budujStroneKanalow(typ);
+        break;
+    case Strona::Pusta:
+    case Strona::Wylaczona:
+        return;
+    }
+    if (tryb)
+        wypelnijStrone(typ, tryb);
+}
+
+void WidgetTestyElementu::usunStroneTrybuPracy()
+{
+    // The single controls first, then the row layouts, the page layout and
+    // last the containers; what a container holds goes with it and its member
+    // is only cleared, so nothing is deleted twice.
+    usun(labelAktualnyTryb);
+    usun(comboBoxTrybPracy);
+    usun(textEditTrybPracyRav);
+
+    usun(checkBoxSensorIR);
+    usun(checkBoxSensorUV);
+    usun(checkBoxSensorCiepla);
+    usun(checkBoxSensorCO);
+    usun(labelSensorIR);
+    usun(labelSensorUV);
+    usun(labelSensorCiepla);
+    usun(labelSensorCO);
+    usun(comboBoxKlasaCiepla);
+    usun(comboBoxInterakcja);
+    usun(comboBoxCzulosc);
+    usun(labelInterakcja);
+    usun(labelCzulosc);
+
+    usun(comboBoxSekwencja);
+    usun(comboBoxGlosnosc);
+    usun(checkBoxZasilanieBateryjne);
+    usun(checkBoxZasilanieZewnetrzne);
+    usun(labelSekwencja);
+    usun(labelGlosnosc);
+    usun(labelZasilanieBateryjne);
+    usun(labelZasilanieZewnetrzne);
+
+    usun(checkBoxKontrolaLinii);
+    usun(labelKontrolaLinii);
+    usun(labelKontrolaWyjscia);
+    usun(comboBoxKontrolaWe1);
+    usun(comboBoxKontrolaWe2);
+    usun(labelKontrolaWe1);
+    usun(labelKontrolaWe2);
+    usun(labelSposobDzialania);
+    usunWszystkie(labelWejscie);
+    for (QRadioButton** p : {&radioButtonwe1_NO, &radioButtonwe2_NO, &radioButtonwe3_NO, &radioButtonwe4_NO,
+                             &radioButtonwe5_NO, &radioButtonwe6_NO, &radioButtonwe7_NO, &radioButtonwe8_NO,
+                             &radioButtonwe1_NC, &radioButtonwe2_NC, &radioButtonwe3_NC, &radioButtonwe4_NC,
+                             &radioButtonwe5_NC, &radioButtonwe6_NC, &radioButtonwe7_NC, &radioButtonwe8_NC})
+        usun(*p);
+    usun(labelPrzekaznik);
+    usun(comboBoxPrzekaznik);
+
+    usunWszystkie(horizontalLayoutTrybPracy);
+    // Leaves frameTrybPracy without a layout, so the next page can install one.
+    usun(ukladStronyTrybu);
+
+    usunWszystkie(frameWejscie);
+    usun(tabWidgetTrybPracy);
+    stronaWejscia = stronaWejsciaHV = stronaWyjscia = nullptr;
+    verticalLayoutWejscia = verticalLayoutWejsciaHV = verticalLayoutWyjscia = nullptr;
+    tabWidgetWejscia = tabWidgetWejsciaHV = tabWidgetWyjscia = nullptr;
+    wyzeruj(stronaKanaluWej);
+    wyzeruj(stronaKanaluWejHV);
+    wyzeruj(stronaKanaluWyj);
+
+    wyzeruj(ukladWej);
+    wyzeruj(wierszAktualnyWej);
+    wyzeruj(wierszTrybWej);
+    wyzeruj(wierszSposobWej);
+    wyzeruj(labelAktualnyTrybWej);
+    wyzeruj(labelTrybPracyWej);
+    wyzeruj(comboBoxTrybPracyWej);
+    wyzeruj(labelSposobDzialaniaWej);
+    wyzeruj(radioButtonNOWej);
+    wyzeruj(radioButtonNCWej);
+    wyzeruj(ukladWejHV);
+    wyzeruj(wierszAktualnyWejHV);
+    wyzeruj(wierszTrybWejHV);
+    wyzeruj(wierszSposobWejHV);
+    wyzeruj(labelAktualnyTrybWejHV);
+    wyzeruj(labelTrybPracyWejHV);
+    wyzeruj(comboBoxTrybPracyWejHV);
+    wyzeruj(labelSposobDzialaniaWejHV);
+    wyzeruj(radioButtonNOWejHV);
+    wyzeruj(radioButtonNCWejHV);
+
+    wyzeruj(ukladWyj);
+    wyzeruj(wierszAktualnyWyj);
+    wyzeruj(wierszTrybWyj);
+    wyzeruj(wierszCzas1Wyj);
+    wyzeruj(wierszCzas2Wyj);
+    wyzeruj(wierszCzas3Wyj);
+    wyzeruj(wierszCykleWyj);
+    wyzeruj(wierszStanWyj);
+    wyzeruj(wierszKontrolaWyj);
+    wyzeruj(labelAktualnyTrybWyj);
+    wyzeruj(labelTrybWysterowania);
+    wyzeruj(comboBoxTrybPracyWyj);
+    wyzeruj(labelCzas1);
+    wyzeruj(spinBoxCzas1Min);
+    wyzeruj(labelCzas1Min);
+    wyzeruj(spinBoxCzas1Sek);
+    wyzeruj(labelCzas1Sek);
+    wyzeruj(labelCzas2);
+    wyzeruj(spinBoxCzas2Min);
+    wyzeruj(labelCzas2Min);
+    wyzeruj(spinBoxCzas2Sek);
+    wyzeruj(labelCzas2Sek);
+    wyzeruj(labelCzas3);
+    wyzeruj(spinBoxCzas3Min);
+    wyzeruj(labelCzas3Min);
+    wyzeruj(spinBoxCzas3Sek);
+    wyzeruj(labelCzas3Sek);
+    wyzeruj(labelLiczbaCykli);
+    wyzeruj(spinBoxLiczbaCykli);
+    wyzeruj(labelStanBezpieczny);
+    wyzeruj(comboBoxStanBezpieczny);
+    wyzeruj(labelKontrolaCiaglosci);
+    wyzeruj(checkBoxKontrolaCiaglosci);
+}
+
+QHBoxLayout* WidgetTestyElementu::nowyWiersz(int i, QLabel* podpis, QWidget* kontrolka)
+{
+    horizontalLayoutTrybPracy[i] = nowyRzad({podpis, kontrolka});
+    return horizontalLayoutTrybPracy[i];
+}
+
+// The multi-row pages: current mode first, the rows, then the space below.
+static void zamknijStrone(QVBoxLayout* uklad)
+{
+    uklad->addStretch(rozciagniecie);
+    uklad->setContentsMargins(5, 10, 0, 0);
+    uklad->setSpacing(10);
+}
+
+void WidgetTestyElementu::budujStroneNumeru(quint8 typ)
+{
+    const ListaTrybow lista = listaTrybow(typ);
+    ukladStronyTrybu = new QVBoxLayout;
+    comboBoxTrybPracy = new QComboBox;
+    labelAktualnyTryb = new QLabel;
+    for (int p = 0; p < lista.numery.size(); ++p)
+        comboBoxTrybPracy->addItem(tekstWpisu(lista, p));
+    ukladStronyTrybu->addWidget(labelAktualnyTryb);
+    ukladStronyTrybu->addWidget(comboBoxTrybPracy);
+    ukladStronyTrybu->addItem(new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    ui->frameTrybPracy->setLayout(ukladStronyTrybu);
+}
+
+void WidgetTestyElementu::budujStroneNieDotyczy()
+{
+    // Known devices without an operating mode: nothing to write.
+    ui->pushButtonWyslij_3->setEnabled(false);
+    ukladStronyTrybu = new QVBoxLayout;
+    labelAktualnyTryb = new QLabel(tr("Nie dotyczy."));
+    ukladStronyTrybu->addWidget(labelAktualnyTryb);
+    ukladStronyTrybu->addItem(new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    ui->frameTrybPracy->setLayout(ukladStronyTrybu);
+}
+
+void WidgetTestyElementu::budujStroneRav(int liczbaTrybow)
+{
+    ukladStronyTrybu = new QVBoxLayout;
+    comboBoxTrybPracy = new QComboBox;
+    textEditTrybPracyRav = new QTextEdit;
+    labelAktualnyTryb = new QLabel;
+    textEditTrybPracyRav->setReadOnly(true);
+    // Connected before the first entry: adding it selects mode 1, whose
+    // frequencies are then listed at once.
+    if (liczbaTrybow == 20)
+        connect(comboBoxTrybPracy, SIGNAL(currentIndexChanged(int)), this, SLOT(on_comboBoxTrybPracyRav99(int)));
+    else
+        connect(comboBoxTrybPracy, SIGNAL(currentIndexChanged(int)), this, SLOT(on_comboBoxTrybPracyRav(int)));
+    for (int k = 1; k <= liczbaTrybow; ++k)
+        comboBoxTrybPracy->addItem(tekstTrybuRav(k));
+    ukladStronyTrybu->addWidget(labelAktualnyTryb);
+    ukladStronyTrybu->addWidget(comboBoxTrybPracy);
+    ukladStronyTrybu->addWidget(textEditTrybPracyRav);
+    ukladStronyTrybu->addItem(new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    ui->frameTrybPracy->setLayout(ukladStronyTrybu);
+}
+
+void WidgetTestyElementu::budujStroneCzujki(quint8 typ)
+{
+    const Strona s = strona(typ);
+    const bool a = s == Strona::CzujkaA;
+    const bool cieplo = s == Strona::CzujkaC || s == Strona::CzujkaD;
+    const bool co = s == Strona::CzujkaC;
+
+    ukladStronyTrybu = new QVBoxLayout;
+    labelAktualnyTryb = new QLabel;
+    ukladStronyTrybu->addWidget(labelAktualnyTryb);
+    int w = 0;
+
+    const char* slot = a ? SLOT(on_checkBoxIrUvComboCiepla_clicked()) : SLOT(on_checkBoxIrUvCieplaCo_clicked(bool));
+    labelSensorIR = nowyPodpis(tr("Sensor dymu IR"), 150);
+    checkBoxSensorIR = new QCheckBox;
+    ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSensorIR, checkBoxSensorIR));
+    connect(checkBoxSensorIR, SIGNAL(clicked(bool)), this, slot);
+
+    labelSensorUV = nowyPodpis(tr("Sensor dymu UV"), 150);
+    checkBoxSensorUV = new QCheckBox;
+    ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSensorUV, checkBoxSensorUV));
+    connect(checkBoxSensorUV, SIGNAL(clicked(bool)), this, slot);
+
+    if (a) {
+        labelSensorCiepla = nowyPodpis(tr("Sensor ciepła"), 150);
+        comboBoxKlasaCiepla = nowaLista({tr(" - "), tr("A1R"), tr("A2R"), tr("BR "), tr("A2S"), tr("BS ")},
+                                        szerokoscListy);
+        ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSensorCiepla, comboBoxKlasaCiepla));
+        // After the entries, so that adding them runs nothing.
+        connect(comboBoxKlasaCiepla, SIGNAL(currentIndexChanged(int)), this, SLOT(on_checkBoxIrUvComboCiepla_clicked()));
+    }
+    if (cieplo) {
+        labelSensorCiepla = nowyPodpis(tr("Sensor ciepła"), 150);
+        checkBoxSensorCiepla = new QCheckBox;
+        ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSensorCiepla, checkBoxSensorCiepla));
+        connect(checkBoxSensorCiepla, SIGNAL(clicked(bool)), this, slot);
+    }
+    if (co) {
+        labelSensorCO = nowyPodpis(tr("Sensor CO"), 150);
+        checkBoxSensorCO = new QCheckBox;
+        ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSensorCO, checkBoxSensorCO));
+        connect(checkBoxSensorCO, SIGNAL(clicked(bool)), this, slot);
+    }
+
+    QStringList interakcja;
+    if (a)
+        interakcja = QStringList{QStringLiteral(" - "), QStringLiteral(" 1 "), QStringLiteral(" 2 "), QStringLiteral(" 3 ")};
+    else if (s == Strona::CzujkaB)
+        interakcja = QStringList{QStringLiteral(" - "), QStringLiteral(" 1 "), QStringLiteral(" 2 ")};
+    else
+        interakcja = QStringList{tr(" - "), tr(" 1 "), tr(" 2 ")};
+    labelInterakcja = nowyPodpis(tr("Interakcja sensorów"), 150);
+    comboBoxInterakcja = nowaLista(interakcja, szerokoscListy);
+    ukladStronyTrybu->addLayout(nowyWiersz(w++, labelInterakcja, comboBoxInterakcja));
+
+    labelCzulosc = nowyPodpis(tr("Czułość sensorów"), 150);
+    comboBoxCzulosc = nowaLista(a ? QStringList{tr("Normal"), tr(" -20% ")}
+                                  : QStringList{tr("Normal"), tr(" +20% "), tr(" -20% "), tr(" -40% ")},
+                                szerokoscListy);
+    ukladStronyTrybu->addLayout(nowyWiersz(w++, labelCzulosc, comboBoxCzulosc));
+    wyrownajKolumne({{labelSensorIR}, {labelSensorUV}, {labelSensorCiepla}, {labelSensorCO}, {labelInterakcja},
+                     {labelCzulosc}});
+
+    zamknijStrone(ukladStronyTrybu);
+    ui->frameTrybPracy->setLayout(ukladStronyTrybu);
+}
+
+void WidgetTestyElementu::budujStroneSygnalizatora(quint8 typ)
+{
+    const Strona s = strona(typ);
+    ukladStronyTrybu = new QVBoxLayout;
+    labelAktualnyTryb = new QLabel;
+    ukladStronyTrybu->addWidget(labelAktualnyTryb);
+    int w = 0;
+
+    if (s == Strona::Sygnalizator80) {
+        labelSekwencja = nowyPodpis(tr("Wzór:"), 160);
+        comboBoxSekwencja = nowaLista({tr(" 1 "), tr(" 2 "), tr(" 3 ")}, szerokoscListy);
+        ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSekwencja, comboBoxSekwencja));
+    } else {
+        static const char* const sekwencje[16] = {
+            QT_TR_NOOP(" 1 "), QT_TR_NOOP(" 2 "), QT_TR_NOOP(" 3 "), QT_TR_NOOP(" 4 "),
+            QT_TR_NOOP(" 5 "), QT_TR_NOOP(" 6 "), QT_TR_NOOP(" 7 "), QT_TR_NOOP(" 8 "),
+            QT_TR_NOOP(" 9 "), QT_TR_NOOP("10 "), QT_TR_NOOP("11 "), QT_TR_NOOP("12 "),
+            QT_TR_NOOP("13 "), QT_TR_NOOP("14 "), QT_TR_NOOP("15 "), QT_TR_NOOP("16 "),
+        };
+        QStringList wpisy;
+        for (const char* t : sekwencje)
+            wpisy << tr(t);
+        labelSekwencja = nowyPodpis(tr("Sekwencja:"), 160);
+        comboBoxSekwencja = nowaLista(wpisy, szerokoscListy);
+        ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSekwencja, comboBoxSekwencja));
+        labelGlosnosc = nowyPodpis(tr("Głośność:"), 160);
+        comboBoxGlosnosc = nowaLista({tr(" 1 "), tr(" 2 "), tr(" 3 ")}, szerokoscListy);
+        ukladStronyTrybu->addLayout(nowyWiersz(w++, labelGlosnosc, comboBoxGlosnosc));
+    }
+    if (s != Strona::Sygnalizator83) {
+        labelZasilanieBateryjne = nowyPodpis(tr("Kontrola zasilania bateryjnego:"), 160);
+        checkBoxZasilanieBateryjne = new QCheckBox;
+        ukladStronyTrybu->addLayout(nowyWiersz(w++, labelZasilanieBateryjne, checkBoxZasilanieBateryjne));
+    }
+    labelZasilanieZewnetrzne = nowyPodpis(tr("Kontrola zasilania zewnętrznego:"), 160);
+    checkBoxZasilanieZewnetrzne = new QCheckBox;
+    if (s == Strona::Sygnalizator83) {
+        // These sounders always check their external supply.
+        checkBoxZasilanieZewnetrzne->setChecked(true);
+        checkBoxZasilanieZewnetrzne->setEnabled(false);
+    }
+    ukladStronyTrybu->addLayout(nowyWiersz(w++, labelZasilanieZewnetrzne, checkBoxZasilanieZewnetrzne));
+    wyrownajKolumne({{labelSekwencja}, {labelGlosnosc}, {labelZasilanieBateryjne}, {labelZasilanieZewnetrzne}});
+
+    zamknijStrone(ukladStronyTrybu);
+    ui->frameTrybPracy->setLayout(ukladStronyTrybu);
+}
+
+void WidgetTestyElementu::budujStroneModulu64()
+{
+    ukladStronyTrybu = new QVBoxLayout;
+    labelAktualnyTryb = new QLabel;
+    ukladStronyTrybu->addWidget(labelAktualnyTryb);
+
+    labelKontrolaLinii = nowyPodpis(tr("Kontrola ciągłości linii:"), 150);
+    checkBoxKontrolaLinii = new QCheckBox;
+    ukladStronyTrybu->addLayout(nowyWiersz(0, labelKontrolaLinii, checkBoxKontrolaLinii));
+
+    labelKontrolaWyjscia = nowyPodpis(tr("Kontrola wyjścia:"), 200);
+    ukladStronyTrybu->addWidget(labelKontrolaWyjscia);
+
+    labelKontrolaWe1 = nowyPodpis(tr("Wejście 1"), 143);
+    comboBoxKontrolaWe1 = nowaLista({tr("NIE"), tr("TAK-40s"), tr("TAK-70s"), tr("TAK-130s")}, szerokoscListy);
+    ukladStronyTrybu->addLayout(nowyWiersz(1, labelKontrolaWe1, comboBoxKontrolaWe1));
+    horizontalLayoutTrybPracy[1]->setContentsMargins(7, 0, 0, 0);
+
+    labelKontrolaWe2 = nowyPodpis(tr("Wejście 2"), 143);
+    comboBoxKontrolaWe2 = nowaLista({tr("NIE"), tr("TAK")}, szerokoscListy);
+    ukladStronyTrybu->addLayout(nowyWiersz(2, labelKontrolaWe2, comboBoxKontrolaWe2));
+    horizontalLayoutTrybPracy[2]->setContentsMargins(7, 0, 0, 0);
+
+    labelSposobDzialania = new QLabel(tr("Sposób działania:"));
+    ukladStronyTrybu->addWidget(labelSposobDzialania);
+
+    QRadioButton** no[2] = {&radioButtonwe1_NO, &radioButtonwe2_NO};
+    QRadioButton** nc[2] = {&radioButtonwe1_NC, &radioButtonwe2_NC};
+    const char* slotyNO[2] = {SLOT(on_radioButtonwe1_NO_clicked(bool)), SLOT(on_radioButtonwe2_NO_clicked(bool))};
+    const char* slotyNC[2] = {SLOT(on_radioButtonwe1_NC_clicked(bool)), SLOT(on_radioButtonwe2_NC_clicked(bool))};
+    for (int i = 0; i < 2; ++i) {
+        labelWejscie[i] = nowyPodpis(i == 0 ? tr("Wejście 1") : tr("Wejście 2"), 143);
+        *no[i] = new QRadioButton(QStringLiteral("NO"));
+        *nc[i] = new QRadioButton(QStringLiteral("NC"));
+        // Not exclusive: the slots untick the other button of the pair, and
+        // a pair may end with neither ticked (which counts as NO).
+        (*no[i])->setAutoExclusive(false);
+        (*nc[i])->setAutoExclusive(false);
+        (*no[i])->setChecked(true);
+        horizontalLayoutTrybPracy[3 + i] = nowyRzad({labelWejscie[i], *no[i], *nc[i]});
+        horizontalLayoutTrybPracy[3 + i]->setContentsMargins(7, 0, 0, 0);
+        ukladStronyTrybu->addLayout(horizontalLayoutTrybPracy[3 + i]);
+        connect(*no[i], SIGNAL(clicked(bool)), this, slotyNO[i]);
+        connect(*nc[i], SIGNAL(clicked(bool)), this, slotyNC[i]);
+    }
+
+    labelPrzekaznik = nowyPodpis(tr("Zadziałanie przekaźnika:"), 150);
+    comboBoxPrzekaznik = nowaLista({tr("Tp, 0s."), tr("Tp,30s."), tr("Tp,60s."), tr("Tp,90s.")}, szerokoscListy);
+    ukladStronyTrybu->addLayout(nowyWiersz(5, labelPrzekaznik, comboBoxPrzekaznik));
+    wyrownajKolumne({{labelKontrolaLinii}, {labelKontrolaWe1}, {labelKontrolaWe2}, {labelWejscie[0]},
+                     {labelWejscie[1]}, {labelPrzekaznik}});
+    wyrownajKolumne({{labelKontrolaWyjscia}});
+
+    zamknijStrone(ukladStronyTrybu);
+    ui->frameTrybPracy->setLayout(ukladStronyTrybu);
+}
+
+QRadioButton* WidgetTestyElementu::przyciskNO(int wejscie) const
+{
+    QRadioButton* const p[8] = {radioButtonwe1_NO, radioButtonwe2_NO, radioButtonwe3_NO, radioButtonwe4_NO,
+                                radioButtonwe5_NO, radioButtonwe6_NO, radioButtonwe7_NO, radioButtonwe8_NO};
+    return wejscie >= 0 && wejscie < 8 ? p[wejscie] : nullptr;
+}
+
+QRadioButton* WidgetTestyElementu::przyciskNC(int wejscie) const
+{
+    QRadioButton* const p[8] = {radioButtonwe1_NC, radioButtonwe2_NC, radioButtonwe3_NC, radioButtonwe4_NC,
+                                radioButtonwe5_NC, radioButtonwe6_NC, radioButtonwe7_NC, radioButtonwe8_NC};
+    return wejscie >= 0 && wejscie < 8 ? p[wejscie] : nullptr;
+}
+
+void WidgetTestyElementu::budujStroneModulu66()
+{
+    static const char* const podpisy[8] = {
+        QT_TR_NOOP("Wejście 1"), QT_TR_NOOP("Wejście 2"), QT_TR_NOOP("Wejście 3"), QT_TR_NOOP("Wejście 4"),
+        QT_TR_NOOP("Wejście 5"), QT_TR_NOOP("Wejście 6"), QT_TR_NOOP("Wejście 7"), QT_TR_NOOP("Wejście 8"),
+    };
+    QRadioButton** no[8] = {&radioButtonwe1_NO, &radioButtonwe2_NO, &radioButtonwe3_NO, &radioButtonwe4_NO,
+                            &radioButtonwe5_NO, &radioButtonwe6_NO, &radioButtonwe7_NO, &radioButtonwe8_NO};
+    QRadioButton** nc[8] = {&radioButtonwe1_NC, &radioButtonwe2_NC, &radioButtonwe3_NC, &radioButtonwe4_NC,
+                            &radioButtonwe5_NC, &radioButtonwe6_NC, &radioButtonwe7_NC, &radioButtonwe8_NC};
+    ukladStronyTrybu = new QVBoxLayout;
+    labelAktualnyTryb = new QLabel;
+    ukladStronyTrybu->addWidget(labelAktualnyTryb);
+    for (int i = 0; i < 8; ++i) {
+        // Each pair in a frame of its own: Qt's exclusive radio buttons then
+        // keep exactly one of the two ticked.
+        frameWejscie[i] = new QFrame;
+        labelWejscie[i] = nowyPodpis(tr(podpisy[i]), 143);
+        *no[i] = new QRadioButton(QStringLiteral("NO"));
+        *nc[i] = new QRadioButton(QStringLiteral("NC"));
+        (*no[i])->setChecked(true);
+        horizontalLayoutTrybPracy[i] = nowyRzad({labelWejscie[i], *no[i], *nc[i]});
+        frameWejscie[i]->setLayout(horizontalLayoutTrybPracy[i]);
+        ukladStronyTrybu->addWidget(frameWejscie[i]);
+    }
+    wyrownajKolumne({{labelWejscie[0]}, {labelWejscie[1]}, {labelWejscie[2]}, {labelWejscie[3]},
+                     {labelWejscie[4]}, {labelWejscie[5]}, {labelWejscie[6]}, {labelWejscie[7]}});
+    zamknijStrone(ukladStronyTrybu);
+    ui->frameTrybPracy->setLayout(ukladStronyTrybu);
+}
+
+void WidgetTestyElementu::budujStroneKanalow(quint8 typ)
+{
+    const UzycieKanalow u = uzycieKanalow(typ);
+    ukladStronyTrybu = new QVBoxLayout;
+
+    if (u.wejscia)
+        stronaWejscia = new QWidget;
+    if (u.wejsciaHV)
+        stronaWejsciaHV = new QWidget;
+    if (u.wyjscia)
+        stronaWyjscia = new QWidget;
+    tabWidgetTrybPracy = new QTabWidget;
+    connect(tabWidgetTrybPracy->tabBar(), SIGNAL(tabBarClicked(int)), this, SLOT(on_comboBoxTrybPracyVom(int)));
+    // The two modules with every kind of channel list their HV inputs first.
+    const bool hvNajpierw = typ == 78 || typ == 112;
+    if (stronaWejsciaHV && hvNajpierw)
+        tabWidgetTrybPracy->addTab(stronaWejsciaHV, tr("Wejścia HV"));
+    if (stronaWejscia)
+        tabWidgetTrybPracy->addTab(stronaWejscia, tr("Wejścia"));
+    if (stronaWejsciaHV && !hvNajpierw)
+        tabWidgetTrybPracy->addTab(stronaWejsciaHV, tr("Wejścia HV"));
+    if (stronaWyjscia)
+        tabWidgetTrybPracy->addTab(stronaWyjscia, tr("Wyjścia"));
+
+    if (u.wejscia) {
+        verticalLayoutWejscia = new QVBoxLayout;
+        tabWidgetWejscia = new QTabWidget;
+        tabWidgetWejscia->setTabPosition(QTabWidget::East);
+        for (int k = 1; k <= u.wejscia; ++k) {
+            stronaKanaluWej[k - 1] = new QWidget;
+            tabWidgetWejscia->addTab(stronaKanaluWej[k - 1], QString::number(k));
+            budujWejscie(stronaKanaluWej[k - 1], k - 1);
+        }
+    }
+    if (u.wejsciaHV) {
+        verticalLayoutWejsciaHV = new QVBoxLayout;
+        tabWidgetWejsciaHV = new QTabWidget;
+        tabWidgetWejsciaHV->setTabPosition(QTabWidget::East);
+        for (int k = 1; k <= u.wejsciaHV; ++k) {
+            stronaKanaluWejHV[k - 1] = new QWidget;
+            tabWidgetWejsciaHV->addTab(stronaKanaluWejHV[k - 1], QString::number(k));
+            budujWejscieHV(stronaKanaluWejHV[k - 1], k - 1);
+        }
+    }
+    if (u.wyjscia) {
+        verticalLayoutWyjscia = new QVBoxLayout;
+        tabWidgetWyjscia = new QTabWidget;
+        tabWidgetWyjscia->setTabPosition(QTabWidget::East);
+        for (int k = 1; k <= u.wyjscia; ++k) {
+            stronaKanaluWyj[k - 1] = new QWidget;
+            tabWidgetWyjscia->addTab(stronaKanaluWyj[k - 1], QString::number(k));
+            budujWyjscie(stronaKanaluWyj[k - 1], k - 1);
+        }
+    }
+
+    // Every editor starts inactive with only its mode list shown. A list
+    // already on its first entry reports no change, so no handler runs here.
+    for (int c = 0; c < u.wejscia; ++c) {
+        comboBoxTrybPracyWej[c]->setCurrentIndex(0);
+        pokazWierszSposobu(c, false, false);
+    }
+    for (int c = 0; c < u.wejsciaHV; ++c) {
+        comboBoxTrybPracyWejHV[c]->setCurrentIndex(0);
+        pokazWierszSposobu(c, true, false);
+    }
+    for (int c = 0; c < u.wyjscia; ++c) {
+        for (QHBoxLayout* w : {wierszCzas1Wyj[c], wierszCzas2Wyj[c], wierszCzas3Wyj[c], wierszCykleWyj[c],
+                               wierszStanWyj[c], wierszKontrolaWyj[c]})
+            pokazRzad(w, false);
+    }
+
+    const struct {
+        QVBoxLayout* uklad;
+        QTabWidget* zakladki;
+        QWidget* strona;
+    } rodzaje[] = {{verticalLayoutWejscia, tabWidgetWejscia, stronaWejscia},
+                   {verticalLayoutWejsciaHV, tabWidgetWejsciaHV, stronaWejsciaHV},
+                   {verticalLayoutWyjscia, tabWidgetWyjscia, stronaWyjscia}};
+    for (const auto& r : rodzaje) {
+        if (!r.uklad)
+            continue;
+        r.uklad->setContentsMargins(0, 0, 0, 0);
+        r.uklad->addWidget(r.zakladki);
+        r.strona->setLayout(r.uklad);
+    }
+    ukladStronyTrybu->setContentsMargins(0, 0, 0, 0);
+    ukladStronyTrybu->addWidget(tabWidgetTrybPracy);
+    ui->frameTrybPracy->setLayout(ukladStronyTrybu);
+}
+
+// ---------------------------------------------------------------------------
+// Channel editors
+
+void WidgetTestyElementu::budujWejscie(QWidget* strona, int kanal)
+{
+    if (!strona || kanal < 0 || kanal >= liczbaKanalow)
+        return;
+    const int c = kanal;
+    ukladWej[c] = new QVBoxLayout;
+    labelAktualnyTrybWej[c] = new QLabel;
+    wierszAktualnyWej[c] = nowyRzad({labelAktualnyTrybWej[c]});
+    labelTrybPracyWej[c] = nowyPodpis(tr("Tryb pracy:"), 100);
+    comboBoxTrybPracyWej[c] = nowaLista({tr("Nieaktywne"), tr("Kontrolne"), tr("Alarmowe")}, 150);
+    wierszTrybWej[c] = nowyRzad({labelTrybPracyWej[c], comboBoxTrybPracyWej[c]});
+    labelSposobDzialaniaWej[c] = nowyPodpis(tr("Sposób działania:"), 150);
+    radioButtonNOWej[c] = new QRadioButton(QStringLiteral("NO"));
+    radioButtonNCWej[c] = new QRadioButton(QStringLiteral("NC"));
+    radioButtonNOWej[c]->setChecked(true);
+    wierszSposobWej[c] = nowyRzad({labelSposobDzialaniaWej[c], radioButtonNOWej[c], radioButtonNCWej[c]});
+    wyrownajKolumne({{labelTrybPracyWej[c]}});
+    wyrownajKolumne({{labelSposobDzialaniaWej[c]}});
+
+    for (QHBoxLayout* w : {wierszAktualnyWej[c], wierszTrybWej[c], wierszSposobWej[c]})
+        ukladWej[c]->addLayout(w);
+    zamknijStrone(ukladWej[c]);
+    connect(comboBoxTrybPracyWej[c], SIGNAL(currentIndexChanged(int)), this,
+            slotKanalu("on_comboBoxTrybPracyWej", c, "(int)").constData());
+    strona->setLayout(ukladWej[c]);
+}
+
+void WidgetTestyElementu::budujWejscieHV(QWidget* strona, int kanal)
+{
+    if (!strona || kanal < 0 || kanal >= liczbaKanalowHV)
+        return;
+    const int c = kanal;
+    ukladWejHV[c] = new QVBoxLayout;
+    labelAktualnyTrybWejHV[c] = new QLabel;
+    wierszAktualnyWejHV[c] = nowyRzad({labelAktualnyTrybWejHV[c]});
+    labelTrybPracyWejHV[c] = nowyPodpis(tr("Tryb pracy:"), 100);
+    comboBoxTrybPracyWejHV[c] = nowaLista({tr("Nieaktywne"), tr("Kontrolne")}, 150);
+    wierszTrybWejHV[c] = nowyRzad({labelTrybPracyWejHV[c], comboBoxTrybPracyWejHV[c]});
+    labelSposobDzialaniaWejHV[c] = nowyPodpis(tr("Sposób działania:"), 150);
+    radioButtonNOWejHV[c] = new QRadioButton(QStringLiteral("NO"));
+    radioButtonNCWejHV[c] = new QRadioButton(QStringLiteral("NC"));
+    radioButtonNOWejHV[c]->setChecked(true);
+    wierszSposobWejHV[c] = nowyRzad({labelSposobDzialaniaWejHV[c], radioButtonNOWejHV[c], radioButtonNCWejHV[c]});
+    wyrownajKolumne({{labelTrybPracyWejHV[c]}});
+    wyrownajKolumne({{labelSposobDzialaniaWejHV[c]}});
+
+    for (QHBoxLayout* w : {wierszAktualnyWejHV[c], wierszTrybWejHV[c], wierszSposobWejHV[c]})
+        ukladWejHV[c]->addLayout(w);
+    zamknijStrone(ukladWejHV[c]);
+    connect(comboBoxTrybPracyWejHV[c], SIGNAL(currentIndexChanged(int)), this,
+            slotKanalu("on_comboBoxTrybPracyWejHV", c, "(int)").constData());
+    strona->setLayout(ukladWejHV[c]);
+}
+
+void WidgetTestyElementu::budujWyjscie(QWidget* strona, int kanal)
+{
+    if (!strona || kanal < 0 || kanal >= liczbaKanalow)
+        return;
+    const int c = kanal;
+    ukladWyj[c] = new QVBoxLayout;
+    labelAktualnyTrybWyj[c] = new QLabel;
+    wierszAktualnyWyj[c] = nowyRzad({labelAktualnyTrybWyj[c]});
+
+    labelTrybWysterowania[c] = nowyPodpis(tr("Tryb wysterowania:"), 140);
+    comboBoxTrybPracyWyj[c] = nowaLista(
+        {tr("Wyjście nieaktywne"), tr("Ciągły"), tr("Czasowy"), tr("Impulsowy"), tr("Impulsowy-skończony")}, 130);
+    wierszTrybWyj[c] = nowyRzad({labelTrybWysterowania[c], comboBoxTrybPracyWyj[c]});
+
+    labelCzas1[c] = nowyPodpis(tr("Czas opóźnienia włączenia:"), 140);
+    labelCzas2[c] = nowyPodpis(tr("Czas wysterowania:"), 140);
+    labelCzas3[c] = nowyPodpis(tr("Czas przerwy:"), 140);
+    QLabel** podpisy[3] = {labelCzas1, labelCzas2, labelCzas3};
+    QSpinBox** minuty[3] = {spinBoxCzas1Min, spinBoxCzas2Min, spinBoxCzas3Min};
+    QSpinBox** sekundy[3] = {spinBoxCzas1Sek, spinBoxCzas2Sek, spinBoxCzas3Sek};
+    QLabel** jednostkiMin[3] = {labelCzas1Min, labelCzas2Min, labelCzas3Min};
+    QLabel** jednostkiSek[3] = {labelCzas1Sek, labelCzas2Sek, labelCzas3Sek};
+    QHBoxLayout** wiersze[3] = {wierszCzas1Wyj, wierszCzas2Wyj, wierszCzas3Wyj};
+    for (int f = 0; f < 3; ++f) {
+        minuty[f][c] = nowePole(20, 1);
+        jednostkiMin[f][c] = new QLabel(tr("Min."));
+        sekundy[f][c] = nowePole(58, 2);
+        jednostkiSek[f][c] = new QLabel(tr("Sek."));
+        wiersze[f][c] =
+            nowyRzad({podpisy[f][c], minuty[f][c], jednostkiMin[f][c], sekundy[f][c], jednostkiSek[f][c]});
+    }
+
+    labelLiczbaCykli[c] = nowyPodpis(tr("Liczba cykli:"), 140);
+    spinBoxLiczbaCykli[c] = nowePole(255, 1);
+    wierszCykleWyj[c] = nowyRzad({labelLiczbaCykli[c], spinBoxLiczbaCykli[c]});
+
+    labelStanBezpieczny[c] = nowyPodpis(tr("Stan bezpieczny przekaźnika:"), 140);
+    comboBoxStanBezpieczny[c] = nowaLista({tr("Bez zmiany"), tr("Niewysterowany"), tr("Wysterowany")}, 120);
+    wierszStanWyj[c] = nowyRzad({labelStanBezpieczny[c], comboBoxStanBezpieczny[c]});
+
+    labelKontrolaCiaglosci[c] = nowyPodpis(tr("Kontrola ciagłości:"), 140);
+    checkBoxKontrolaCiaglosci[c] = new QCheckBox;
+    wierszKontrolaWyj[c] = nowyRzad({labelKontrolaCiaglosci[c], checkBoxKontrolaCiaglosci[c]});
+    wyrownajKolumne({{labelTrybWysterowania[c]}, {labelCzas1[c]}, {labelCzas2[c], tr("Czas opóźnienia wyłączenia:")},
+                     {labelCzas3[c]}, {labelLiczbaCykli[c]}, {labelStanBezpieczny[c]}, {labelKontrolaCiaglosci[c]}});
+
+    for (QHBoxLayout* w : {wierszAktualnyWyj[c], wierszTrybWyj[c], wierszCzas1Wyj[c], wierszCzas2Wyj[c],
+                           wierszCzas3Wyj[c], wierszCykleWyj[c], wierszStanWyj[c], wierszKontrolaWyj[c]})
+        ukladWyj[c]->addLayout(w);
+    zamknijStrone(ukladWyj[c]);
+
+    connect(comboBoxTrybPracyWyj[c], SIGNAL(currentIndexChanged(int)), this,
+            slotKanalu("on_comboBoxTrybPracyWyj", c, "(int)").constData());
+    for (int f = 0; f < 3; ++f) {
+        const QByteArray nazwa = "on_spinBoxCzas" + QByteArray::number(f + 1) + "Min";
+        connect(minuty[f][c], SIGNAL(valueChanged(int)), this,
+                slotKanalu(nazwa.constData(), c, "_valueChanged(int)").constData());
+    }
+    strona->setLayout(ukladWyj[c]);
+}
+
+QSpinBox* WidgetTestyElementu::poleMinut(int kanal, int pole) const
+{
+    if (kanal < 0 || kanal >= liczbaKanalow)
+        return nullptr;
+    switch (pole) {
+    case 1: return spinBoxCzas1Min[kanal];
+    case 2: return spinBoxCzas2Min[kanal];
+    case 3: return spinBoxCzas3Min[kanal];
+    default: return nullptr;
+    }
+}
+
+QSpinBox* WidgetTestyElementu::poleSekund(int kanal, int pole) const
+{
+    if (kanal < 0 || kanal >= liczbaKanalow)
+        return nullptr;
+    switch (pole) {
+    case 1: return spinBoxCzas1Sek[kanal];
+    case 2: return spinBoxCzas2Sek[kanal];
+    case 3: return spinBoxCzas3Sek[kanal];
+    default: return nullptr;
+    }
+}
+
+void WidgetTestyElementu::pokazCzasyWyjscia(int kanal, int tryb)
+{
+    if (kanal < 0 || kanal >= liczbaKanalow || !comboBoxTrybPracyWyj[kanal])
+        return;
+    const int c = kanal;
+    // Every change of mode starts the output from nothing, so that a field
+    // the new mode does not use is written as 0.
+    for (int f = 1; f <= 3; ++f) {
+        poleMinut(c, f)->setValue(0);
+        poleSekund(c, f)->setValue(0);
+    }
+    spinBoxLiczbaCykli[c]->setValue(0);
+    comboBoxStanBezpieczny[c]->setCurrentIndex(0);
+    checkBoxKontrolaCiaglosci[c]->setChecked(false);
+    if (tryb < 0 || tryb > 4)
+        return;
+
+    const PolaWyjscia p = polaWyjscia(tryb);
+    pokazRzad(wierszCzas1Wyj[c], p.czas1);
+    pokazRzad(wierszCzas2Wyj[c], p.czas2);
+    pokazRzad(wierszCzas3Wyj[c], p.czas3);
+    pokazRzad(wierszCykleWyj[c], p.cykle);
+    pokazRzad(wierszStanWyj[c], p.stanBezpieczny);
+    pokazRzad(wierszKontrolaWyj[c], p.kontrola);
+    if (tryb == 1)
+        labelCzas2[c]->setText(tr("Czas opóźnienia wyłączenia:"));
+    else if (tryb >= 2)
+        labelCzas2[c]->setText(tr("Czas wysterowania:"));
+}
+
+void WidgetTestyElementu::ustawZakresCzasu(int kanal, int pole, int minuty)
+{
+    QSpinBox* s = poleSekund(kanal, pole);
+    if (!s)
+        return;
+    // From 2 min on the element keeps tens of seconds only (see kodCzasu).
+    if (minuty >= 2) {
+        s->setValue(qMin((s->value() + 5) / 10 * 10, 50));
+        s->setSingleStep(10);
+        s->setRange(0, 50);
+    } else {
+        s->setSingleStep(2);
+        s->setRange(0, 58);
+    }
+}
+
+void WidgetTestyElementu::pokazWierszSposobu(int kanal, bool hv, bool widoczny)
+{
+    QWidget* w[3] = {};
+    if (hv && kanal >= 0 && kanal < liczbaKanalowHV) {
+        w[0] = labelSposobDzialaniaWejHV[kanal];
+        w[1] = radioButtonNOWejHV[kanal];
+        w[2] = radioButtonNCWejHV[kanal];
+    } else if (!hv && kanal >= 0 && kanal < liczbaKanalow) {
+        w[0] = labelSposobDzialaniaWej[kanal];
+        w[1] = radioButtonNOWej[kanal];
+        w[2] = radioButtonNCWej[kanal];
+    }
+    for (QWidget* x : w) {
+        if (x)
+            x->setVisible(widoczny);
+    }
+}
+
+void WidgetTestyElementu::zmianaTrybuWejscia(int kanal, int index, bool hv)
+{
+    QRadioButton* no = hv ? (kanal < liczbaKanalowHV ? radioButtonNOWejHV[kanal] : nullptr) : radioButtonNOWej[kanal];
+    if (!no)
+        return;
+    no->setChecked(true);
+    pokazWierszSposobu(kanal, hv, index != 0);
+}
+
+// ---------------------------------------------------------------------------
+// Filling from the element's bytes
+
+QString WidgetTestyElementu::tekstBajtu(const quint8* tryb, int pos) const
+{
+    return tr("Aktualny tryb pracy (%1)").arg(bajtHex(tryb[pos]));
+}
+
+QString WidgetTestyElementu::tekstWyjscia(const quint8* tryb, int kanal) const
+{
+    const quint8* b = tryb + dlugoscKanalu * kanal + 2;
+    return tr("Aktualny tryb pracy (%1 %2 %3 %4 %5 %6 %7)")
+        .arg(bajtHex(b[0]), bajtHex(b[1]), bajtHex(b[2]), bajtHex(b[3]), bajtHex(b[4]), bajtHex(b[5]),
+             bajtHex(b[6]));
+}
+
+void WidgetTestyElementu::wypelnijStrone(quint8 typ, const quint8* tryb)
+{
+    const Strona s = strona(typ);
+    const quint8 b = tryb[0];
+    if (labelAktualnyTryb && jednobajtowy(typ))
+        labelAktualnyTryb->setText(tekstBajtu(tryb, 0));
+
+    switch (s) {
+    case Strona::NumerTrybu:
+        comboBoxTrybPracy->setCurrentIndex(pozycjaTrybu(listaTrybow(typ), b));
+        break;
+    case Strona::Rav:
+        // A mode beyond the list leaves it without a selection, and the
+        // frequency list empty.
+        comboBoxTrybPracy->setCurrentIndex(b >= 1 && b <= comboBoxTrybPracy->count() ? b - 1 : -1);
+        break;
+    case Strona::CzujkaA:
+    case Strona::CzujkaB:
+    case Strona::CzujkaC:
+    case Strona::CzujkaD: {
+        const Czujka c = dekodujCzujke(s, b);
+        checkBoxSensorIR->setChecked(c.ir);
+        checkBoxSensorUV->setChecked(c.uv);
+        if (checkBoxSensorCiepla)
+            checkBoxSensorCiepla->setChecked(c.ciepla);
+        if (checkBoxSensorCO)
+            checkBoxSensorCO->setChecked(c.co);
+        comboBoxInterakcja->setCurrentIndex(c.interakcja);
+        // A new class runs the family's rule at once, with the boxes and the
+        // interaction already set.
+        if (comboBoxKlasaCiepla)
+            comboBoxKlasaCiepla->setCurrentIndex(c.klasaCiepla);
+        comboBoxCzulosc->setCurrentIndex(c.czulosc);
+        ustawRegulySensorow();
+        break;
+    }
+    case Strona::Sygnalizator80:
+    case Strona::Sygnalizator81:
+    case Strona::Sygnalizator83: {
+        const Sygnalizator z = dekodujSygnalizator(s, b);
+        if (checkBoxZasilanieBateryjne)
+            checkBoxZasilanieBateryjne->setChecked(z.bateria);
+        checkBoxZasilanieZewnetrzne->setChecked(z.zewnetrzne);
+        if (comboBoxGlosnosc)
+            comboBoxGlosnosc->setCurrentIndex(z.glosnosc);
+        comboBoxSekwencja->setCurrentIndex(z.sekwencja);
+        break;
+    }
+    case Strona::Modul64: {
+        const Modul64 m = dekodujModul64(b);
+        checkBoxKontrolaLinii->setChecked(m.kontrolaLinii);
+        comboBoxKontrolaWe1->setCurrentIndex(m.kontrolaWe1);
+        comboBoxKontrolaWe2->setCurrentIndex(m.kontrolaWe2);
+        radioButtonwe1_NC->setChecked(m.nc1);
+        radioButtonwe1_NO->setChecked(!m.nc1);
+        radioButtonwe2_NC->setChecked(m.nc2);
+        radioButtonwe2_NO->setChecked(!m.nc2);
+        comboBoxPrzekaznik->setCurrentIndex(m.przekaznik);
+        break;
+    }
+    case Strona::Modul66:
+        for (int i = 0; i < 8; ++i) {
+            if ((b >> i) & 1)
+                przyciskNC(i)->setChecked(true);
+            else
+                przyciskNO(i)->setChecked(true);
+        }
+        break;
+    case Strona::Kanaly: {
+        const UzycieKanalow u = uzycieKanalow(typ);
+        for (int c = 0; c < u.wejscia; ++c)
+            labelAktualnyTrybWej[c]->setText(tekstBajtu(tryb, dlugoscKanalu * c));
+        for (int c = 0; c < u.wejsciaHV; ++c)
+            labelAktualnyTrybWejHV[c]->setText(tekstBajtu(tryb, dlugoscKanalu * c + 1));
+        for (int c = 0; c < u.wyjscia; ++c)
+            labelAktualnyTrybWyj[c]->setText(tekstWyjscia(tryb, c));
+        for (int c = 0; c < u.wejscia; ++c)
+            dekodujWejscie(c, tryb);
+        for (int c = 0; c < u.wejsciaHV; ++c)
+            dekodujWejscieHV(c, tryb);
+        for (int c = 0; c < u.wyjscia; ++c)
+            dekodujWyjscie(c, tryb);
+        break;
+    }
+    case Strona::NieDotyczy:
+    case Strona::Pusta:
+    case Strona::Wylaczona:
+        break;
+    }
+}
+
+void WidgetTestyElementu::dekodujWejscie(int kanal, const quint8* tryb)
+{
+    if (!tryb || kanal < 0 || kanal >= liczbaKanalow || !comboBoxTrybPracyWej[kanal])
+        return;
+    const quint8 b = tryb[dlugoscKanalu * kanal];
+    if (b & 0x80) {
+        comboBoxTrybPracyWej[kanal]->setCurrentIndex(0);
+        pokazWierszSposobu(kanal, false, false);
+        return;
+    }
+    // The list's handler selects NO and shows the row.
+    comboBoxTrybPracyWej[kanal]->setCurrentIndex((b & 0x40) ? 2 : 1);
+    pokazWierszSposobu(kanal, false, true);
+    if (b & 0x20)
+        radioButtonNCWej[kanal]->setChecked(true);
+}
+
+void WidgetTestyElementu::dekodujWejscieHV(int kanal, const quint8* tryb)
+{
+    if (!tryb || kanal < 0 || kanal >= liczbaKanalowHV || !comboBoxTrybPracyWejHV[kanal])
+        return;
+    const quint8 b = tryb[dlugoscKanalu * kanal + 1];
+    if (b & 0x80) {
+        comboBoxTrybPracyWejHV[kanal]->setCurrentIndex(0);
+        pokazWierszSposobu(kanal, true, false);
+        return;
+    }
+    // The HV list has no "Alarmowe": the alarm code leaves it without a
+    // current entry, which the user sees as an empty list and which is
+    // written back as an inactive input unless a mode is chosen.
+    comboBoxTrybPracyWejHV[kanal]->setCurrentIndex((b & 0x40) ? 2 : 1);
+    pokazWierszSposobu(kanal, true, true);
+    if (b & 0x20)
+        radioButtonNCWejHV[kanal]->setChecked(true);
+}
+
+void WidgetTestyElementu::dekodujWyjscie(int kanal, const quint8* tryb)
+{
+    if (!tryb || kanal < 0 || kanal >= liczbaKanalow || !comboBoxTrybPracyWyj[kanal])
+        return;
+    const int c = kanal;
+    const quint8* r = tryb + dlugoscKanalu * c;
+    const quint8 b = r[2];
+    if (b & 0x80)
+        return;
+    const int m = (b >> 5) & 3;
+    // From "Wyjście nieaktywne" this always changes the list, so its handler
+    // first clears the fields and shows those of the mode.
+    comboBoxTrybPracyWyj[c]->setCurrentIndex(m + 1);
+    const PolaWyjscia p = polaWyjscia(m + 1);
+    const bool czasy[3] = {p.czas1, p.czas2, p.czas3};
+    QHBoxLayout* wiersze[3] = {wierszCzas1Wyj[c], wierszCzas2Wyj[c], wierszCzas3Wyj[c]};
+    for (int f = 0; f < 3; ++f) {
+        pokazRzad(wiersze[f], czasy[f]);
+        if (!czasy[f])
+            continue;
+        int min = 0, sek = 0;
+        dekodujCzas(r[5 + f], &min, &sek);
+        // Minutes first: their handler sets the seconds' range the value
+        // then meets. Both boxes wrap a value above their maximum to 0.
+        poleMinut(c, f + 1)->setValue(min);
+        poleSekund(c, f + 1)->setValue(sek);
+    }
+    pokazRzad(wierszCykleWyj[c], p.cykle);
+    if (p.cykle)
+        spinBoxLiczbaCykli[c]->setValue(r[8]);
+    pokazRzad(wierszStanWyj[c], p.stanBezpieczny);
+    if (p.stanBezpieczny) {
+        const int s = (b >> 2) & 3;
+        comboBoxStanBezpieczny[c]->setCurrentIndex(s == 1 ? 1 : (s == 3 ? 2 : 0));
+    }
+    pokazRzad(wierszKontrolaWyj[c], p.kontrola);
+    checkBoxKontrolaCiaglosci[c]->setChecked(b & 0x10);
+}
+
+// ---------------------------------------------------------------------------
+// Current-mode labels
+
+void WidgetTestyElementu::pokazTrybPracy(quint8 typ, const quint8* tryb)
+{
+    if (typ == 0) {
+        ui->toolBox->setItemEnabled(stronaTrybu, false);
+        usunStroneTrybuPracy();
+        return;
+    }
+    if (typ > 112 || rodzina(typ) == Rodzina::Brak)
+        return;
+    if (!ukladStronyTrybu || !tryb)
+        return;
+    if (jednobajtowy(typ)) {
+        if (labelAktualnyTryb)
+            labelAktualnyTryb->setText(tekstBajtu(tryb, 0));
+        return;
+    }
+    const UzycieKanalow u = uzycieKanalow(typ);
+    for (int c = 0; c < u.wyjscia; ++c) {
+        if (labelAktualnyTrybWyj[c])
+            labelAktualnyTrybWyj[c]->setText(tekstWyjscia(tryb, c));
+    }
+    for (int c = 0; c < u.wejscia; ++c) {
+        if (labelAktualnyTrybWej[c])
+            labelAktualnyTrybWej[c]->setText(tekstBajtu(tryb, dlugoscKanalu * c));
+    }
+    for (int c = 0; c < u.wejsciaHV; ++c) {
+        if (labelAktualnyTrybWejHV[c])
+            labelAktualnyTrybWejHV[c]->setText(tekstBajtu(tryb, dlugoscKanalu * c + 1));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Encoder
+
+QString WidgetTestyElementu::kodujTrybPracy(int kanal, bool zPrefiksem)
+{
+    if (!element)
+        return QString();
+    const quint8 typ = element->numerFabryczny(0);
+    if (typ > 112)
+        return QString();
+    const Strona s = strona(typ);
+    quint8 b = 0;
+    switch (s) {
+    case Strona::NumerTrybu:
+        if (!comboBoxTrybPracy)
+            return QString();
+        b = bajtTrybu(listaTrybow(typ), comboBoxTrybPracy->currentIndex());
+        break;
+    case Strona::Rav: {
+        if (!comboBoxTrybPracy)
+            return QString();
+        const int p = comboBoxTrybPracy->currentIndex();
+        b = p >= 0 ? quint8(p + 1) : 0;
+        break;
+    }
+    case Strona::CzujkaA:
+    case Strona::CzujkaB:
+    case Strona::CzujkaC:
+    case Strona::CzujkaD: {
+        if (!checkBoxSensorIR)
+            return QString();
+        Czujka c;
+        c.ir = checkBoxSensorIR->isChecked();
+        c.uv = checkBoxSensorUV->isChecked();
+        c.ciepla = checkBoxSensorCiepla && checkBoxSensorCiepla->isChecked();
+        c.co = checkBoxSensorCO && checkBoxSensorCO->isChecked();
+        c.klasaCiepla = comboBoxKlasaCiepla ? comboBoxKlasaCiepla->currentIndex() : 0;
+        c.interakcja = comboBoxInterakcja->currentIndex();
+        c.czulosc = comboBoxCzulosc->currentIndex();
+        b = kodujCzujke(s, c);
+        break;
+    }
+    case Strona::Sygnalizator80:
+    case Strona::Sygnalizator81:
+    case Strona::Sygnalizator83: {
+        if (!comboBoxSekwencja)
+            return QString();
+        Sygnalizator z;
+        z.sekwencja = comboBoxSekwencja->currentIndex();
+        z.glosnosc = comboBoxGlosnosc ? comboBoxGlosnosc->currentIndex() : 0;
+        z.bateria = checkBoxZasilanieBateryjne && checkBoxZasilanieBateryjne->isChecked();
+        z.zewnetrzne = checkBoxZasilanieZewnetrzne->isChecked();
+        b = kodujSygnalizator(s, z);
+        break;
+    }
+    case Strona::Modul64: {
+        if (!checkBoxKontrolaLinii)
+            return QString();
+        Modul64 m;
+        m.kontrolaLinii = checkBoxKontrolaLinii->isChecked();
+        m.kontrolaWe1 = comboBoxKontrolaWe1->currentIndex();
+        m.kontrolaWe2 = comboBoxKontrolaWe2->currentIndex();
+        m.nc1 = radioButtonwe1_NC->isChecked();
+        m.nc2 = radioButtonwe2_NC->isChecked();
+        m.przekaznik = comboBoxPrzekaznik->currentIndex();
+        b = kodujModul64(m);
+        break;
+    }
+    case Strona::Modul66:
+        if (!radioButtonwe1_NC)
+            return QString();
+        for (int i = 0; i < 8; ++i) {
+            if (przyciskNC(i)->isChecked())
+                b |= quint8(1 << i);
+        }
+        break;
+    case Strona::Kanaly: {
+        // A channel outside the eight records would read past the editors.
+        if (!tabWidgetTrybPracy || kanal < 0 || kanal >= liczbaKanalow)
+            return QString();
+        const int c = kanal;
+        Kanal k;
+        if (comboBoxTrybPracyWej[c]) {
+            k.trybWej = comboBoxTrybPracyWej[c]->currentIndex();
+            k.ncWej = radioButtonNCWej[c]->isChecked();
+        }
+        if (c < liczbaKanalowHV && comboBoxTrybPracyWejHV[c]) {
+            k.trybWejHV = comboBoxTrybPracyWejHV[c]->currentIndex();
+            k.ncWejHV = radioButtonNCWejHV[c]->isChecked();
+        }
+        if (comboBoxTrybPracyWyj[c]) {
+            k.trybWyj = comboBoxTrybPracyWyj[c]->currentIndex();
+            for (int f = 0; f < 3; ++f) {
+                k.czasMin[f] = poleMinut(c, f + 1)->value();
+                k.czasSek[f] = poleSekund(c, f + 1)->value();
+            }
+            k.liczbaCykli = spinBoxLiczbaCykli[c]->value();
+            k.stanBezpieczny = comboBoxStanBezpieczny[c]->currentIndex();
+            k.kontrolaCiaglosci = checkBoxKontrolaCiaglosci[c]->isChecked();
+        }
+        quint8 rekord[dlugoscKanalu];
+        kodujKanal(typ, c, k, rekord);
+        return tekstKanalu(rekord, c, zPrefiksem);
+    }
+    case Strona::NieDotyczy:
+    case Strona::Pusta:
+    case Strona::Wylaczona:
+        return QString();
+    }
+    return bajtHex(b);
+}
+
+// ---------------------------------------------------------------------------
+// Slots
+
+void WidgetTestyElementu::on_radioButtonwe1_NO_clicked(bool checked)
+{
+    if (checked && radioButtonwe1_NC)
+        radioButtonwe1_NC->setChecked(false);
+}
+
+void WidgetTestyElementu::on_radioButtonwe1_NC_clicked(bool checked)
+{
+    if (checked && radioButtonwe1_NO)
+        radioButtonwe1_NO->setChecked(false);
+}
+
+void WidgetTestyElementu::on_radioButtonwe2_NO_clicked(bool checked)
+{
+    if (checked && radioButtonwe2_NC)
+        radioButtonwe2_NC->setChecked(false);
+}
+
+void WidgetTestyElementu::on_radioButtonwe2_NC_clicked(bool checked)
+{
+    if (checked && radioButtonwe2_NO)
+        radioButtonwe2_NO->setChecked(false);
+}
+
+void WidgetTestyElementu::ustawRegulySensorow()
+{
+    if (!checkBoxSensorIR)
+        return;
+    const bool a = comboBoxKlasaCiepla != nullptr;
+    // The controls of the sensors the page offers, and whether each is on.
+    QWidget* kontrolki[4] = {checkBoxSensorIR, checkBoxSensorUV,
+                             a ? static_cast<QWidget*>(comboBoxKlasaCiepla) : checkBoxSensorCiepla, checkBoxSensorCO};
+    const bool wlaczone[4] = {checkBoxSensorIR->isChecked(), checkBoxSensorUV->isChecked(),
+                              a ? comboBoxKlasaCiepla->currentIndex() > 0
+                                : (checkBoxSensorCiepla && checkBoxSensorCiepla->isChecked()),
+                              checkBoxSensorCO && checkBoxSensorCO->isChecked()};
+    int n = 0;
+    for (int i = 0; i < 4; ++i)
+        n += kontrolki[i] && wlaczone[i] ? 1 : 0;
+    if (n == 1) {
+        comboBoxInterakcja->setCurrentIndex(0);
+        comboBoxInterakcja->setEnabled(false);
+    } else {
+        comboBoxInterakcja->setEnabled(true);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (kontrolki[i])
+            kontrolki[i]->setEnabled(n != 1 || !wlaczone[i]);
+    }
+}
+
+void WidgetTestyElementu::on_checkBoxIrUvComboCiepla_clicked()
+{
+    if (!checkBoxSensorIR || !comboBoxKlasaCiepla)
+        return;
+    const bool ir = checkBoxSensorIR->isChecked();
+    const bool uv = checkBoxSensorUV->isChecked();
+    const bool cieplo = comboBoxKlasaCiepla->currentIndex() > 0;
+    const int n = int(ir) + int(uv) + int(cieplo);
+    if (n >= 2) {
+        for (QWidget* w : {static_cast<QWidget*>(checkBoxSensorIR), static_cast<QWidget*>(checkBoxSensorUV),
+                           static_cast<QWidget*>(comboBoxKlasaCiepla), static_cast<QWidget*>(comboBoxInterakcja),
+                           static_cast<QWidget*>(comboBoxCzulosc)})
+            w->setEnabled(true);
+        return;
+    }
+    comboBoxInterakcja->setCurrentIndex(0);
+    comboBoxInterakcja->setEnabled(false);
+    if (n == 0) {
+        // A detector with every sensor off detects nothing: IR comes back on.
+        checkBoxSensorIR->setChecked(true);
+        checkBoxSensorIR->setEnabled(false);
+        checkBoxSensorUV->setEnabled(true);
+        comboBoxKlasaCiepla->setEnabled(true);
+    } else if (ir) {
+        checkBoxSensorIR->setEnabled(false);
+        checkBoxSensorUV->setEnabled(true);
+        comboBoxKlasaCiepla->setEnabled(true);
+    } else if (uv) {
+        checkBoxSensorUV->setEnabled(false);
+        checkBoxSensorIR->setEnabled(true);
+        comboBoxKlasaCiepla->setEnabled(true);
+    } else {
+        // Heat alone: the class stays choosable among the classes, the
+        // sensitivity applies to smoke sensing only.
+        comboBoxCzulosc->setCurrentIndex(0);
+        comboBoxCzulosc->setEnabled(false);
+        checkBoxSensorIR->setEnabled(true);
+        checkBoxSensorUV->setEnabled(true);
+        comboBoxKlasaCiepla->setEnabled(true);
+    }
+}
+
+void WidgetTestyElementu::on_checkBoxIrUvCieplaCo_clicked(bool)
+{
+    if (!checkBoxSensorIR)
+        return;
+    QCheckBox* skrzynki[4] = {checkBoxSensorIR, checkBoxSensorUV, checkBoxSensorCiepla, checkBoxSensorCO};
+    int n = 0;
+    QCheckBox* jedyny = nullptr;
+    for (QCheckBox* k : skrzynki) {
+        if (k && k->isChecked()) {
+            ++n;
+            jedyny = k;
+        }
+    }
+    if (n != 1) {
+        for (QCheckBox* k : skrzynki) {
+            if (k)
+                k->setEnabled(true);
+        }
+        comboBoxInterakcja->setEnabled(true);
+        comboBoxCzulosc->setEnabled(true);
+        return;
+    }
+    comboBoxInterakcja->setCurrentIndex(0);
+    comboBoxInterakcja->setEnabled(false);
+    for (QCheckBox* k : skrzynki) {
+        if (k)
+            k->setEnabled(k != jedyny);
+    }
+    if (jedyny == checkBoxSensorCiepla) {
+        comboBoxCzulosc->setCurrentIndex(0);
+        comboBoxCzulosc->setEnabled(false);
+    }
+}
+
+void WidgetTestyElementu::on_comboBoxTrybPracyRav(int index)
+{
+    if (!textEditTrybPracyRav)
+        return;
+    textEditTrybPracyRav->clear();
+    for (int k : kanalyRav(index, 9))
+        textEditTrybPracyRav->append(czestotliwoscRav(k));
+}
+
+void WidgetTestyElementu::on_comboBoxTrybPracyRav99(int index)
+{
+    if (!textEditTrybPracyRav)
+        return;
+    textEditTrybPracyRav->clear();
+    for (int k : kanalyRav(index, 20))
+        textEditTrybPracyRav->append(czestotliwoscRav(k));
+}
+
+void WidgetTestyElementu::on_comboBoxTrybPracyVom(int) {}
+
+#define SLOTY_KANALU(c)                                                                                    \
+    void WidgetTestyElementu::on_comboBoxTrybPracyWyj##c(int index) { pokazCzasyWyjscia(c, index); }      \
+    void WidgetTestyElementu::on_spinBoxCzas1Min##c##_valueChanged(int arg) { ustawZakresCzasu(c, 1, arg); } \
+    void WidgetTestyElementu::on_spinBoxCzas2Min##c##_valueChanged(int arg) { ustawZakresCzasu(c, 2, arg); } \
+    void WidgetTestyElementu::on_spinBoxCzas3Min##c##_valueChanged(int arg) { ustawZakresCzasu(c, 3, arg); } \
+    void WidgetTestyElementu::on_comboBoxTrybPracyWej##c(int index) { zmianaTrybuWejscia(c, index, false); }
+
+SLOTY_KANALU(0)
+SLOTY_KANALU(1)
+SLOTY_KANALU(2)
+SLOTY_KANALU(3)
+SLOTY_KANALU(4)
+SLOTY_KANALU(5)
+SLOTY_KANALU(6)
+SLOTY_KANALU(7)
+
+void WidgetTestyElementu::on_comboBoxTrybPracyWejHV0(int index) { zmianaTrybuWejscia(0, index, true); }
+void WidgetTestyElementu::on_comboBoxTrybPracyWejHV1(int index) { zmianaTrybuWejscia(1, index, true); }
+void WidgetTestyElementu::on_comboBoxTrybPracyWejHV2(int index) { zmianaTrybuWejscia(2, index, true); }
+void WidgetTestyElementu::on_comboBoxTrybPracyWejHV3(int index) { zmianaTrybuWejscia(3, index, true); }
