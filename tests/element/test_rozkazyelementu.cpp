@@ -61,7 +61,9 @@ void TestRozkazyElementu::tekstyRozkazow_data()
     QTest::newRow("0 status") << vom << 0 << 1 << p67 + " 80" << b67 + " 80";
     QTest::newRow("1 yellow LED") << vom << 1 << 1 << p67 + " 83" << b67 + " 83";
     QTest::newRow("2 red LED") << vom << 2 << 1 << p67 + " 82" << b67 + " 82";
-    QTest::newRow("7 mode write, page empty") << vom << 7 << 1 << p67 + " 87 " << b67 + " 87";
+    // A VOM-8040 typed, not on the line: its page with every input inactive.
+    QTest::newRow("7 mode write, channel 0") << vom << 7 << 1 << p67 + " 87 00 80 80 80 00 00 00 00 00 00 "
+                                             << b67 + " 87 00 80 80 80 00 00 00 00 00 00";
     QTest::newRow("8 mode read, channel 3") << vom << 8 << 3 << p67 + " 88 03 " << b67 + " 88 03";
     QTest::newRow("8 mode read, one byte") << czujka << 8 << 3
                                            << QStringLiteral("31 40 C0  01 0c 06 12 34 56 88 ")
