@@ -175,6 +175,7 @@ void MainWindow::zbierzUstawienia()
     }
     f.autoodpowiedz_ramka = oknoAutoOdpowiedz->ramkiWidoczne();
     f.autowlasne_ramka = oknoAutoWlasne->ramkiWidoczne();
+    ustawienia.zrzutAutokonfiguracji = oknoAutokonfiguracja->zrzutAutokonfiguracji();
 }
 
 void MainWindow::zastosujUstawienia()

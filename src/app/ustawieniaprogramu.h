@@ -1,6 +1,9 @@
 #pragma once
 
+#include "link/elementlinii.h"
+
 #include <QString>
+#include <QtGlobal>
 
 // Window layout flags as they travel through "config.xml". The byte layout is
 // fixed (62 bytes): the settings file and the main window's copy rules address
@@ -30,6 +33,16 @@ struct FlagiOkien {
 
 static_assert(sizeof(FlagiOkien) == 62, "FlagiOkien is a 62-byte record");
 
+// What the element configuration window last knew of an autoconfiguration,
+// collected with the settings; the settings file does not carry it.
+struct ZrzutAutokonfiguracji {
+    // 0 none, 1 started, 2 receiving, 3 error, 4 finished.
+    quint32 stan = 0;
+    quint32 drugieSlowo = 0;
+    quint8 zarezerwowane[8] = {};
+    ElementLinii elementy[LiniaDozorowa::pojemnosc];
+};
+
 // The settings record that "config.xml" and the project files carry.
 struct UstawieniaProgramu {
     FlagiOkien flagi;
@@ -39,6 +52,7 @@ struct UstawieniaProgramu {
     QString konfig_port = QStringLiteral("NULL");
     QString konfig_transFile_filename;
     QString konfig_transFile_directory;
+    ZrzutAutokonfiguracji zrzutAutokonfiguracji;
 };
 
 // The 18 named flags in the order of the settings document; the writer and

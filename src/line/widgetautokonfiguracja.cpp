@@ -1,15 +1,924 @@
 #include "line/widgetautokonfiguracja.h"
 
+#include "ui_widgetautokonfiguracja.h"
+
+#include "app/blokadasilnika.h"
 #include "app/stanprogramu.h"
+#include "link/danetestera.h"
+#include "link/elementlinii.h"
+#include "link/funkcja.h"
+#include "link/modulcentrali.h"
+#include "link/typyelementow.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMutexLocker>
+#include <QStandardItemModel>
+
+namespace {
+
+constexpr int typTestera = 69;
+constexpr int rodzajKonfiguracjiLinii = 7;
+constexpr int rodzajAutokonfiguracji = 8;
+constexpr int rodzajRozkazuDoLinii = 13;
+constexpr int parametrZapisuCzujki = 5;
+constexpr int parametrOdczytuCzujki = 6;
+// StanProgramu::taktyBezRamki is held at 101: the link counts as lost there.
+constexpr int taktyUtratyLacza = 101;
+// Updates (100 ms) without the tester's acknowledgement or the concentrator's
+// answer before the command goes out again.
+constexpr int limitCzekania = 100;
+constexpr int liczbaPozycji = 16;
+// The element count is a byte of the module's record; the list has 250 places.
+int liczbaWLiscie(const LiniaDozorowa* lista)
+{
+    return lista ? qMin(int(lista->liczbaElementow()), int(LiniaDozorowa::pojemnosc)) : 0;
+}
+constexpr quint8 typKoncentratora = 16;
+// Radio detectors: types 22 and 54, which differ only in bit 5.
+constexpr quint8 typCzujkiRadiowej = 0x16;
+
+enum StanAutokonfiguracji { Brak = 0, Rozpoczeta = 1, Odbior = 2, Blad = 3, Zakonczona = 4 };
+
+// Where a cell remembers the type code whose icon it shows, so an unchanged
+// icon is not set again on every refresh.
+constexpr int rolaKoduIkony = Qt::UserRole + 1;
+
+QFont czcionkaKomorki()
+{
+    QFont f;
+    f.setPixelSize(11);
+    return f;
+}
+
+// A factory number in `czcionka` with the cell's margins.
+int szerokoscNumeru(const QFont& czcionka)
+{
+    return QFontMetrics(czcionka).horizontalAdvance(QStringLiteral(" 00 00 00 00 00 00")) + 12;
+}
+
+QStandardItem* komorka(QStandardItemModel* model, int wiersz, int kolumna)
+{
+    QStandardItem* item = model->item(wiersz, kolumna);
+    if (!item) {
+        item = new QStandardItem;
+        item->setFont(czcionkaKomorki());
+        model->setItem(wiersz, kolumna, item);
+    }
+    return item;
+}
+
+// Tables refreshed every 100 ms are changed in place, only where a text differs,
+// so the views keep their selection, scroll position and open editors.
+void ustawTekst(QStandardItemModel* model, int wiersz, int kolumna, const QString& tekst)
+{
+    QStandardItem* item = komorka(model, wiersz, kolumna);
+    if (item->text() != tekst)
+        item->setText(tekst);
+}
+
+void ustawIkone(QStandardItemModel* model, int wiersz, int kolumna, int kod, const QIcon& ikona)
+{
+    QStandardItem* item = komorka(model, wiersz, kolumna);
+    const QVariant poprzedni = item->data(rolaKoduIkony);
+    if (poprzedni.isValid() && poprzedni.toInt() == kod)
+        return;
+    item->setIcon(ikona);
+    item->setData(kod, rolaKoduIkony);
+}
+
+void ustawTlo(QStandardItemModel* model, int wiersz, int kolumna, const QBrush& tlo)
+{
+    QStandardItem* item = komorka(model, wiersz, kolumna);
+    if (item->background() != tlo)
+        item->setBackground(tlo);
+}
+
+void ustawNaglowek(QStandardItemModel* model, int kolumna, const QString& tekst)
+{
+    if (model->headerData(kolumna, Qt::Horizontal, Qt::DisplayRole).toString() != tekst)
+        model->setHeaderData(kolumna, Qt::Horizontal, tekst, Qt::EditRole);
+}
+
+// Slot 0 of a command, under the engine lock: the worker reads the same object.
+void ustawSlot(Funkcja* f, const QString& tekst)
+{
+    if (!f)
+        return;
+    BlokadaSilnika blokada;
+    f->ustawDaneSlotu(tekst, 0);
+}
+
+// Slot 0's text into the frame data, flagged for the worker to send.
+void wyslijFunkcje(Funkcja* f)
+{
+    if (!f)
+        return;
+    BlokadaSilnika blokada;
+    f->daneRamki()->ustawDane(f->daneSlotu(0));
+    f->daneRamki()->ustawDoWyslania(true);
+}
+
+QString dwieCyfry(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+// Slot position in a command: lower-case hex, two places, space-filled (" a").
+QString tekstPozycji(int pozycja)
+{
+    return QStringLiteral("%1").arg(pozycja, 2, 16, QLatin1Char(' '));
+}
+
+QString bajtyTrybu(const ElementLinii* e, int ile)
+{
+    QString t;
+    for (int i = 0; i < ile; ++i)
+        t += QStringLiteral("%1 ").arg(uint(e->bajtTrybu(i)), 2, 16, QLatin1Char('0'));
+    return t;
+}
+
+QString tekstTrybow(const ElementLinii* e)
+{
+    switch (e->numerFabryczny(0)) {
+    case 73: case 74:
+        return bajtyTrybu(e, 72);
+    case 67: case 68: case 70: case 72:
+        return bajtyTrybu(e, 36);
+    case 69: case 71: case 75: case 76: case 77: case 78: case 112:
+        return bajtyTrybu(e, 18);
+    default:
+        return QStringLiteral(" 0x%1").arg(uint(e->bajtTrybu(0)), 2, 16, QLatin1Char('0'));
+    }
+}
+
+} // namespace
 
 WidgetAutokonfiguracja::WidgetAutokonfiguracja(QWidget* parent)
-    : OknoNarzedzia(parent, "pushButtonZamknij", &StanProgramu::pokazKonfiguracjeElementow)
+    : QWidget(parent)
+    , ui(new Ui::WidgetAutokonfiguracja)
 {
-    przetlumacz();
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    ui->textEditInfo2->hide();
+    ui->frame_2->hide();
+    ui->frameRadio->hide();
+    ui->frameZapisz->hide();
+    ui->radioButtonAuto->setChecked(true);
+    ui->pushButtonOdczytaj->hide();
+    ui->pushButtonWyczysc->hide();
+    ui->pushButtonWyslij->setEnabled(true);
+    ui->checkBox->hide();
+    modelTabeli = new QStandardItemModel;
+    modelCzujek = new QStandardItemModel;
+    modelOpisow = new QStandardItemModel;
+    modelKoncentratora = new QStandardItemModel;
+    modul = nullptr;
+    ui->tableViewElement->setModel(budujOpisy());
+    ukladTabeliOpisow();
+    ukladPolaNumeru();
+    znajdzKoncentrator();
+    ui->tableViewCzujkiRad->setEnabled(false);
+    ui->pushButton->hide();
+    ui->checkBox->hide();
+    ui->checkBoxOdwrocony->show();
+    ustawSterowanie(false);
+    stanKanalow.wyczysc();
+}
+
+WidgetAutokonfiguracja::~WidgetAutokonfiguracja()
+{
+    delete ui;
+    delete modelTabeli;
+    delete modelCzujek;
+    delete modelOpisow;
+    delete modelKoncentratora;
 }
 
 void WidgetAutokonfiguracja::przetlumacz()
 {
-    setWindowTitle(tr("Form"));
-    ustawTytul(tr("KONFIGURACJA ELEMENTÓW"));
+    ui->retranslateUi(this);
+    odswiezWidok = 1;
+}
+
+ZrzutAutokonfiguracji WidgetAutokonfiguracja::zrzutAutokonfiguracji()
+{
+    QMutexLocker blokada(&mutex);
+    ZrzutAutokonfiguracji z;
+    // Before the first update there is no module to ask: nothing has run.
+    if (modul && modul->stanOdczytu())
+        z.stan = quint32(modul->stanOdczytu()[0]);
+    return z;
+}
+
+// ---------------------------------------------------------------- update
+
+void WidgetAutokonfiguracja::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
+{
+    QMutexLocker blokada(&mutex);
+    stan = s;
+    if (!s)
+        return;
+    brakLacza = s->taktyBezRamki >= taktyUtratyLacza ? 1 : 0;
+
+    if (m != modul) {
+        modul = m;
+        funkcjaAutokonfiguracji = nullptr;
+        funkcjaKonfiguracjiLinii = nullptr;
+        funkcjaZapisuCzujki = nullptr;
+        funkcjaOdczytuCzujki = nullptr;
+        if (m && m->typ() == typTestera) {
+            for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+                Funkcja* f = m->funkcja(i);
+                if (f->rodzaj() == rodzajAutokonfiguracji)
+                    funkcjaAutokonfiguracji = f;
+                else if (f->rodzaj() == rodzajKonfiguracjiLinii)
+                    funkcjaKonfiguracjiLinii = f;
+                else if (f->rodzaj() == rodzajRozkazuDoLinii && f->parametr() == parametrZapisuCzujki)
+                    funkcjaZapisuCzujki = f;
+                else if (f->rodzaj() == rodzajRozkazuDoLinii && f->parametr() == parametrOdczytuCzujki)
+                    funkcjaOdczytuCzujki = f;
+            }
+        }
+        // Ready in slot 0 from the first update on, for the status-driven send.
+        budujRozkazStartu();
+    }
+    if (!modul)
+        return;
+
+    LiniaDozorowa* odczytRadiowy = modul->listaRadiowaOdczyt();
+    if (modul->zmianaListyAutokonf() || (odczytRadiowy && odczytRadiowy->odebranyNumer() != 0) || odswiezWidok
+        || (operacjaRadiowa >= 1 && operacjaRadiowa <= 3)) {
+        odswiezWidok = 0;
+        ui->frameZapisz->setEnabled(false);
+        ui->checkBox->hide();
+        ui->checkBoxOdwrocony->hide();
+        if (tryb == 0)
+            widokAutokonfiguracji();
+        else if (tryb == 2)
+            krokRadiowy();
+    }
+
+    const int* stanOdczytu = modul->stanOdczytu();
+    LiniaDozorowa* linia = modul->listaLinii();
+    if (stanOdczytu && (stanOdczytu[0] == Brak || stanOdczytu[0] == Zakonczona) && linia
+        && linia->liczbaElementow() > 0)
+        pokazTrybyPracy(linia);
+
+    ui->frame1->setEnabled(!brakLacza);
+    ui->frame_3->setEnabled(!brakLacza);
+
+    // The loop reversal: the line configuration went first; the tester shows
+    // the reversed direction in status byte 3, and then the autoconfiguration
+    // follows, once.
+    const StatusTestera* status = modul->status();
+    const quint8 kierunek = status ? status->bajty[3] : 0;
+    bool ponawiaj = false;
+    if (kierunek != 0) {
+        if (!autokonfiguracjaWyslana) {
+            autokonfiguracjaWyslana = 1;
+            licznikStartu = 1;
+            wyslijAutokonfiguracje();
+        }
+        ponawiaj = true;
+    } else if (licznikStartu != 0) {
+        ponawiaj = true;
+    } else {
+        if (!czyszczenieZadane)
+            autokonfiguracjaWyslana = 0;
+        licznikStartu = czekaNaStart ? 1 : 0;
+    }
+    if (ponawiaj && !ponowienieStartu())
+        return;
+    uzgodnienieStartu();
+}
+
+// A start the tester has not acknowledged goes out again, each time after
+// both rings were cleared, so that it does not queue behind stale frames.
+bool WidgetAutokonfiguracja::ponowienieStartu()
+{
+    if (!czekaNaStart) {
+        licznikStartu = 0;
+        return true;
+    }
+    if (++licznikStartu <= limitCzekania)
+        return true;
+    if (!czyszczenieZadane) {
+        stan->czyscBuforNadawczy = 1;
+        stan->czyscBuforOdbiorczy = 1;
+        czyszczenieZadane = 1;
+        return false;
+    }
+    if (stan->czyscBuforNadawczy || stan->czyscBuforOdbiorczy)
+        return false;
+    budujRozkazStartu();
+    wyslijRozkazStartu();
+    licznikStartu = 0;
+    czyszczenieZadane = 0;
+    return true;
+}
+
+// "Uruchom" / "Zapisz" waits for the main window to have cleared both rings.
+void WidgetAutokonfiguracja::uzgodnienieStartu()
+{
+    if (!startZadany || stan->czyscBuforNadawczy || stan->czyscBuforOdbiorczy)
+        return;
+    ui->pushButtonWyslij->setEnabled(true);
+    startZadany = 0;
+    if (tryb == 0) {
+        czekaNaStart = 1;
+        licznikStartu = 0;
+        budujRozkazStartu();
+        wyslijRozkazStartu();
+    } else if (tryb == 2) {
+        czytajTabeleCzujek();
+        ukladTabeliCzujek();
+        operacjaRadiowa = 2;
+        biezacaPozycja = 1;
+        budujZapisNumeruRadiowego(1, false);
+        wyslijZapisNumeruRadiowego();
+    }
+}
+
+// ---------------------------------------------------------------- autoconfiguration
+
+void WidgetAutokonfiguracja::budujRozkazStartu()
+{
+    if (tryb != 0)
+        return;
+    if (ui->checkBoxOdwrocony->isChecked()) {
+        if (!funkcjaKonfiguracjiLinii || !modul || !modul->status())
+            return;
+        // The tester's own configuration written back with the third value
+        // (the loop direction, status byte 3) set to 1.
+        const quint8* b = modul->status()->bajty;
+        ustawSlot(funkcjaKonfiguracjiLinii,
+                  funkcjaKonfiguracjiLinii->daneDomyslne()
+                      + QStringLiteral(" %1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11")
+                            .arg(dwieCyfry(b[0]), dwieCyfry(b[1]), dwieCyfry(1), dwieCyfry(b[4]), dwieCyfry(b[5]),
+                                 dwieCyfry(b[6]), dwieCyfry(b[7]), dwieCyfry(b[8]), dwieCyfry(b[9]))
+                            .arg(dwieCyfry(b[10]), dwieCyfry(b[2])));
+    } else if (funkcjaAutokonfiguracji) {
+        ustawSlot(funkcjaAutokonfiguracji,
+                  funkcjaAutokonfiguracji->daneDomyslne()
+                      + (ui->checkBoxPozostawTryby->isChecked() ? QStringLiteral(" 00") : QStringLiteral(" 01")));
+    }
+}
+
+void WidgetAutokonfiguracja::wyslijRozkazStartu()
+{
+    if (tryb != 0)
+        return;
+    wyslijFunkcje(ui->checkBoxOdwrocony->isChecked() ? funkcjaKonfiguracjiLinii : funkcjaAutokonfiguracji);
+}
+
+// After a loop reversal the command goes out as it was last prepared, and
+// only then is slot 0 prepared again from the check box.
+void WidgetAutokonfiguracja::wyslijAutokonfiguracje()
+{
+    if (tryb != 0 || !funkcjaAutokonfiguracji)
+        return;
+    wyslijFunkcje(funkcjaAutokonfiguracji);
+    ustawSlot(funkcjaAutokonfiguracji,
+              funkcjaAutokonfiguracji->daneDomyslne()
+                  + (ui->checkBoxPozostawTryby->isChecked() ? QStringLiteral(" 00") : QStringLiteral(" 01")));
+}
+
+QString WidgetAutokonfiguracja::opisBleduAutokonfiguracji(int kod)
+{
+    if (kod > 21)
+        return tr("Błąd: ") + tr("NUMER > 21");
+    switch (kod) {
+    case 0: return tr("Błąd: ") + tr("NO_BLAD_AUTO");
+    case 1: return tr("Błąd: ") + tr("Zwarcie linii.");
+    case 2: return tr("Błąd: ") + tr("Rozwarcie linii.");
+    case 3: return tr("Błąd: ") + tr("BLAD_AUTO_N_WEZEL");
+    case 4: return tr("Błąd: ") + tr("BLAD_AUTO_N_GALAZ");
+    case 5: return tr("Błąd: ") + tr("BLAD_AUTO_N_PETLA");
+    case 6: return tr("Błąd: ") + tr("BLAD_AUTO_127");
+    case 7: return tr("Błąd: ") + tr("BLAD_AUTO_NIEZG");
+    case 8: return tr("Błąd: ") + tr("BLAD_AUTO_ZAKLOC");
+    case 9: return tr("Błąd: ") + tr("BLAD_AUTO_CZAS");
+    case 10: return tr("Błąd: ") + tr("BLAD_AUTO_RC");
+    case 11: return tr("Błąd: ") + tr("BLAD_AUTO_ALARM");
+    case 12: return tr("Błąd: ") + tr("Zwarcie pętli.");
+    case 13: return tr("Błąd: ") + tr("Izolator zwarć.");
+    case 14: return tr("Błąd: ") + tr("Typ nieznany.");
+    case 15: return tr("Błąd: ") + tr("BLAD_AUTO_NO_PETL_PO_TOPOL");
+    case 16: return tr("Błąd: ") + tr("BLAD_AUTO_DUBLER");
+    case 17: return tr("Błąd: ") + tr("Brak stabilizacji (powtórz po 5 min.)");
+    case 18: return tr("Błąd: ") + tr("ZAMIERZONE_PRZERWANIE");
+    case 19: return tr("Błąd: ") + tr("BLAD_AUTO_NIE_WYL_IZOLAT");
+    case 20: return tr("Błąd: ") + tr("BLAD_AUTO_NIE_PRZYJMUJE_KROTKI");
+    default:
+        // 21 and negative codes have no text: the number is all there is to show.
+        return tr("Błąd: ") + QString::number(kod);
+    }
+}
+
+void WidgetAutokonfiguracja::ustawSterowanie(bool trwa)
+{
+    ui->pushButtonWyslij->setEnabled(!trwa);
+    ui->radioButtonAuto->setEnabled(!trwa);
+    ui->radioButtonRadio->setEnabled(!trwa);
+    ui->pushButtonPrzerwij->setEnabled(trwa);
+    ui->frameZapisz->setEnabled(!trwa);
+}
+
+void WidgetAutokonfiguracja::widokAutokonfiguracji()
+{
+    ustawSterowanie(false);
+    ui->checkBoxOdwrocony->show();
+    const int* stanOdczytu = modul->stanOdczytu();
+    LiniaDozorowa* lista = modul->listaAutokonfiguracji();
+    if (!stanOdczytu)
+        return;
+    auto bezTabeli = [this] {
+        ui->textEditInfo2->hide();
+        ui->frame_2->hide();
+        ui->widget->show();
+    };
+    switch (stanOdczytu[0]) {
+    case Brak:
+        ui->textEditInfo->setText(tr("Brak autokonfiguracji."));
+        break;
+    case Rozpoczeta:
+        if (czekaNaStart) {
+            czekaNaStart = 0;
+            ustawSterowanie(true);
+            bezTabeli();
+            ui->textEditInfo->setText(tr("Trwa autokonfiguracja..."));
+        }
+        break;
+    case Odbior:
+        ustawSterowanie(true);
+        bezTabeli();
+        ui->textEditInfo->setText(tr("Trwa odbiór elementych liniowych.")
+                                  + tr(" Ilosć: %1").arg(lista ? lista->ostatniNumer() : 0));
+        break;
+    case Blad:
+        bezTabeli();
+        ui->textEditInfo->setText(opisBleduAutokonfiguracji(stanOdczytu[2]));
+        break;
+    case Zakonczona:
+        ui->textEditInfo->setText(tr("Autokonfiguracja pomyślna."));
+        ui->textEditInfo2->setText(tr("Liczba elementów: %1").arg(lista ? lista->liczbaElementow() : 0));
+        ui->tableView->setModel(modelElementow(lista));
+        ui->textEditInfo2->show();
+        ukladTabeliElementow();
+        ui->frame_2->show();
+        ui->widget->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+QStandardItemModel* WidgetAutokonfiguracja::modelElementow(LiniaDozorowa* lista)
+{
+    const bool zTrybami = ui->radioButtonAuto->isChecked();
+    const int wierszy = liczbaWLiscie(lista);
+    modelTabeli->setColumnCount(zTrybami ? 6 : 5);
+    modelTabeli->setRowCount(wierszy);
+    ustawNaglowek(modelTabeli, 0, tr(" Nr"));
+    ustawNaglowek(modelTabeli, 1, tr(" O."));
+    ustawNaglowek(modelTabeli, 2, QStringLiteral("  "));
+    ustawNaglowek(modelTabeli, 3, tr("  Typ  "));
+    ustawNaglowek(modelTabeli, 4, tr(" Numer fabryczny"));
+    if (zTrybami)
+        ustawNaglowek(modelTabeli, 5, tr(" Tryb pracy") + QString(116, QLatin1Char(' ')));
+    for (int i = 0; i < wierszy; ++i) {
+        const ElementLinii* e = lista->element(i);
+        ustawTekst(modelTabeli, i, 0, QStringLiteral("%1").arg(i + 1, 3));
+        ustawTekst(modelTabeli, i, 1, e->nrOdg() ? QStringLiteral("%1").arg(e->nrOdg(), 2) : QStringLiteral(" - "));
+        ustawIkone(modelTabeli, i, 2, e->numerFabryczny(0), ikonaTypu(e));
+        ustawTekst(modelTabeli, i, 3, nazwaTypu(e));
+        ustawTekst(modelTabeli, i, 4, numerFabrycznyTekst(e));
+        // The mode bytes come from the current line list (pokazTrybyPracy).
+        if (zTrybami)
+            komorka(modelTabeli, i, 5);
+    }
+    return modelTabeli;
+}
+
+void WidgetAutokonfiguracja::pokazTrybyPracy(LiniaDozorowa* lista)
+{
+    for (int i = 0; i < liczbaWLiscie(lista); ++i)
+        ustawTekst(modelTabeli, i, 5, tekstTrybow(lista->element(i)));
+}
+
+void WidgetAutokonfiguracja::ukladTabeliElementow()
+{
+    QTableView* t = ui->tableView;
+    // The headers in the cells' size: the column widths are counted for it.
+    t->horizontalHeader()->setFont(czcionkaKomorki());
+    t->horizontalHeader()->show();
+    t->verticalHeader()->hide();
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    const int szerokosci[] = {38, 25, 25, 80, 120};
+    for (int c = 0; c < 5; ++c)
+        t->setColumnWidth(c, szerokosci[c]);
+    if (ui->radioButtonAuto->isChecked())
+        t->setColumnWidth(5, 550);
+}
+
+// ---------------------------------------------------------------- slots
+
+void WidgetAutokonfiguracja::on_pushButtonWyslij_clicked()
+{
+    startZadany = 1;
+    licznikStartu = 0;
+    if (stan) {
+        stan->czyscBuforNadawczy = 1;
+        stan->czyscBuforOdbiorczy = 1;
+        stan->zadanieOknaZajetosci = 1;
+        stan->kodOperacji = rodzajAutokonfiguracji;
+        stan->trybAutomatyczny = 10;
+        stan->zadanieBlokadyNarzedzi = 1;
+    }
+    ui->pushButtonWyslij->setEnabled(false);
+}
+
+void WidgetAutokonfiguracja::on_radioButtonAuto_clicked(bool)
+{
+    ui->textEditInfo->show();
+    ui->widget->show();
+    ui->textEditInfo2->hide();
+    ui->frame_2->hide();
+    ui->frameZapisz->hide();
+    ui->frameRadio->hide();
+    ui->pushButtonOdczytaj->hide();
+    ui->pushButtonWyczysc->hide();
+    ui->pushButtonWyslij->setText(tr("Uruchom"));
+    odswiezWidok = 1;
+    tryb = 0;
+}
+
+void WidgetAutokonfiguracja::on_radioButtonRadio_clicked(bool)
+{
+    ui->textEditInfo->hide();
+    ui->textEditInfo2->hide();
+    ui->frame_2->hide();
+    ui->widget->hide();
+    ui->frameZapisz->hide();
+    ui->frameRadio->show();
+    ui->pushButtonOdczytaj->show();
+    ui->pushButtonWyczysc->show();
+    ui->pushButtonWyslij->setText(tr("Zapisz"));
+    ui->tableViewCzujkiRad->setModel(modelCzujekRadiowych(modul ? modul->listaRadiowa() : nullptr, 0, true));
+    ukladTabeliCzujek();
+    znajdzKoncentrator();
+    odswiezWidok = 1;
+    tryb = 2;
+}
+
+void WidgetAutokonfiguracja::on_pushButtonOdczytaj_clicked()
+{
+    BlokadaSilnika silnik;
+    QMutexLocker blokada(&mutex);
+    operacjaRadiowa = 1;
+    przebudujTabeleCzujek(0, true);
+    budujOdczytNumeruRadiowego(1);
+    biezacaPozycja = 1;
+    wyslijOdczytNumeruRadiowego();
+    znajdzKoncentrator();
+}
+
+void WidgetAutokonfiguracja::on_pushButtonWyczysc_clicked()
+{
+    BlokadaSilnika silnik;
+    QMutexLocker blokada(&mutex);
+    operacjaRadiowa = 3;
+    przebudujTabeleCzujek(0, true);
+    budujZapisNumeruRadiowego(1, true);
+    biezacaPozycja = 1;
+    wyslijZapisNumeruRadiowego();
+    znajdzKoncentrator();
+}
+
+void WidgetAutokonfiguracja::on_tableWidgetNrFabryczny_cellChanged(int, int)
+{
+    znajdzKoncentrator();
+}
+
+void WidgetAutokonfiguracja::on_tableViewCzujkiRad_clicked(const QModelIndex& index)
+{
+    if (operacjaRadiowa != 0 || index.column() != 3 || !modul)
+        return;
+    LiniaDozorowa* lista = modul->listaRadiowa();
+    if (!lista || index.row() < 0 || index.row() >= liczbaPozycji)
+        return;
+    {
+        BlokadaSilnika silnik;
+        lista->element(index.row())->ustawNumerFabrycznyTekst(QStringLiteral("00 00 0Y 00 00 00"));
+    }
+    // Nothing is sent: the cleared slot reaches the concentrator with the next write.
+    przebudujTabeleCzujek(0, false);
+}
+
+void WidgetAutokonfiguracja::on_pushButtonPrzerwij_clicked()
+{
+    BlokadaSilnika silnik;
+    QMutexLocker blokada(&mutex);
+    if (tryb == 0) {
+        ui->textEditInfo->setText(tr("Brak autokonfiguracji."));
+        if (modul && modul->stanOdczytu())
+            modul->stanOdczytu()[0] = Brak;
+        ui->pushButtonWyslij->setEnabled(true);
+    } else if (tryb == 2) {
+        if (LiniaDozorowa* odczyt = modul ? modul->listaRadiowaOdczyt() : nullptr)
+            odczyt->ustawOdebranyNumer(0);
+        operacjaRadiowa = 0;
+        biezacaPozycja = 0;
+        znajdzKoncentrator();
+    }
+    ustawSterowanie(false);
+}
+
+void WidgetAutokonfiguracja::on_pushButton_2_clicked()
+{
+    if (stan)
+        stan->pokazKonfiguracjeElementow = 0;
+}
+
+// ---------------------------------------------------------------- radio detector slots
+
+void WidgetAutokonfiguracja::krokRadiowy()
+{
+    LiniaDozorowa* odczyt = modul->listaRadiowaOdczyt();
+    LiniaDozorowa* lista = modul->listaRadiowa();
+    if (operacjaRadiowa == 0) {
+        przebudujTabeleCzujek(0, false);
+        // Nobody asked: an answer that arrives now is not ours to take.
+        if (odczyt)
+            odczyt->ustawOdebranyNumer(0);
+    } else if (odczyt && lista) {
+        const quint32 p = odczyt->odebranyNumer();
+        if (p == 0) {
+            if (taktyCiszy++ > limitCzekania) {
+                // Lost answer: a read of the same slot, whatever the operation;
+                // its answer moves the operation on like any other.
+                budujOdczytNumeruRadiowego(biezacaPozycja);
+                wyslijOdczytNumeruRadiowego();
+                taktyCiszy = 0;
+            }
+        } else if (p > quint32(liczbaPozycji)) {
+            // Not a slot of the concentrator: left pending, the operation
+            // waits until "Przerwij".
+            taktyCiszy = 0;
+        } else {
+            const int pozycja = int(p);
+            const ElementLinii* odebrany = odczyt->element(pozycja - 1);
+            ElementLinii* wpis = lista->element(pozycja - 1);
+            for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
+                wpis->ustawNumerFabryczny(i, odebrany->numerFabryczny(i));
+            if (pozycja == liczbaPozycji) {
+                operacjaRadiowa = 0;
+                biezacaPozycja = 0;
+            } else {
+                // The answer's slot decides the next one, not biezacaPozycja.
+                biezacaPozycja = pozycja + 1;
+                wyslijRozkazPozycji(pozycja + 1);
+            }
+            przebudujTabeleCzujek(pozycja, false);
+            odczyt->ustawOdebranyNumer(0);
+            taktyCiszy = 0;
+        }
+    }
+    znajdzKoncentrator();
+}
+
+void WidgetAutokonfiguracja::wyslijRozkazPozycji(int pozycja)
+{
+    switch (operacjaRadiowa) {
+    case 1:
+        budujOdczytNumeruRadiowego(pozycja);
+        wyslijOdczytNumeruRadiowego();
+        break;
+    case 2:
+        budujZapisNumeruRadiowego(pozycja, false);
+        wyslijZapisNumeruRadiowego();
+        break;
+    case 3:
+        budujZapisNumeruRadiowego(pozycja, true);
+        wyslijZapisNumeruRadiowego();
+        break;
+    default:
+        break;
+    }
+}
+
+void WidgetAutokonfiguracja::przebudujTabeleCzujek(int biezacy, bool edycja)
+{
+    ui->tableViewCzujkiRad->setModel(modelCzujekRadiowych(modul ? modul->listaRadiowa() : nullptr, biezacy, edycja));
+    ukladTabeliCzujek();
+}
+
+QStandardItemModel* WidgetAutokonfiguracja::modelCzujekRadiowych(LiniaDozorowa* lista, int biezacy, bool edycja)
+{
+    if (edycja)
+        modelCzujek->clear();
+    if (lista) {
+        static const QIcon usun(QStringLiteral(":/exit/grafika/dgray-cross_20_15.png"));
+        const QBrush wyrozniony(Qt::lightGray);
+        const QBrush zwykly(QColor(QStringLiteral("#f0f0f0")));
+        for (int r = 0; r < liczbaPozycji; ++r) {
+            const ElementLinii* e = lista->element(r);
+            ustawTekst(modelCzujek, r, 0, numerFabrycznyTekst(e));
+            ustawIkone(modelCzujek, r, 1, e->numerFabryczny(0), ikonaTypu(e));
+            ustawTekst(modelCzujek, r, 2, nazwaTypu(e));
+            ustawIkone(modelCzujek, r, 3, 0, usun);
+            const QBrush& tlo = r == biezacy - 1 ? wyrozniony : zwykly;
+            for (int c = 0; c < 4; ++c)
+                ustawTlo(modelCzujek, r, c, tlo);
+        }
+    }
+    ustawNaglowek(modelCzujek, 0, tr(" Numer fabryczny"));
+    ustawNaglowek(modelCzujek, 1, QStringLiteral("  "));
+    ustawNaglowek(modelCzujek, 2, tr("  Typ  "));
+    ustawNaglowek(modelCzujek, 3, QStringLiteral("  "));
+    return modelCzujek;
+}
+
+void WidgetAutokonfiguracja::czytajTabeleCzujek()
+{
+    LiniaDozorowa* lista = modul ? modul->listaRadiowa() : nullptr;
+    if (!lista)
+        return;
+    for (int r = 0; r < liczbaPozycji; ++r) {
+        const QStandardItem* item = modelCzujek->item(r, 0);
+        const QString tekst = item ? item->text() : QString();
+        quint8 numer[ElementLinii::dlugoscNumeru] = {};
+        if (parsujNumerFabryczny(tekst, numer) >= 1 && (numer[0] & ~0x20) == typCzujkiRadiowej) {
+            BlokadaSilnika silnik;
+            lista->element(r)->ustawNumerFabrycznyTekst(tekst);
+        }
+    }
+    // A row that was not taken shows the list's value again, and that is what
+    // the write sends for it.
+    przebudujTabeleCzujek(0, true);
+}
+
+QString WidgetAutokonfiguracja::tekstPolaNumeru() const
+{
+    const QTableWidgetItem* item = ui->tableWidgetNrFabryczny->item(0, 0);
+    return item ? item->text() : QString();
+}
+
+void WidgetAutokonfiguracja::znajdzKoncentrator()
+{
+    // The block is worked out first and set once: this runs on every update
+    // of an operation, and an unchanged block must not repaint.
+    int numerKrotki = 0;
+    QString typ = QStringLiteral("  - ");
+    // The empty block shows no type icon.
+    QIcon ikona;
+    int kodIkony = -1;
+    bool tabela = false;
+    bool operacje = false;
+    bool przerwij = ui->pushButtonPrzerwij->isEnabled();
+    bool znaleziony = false;
+
+    const QString tekst = tekstPolaNumeru();
+    quint8 numer[ElementLinii::dlugoscNumeru] = {};
+    LiniaDozorowa* linia = modul ? modul->listaLinii() : nullptr;
+    if (parsujNumerFabryczny(tekst, numer) == ElementLinii::dlugoscNumeru && numer[0] == typKoncentratora && linia) {
+        // With two matching elements the later one stays shown.
+        for (int k = 1; k <= liczbaWLiscie(linia); ++k) {
+            const ElementLinii* e = linia->element(k - 1);
+            if (!e->porownajNumerTekst(tekst))
+                continue;
+            znaleziony = true;
+            tabela = true;
+            numerKrotki = k;
+            typ = nazwaTypu(e);
+            ikona = ikonaTypu(e);
+            kodIkony = e->numerFabryczny(0);
+            operacje = operacjaRadiowa == 0;
+            przerwij = operacjaRadiowa != 0;
+        }
+    }
+    ui->tableViewNrKrotTyp->setModel(pokazDaneKoncentratora(numerKrotki, typ, ikona, kodIkony));
+    ui->tableViewCzujkiRad->setEnabled(tabela);
+    ui->pushButtonOdczytaj->setEnabled(operacje);
+    ui->pushButtonWyczysc->setEnabled(operacje);
+    ui->pushButtonWyslij->setEnabled(operacje);
+    ui->pushButtonPrzerwij->setEnabled(przerwij);
+    // Whatever does not name a RAV-7001 of the current line is wiped, so no
+    // command can name a wrong concentrator. The cell's signal runs this
+    // lookup again; the zero text is type 0 and written unchanged, which
+    // raises no further signal.
+    if (!znaleziony) {
+        if (QTableWidgetItem* item = ui->tableWidgetNrFabryczny->item(0, 0))
+            item->setText(QStringLiteral(" 00 00 00 00 00 00"));
+        else
+            ui->tableWidgetNrFabryczny->setItem(0, 0, new QTableWidgetItem(QStringLiteral(" 00 00 00 00 00 00")));
+    }
+    ukladTabeliKoncentratora();
+}
+
+QStandardItemModel* WidgetAutokonfiguracja::pokazDaneKoncentratora(int numerKrotki, const QString& typ,
+                                                                    const QIcon& ikona, int kodIkony)
+{
+    if (modelKoncentratora->rowCount() != 2 || modelKoncentratora->columnCount() != 2) {
+        modelKoncentratora->clear();
+        modelKoncentratora->setRowCount(2);
+        modelKoncentratora->setColumnCount(2);
+    }
+    ustawTekst(modelKoncentratora, 0, 0, QStringLiteral("%1").arg(numerKrotki, 3));
+    komorka(modelKoncentratora, 0, 1);
+    ustawTekst(modelKoncentratora, 1, 0, typ);
+    ustawIkone(modelKoncentratora, 1, 1, kodIkony, ikona);
+    return modelKoncentratora;
+}
+
+QStandardItemModel* WidgetAutokonfiguracja::budujOpisy()
+{
+    modelOpisow->clear();
+    // Built once: a later language change leaves these three as they are.
+    const QString opisy[] = {tr("Numer fabryczny:"), tr("Numer krótki:"), tr("Typ elementu:")};
+    for (int r = 0; r < 3; ++r)
+        ustawTekst(modelOpisow, r, 0, opisy[r]);
+    return modelOpisow;
+}
+
+void WidgetAutokonfiguracja::budujZapisNumeruRadiowego(int pozycja, bool zeruj)
+{
+    QString numer = QStringLiteral(" 00 00 00 00 00 00");
+    if (!zeruj) {
+        const QStandardItem* item = modelCzujek->item(pozycja - 1, 0);
+        numer = normalizujNumerFabryczny(item ? item->text() : QString());
+    }
+    ustawSlot(funkcjaZapisuCzujki, QStringLiteral("31 40 C0 ") + normalizujNumerFabryczny(tekstPolaNumeru())
+                                       + QStringLiteral(" B6 %1 ").arg(tekstPozycji(pozycja)) + numer);
+}
+
+void WidgetAutokonfiguracja::wyslijZapisNumeruRadiowego()
+{
+    wyslijFunkcje(funkcjaZapisuCzujki);
+}
+
+void WidgetAutokonfiguracja::budujOdczytNumeruRadiowego(int pozycja)
+{
+    ustawSlot(funkcjaOdczytuCzujki, QStringLiteral("31 40 C0 ") + normalizujNumerFabryczny(tekstPolaNumeru())
+                                        + QStringLiteral(" B7 %1").arg(tekstPozycji(pozycja)));
+}
+
+void WidgetAutokonfiguracja::wyslijOdczytNumeruRadiowego()
+{
+    wyslijFunkcje(funkcjaOdczytuCzujki);
+}
+
+// ---------------------------------------------------------------- view set-ups
+
+void WidgetAutokonfiguracja::ukladTabeliOpisow()
+{
+    QTableView* t = ui->tableViewElement;
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    t->setColumnWidth(0, 140);
+    for (int r = 0; r < 3; ++r)
+        t->setRowHeight(r, 25);
+    t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void WidgetAutokonfiguracja::ukladPolaNumeru()
+{
+    QTableWidget* t = ui->tableWidgetNrFabryczny;
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    t->setColumnWidth(0, qMax(100, szerokoscNumeru(t->font())));
+    t->setRowHeight(0, 20);
+    t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void WidgetAutokonfiguracja::ukladTabeliKoncentratora()
+{
+    QTableView* t = ui->tableViewNrKrotTyp;
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    t->setColumnWidth(0, 80);
+    t->setColumnWidth(1, 25);
+    t->setRowHeight(0, 25);
+    t->setRowHeight(1, 25);
+    t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void WidgetAutokonfiguracja::ukladTabeliCzujek()
+{
+    QTableView* t = ui->tableViewCzujkiRad;
+    t->horizontalHeader()->setFont(czcionkaKomorki());
+    t->verticalHeader()->setFont(czcionkaKomorki());
+    t->horizontalHeader()->show();
+    t->verticalHeader()->show();
+    // The number column is counted for the designer's font; a wider system
+    // font would cut the number, which is what the user reads and types.
+    const int szerokosci[] = {qMax(110, szerokoscNumeru(czcionkaKomorki())), 25, 80, 25};
+    for (int c = 0; c < 4; ++c)
+        t->setColumnWidth(c, szerokosci[c]);
+    t->setDragDropOverwriteMode(true);
+    t->setDefaultDropAction(Qt::CopyAction);
+    t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }

@@ -1,18 +1,133 @@
 #ifndef WIDGETAUTOKONFIGURACJA_H
 #define WIDGETAUTOKONFIGURACJA_H
 
-#include "app/panelnarzedzia.h"
+#include "app/ustawieniaprogramu.h"
+#include "element/stankanalow.h"
 
-// "KONFIGURACJA ELEMENTÓW": the element configuration window: autoconfiguration, topology, radio devices.
-// For now only its frame: the title and the close button.
-class WidgetAutokonfiguracja : public OknoNarzedzia
+#include <QIcon>
+#include <QMutex>
+#include <QString>
+#include <QWidget>
+
+class Funkcja;
+class LiniaDozorowa;
+class ModulCentrali;
+class QModelIndex;
+class QStandardItemModel;
+struct StanProgramu;
+
+namespace Ui {
+class WidgetAutokonfiguracja;
+}
+
+// "KONFIGURACJA ELEMENTÓW". Two modes, chosen by the radio buttons at the top:
+//
+// Autoconfiguration (mode 0): "Uruchom" has the main window clear both rings,
+// open the busy dialog and lock the tools, then sends the tester's
+// autoconfiguration (or first the line configuration with the loop reversed,
+// when asked). The window follows the state the tester module reports and ends
+// with the table of the elements found and their operating-mode bytes. A start
+// the tester does not acknowledge is sent again about every 10 s.
+//
+// Radio detectors (mode 2): the sixteen slots of a RAV-7001 radio concentrator
+// on the line, named by its factory number. "Odczytaj" reads them, "Zapisz"
+// writes the table, "Wyczyść" clears them; one command per slot, the next one
+// when the concentrator's answer for a slot has come back through the tester.
+//
+// The window never touches the port: it writes command texts into slot 0 of
+// the tester's commands and flags them; answers come from the module's flags
+// and lists on the 100 ms update.
+class WidgetAutokonfiguracja : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit WidgetAutokonfiguracja(QWidget* parent = nullptr);
+    ~WidgetAutokonfiguracja() override;
 
+    // The 100 ms update, under the main window's mutex; `modul` is the tester.
+    void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan);
     void przetlumacz();
+    // The autoconfiguration state of the module of the last update.
+    ZrzutAutokonfiguracji zrzutAutokonfiguracji();
+
+private slots:
+    void on_pushButtonWyslij_clicked();
+    void on_radioButtonAuto_clicked(bool checked);
+    void on_radioButtonRadio_clicked(bool checked);
+    void on_pushButtonOdczytaj_clicked();
+    void on_pushButtonWyczysc_clicked();
+    void on_tableWidgetNrFabryczny_cellChanged(int row, int column);
+    void on_tableViewCzujkiRad_clicked(const QModelIndex& index);
+    void on_pushButtonPrzerwij_clicked();
+    void on_pushButton_2_clicked();
+
+private:
+    // Autoconfiguration.
+    void budujRozkazStartu();
+    void wyslijRozkazStartu();
+    void wyslijAutokonfiguracje();
+    QString opisBleduAutokonfiguracji(int kod);
+    void ustawSterowanie(bool trwa);
+    void widokAutokonfiguracji();
+    QStandardItemModel* modelElementow(LiniaDozorowa* lista);
+    void pokazTrybyPracy(LiniaDozorowa* lista);
+    void ukladTabeliElementow();
+    // Steps of the update; false when the update ends there.
+    bool ponowienieStartu();
+    void uzgodnienieStartu();
+
+    // Radio detector slots.
+    void krokRadiowy();
+    QStandardItemModel* modelCzujekRadiowych(LiniaDozorowa* lista, int biezacy, bool edycja);
+    void czytajTabeleCzujek();
+    void znajdzKoncentrator();
+    // kodIkony: the type code whose icon is shown, -1 for none.
+    QStandardItemModel* pokazDaneKoncentratora(int numerKrotki, const QString& typ, const QIcon& ikona,
+                                               int kodIkony);
+    QStandardItemModel* budujOpisy();
+    void budujZapisNumeruRadiowego(int pozycja, bool zeruj);
+    void wyslijZapisNumeruRadiowego();
+    void budujOdczytNumeruRadiowego(int pozycja);
+    void wyslijOdczytNumeruRadiowego();
+    // The command of the next slot of the running operation.
+    void wyslijRozkazPozycji(int pozycja);
+    void przebudujTabeleCzujek(int biezacy, bool edycja);
+    void ukladTabeliOpisow();
+    void ukladPolaNumeru();
+    void ukladTabeliKoncentratora();
+    void ukladTabeliCzujek();
+    QString tekstPolaNumeru() const;
+
+    Ui::WidgetAutokonfiguracja* ui;
+    // Only cleared here; the element test window drives its own.
+    StanKanalow stanKanalow;
+    int licznikStartu = 0;
+    int startZadany = 0;
+    quint8 czekaNaStart = 0;
+    quint8 odswiezWidok = 0;
+    int biezacaPozycja = 0;
+    int taktyCiszy = 0;
+    quint8 brakLacza = 1;
+    quint8 autokonfiguracjaWyslana = 0;
+    quint8 czyszczenieZadane = 0;
+    // Held by the update, "Przerwij", "Odczytaj" and "Wyczyść". Not by the
+    // number cell's slot: the lookup rewrites the cell while it is held.
+    QMutex mutex;
+    // 0 none, 1 read, 2 write, 3 clear.
+    int operacjaRadiowa = 0;
+    // 0 autoconfiguration, 2 radio detectors.
+    int tryb = 0;
+    QStandardItemModel* modelTabeli = nullptr;
+    QStandardItemModel* modelCzujek = nullptr;
+    QStandardItemModel* modelOpisow = nullptr;
+    QStandardItemModel* modelKoncentratora = nullptr;
+    ModulCentrali* modul = nullptr;
+    StanProgramu* stan = nullptr;
+    Funkcja* funkcjaAutokonfiguracji = nullptr;
+    Funkcja* funkcjaKonfiguracjiLinii = nullptr;
+    Funkcja* funkcjaZapisuCzujki = nullptr;
+    Funkcja* funkcjaOdczytuCzujki = nullptr;
 };
 
 #endif

@@ -1,0 +1,122 @@
+#ifndef STANOWISKOAUTOKONFIGURACJI_H
+#define STANOWISKOAUTOKONFIGURACJI_H
+
+// The element configuration window on a test bench: a tester module, the
+// simulated tester that answers it in-process, the status record, and the few
+// things the main window does between two refreshes (serving the ring-clear
+// requests, carrying the flagged commands to the tester and its replies back).
+
+#include "app/stanprogramu.h"
+#include "line/widgetautokonfiguracja.h"
+#include "link/funkcja.h"
+#include "link/kvt.h"
+#include "support/podajmodulowi.h"
+#include "support/symulatortestera.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+struct StanowiskoAutokonfiguracji
+{
+    Kvt modul{1};
+    symulator::SymulatorTestera tester;
+    StanProgramu stan;
+    WidgetAutokonfiguracja okno;
+    // Replies the tester gave that have not reached the module yet.
+    QVector<QByteArray> oczekujace;
+
+    void odswiez() { okno.odswiezZModulu(&modul, &stan); }
+
+    // The main window's 50 ms and 20 ms ticks: both rings emptied on request.
+    void obsluzCzyszczenie()
+    {
+        if (stan.czyscBuforNadawczy || stan.czyscBuforOdbiorczy)
+            stan.potwierdzenieCzyszczenia = 1;
+        stan.czyscBuforNadawczy = 0;
+        stan.czyscBuforOdbiorczy = 0;
+    }
+
+    Funkcja* funkcja(int rodzaj, int parametr = -1) const
+    {
+        for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
+            Funkcja* f = modul.funkcja(i);
+            if (f->rodzaj() == rodzaj && (parametr < 0 || f->parametr() == parametr))
+                return f;
+        }
+        return nullptr;
+    }
+    Funkcja* autokonfiguracja() const { return funkcja(8); }
+    Funkcja* konfiguracjaLinii() const { return funkcja(7); }
+    Funkcja* zapisCzujki() const { return funkcja(13, 5); }
+    Funkcja* odczytCzujki() const { return funkcja(13, 6); }
+
+    // The worker's pass: every flagged command taken (flag cleared) and its
+    // data block returned, in the module's order. The tester gets none of them.
+    QVector<QByteArray> wezFlagowane()
+    {
+        QVector<QByteArray> dane;
+        for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
+            DaneRamki* d = modul.funkcja(i)->daneRamki();
+            if (!d->doWyslania())
+                continue;
+            d->ustawDoWyslania(false);
+            dane << QByteArray(reinterpret_cast<const char*>(d->bajty()), d->dlugosc());
+        }
+        return dane;
+    }
+
+    // The flagged commands go to the tester; its replies wait in `oczekujace`.
+    QVector<QByteArray> wyslijFlagowane()
+    {
+        const QVector<QByteArray> dane = wezFlagowane();
+        for (const QByteArray& d : dane) {
+            for (const QByteArray& ramka : tester.odpowiedzNaDane(d))
+                oczekujace << symulator::daneRamki(ramka);
+        }
+        return dane;
+    }
+
+    // The next waiting reply into the module; false when none waits.
+    bool dostarczJedna()
+    {
+        if (oczekujace.isEmpty())
+            return false;
+        podajModulowi(modul, oczekujace.takeFirst());
+        return true;
+    }
+
+    void dostarczWszystkie()
+    {
+        while (dostarczJedna()) {
+        }
+    }
+
+    // One refresh period of a running program whose link carries everything
+    // at once: ring clears served, flagged commands sent and answered, the
+    // window updated. Returns what was sent.
+    QVector<QByteArray> takt()
+    {
+        obsluzCzyszczenie();
+        const QVector<QByteArray> wyslane = wyslijFlagowane();
+        dostarczWszystkie();
+        odswiez();
+        return wyslane;
+    }
+
+    // The simulated line's autoconfiguration read into the module, as if
+    // another run had put it there: afterwards the current line list holds it.
+    void wczytajLinie()
+    {
+        for (const QByteArray& ramka : tester.odpowiedzNaDane(QByteArray::fromHex("31230801")))
+            podajModulowi(modul, symulator::daneRamki(ramka));
+    }
+};
+
+// The hex text of a data block as the tests write it: "31 23 08 01".
+inline QString hex(const QByteArray& b)
+{
+    return QString::fromLatin1(b.toHex(' '));
+}
+
+#endif

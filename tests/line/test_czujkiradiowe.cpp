@@ -1,0 +1,447 @@
+// The radio-detector mode of the element configuration window: the
+// concentrator named by its factory number, the sixteen slots read, written
+// and cleared one command per answer of the simulated concentrator, the lost
+// answer, the abort and the delete mark.
+
+#include "stanowiskoautokonfiguracji.h"
+
+#include "app/narzedzia.h"
+#include "link/typyelementow.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+using symulator::ElementSymulowany;
+using symulator::NumerFabryczny;
+
+namespace {
+
+template<class T>
+T* w(QWidget* okno, const char* nazwa)
+{
+    T* t = okno->findChild<T*>(QString::fromLatin1(nazwa));
+    if (!t)
+        qFatal("no widget %s", nazwa);
+    return t;
+}
+
+QString tekstNumeru(const NumerFabryczny& n)
+{
+    ElementLinii e;
+    for (int i = 0; i < 6; ++i)
+        e.ustawNumerFabryczny(i, n[size_t(i)]);
+    return numerFabrycznyTekst(&e);
+}
+
+const NumerFabryczny czujka22 = {22, 0x00, 40, 0x00, 0x01, 0x21};
+const NumerFabryczny czujka54 = {54, 0x00, 41, 0x00, 0x01, 0x22};
+const NumerFabryczny zera = {};
+
+enum Operacja { Odczyt = 1, Zapis = 2, Czyszczenie = 3 };
+
+} // namespace
+
+class TestCzujkiRadiowe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wyszukanieKoncentratora_data();
+    void wyszukanieKoncentratora();
+    void odczytWszystkichPozycji();
+    void zapisTabeli();
+    void czyszczenie();
+    void odpowiedzWyznaczaNastepnaPozycje();
+    void ciszaPowtarzaOdczyt_data();
+    void ciszaPowtarzaOdczyt();
+    void pozycjaPozaKoncentratorem();
+    void odpowiedzBezOperacji();
+    void przerwijIOdczytOdNowa();
+    void znakUsuniecia();
+    void wyglad();
+
+private:
+    std::unique_ptr<StanowiskoAutokonfiguracji> s;
+    QWidget* okno() { return &s->okno; }
+    QTableView* tabela() { return w<QTableView>(okno(), "tableViewCzujkiRad"); }
+    QAbstractItemModel* model() { return tabela()->model(); }
+    QString pole() { return w<QTableWidget>(okno(), "tableWidgetNrFabryczny")->item(0, 0)->text(); }
+    void wpiszNumer(const QString& tekst)
+    {
+        w<QTableWidget>(okno(), "tableWidgetNrFabryczny")->item(0, 0)->setText(tekst);
+    }
+    // The concentrator: element 7 of the line.
+    QString koncentrator() { return numerFabrycznyTekst(s->modul.listaLinii()->element(6)); }
+    bool operacjaTrwa();
+    bool bezOperacji();
+    // Starts an operation with its button and returns the first command sent.
+    QByteArray rozpocznij(Operacja op);
+    // Runs the operation to its end against the simulated concentrator,
+    // one answer per refresh; returns every command sent, the first included.
+    QVector<QByteArray> dokoncz(const QByteArray& pierwszy);
+};
+
+void TestCzujkiRadiowe::init()
+{
+    QVector<ElementSymulowany> linia = symulator::SymulatorTestera::liniaPrzykladowa();
+    ElementSymulowany dodatkowa = linia.at(0);
+    dodatkowa.numer[5] = 0x79;
+    linia.insert(1, dodatkowa);
+    dodatkowa.numer[5] = 0x7A;
+    linia.insert(1, dodatkowa);
+    s = std::make_unique<StanowiskoAutokonfiguracji>();
+    s->tester.ustawLinie(linia);
+    QCOMPARE(s->tester.linia().at(6).typ(), quint8(16));
+    s->wczytajLinie();
+    s->odswiez();
+    QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonRadio"), Qt::LeftButton);
+    s->odswiez();
+}
+
+void TestCzujkiRadiowe::cleanup()
+{
+    s.reset();
+}
+
+bool TestCzujkiRadiowe::operacjaTrwa()
+{
+    return !w<QPushButton>(okno(), "pushButtonOdczytaj")->isEnabled()
+        && !w<QPushButton>(okno(), "pushButtonWyslij")->isEnabled()
+        && !w<QPushButton>(okno(), "pushButtonWyczysc")->isEnabled()
+        && w<QPushButton>(okno(), "pushButtonPrzerwij")->isEnabled();
+}
+
+bool TestCzujkiRadiowe::bezOperacji()
+{
+    return w<QPushButton>(okno(), "pushButtonOdczytaj")->isEnabled()
+        && w<QPushButton>(okno(), "pushButtonWyslij")->isEnabled()
+        && w<QPushButton>(okno(), "pushButtonWyczysc")->isEnabled()
+        && !w<QPushButton>(okno(), "pushButtonPrzerwij")->isEnabled();
+}
+
+QByteArray TestCzujkiRadiowe::rozpocznij(Operacja op)
+{
+    wpiszNumer(koncentrator());
+    const char* przycisk = op == Odczyt ? "pushButtonOdczytaj" : op == Zapis ? "pushButtonWyslij" : "pushButtonWyczysc";
+    QTest::mouseClick(w<QPushButton>(okno(), przycisk), Qt::LeftButton);
+    if (op == Zapis) {
+        // The write waits for the main window to clear both rings.
+        s->odswiez();
+        if (!s->wezFlagowane().isEmpty())
+            return "sent before the rings were cleared";
+        s->obsluzCzyszczenie();
+        s->odswiez();
+    }
+    const QVector<QByteArray> wyslane = s->wezFlagowane();
+    return wyslane.size() == 1 ? wyslane.at(0) : QByteArray();
+}
+
+QVector<QByteArray> TestCzujkiRadiowe::dokoncz(const QByteArray& pierwszy)
+{
+    QVector<QByteArray> wszystkie{pierwszy};
+    QByteArray nastepny = pierwszy;
+    for (int krok = 0; krok < 40 && !nastepny.isEmpty(); ++krok) {
+        for (const QByteArray& r : s->tester.odpowiedzNaDane(nastepny))
+            podajModulowi(s->modul, symulator::daneRamki(r));
+        s->odswiez();
+        const QVector<QByteArray> wyslane = s->wezFlagowane();
+        // At most one command per answer.
+        if (wyslane.size() > 1)
+            return {};
+        nastepny = wyslane.value(0);
+        if (!nastepny.isEmpty()) {
+            wszystkie << nastepny;
+            if (!operacjaTrwa())
+                return {};
+        }
+    }
+    return wszystkie;
+}
+
+void TestCzujkiRadiowe::wyszukanieKoncentratora_data()
+{
+    QTest::addColumn<QString>("wpisany");
+    QTest::addColumn<bool>("przyjety");
+    QTest::newRow("RAV-7001 jako element 7") << QString() << true;
+    QTest::newRow("czujka radiowa") << tekstNumeru(czujka22) << false;
+    QTest::newRow("RAV-7001 spoza linii") << tekstNumeru({16, 0x99, 25, 0x00, 0x00, 0x02}) << false;
+    QTest::newRow("dwie grupy") << "10 99" << false;
+    QTest::newRow("nie numer") << "abc!" << false;
+}
+
+void TestCzujkiRadiowe::wyszukanieKoncentratora()
+{
+    QFETCH(QString, wpisany);
+    QFETCH(bool, przyjety);
+    if (wpisany.isEmpty())
+        wpisany = koncentrator();
+    // First a good one, so a refused number visibly takes it all back.
+    wpiszNumer(koncentrator());
+    QVERIFY(bezOperacji());
+    wpiszNumer(wpisany);
+
+    auto* blok = w<QTableView>(okno(), "tableViewNrKrotTyp")->model();
+    QAbstractItemModelTester sprawdzacz(blok, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(tabela()->isEnabled(), przyjety);
+    QCOMPARE(w<QPushButton>(okno(), "pushButtonOdczytaj")->isEnabled(), przyjety);
+    QCOMPARE(w<QPushButton>(okno(), "pushButtonWyslij")->isEnabled(), przyjety);
+    QCOMPARE(w<QPushButton>(okno(), "pushButtonWyczysc")->isEnabled(), przyjety);
+    if (przyjety) {
+        QCOMPARE(pole(), wpisany);
+        QCOMPARE(blok->index(0, 0).data().toString(), QStringLiteral("  7"));
+        QCOMPARE(blok->index(1, 0).data().toString(), QStringLiteral("RAV-7001"));
+        QVERIFY(!blok->index(1, 1).data(Qt::DecorationRole).value<QIcon>().isNull());
+    } else {
+        QCOMPARE(pole(), QStringLiteral(" 00 00 00 00 00 00"));
+        QCOMPARE(blok->index(0, 0).data().toString(), QStringLiteral("  0"));
+        QCOMPARE(blok->index(1, 0).data().toString(), QStringLiteral("  - "));
+        QVERIFY(blok->index(1, 1).data(Qt::DecorationRole).value<QIcon>().isNull());
+    }
+}
+
+void TestCzujkiRadiowe::odczytWszystkichPozycji()
+{
+    QAbstractItemModelTester sprawdzacz(model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QByteArray pierwszy = rozpocznij(Odczyt);
+    // 31 40 C0, the concentrator's number with its production code in hex, B7, slot.
+    QCOMPARE(hex(pierwszy), QStringLiteral("31 40 c0 10 99 19 00 00 01 b7 01"));
+    QVERIFY(operacjaTrwa());
+    const QVector<QByteArray> wyslane = dokoncz(pierwszy);
+    QCOMPARE(wyslane.size(), 16);
+    for (int p = 1; p <= 16; ++p)
+        QCOMPARE(wyslane.at(p - 1), QByteArray::fromHex("3140c0109919000001b7") + char(p));
+    // The text of the last read: position 16 as "10"; of the tenth: " a".
+    QVERIFY(s->odczytCzujki()->daneSlotu(0).endsWith(QStringLiteral(" B7 10")));
+    QVERIFY(bezOperacji());
+
+    // The table shows what the concentrator holds, slot 16 highlighted.
+    QCOMPARE(model()->rowCount(), 16);
+    QCOMPARE(model()->columnCount(), 4);
+    QCOMPARE(model()->index(0, 0).data().toString(), tekstNumeru(s->tester.linia().at(6).sloty.at(0)));
+    QCOMPARE(model()->index(1, 0).data().toString(), tekstNumeru(s->tester.linia().at(6).sloty.at(1)));
+    QCOMPARE(model()->index(1, 2).data().toString(), nazwaTypu(s->modul.listaRadiowa()->element(1)));
+    QCOMPARE(model()->index(5, 0).data().toString(), QStringLiteral(" 00 00 0Y 00 00 00"));
+    for (int r = 0; r < 16; ++r) {
+        const QColor tlo = model()->index(r, 0).data(Qt::BackgroundRole).value<QBrush>().color();
+        QCOMPARE(tlo, r == 15 ? QColor(Qt::lightGray) : QColor(QStringLiteral("#f0f0f0")));
+    }
+    const QStringList naglowki{" Numer fabryczny", "  ", "  Typ  ", "  "};
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(model()->headerData(c, Qt::Horizontal).toString(), naglowki.at(c));
+    QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), 0u);
+}
+
+void TestCzujkiRadiowe::zapisTabeli()
+{
+    s->okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s->okno));
+    wpiszNumer(koncentrator());
+    // The user types into the table: a type-54 detector through the editor,
+    // the others as committed texts.
+    const QModelIndex wiersz0 = model()->index(0, 0);
+    tabela()->setCurrentIndex(wiersz0);
+    tabela()->edit(wiersz0);
+    auto* edytor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(edytor);
+    edytor->selectAll();
+    QTest::keyClicks(edytor, tekstNumeru(czujka54));
+    QTest::keyClick(edytor, Qt::Key_Return);
+    // The delegate commits on the event loop.
+    QTRY_COMPARE(model()->index(0, 0).data().toString(), tekstNumeru(czujka54));
+    model()->setData(model()->index(1, 0), tekstNumeru(czujka22));
+    // Not radio detectors: left out, the list's previous value written instead.
+    model()->setData(model()->index(2, 0), tekstNumeru({3, 0x12, 7, 0x34, 0x56, 0x78}));
+    model()->setData(model()->index(3, 0), QStringLiteral("nic"));
+
+    const QByteArray pierwszy = rozpocznij(Zapis);
+    QCOMPARE(s->stan.kodOperacji, 8);
+    QCOMPARE(s->stan.trybAutomatyczny, 10);
+    QCOMPARE(hex(pierwszy), "31 40 c0 10 99 19 00 00 01 b6 01 " + hex(QByteArray(reinterpret_cast<const char*>(czujka54.data()), 6)));
+    // The table shows the list again before the first command.
+    QCOMPARE(model()->index(2, 0).data().toString(), QStringLiteral(" 00 00 0Y 00 00 00"));
+    QCOMPARE(model()->index(3, 0).data().toString(), QStringLiteral(" 00 00 0Y 00 00 00"));
+
+    const QVector<QByteArray> wyslane = dokoncz(pierwszy);
+    QCOMPARE(wyslane.size(), 16);
+    for (int p = 1; p <= 16; ++p)
+        QCOMPARE(quint8(wyslane.at(p - 1).at(10)), quint8(p));
+    QVERIFY(s->zapisCzujki()->daneSlotu(0).contains(QStringLiteral(" B6 10 ")));
+    const QVector<NumerFabryczny> sloty = s->tester.linia().at(6).sloty;
+    QCOMPARE(sloty.at(0), czujka54);
+    QCOMPARE(sloty.at(1), czujka22);
+    for (int i = 2; i < 16; ++i)
+        QCOMPARE(sloty.at(i), zera);
+    QVERIFY(bezOperacji());
+}
+
+void TestCzujkiRadiowe::czyszczenie()
+{
+    const QByteArray pierwszy = rozpocznij(Czyszczenie);
+    QCOMPARE(hex(pierwszy), QStringLiteral("31 40 c0 10 99 19 00 00 01 b6 01 00 00 00 00 00 00"));
+    const QVector<QByteArray> wyslane = dokoncz(pierwszy);
+    QCOMPARE(wyslane.size(), 16);
+    QCOMPARE(s->zapisCzujki()->daneSlotu(0), QStringLiteral("31 40 C0 ") + koncentrator().replace(QStringLiteral("5Y"), QStringLiteral("19"))
+                                                 + QStringLiteral(" B6 10  00 00 00 00 00 00"));
+    for (const NumerFabryczny& n : s->tester.linia().at(6).sloty)
+        QCOMPARE(n, zera);
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(model()->index(i, 0).data().toString(), QStringLiteral(" 00 00 0Y 00 00 00"));
+}
+
+// The answer's slot, not the slot last asked for, decides the next command.
+void TestCzujkiRadiowe::odpowiedzWyznaczaNastepnaPozycje()
+{
+    rozpocznij(Odczyt);
+    s->modul.listaRadiowaOdczyt()->element(6)->ustawNumerFabryczny(0, 22);
+    s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(7);
+    s->odswiez();
+    QCOMPARE(s->wezFlagowane(), QVector<QByteArray>{QByteArray::fromHex("3140c0109919000001b708")});
+    QCOMPARE(s->modul.listaRadiowa()->element(6)->numerFabryczny(0), quint8(22));
+    QCOMPARE(model()->index(6, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::lightGray));
+    QCOMPARE(s->odczytCzujki()->daneSlotu(0).right(6), QStringLiteral(" B7  8"));
+}
+
+void TestCzujkiRadiowe::ciszaPowtarzaOdczyt_data()
+{
+    QTest::addColumn<int>("operacja");
+    QTest::newRow("odczyt") << int(Odczyt);
+    QTest::newRow("zapis") << int(Zapis);
+    QTest::newRow("czyszczenie") << int(Czyszczenie);
+}
+
+// No answer: on the 102nd refresh without one the slot is read again (also
+// during a write or a clear), and again every 102 refreshes.
+void TestCzujkiRadiowe::ciszaPowtarzaOdczyt()
+{
+    QFETCH(int, operacja);
+    QVERIFY(!rozpocznij(Operacja(operacja)).isEmpty());
+    const QByteArray odczyt1 = QByteArray::fromHex("3140c0109919000001b701");
+    for (int runda = 0; runda < 2; ++runda) {
+        for (int n = 1; n <= 101; ++n) {
+            s->odswiez();
+            QVERIFY2(s->wezFlagowane().isEmpty(), qPrintable(QString::number(n)));
+        }
+        s->odswiez();
+        QCOMPARE(s->wezFlagowane(), QVector<QByteArray>{odczyt1});
+        QVERIFY(operacjaTrwa());
+    }
+    // Its answer moves the operation on like the answer to the command itself.
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(odczyt1))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+    s->odswiez();
+    const QVector<QByteArray> dalej = s->wezFlagowane();
+    QCOMPARE(dalej.size(), 1);
+    QCOMPARE(quint8(dalej.at(0).at(9)), quint8(operacja == Odczyt ? 0xB7 : 0xB6));
+    QCOMPARE(quint8(dalej.at(0).at(10)), quint8(2));
+}
+
+// Slot 17 is no slot of the concentrator: the answer stays pending and the
+// operation waits, without repeats, until "Przerwij".
+void TestCzujkiRadiowe::pozycjaPozaKoncentratorem()
+{
+    rozpocznij(Odczyt);
+    s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(17);
+    for (int n = 0; n < 300; ++n) {
+        s->odswiez();
+        QVERIFY(s->wezFlagowane().isEmpty());
+    }
+    QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), 17u);
+    QVERIFY(operacjaTrwa());
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonPrzerwij"), Qt::LeftButton);
+    QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), 0u);
+    QVERIFY(bezOperacji());
+    QVERIFY(s->wezFlagowane().isEmpty());
+}
+
+void TestCzujkiRadiowe::odpowiedzBezOperacji()
+{
+    // Mode 2, nothing running: a radio answer is not ours and goes.
+    s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(3);
+    s->odswiez();
+    QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), 0u);
+    QCOMPARE(s->modul.listaRadiowa()->element(2)->numerFabryczny(0), quint8(0));
+    // Mode 0 leaves it to the radio-range window.
+    QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonAuto"), Qt::LeftButton);
+    s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(3);
+    s->odswiez();
+    QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), 3u);
+}
+
+void TestCzujkiRadiowe::przerwijIOdczytOdNowa()
+{
+    QByteArray nastepny = rozpocznij(Odczyt);
+    for (int i = 0; i < 3; ++i) {
+        for (const QByteArray& r : s->tester.odpowiedzNaDane(nastepny))
+            podajModulowi(s->modul, symulator::daneRamki(r));
+        s->odswiez();
+        nastepny = s->wezFlagowane().value(0);
+    }
+    QCOMPARE(quint8(nastepny.at(10)), quint8(4));
+    // The answer to slot 4 is on its way when the user aborts.
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(nastepny))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonPrzerwij"), Qt::LeftButton);
+    QVERIFY(s->wezFlagowane().isEmpty());
+    QVERIFY(bezOperacji());
+    for (int i = 0; i < 5; ++i) {
+        s->odswiez();
+        QVERIFY(s->wezFlagowane().isEmpty());
+    }
+    QCOMPARE(hex(rozpocznij(Odczyt)), QStringLiteral("31 40 c0 10 99 19 00 00 01 b7 01"));
+}
+
+void TestCzujkiRadiowe::znakUsuniecia()
+{
+    s->okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s->okno));
+    dokoncz(rozpocznij(Odczyt));
+    QCOMPARE(s->modul.listaRadiowa()->element(1)->numerFabryczny(0), quint8(54));
+    auto klik = [&](int r, int c) {
+        const QRect pole = tabela()->visualRect(model()->index(r, c));
+        QTest::mouseClick(tabela()->viewport(), Qt::LeftButton, {}, pole.center());
+    };
+    klik(1, 0);
+    klik(1, 2);
+    QCOMPARE(s->modul.listaRadiowa()->element(1)->numerFabryczny(0), quint8(54));
+    klik(1, 3);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(s->modul.listaRadiowa()->element(1)->numerFabryczny(i), quint8(0));
+    QCOMPARE(model()->index(1, 0).data().toString(), QStringLiteral(" 00 00 0Y 00 00 00"));
+    // Nothing is sent: the concentrator learns it with the next write.
+    QVERIFY(s->wezFlagowane().isEmpty());
+
+    // During an operation the mark does nothing.
+    rozpocznij(Odczyt);
+    klik(0, 3);
+    QCOMPARE(s->modul.listaRadiowa()->element(0)->numerFabryczny(0), quint8(22));
+}
+
+void TestCzujkiRadiowe::wyglad()
+{
+    s->okno.resize(460, 640);
+    s->okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s->okno));
+    const QByteArray pierwszy = rozpocznij(Odczyt);
+    for (int i = 0; i < 2; ++i) {
+        for (const QByteArray& r : s->tester.odpowiedzNaDane(i == 0 ? pierwszy : s->wezFlagowane().value(0)))
+            podajModulowi(s->modul, symulator::daneRamki(r));
+        s->odswiez();
+    }
+    QTest::qWait(20);
+    zrzut(&s->okno, QStringLiteral("widgetautokonfiguracja_radio"));
+}
+
+QTEST_MAIN(TestCzujkiRadiowe)
+#include "test_czujkiradiowe.moc"

@@ -1,0 +1,639 @@
+// The element configuration window's autoconfiguration mode as the user sees
+// it: the command it arms and when, the progress, result and error texts
+// that follow the tester module's state, the element table, the loop
+// reversal, the start retry, the abort and the close button.
+
+#include "stanowiskoautokonfiguracji.h"
+
+#include "app/narzedzia.h"
+#include "link/danetestera.h"
+#include "link/typyelementow.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+using symulator::ElementSymulowany;
+
+namespace {
+
+template<class T>
+T* w(QWidget* okno, const char* nazwa)
+{
+    T* t = okno->findChild<T*>(QString::fromLatin1(nazwa));
+    if (!t)
+        qFatal("no widget %s", nazwa);
+    return t;
+}
+
+QString info(QWidget* okno)
+{
+    return w<QTextEdit>(okno, "textEditInfo")->toPlainText();
+}
+
+QString komorka(QAbstractItemModel* m, int r, int c)
+{
+    return m->index(r, c).data().toString();
+}
+
+// What the user can do with the controls at the moment.
+struct Sterowanie
+{
+    bool uruchom, auto_, radio, przerwij;
+};
+
+Sterowanie sterowanie(QWidget* okno)
+{
+    return {w<QPushButton>(okno, "pushButtonWyslij")->isEnabled(),
+            w<QRadioButton>(okno, "radioButtonAuto")->isEnabled(),
+            w<QRadioButton>(okno, "radioButtonRadio")->isEnabled(),
+            w<QPushButton>(okno, "pushButtonPrzerwij")->isEnabled()};
+}
+
+bool zablokowane(QWidget* okno)
+{
+    const Sterowanie s = sterowanie(okno);
+    return !s.uruchom && !s.auto_ && !s.radio && s.przerwij;
+}
+
+bool odblokowane(QWidget* okno)
+{
+    const Sterowanie s = sterowanie(okno);
+    return s.uruchom && s.auto_ && s.radio && !s.przerwij;
+}
+
+} // namespace
+
+class TestWidgetAutokonfiguracja : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rozkazGotowyPoPierwszymOdswiezeniu();
+    void startCzekaNaWyczyszczeniePierscieni_data();
+    void startCzekaNaWyczyszczeniePierscieni();
+    void przebiegAutokonfiguracji();
+    void trybyPracyZBiezacejListy();
+    void bledy_data();
+    void bledy();
+    void bladZTestera();
+    void stanyBezStartu();
+    void odwroconaPetla();
+    void odwroconaPetlaNiesieCyfreTrybuZPoprzedniegoPrzygotowania();
+    void kierunekPetliBezStartu();
+    void ponowienieNiepotwierdzonegoStartu();
+    void utrataLacza_data();
+    void utrataLacza();
+    void przerwij();
+    void zamkniecie();
+    void tlumaczenie();
+    void zrzut();
+    void liczbaElementowPozaTabela();
+    void wyglad();
+
+private:
+    std::unique_ptr<StanowiskoAutokonfiguracji> s;
+    QWidget* okno() { return &s->okno; }
+    // "Uruchom" and the refreshes up to the command reaching the tester; its
+    // replies wait in the bench.
+    void uruchom();
+    // The waiting replies one per refresh, as a tester that takes its time.
+    void dostarczPoJednej();
+    void wymusWidok();
+};
+
+void TestWidgetAutokonfiguracja::init()
+{
+    s = std::make_unique<StanowiskoAutokonfiguracji>();
+    s->odswiez();
+}
+
+void TestWidgetAutokonfiguracja::cleanup()
+{
+    s.reset();
+}
+
+void TestWidgetAutokonfiguracja::uruchom()
+{
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
+    s->obsluzCzyszczenie();
+    s->odswiez();
+    s->wyslijFlagowane();
+}
+
+void TestWidgetAutokonfiguracja::dostarczPoJednej()
+{
+    while (s->dostarczJedna())
+        s->odswiez();
+}
+
+// The module raises no event for a state the test writes itself; a pending
+// radio answer, which mode 0 leaves alone, makes every update run the view.
+void TestWidgetAutokonfiguracja::wymusWidok()
+{
+    s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(1);
+}
+
+void TestWidgetAutokonfiguracja::rozkazGotowyPoPierwszymOdswiezeniu()
+{
+    QCOMPARE(s->autokonfiguracja()->daneSlotu(0), QStringLiteral("31 23 8 01"));
+    QVERIFY(s->wezFlagowane().isEmpty());
+    QCOMPARE(info(okno()), QStringLiteral("Brak autokonfiguracji. "));
+    QVERIFY(odblokowane(okno()));
+}
+
+void TestWidgetAutokonfiguracja::startCzekaNaWyczyszczeniePierscieni_data()
+{
+    QTest::addColumn<bool>("standardowe");
+    QTest::addColumn<QString>("dane");
+    QTest::newRow("standardowe tryby") << true << "31 23 08 00";
+    QTest::newRow("tryby zostaja") << false << "31 23 08 01";
+}
+
+void TestWidgetAutokonfiguracja::startCzekaNaWyczyszczeniePierscieni()
+{
+    QFETCH(bool, standardowe);
+    QFETCH(QString, dane);
+    w<QCheckBox>(okno(), "checkBoxPozostawTryby")->setChecked(standardowe);
+    auto* uruchomBtn = w<QPushButton>(okno(), "pushButtonWyslij");
+    QTest::mouseClick(uruchomBtn, Qt::LeftButton);
+
+    // What the main window is asked for: rings, busy dialog, tools, no polling.
+    QCOMPARE(s->stan.czyscBuforNadawczy, quint8(1));
+    QCOMPARE(s->stan.czyscBuforOdbiorczy, quint8(1));
+    QCOMPARE(s->stan.zadanieOknaZajetosci, quint8(1));
+    QCOMPARE(s->stan.kodOperacji, 8);
+    QCOMPARE(s->stan.trybAutomatyczny, 10);
+    QCOMPARE(s->stan.zadanieBlokadyNarzedzi, quint8(1));
+    QVERIFY(!uruchomBtn->isEnabled());
+
+    // Nothing goes out while either ring still waits to be cleared.
+    s->odswiez();
+    s->stan.czyscBuforNadawczy = 0;
+    s->odswiez();
+    QVERIFY(s->wezFlagowane().isEmpty());
+    QVERIFY(!uruchomBtn->isEnabled());
+
+    s->stan.czyscBuforOdbiorczy = 0;
+    s->odswiez();
+    QCOMPARE(s->wezFlagowane(), QVector<QByteArray>{QByteArray::fromHex(dane.toLatin1())});
+    QVERIFY(uruchomBtn->isEnabled());
+    // Once only.
+    for (int i = 0; i < 5; ++i)
+        s->odswiez();
+    QVERIFY(s->wezFlagowane().isEmpty());
+}
+
+// A whole run against the simulated tester, one reply per refresh.
+void TestWidgetAutokonfiguracja::przebiegAutokonfiguracji()
+{
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
+    s->obsluzCzyszczenie();
+    s->odswiez();
+    QCOMPARE(s->wyslijFlagowane(), QVector<QByteArray>{QByteArray::fromHex("31230801")});
+    // Start, read state, five records and the closing record 250.
+    QCOMPARE(s->oczekujace.size(), 8);
+
+    s->dostarczJedna();
+    s->odswiez();
+    QCOMPARE(info(okno()), QStringLiteral("Trwa autokonfiguracja..."));
+    QVERIFY(zablokowane(okno()));
+    QVERIFY(!w<QFrame>(okno(), "frame_2")->isVisibleTo(okno()));
+
+    s->dostarczJedna();
+    s->odswiez();
+    QCOMPARE(info(okno()), QStringLiteral("Trwa odbiór elementych liniowych. Ilosć: 0"));
+    QVERIFY(zablokowane(okno()));
+    for (int n = 1; n <= 5; ++n) {
+        s->dostarczJedna();
+        s->odswiez();
+        QCOMPARE(info(okno()), QStringLiteral("Trwa odbiór elementych liniowych. Ilosć: %1").arg(n));
+        QVERIFY(zablokowane(okno()));
+    }
+
+    s->dostarczJedna();
+    s->odswiez();
+    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
+    QCOMPARE(w<QTextEdit>(okno(), "textEditInfo2")->toPlainText(), QStringLiteral("Liczba elementów: 5"));
+    QVERIFY(odblokowane(okno()));
+    QVERIFY(w<QFrame>(okno(), "frame_2")->isVisibleTo(okno()));
+    QVERIFY(!w<QWidget>(okno(), "widget")->isVisibleTo(okno()));
+    QVERIFY(w<QCheckBox>(okno(), "checkBoxOdwrocony")->isVisibleTo(okno()));
+
+    auto* tabela = w<QTableView>(okno(), "tableView");
+    QAbstractItemModel* m = tabela->model();
+    QVERIFY(m);
+    QAbstractItemModelTester sprawdzacz(m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(m->rowCount(), 5);
+    QCOMPARE(m->columnCount(), 6);
+    const QStringList naglowki{" Nr", " O.", "  ", "  Typ  ", " Numer fabryczny",
+                               " Tryb pracy" + QString(116, QLatin1Char(' '))};
+    for (int c = 0; c < 6; ++c)
+        QCOMPARE(m->headerData(c, Qt::Horizontal).toString(), naglowki.at(c));
+    QCOMPARE(m->headerData(5, Qt::Horizontal).toString().size(), 127);
+
+    LiniaDozorowa* lista = s->modul.listaAutokonfiguracji();
+    for (int i = 0; i < 5; ++i) {
+        const ElementLinii* e = lista->element(i);
+        QCOMPARE(komorka(m, i, 0), QStringLiteral("%1").arg(i + 1, 3));
+        QCOMPARE(komorka(m, i, 3), nazwaTypu(e));
+        QCOMPARE(komorka(m, i, 4), numerFabrycznyTekst(e));
+        QVERIFY(!m->index(i, 2).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QCOMPARE(m->index(i, 0).data(Qt::FontRole).value<QFont>().pixelSize(), 11);
+    }
+    // Branch: detector and VOM-8044 on none, the sounder on branch 1.
+    QCOMPARE(komorka(m, 0, 1), QStringLiteral(" - "));
+    QCOMPARE(komorka(m, 2, 1), QStringLiteral(" 1"));
+    QCOMPARE(komorka(m, 0, 3), QStringLiteral("%1").arg(nazwaTypu(lista->element(0))));
+    // Mode bytes: one byte for the detector, four channel records for the VOM-8044.
+    QCOMPARE(komorka(m, 0, 5), QStringLiteral(" 0x21"));
+    QString vom;
+    for (int i = 0; i < 36; ++i)
+        vom += QStringLiteral("%1 ").arg(0x40 + i, 2, 16, QLatin1Char('0'));
+    QCOMPARE(komorka(m, 1, 5), vom);
+    QCOMPARE(komorka(m, 2, 5), QStringLiteral(" 0x05"));
+    QCOMPARE(tabela->columnWidth(0), 38);
+    QCOMPARE(tabela->columnWidth(4), 120);
+    QCOMPARE(tabela->columnWidth(5), 550);
+}
+
+// The mode column follows the current line list in place; the element list
+// itself is built once.
+void TestWidgetAutokonfiguracja::trybyPracyZBiezacejListy()
+{
+    QVector<ElementSymulowany> linia;
+    for (int typ : {73, 69, 67, 80, 3}) {
+        ElementSymulowany e;
+        e.numer = {quint8(typ), 0, 10, 0, 0, quint8(typ)};
+        for (int i = 0; i < 72; ++i)
+            e.tryb[i] = quint8(i);
+        linia << e;
+    }
+    linia[4].nrOdg = 12;
+    s->tester.ustawLinie(linia);
+    s->wczytajLinie();
+    s->odswiez();
+    QAbstractItemModel* m = w<QTableView>(okno(), "tableView")->model();
+    QAbstractItemModelTester sprawdzacz(m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    auto grupy = [&](int r) { return komorka(m, r, 5).split(QLatin1Char(' '), Qt::SkipEmptyParts).size(); };
+    QCOMPARE(grupy(0), 72);
+    QCOMPARE(grupy(1), 18);
+    QCOMPARE(grupy(2), 36);
+    QVERIFY(komorka(m, 0, 5).endsWith(QStringLiteral("46 47 ")));
+    QCOMPARE(komorka(m, 3, 5), QStringLiteral(" 0x00"));
+    QCOMPARE(komorka(m, 4, 1), QStringLiteral("12"));
+
+    QSignalSpy reset(m, &QAbstractItemModel::modelReset);
+    QSignalSpy usuniete(m, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy zmiany(m, &QAbstractItemModel::dataChanged);
+    s->odswiez();
+    QCOMPARE(zmiany.count(), 0);
+    // An element answer changes a mode byte of the current list.
+    s->modul.listaLinii()->element(3)->ustawBajtTrybu(0, 0xAB);
+    s->odswiez();
+    QCOMPARE(komorka(m, 3, 5), QStringLiteral(" 0xab"));
+    QCOMPARE(zmiany.count(), 1);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(usuniete.count(), 0);
+}
+
+void TestWidgetAutokonfiguracja::bledy_data()
+{
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("0") << 0 << "Błąd: NO_BLAD_AUTO";
+    QTest::newRow("1") << 1 << "Błąd: Zwarcie linii.";
+    QTest::newRow("2") << 2 << "Błąd: Rozwarcie linii.";
+    QTest::newRow("11") << 11 << "Błąd: BLAD_AUTO_ALARM";
+    QTest::newRow("12") << 12 << "Błąd: Zwarcie pętli.";
+    QTest::newRow("13") << 13 << "Błąd: Izolator zwarć.";
+    QTest::newRow("14") << 14 << "Błąd: Typ nieznany.";
+    QTest::newRow("17") << 17 << "Błąd: Brak stabilizacji (powtórz po 5 min.)";
+    QTest::newRow("20") << 20 << "Błąd: BLAD_AUTO_NIE_PRZYJMUJE_KROTKI";
+    // No text for 21 or below 0: the number itself.
+    QTest::newRow("21") << 21 << "Błąd: 21";
+    QTest::newRow("-3") << -3 << "Błąd: -3";
+    QTest::newRow("22") << 22 << "Błąd: NUMER > 21";
+    QTest::newRow("255") << 255 << "Błąd: NUMER > 21";
+}
+
+void TestWidgetAutokonfiguracja::bledy()
+{
+    QFETCH(int, kod);
+    QFETCH(QString, tekst);
+    // State 3 with the code of the last read-state message, as the module
+    // leaves them; the table of an earlier run goes.
+    s->wczytajLinie();
+    s->odswiez();
+    QVERIFY(w<QFrame>(okno(), "frame_2")->isVisibleTo(okno()));
+    s->modul.stanOdczytu()[0] = 3;
+    s->modul.stanOdczytu()[2] = kod;
+    s->okno.przetlumacz();
+    s->odswiez();
+    QCOMPARE(info(okno()), tekst);
+    QVERIFY(!w<QFrame>(okno(), "frame_2")->isVisibleTo(okno()));
+    QVERIFY(!w<QTextEdit>(okno(), "textEditInfo2")->isVisibleTo(okno()));
+    QVERIFY(w<QWidget>(okno(), "widget")->isVisibleTo(okno()));
+    QVERIFY(odblokowane(okno()));
+}
+
+void TestWidgetAutokonfiguracja::bladZTestera()
+{
+    s->tester.ustawBladOdczytu(17);
+    uruchom();
+    s->takt();
+    QCOMPARE(s->modul.stanOdczytu()[0], 3);
+    QCOMPARE(info(okno()), QStringLiteral("Błąd: Brak stabilizacji (powtórz po 5 min.)"));
+    QVERIFY(odblokowane(okno()));
+}
+
+void TestWidgetAutokonfiguracja::stanyBezStartu()
+{
+    wymusWidok();
+    // State 1 of a run not started here: the controls unlock, the text stays.
+    s->modul.stanOdczytu()[0] = 1;
+    w<QTextEdit>(okno(), "textEditInfo")->setText(QStringLiteral("bez zmian"));
+    w<QPushButton>(okno(), "pushButtonWyslij")->setEnabled(false);
+    s->odswiez();
+    QCOMPARE(info(okno()), QStringLiteral("bez zmian"));
+    QVERIFY(odblokowane(okno()));
+
+    // A state word above 4 changes nothing in the view.
+    s->modul.stanOdczytu()[0] = 2;
+    s->odswiez();
+    const QString postep = info(okno());
+    QCOMPARE(postep, QStringLiteral("Trwa odbiór elementych liniowych. Ilosć: 0"));
+    QVERIFY(zablokowane(okno()));
+    s->modul.stanOdczytu()[0] = 7;
+    s->odswiez();
+    QCOMPARE(info(okno()), postep);
+    // Only the step's own unlock ran.
+    QVERIFY(odblokowane(okno()));
+    QVERIFY(!w<QFrame>(okno(), "frame_2")->isVisibleTo(okno()));
+}
+
+// The loop reversed first: the tester's own configuration goes back with the
+// loop direction set, and the autoconfiguration follows once the tester's
+// status shows the reversed direction.
+void TestWidgetAutokonfiguracja::odwroconaPetla()
+{
+    // The tester's configuration as its last status reported it.
+    s->tester.odpowiedzNaDane(QByteArray::fromHex("31200100000101010102030401"));
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(QByteArray::fromHex("302100")))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+    const quint8* b = s->modul.status()->bajty;
+    QCOMPARE(b[3], quint8(0));
+
+    w<QCheckBox>(okno(), "checkBoxOdwrocony")->setChecked(true);
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
+    s->obsluzCzyszczenie();
+    s->odswiez();
+    const QString oczekiwany = QStringLiteral("31 20 %1 %2 01 %3 %4 %5 %6 %7 %8 %9")
+                                   .arg(b[0], 2, 10, QLatin1Char('0'))
+                                   .arg(b[1], 2, 10, QLatin1Char('0'))
+                                   .arg(b[4], 2, 10, QLatin1Char('0'))
+                                   .arg(b[5], 2, 10, QLatin1Char('0'))
+                                   .arg(b[6], 2, 10, QLatin1Char('0'))
+                                   .arg(b[7], 2, 10, QLatin1Char('0'))
+                                   .arg(b[8], 2, 10, QLatin1Char('0'))
+                                   .arg(b[9], 2, 10, QLatin1Char('0'))
+                                   .arg(b[10], 2, 10, QLatin1Char('0'))
+                           + QStringLiteral(" %1").arg(b[2], 2, 10, QLatin1Char('0'));
+    QCOMPARE(s->konfiguracjaLinii()->daneSlotu(0), oczekiwany);
+    QCOMPARE(oczekiwany, QStringLiteral("31 20 01 00 01 01 01 01 01 02 03 04 01"));
+    const QVector<QByteArray> pierwsze = s->wyslijFlagowane();
+    QCOMPARE(pierwsze.size(), 1);
+    QCOMPARE(hex(pierwsze.at(0)), QStringLiteral("31 20 01 00 01 01 01 01 01 02 03 04 01"));
+
+    // The tester acknowledges and reports the reversed direction.
+    s->dostarczWszystkie();
+    QVERIFY(s->modul.status()->bajty[3] != 0);
+    s->odswiez();
+    QCOMPARE(s->wyslijFlagowane(), QVector<QByteArray>{QByteArray::fromHex("31230801")});
+    // The simulated tester runs it; the direction stays reversed, the command
+    // is not repeated.
+    dostarczPoJednej();
+    for (int i = 0; i < 150; ++i)
+        QVERIFY(s->takt().isEmpty());
+    QCOMPARE(s->modul.stanOdczytu()[0], 4);
+    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
+}
+
+// The autoconfiguration sent after the reversal is slot 0 as it was last
+// prepared; only afterwards is it prepared from the check box again.
+void TestWidgetAutokonfiguracja::odwroconaPetlaNiesieCyfreTrybuZPoprzedniegoPrzygotowania()
+{
+    w<QCheckBox>(okno(), "checkBoxOdwrocony")->setChecked(true);
+    w<QCheckBox>(okno(), "checkBoxPozostawTryby")->setChecked(true);
+    uruchom();
+    s->obsluzCzyszczenie();
+    s->wyslijFlagowane();
+    s->dostarczWszystkie();
+    s->odswiez();
+    QCOMPARE(s->wyslijFlagowane(), QVector<QByteArray>{QByteArray::fromHex("31230801")});
+    QCOMPARE(s->autokonfiguracja()->daneSlotu(0), QStringLiteral("31 23 8 00"));
+}
+
+void TestWidgetAutokonfiguracja::kierunekPetliBezStartu()
+{
+    // A line configuration whose third value is the loop direction; the
+    // tester acknowledges it with its status.
+    auto odwroc = [&](int kierunek) {
+        const QByteArray konfiguracja = symulator::bajty({0x31, 0x20, 0, 0, kierunek, 1, 0, 1, 0, 0, 0, 0, 0});
+        for (const QByteArray& r : s->tester.odpowiedzNaDane(konfiguracja))
+            podajModulowi(s->modul, symulator::daneRamki(r));
+    };
+    // In the radio mode the direction turning round sends nothing, but counts
+    // as done: back in mode 0 nothing follows while it stays reversed.
+    QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonRadio"), Qt::LeftButton);
+    odwroc(1);
+    QCOMPARE(s->modul.status()->bajty[3], quint8(1));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(s->takt().isEmpty());
+    QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonAuto"), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(s->takt().isEmpty());
+
+    // Back to normal, then reversed again in mode 0: the prepared command
+    // goes out once, with no start asked for.
+    odwroc(0);
+    s->takt();
+    odwroc(1);
+    s->odswiez();
+    QCOMPARE(s->wyslijFlagowane(), QVector<QByteArray>{QByteArray::fromHex("31230801")});
+    s->oczekujace.clear();
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(s->takt().isEmpty());
+}
+
+// The tester never acknowledges: the start goes out again 102 refreshes after
+// it was sent, each time after both rings were cleared, for as long as it
+// stays unacknowledged.
+void TestWidgetAutokonfiguracja::ponowienieNiepotwierdzonegoStartu()
+{
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
+    s->obsluzCzyszczenie();
+    s->odswiez();
+    QCOMPARE(s->wezFlagowane().size(), 1);
+    for (int runda = 0; runda < 2; ++runda) {
+        for (int n = 1; n <= 100; ++n) {
+            s->odswiez();
+            QVERIFY2(s->wezFlagowane().isEmpty(), qPrintable(QString::number(n)));
+            QCOMPARE(s->stan.czyscBuforNadawczy, quint8(0));
+        }
+        // 101: both rings to be cleared first.
+        s->odswiez();
+        QCOMPARE(s->stan.czyscBuforNadawczy, quint8(1));
+        QCOMPARE(s->stan.czyscBuforOdbiorczy, quint8(1));
+        QVERIFY(s->wezFlagowane().isEmpty());
+        // Not served yet: it waits.
+        s->odswiez();
+        QVERIFY(s->wezFlagowane().isEmpty());
+        s->obsluzCzyszczenie();
+        s->odswiez();
+        QCOMPARE(s->wezFlagowane(), QVector<QByteArray>{QByteArray::fromHex("31230801")});
+        QCOMPARE(s->stan.czyscBuforNadawczy, quint8(0));
+    }
+    // The acknowledgement ends it.
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(QByteArray::fromHex("31230801")))
+        s->oczekujace << symulator::daneRamki(r);
+    dostarczPoJednej();
+    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
+    for (int n = 0; n < 250; ++n) {
+        s->odswiez();
+        QVERIFY(s->wezFlagowane().isEmpty());
+        QCOMPARE(s->stan.czyscBuforNadawczy, quint8(0));
+    }
+}
+
+void TestWidgetAutokonfiguracja::utrataLacza_data()
+{
+    QTest::addColumn<int>("takty");
+    QTest::addColumn<bool>("dostepne");
+    QTest::newRow("100") << 100 << true;
+    QTest::newRow("101") << 101 << false;
+}
+
+void TestWidgetAutokonfiguracja::utrataLacza()
+{
+    QFETCH(int, takty);
+    QFETCH(bool, dostepne);
+    s->stan.taktyBezRamki = takty;
+    s->odswiez();
+    QCOMPARE(w<QFrame>(okno(), "frame1")->isEnabled(), dostepne);
+    QCOMPARE(w<QFrame>(okno(), "frame_3")->isEnabled(), dostepne);
+    s->stan.taktyBezRamki = 0;
+    s->odswiez();
+    QVERIFY(w<QFrame>(okno(), "frame1")->isEnabled());
+}
+
+void TestWidgetAutokonfiguracja::przerwij()
+{
+    uruchom();
+    s->dostarczJedna();
+    s->dostarczJedna();
+    s->odswiez();
+    QCOMPARE(s->modul.stanOdczytu()[0], 2);
+    QVERIFY(zablokowane(okno()));
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonPrzerwij"), Qt::LeftButton);
+    QCOMPARE(s->modul.stanOdczytu()[0], 0);
+    QCOMPARE(info(okno()), QStringLiteral("Brak autokonfiguracji."));
+    QVERIFY(odblokowane(okno()));
+    QVERIFY(s->wezFlagowane().isEmpty());
+}
+
+void TestWidgetAutokonfiguracja::zamkniecie()
+{
+    QCOMPARE(s->stan.pokazKonfiguracjeElementow, quint8(1));
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButton_2"), Qt::LeftButton);
+    QCOMPARE(s->stan.pokazKonfiguracjeElementow, quint8(0));
+    // Still updated.
+    uruchom();
+    s->takt();
+    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
+}
+
+void TestWidgetAutokonfiguracja::tlumaczenie()
+{
+    auto* start = w<QPushButton>(okno(), "pushButtonWyslij");
+    QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonRadio"), Qt::LeftButton);
+    QCOMPARE(start->text(), QStringLiteral("Zapisz"));
+    s->okno.przetlumacz();
+    QCOMPARE(start->text(), QStringLiteral("Uruchom"));
+    QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonAuto"), Qt::LeftButton);
+    s->odswiez();
+    // The form's text goes, the state's comes back.
+    s->okno.przetlumacz();
+    QCOMPARE(info(okno()), QStringLiteral("Brak autokonfiguracji. "));
+    s->odswiez();
+    QCOMPARE(info(okno()), QStringLiteral("Brak autokonfiguracji."));
+}
+
+void TestWidgetAutokonfiguracja::zrzut()
+{
+    // Before its first update the window knows no module: the snapshot is
+    // empty and the mode switch does not reach for one.
+    {
+        WidgetAutokonfiguracja nowe;
+        const ZrzutAutokonfiguracji z = nowe.zrzutAutokonfiguracji();
+        QCOMPARE(z.stan, 0u);
+        QTest::mouseClick(nowe.findChild<QRadioButton*>(QStringLiteral("radioButtonRadio")), Qt::LeftButton);
+        QCOMPARE(nowe.findChild<QTableView*>(QStringLiteral("tableViewCzujkiRad"))->model()->rowCount(), 0);
+    }
+    uruchom();
+    s->takt();
+    const auto z = std::make_unique<ZrzutAutokonfiguracji>(s->okno.zrzutAutokonfiguracji());
+    QCOMPARE(z->stan, 4u);
+    QCOMPARE(z->drugieSlowo, 0u);
+    for (const ElementLinii& e : z->elementy)
+        QCOMPARE(e.numerFabryczny(0), quint8(0));
+}
+
+// A count above the 250 places of a list (the module never stores one, but
+// the field takes any byte) must not reach past the list.
+void TestWidgetAutokonfiguracja::liczbaElementowPozaTabela()
+{
+    s->wczytajLinie();
+    s->modul.listaAutokonfiguracji()->ustawLiczbeElementow(255);
+    s->modul.listaLinii()->ustawLiczbeElementow(255);
+    s->okno.przetlumacz();
+    s->odswiez();
+    QCOMPARE(w<QTableView>(okno(), "tableView")->model()->rowCount(), 250);
+    QCOMPARE(w<QTextEdit>(okno(), "textEditInfo2")->toPlainText(), QStringLiteral("Liczba elementów: 255"));
+}
+
+void TestWidgetAutokonfiguracja::wyglad()
+{
+    s->okno.resize(460, 560);
+    s->okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s->okno));
+    // The layouts settle on the event loop after widgets were shown or hidden.
+    auto obraz = [&](const char* nazwa) {
+        QTest::qWait(20);
+        ::zrzut(&s->okno, QString::fromLatin1(nazwa));
+    };
+    obraz("widgetautokonfiguracja_start");
+    uruchom();
+    s->takt();
+    obraz("widgetautokonfiguracja_wynik");
+    wymusWidok();
+    s->modul.stanOdczytu()[0] = 2;
+    s->odswiez();
+    obraz("widgetautokonfiguracja_trwa");
+}
+
+QTEST_MAIN(TestWidgetAutokonfiguracja)
+#include "test_widgetautokonfiguracja.moc"
