@@ -8,6 +8,7 @@
 
 #include "app/narzedzia.h"
 #include "app/pomocnicyokna.h"
+#include "line/widgetautokonfiguracja.h"
 #include "oknafunkcji.h"
 #include "support/laczetestowe.h"
 #include "windows/dialogczaspowtorz.h"
@@ -158,6 +159,12 @@ void TestOknaFunkcjiLacze::initTestCase()
     m_odebrane = odpowiedz->findChild<WidokLogu*>(QStringLiteral("listWidgetDane"));
     QVERIFY(m_odebrane);
     QVERIFY(m_status->isVisible() && m_funkcja->isVisible() && m_nasluch->isVisible());
+    // A tester that reports its loop reversed makes the element configuration
+    // window start the autoconfiguration it has prepared; in its radio mode it
+    // sends nothing, so the configurations sent here stay the only traffic.
+    QTest::mouseClick(m_okno->findChild<WidgetAutokonfiguracja*>()->findChild<QRadioButton*>(
+                          QStringLiteral("radioButtonRadio")),
+                      Qt::LeftButton);
     // The link runs: the first status request is answered.
     QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
     QCOMPARE(m_lacze->strona.sim.odebrane().at(0).dane, zapytanieOStatus);
