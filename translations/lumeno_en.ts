@@ -871,6 +871,210 @@ p, li { white-space: pre-wrap; }
         <source>KONFIGURACJA ELEMENTÓW</source>
         <translation>ELEMENT CONFIGURATION</translation>
     </message>
+    <message>
+        <source>Autokonfiguracja</source>
+        <translation>Autoconfiguration</translation>
+    </message>
+    <message>
+        <source>Ustaw standardowe tryby pracy elementów</source>
+        <translation>Set the standard operating modes of the elements</translation>
+    </message>
+    <message>
+        <source>Konfiguracja czujek radiowych</source>
+        <translation>Radio detector configuration</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Brak autokonfiguracji. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;No autoconfiguration. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Zapis do pamięci nieulotnej</source>
+        <translation>Write to non-volatile memory</translation>
+    </message>
+    <message>
+        <source>Odczytaj</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Uruchom</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Odwrócony kierunek pętli</source>
+        <translation>Reversed loop direction</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Błąd: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>NUMER &gt; 21</source>
+        <translation>NUMBER &gt; 21</translation>
+    </message>
+    <message>
+        <source>NO_BLAD_AUTO</source>
+        <translation>NO_BLAD_AUTO</translation>
+    </message>
+    <message>
+        <source>Zwarcie linii.</source>
+        <translation>Line short circuit.</translation>
+    </message>
+    <message>
+        <source>Rozwarcie linii.</source>
+        <translation>Line open circuit.</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_N_WEZEL</source>
+        <translation>BLAD_AUTO_N_WEZEL</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_N_GALAZ</source>
+        <translation>BLAD_AUTO_N_GALAZ</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_N_PETLA</source>
+        <translation>BLAD_AUTO_N_PETLA</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_127</source>
+        <translation>BLAD_AUTO_127</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_NIEZG</source>
+        <translation>BLAD_AUTO_NIEZG</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_ZAKLOC</source>
+        <translation>BLAD_AUTO_ZAKLOC</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_CZAS</source>
+        <translation>BLAD_AUTO_CZAS</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_RC</source>
+        <translation>BLAD_AUTO_RC</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_ALARM</source>
+        <translation>BLAD_AUTO_ALARM</translation>
+    </message>
+    <message>
+        <source>Zwarcie pętli.</source>
+        <translation>Loop short circuit.</translation>
+    </message>
+    <message>
+        <source>Izolator zwarć.</source>
+        <translation>Short-circuit isolator.</translation>
+    </message>
+    <message>
+        <source>Typ nieznany.</source>
+        <translation>Unknown type.</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_NO_PETL_PO_TOPOL</source>
+        <translation>BLAD_AUTO_NO_PETL_PO_TOPOL</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_DUBLER</source>
+        <translation>BLAD_AUTO_DUBLER</translation>
+    </message>
+    <message>
+        <source>Brak stabilizacji (powtórz po 5 min.)</source>
+        <translation>Line not stable (repeat after 5 min.)</translation>
+    </message>
+    <message>
+        <source>ZAMIERZONE_PRZERWANIE</source>
+        <translation>ZAMIERZONE_PRZERWANIE</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_NIE_WYL_IZOLAT</source>
+        <translation>BLAD_AUTO_NIE_WYL_IZOLAT</translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_NIE_PRZYJMUJE_KROTKI</source>
+        <translation>BLAD_AUTO_NIE_PRZYJMUJE_KROTKI</translation>
+    </message>
+    <message>
+        <source>Brak autokonfiguracji.</source>
+        <translation>No autoconfiguration.</translation>
+    </message>
+    <message>
+        <source>Trwa autokonfiguracja...</source>
+        <translation>Autoconfiguration in progress...</translation>
+    </message>
+    <message>
+        <source>Trwa odbiór elementych liniowych.</source>
+        <translation>Receiving the line elements.</translation>
+    </message>
+    <message>
+        <source> Ilosć: %1</source>
+        <translation> Count: %1</translation>
+    </message>
+    <message>
+        <source>Autokonfiguracja pomyślna.</source>
+        <translation>Autoconfiguration successful.</translation>
+    </message>
+    <message>
+        <source>Liczba elementów: %1</source>
+        <translation>Number of elements: %1</translation>
+    </message>
+    <message>
+        <source> Nr</source>
+        <translation> No.</translation>
+    </message>
+    <message>
+        <source> O.</source>
+        <translation> Br.</translation>
+    </message>
+    <message>
+        <source>  Typ  </source>
+        <translation>  Type  </translation>
+    </message>
+    <message>
+        <source> Numer fabryczny</source>
+        <translation> Factory number</translation>
+    </message>
+    <message>
+        <source> Tryb pracy</source>
+        <translation> Operating mode</translation>
+    </message>
+    <message>
+        <source>Numer fabryczny:</source>
+        <translation>Factory number:</translation>
+    </message>
+    <message>
+        <source>Numer krótki:</source>
+        <translation>Short number:</translation>
+    </message>
+    <message>
+        <source>Typ elementu:</source>
+        <translation>Element type:</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFunkcja</name>

@@ -864,6 +864,206 @@ p, li { white-space: pre-wrap; }
         <source>KONFIGURACJA ELEMENTÓW</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Autokonfiguracja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ustaw standardowe tryby pracy elementów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konfiguracja czujek radiowych</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Brak autokonfiguracji. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapis do pamięci nieulotnej</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odczytaj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uruchom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odwrócony kierunek pętli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Błąd: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUMER &gt; 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO_BLAD_AUTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zwarcie linii.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rozwarcie linii.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_N_WEZEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_N_GALAZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_N_PETLA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_127</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_NIEZG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_ZAKLOC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_CZAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_RC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_ALARM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zwarcie pętli.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Izolator zwarć.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ nieznany.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_NO_PETL_PO_TOPOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_DUBLER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brak stabilizacji (powtórz po 5 min.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZAMIERZONE_PRZERWANIE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_NIE_WYL_IZOLAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLAD_AUTO_NIE_PRZYJMUJE_KROTKI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brak autokonfiguracji.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trwa autokonfiguracja...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trwa odbiór elementych liniowych.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ilosć: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autokonfiguracja pomyślna.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liczba elementów: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Nr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> O.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Typ  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Numer fabryczny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Tryb pracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numer fabryczny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numer krótki:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ elementu:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WidgetFunkcja</name>
