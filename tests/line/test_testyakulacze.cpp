@@ -142,8 +142,9 @@ void TestTestyAkuLacze::testSygnalizatorow()
 
     // The element configuration window's autoconfiguration command, armed as
     // it arms it. The engine drops a command that comes up while a reply is
-    // awaited, so it is armed again until the tester has it.
-    const QByteArray autokonfiguracja = QByteArray::fromHex("31230800");
+    // awaited, so it is armed again until the tester has it. With
+    // "Ustaw standardowe tryby pracy elementów" unticked it ends in 01.
+    const QByteArray autokonfiguracja = QByteArray::fromHex("31230801");
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             if (dotarla(autokonfiguracja))
