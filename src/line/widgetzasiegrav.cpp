@@ -131,6 +131,23 @@ bool odswiezWMiejscu(QStandardItemModel* model, int n, int zmieniony,
     return false;
 }
 
+// The index of the record with r's factory number after `odswiez` has
+// refreshed it, or of r appended while the list has room; -1 when full.
+template<class Rekord, class Odswiez>
+int wpiszDoListy(std::vector<std::unique_ptr<Rekord>>& lista, int pojemnosc, const Rekord& r, Odswiez odswiez)
+{
+    for (size_t i = 0; i < lista.size(); ++i) {
+        if (lista[i]->element()->porownajNumer(r.element()->daneNumeru())) {
+            odswiez(*lista[i]);
+            return int(i);
+        }
+    }
+    if (int(lista.size()) >= pojemnosc)
+        return -1;
+    lista.push_back(std::make_unique<Rekord>(r));
+    return int(lista.size()) - 1;
+}
+
 QString tekstKomorki(const QStandardItemModel* model, int wiersz, int kolumna)
 {
     const QStandardItem* k = model ? model->item(wiersz, kolumna) : nullptr;
@@ -257,22 +274,12 @@ void WidgetZasiegRAV::przetworzRaportZasiegu()
         krok = krokZapytanie;
     }
 
-    int zmieniony = -1;
-    for (size_t i = 0; i < wZasiegu.size(); ++i) {
-        OdczytZasiegu* z = wZasiegu[i].get();
-        if (z->element()->porownajNumer(r.element()->daneNumeru())) {
-            // The row keeps the time and RAV level of its first report.
-            z->ustawStatus(r.status());
-            z->ustawStanRadiowy(r.stanRadiowy());
-            z->ustawKanal(r.kanal());
-            zmieniony = int(i);
-            break;
-        }
-    }
-    if (zmieniony < 0 && int(wZasiegu.size()) < pojemnoscWZasiegu) {
-        wZasiegu.push_back(std::make_unique<OdczytZasiegu>(r));
-        zmieniony = int(wZasiegu.size()) - 1;
-    }
+    // The row keeps the time and RAV level of its first report.
+    const int zmieniony = wpiszDoListy(wZasiegu, pojemnoscWZasiegu, r, [&r](OdczytZasiegu& z) {
+        z.ustawStatus(r.status());
+        z.ustawStanRadiowy(r.stanRadiowy());
+        z.ustawKanal(r.kanal());
+    });
     odswiezWZasiegu(zmieniony);
 }
 
@@ -283,23 +290,13 @@ void WidgetZasiegRAV::przetworzParametry()
         return;
     const OdczytZasieguPelny r(d->element.daneNumeru(), d->dane[2], d->dane[3], d->dane[4], d->dane[5], d->dane[6],
                                d->dane[7]);
-    int zmieniony = -1;
-    for (size_t i = 0; i < zadeklarowane.size(); ++i) {
-        OdczytZasieguPelny* z = zadeklarowane[i].get();
-        if (z->element()->porownajNumer(r.element()->daneNumeru())) {
-            z->ustawCzas(r.czas());
-            z->ustawQrf(r.qrf());
-            z->ustawPoziomCz(r.poziomCz());
-            z->ustawPoziomRav(r.poziomRav());
-            z->ustawQrf24(r.qrf24());
-            zmieniony = int(i);
-            break;
-        }
-    }
-    if (zmieniony < 0 && int(zadeklarowane.size()) < pojemnoscZadeklarowanych) {
-        zadeklarowane.push_back(std::make_unique<OdczytZasieguPelny>(r));
-        zmieniony = int(zadeklarowane.size()) - 1;
-    }
+    const int zmieniony = wpiszDoListy(zadeklarowane, pojemnoscZadeklarowanych, r, [&r](OdczytZasieguPelny& z) {
+        z.ustawCzas(r.czas());
+        z.ustawQrf(r.qrf());
+        z.ustawPoziomCz(r.poziomCz());
+        z.ustawPoziomRav(r.poziomRav());
+        z.ustawQrf24(r.qrf24());
+    });
     krok = krokParametry;
     odswiezStanZadeklarowanych(zmieniony);
 }
