@@ -326,6 +326,12 @@ def icon_empty(c):
             c.line(fixed, a, fixed, b, 1.0, grey)
 
 
+def icon_dirt(c):
+    # No element chosen: a faint smudge where the type's icon would be.
+    for x, y, r in ((8, 9, 3.2), (12, 11, 2.6), (9.5, 13, 1.8), (13, 7.5, 1.4)):
+        c.circle(x, y, r, rgba("b8b0a0", 170))
+
+
 def state_disc(c, fill, edge):
     c.circle(10, 10, 9, edge)
     c.circle(10, 10, 8, fill)
@@ -386,6 +392,7 @@ LIST_ICONS = {
     "cuv20.png": icon_cuv,
     "HEB.png": icon_heb,
     "warning_20.png": icon_warning,
+    "dirt_20.png": icon_dirt,
 }
 
 STATE_ICONS = {

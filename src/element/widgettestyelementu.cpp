@@ -499,7 +499,8 @@ void WidgetTestyElementu::ustawTabeleNumeru()
 {
     QTableWidget* t = ui->tableWidgetNrFabryczny;
     ustawGeometrieTabeli(t);
-    t->setColumnWidth(0, 100);
+    // Wide enough for the whole number in the fonts of a Linux desktop.
+    t->setColumnWidth(0, 135);
     t->setRowHeight(0, 20);
 }
 

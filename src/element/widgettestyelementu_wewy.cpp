@@ -8,6 +8,7 @@
 
 #include "link/elementlinii.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
@@ -71,6 +72,12 @@ void ustaw(QLabel* l, const QString& tekst, const QString& arkusz)
 QLabel* nowaEtykieta(QHBoxLayout* uklad, const QString& tekst, int szerokosc, const QString& nazwa)
 {
     auto* l = new QLabel(tekst);
+    // The columns have fixed widths; the labels take the small font of the
+    // window's tables so that their texts fit. Set on each label: a label
+    // with a style sheet does not inherit its parent's font.
+    QFont f = QApplication::font();
+    f.setPixelSize(11);
+    l->setFont(f);
     l->setFixedWidth(szerokosc);
     l->setObjectName(nazwa);
     uklad->addWidget(l);

@@ -14,6 +14,8 @@
 #include "support/podajmodulowi.h"
 #include "support/symulatortestera.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QSlider>
 #include <QTableWidget>
@@ -53,6 +55,16 @@ inline symulator::ElementSymulowany elementSymulowany(quint8 typ, quint8 ostatni
     e.numer = {typ, 0x00, 10, 0x00, 0x00, ostatni};
     e.bajtyStanu = bajtyStanu;
     return e;
+}
+
+// Saves what the user would see under build/tests/zrzuty, to look at after the run.
+inline void zrzut(QWidget* okno, const QString& nazwa)
+{
+    const QString katalog = qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/../tests/zrzuty");
+    QDir().mkpath(katalog);
+    // Layouts settle in posted events.
+    QCoreApplication::processEvents();
+    okno->grab().save(katalog + QLatin1Char('/') + nazwa + QStringLiteral(".png"));
 }
 
 struct Stanowisko

@@ -30,6 +30,7 @@ private slots:
     void wyborNumeruSpozaLinii();
     void wyborBlednegoNumeru();
     void wyczyscNumerOdznaczaElement();
+    void zrzutyEkranu();
 };
 
 void TestTestyElementu::formaPoUtworzeniu()
@@ -246,6 +247,9 @@ void TestTestyElementu::wyborBlednegoNumeru()
     s.wpiszNumer(QStringLiteral("abc"));
     s.odswiez();
     QCOMPARE(s.komorka()->item(0, 0)->text(), QStringLiteral(" 00 00 00 00 00 00"));
+    QAbstractItemModel* typ = s.widget<QTableView>("tableViewNrKrotTyp")->model();
+    QCOMPARE(typ->index(1, 0).data().toString(), QStringLiteral("  - "));
+    QVERIFY(!typ->index(1, 1).data(Qt::DecorationRole).value<QIcon>().isNull());
     QCOMPARE(s.strony()->currentIndex(), 0);
     for (int i = 0; i < 6; ++i)
         QVERIFY(!s.strony()->isItemEnabled(i));
@@ -272,6 +276,38 @@ void TestTestyElementu::wyczyscNumerOdznaczaElement()
     QCOMPARE(typ->index(0, 0).data().toString(), QStringLiteral("  0"));
     s.odswiez();
     QVERIFY(!s.strony()->isItemEnabled(1));
+}
+
+void TestTestyElementu::zrzutyEkranu()
+{
+    Stanowisko s;
+    s.wczytajLinie();
+    s.okno->resize(481, 704);
+    s.okno->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.okno.get()));
+    s.odswiez();
+    zrzut(s.okno.get(), QStringLiteral("testyelementu_puste"));
+
+    s.tester.ustawStanElementu(2, 0x80, 0x21);
+    s.wybierz(2);
+    s.ramkaLinii(2);
+    s.odswiez();
+    zrzut(s.okno.get(), QStringLiteral("testyelementu_stan_sygnalizatora"));
+
+    s.wybierz(1);
+    s.ramkaLinii(1);
+    s.odswiez();
+    s.strony()->setCurrentIndex(2);
+    s.odswiez();
+    s.ramkaLinii(1);
+    s.odswiez();
+    zrzut(s.okno.get(), QStringLiteral("testyelementu_wejscia_wyjscia"));
+
+    s.wybierz(0);
+    s.strony()->setCurrentIndex(3);
+    s.odswiez();
+    zrzut(s.okno.get(), QStringLiteral("testyelementu_dioda_zolta"));
+    QVERIFY(s.okno->isVisible());
 }
 
 QTEST_MAIN(TestTestyElementu)
