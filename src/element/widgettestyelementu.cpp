@@ -221,6 +221,11 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
                     odswiezStroneWeWy(typ);
                     zadanieWyjsc = 0;
                     krokWeWy = 2;
+                } else if (typ == 64 && zadanieWyjsc == 1) {
+                    // The relay command has not gone out yet: this status
+                    // answers an earlier query of the page, so it cannot tell
+                    // whether the relay followed. Judging it would fail the
+                    // test and drop the command.
                 } else if (typ == 64) {
                     // The VOM-7001 reports its inputs and its relay in the
                     // status bytes; no answer of its own follows an output switch.

@@ -59,6 +59,7 @@ private slots:
     void testWyjscPrzerwanyPrzywracaSuwaki();
     void testWyjscVom7001();
     void testWyjscBezWyjsc();
+    void testWyjscVom7001OdpowiedzPrzedRozkazem();
 };
 
 void TestWeWyElementu::ukladWedlugTypu_data()
@@ -446,6 +447,33 @@ void TestWeWyElementu::testWyjscBezWyjsc()
     QCOMPARE(s.uzbrojone(), QVector<int>{0});
     for (auto* d : s.okno->findChildren<DialogTestWyjsc*>())
         delete d;
+}
+
+void TestWeWyElementu::testWyjscVom7001OdpowiedzPrzedRozkazem()
+{
+    // The page's queries keep the link busy: the answer to a status query
+    // sent before the click arrives before the relay command has gone out.
+    // It says nothing about the relay yet; the command still goes, and its
+    // answer decides.
+    Stanowisko s;
+    s.wczytajLinie();
+    s.odswiez();
+    s.wybierz(3);
+    s.strony()->setCurrentIndex(2);
+    s.odswiez();
+    suwak(s, 0)->setValue(1);
+    s.widget<QPushButton>("pushButtonWyslij_5")->click();
+    auto* d = s.okno->findChild<DialogTestWyjsc*>();
+    QSignalSpy koniec(d, &QObject::destroyed);
+    s.rozbroj();
+    s.ramkaLinii(3);
+    s.odswiez();
+    QCOMPARE(s.uzbrojone(), QVector<int>{15});
+    d->onTimerTick();
+    QCOMPARE(d->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Wysterowanie wyjść."));
+    s.runda();
+    QTRY_COMPARE(koniec.count(), 1);
+    QCOMPARE(s.elementLinii(3)->stanWeWy4(), quint8(1));
 }
 
 QTEST_MAIN(TestWeWyElementu)

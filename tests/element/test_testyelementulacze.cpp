@@ -1,0 +1,183 @@
+// The element test window in the running program, against the simulated
+// tester over a real serial link (a socat pair found through the program's
+// own port dialog): an element picked by its number, its LED command as the
+// bytes arriving at the tester, the I/O page's queries running on the
+// element's answers, and an output test of a VOM-7001 carried to its end.
+
+#include "app/mainwindow.h"
+
+#include "app/pomocnicyokna.h"
+#include "element/dialogtestwyjsc.h"
+#include "element/widgettestyelementu.h"
+#include "link/elementlinii.h"
+#include "support/laczetestowe.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString bladPrzestrzeni;
+
+// The VOM-7001 of the simulated line: type 64, production code 12.
+const QByteArray numerVom = QByteArray::fromHex("40000c010203");
+
+} // namespace
+
+class TestTestyElementuLacze : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void testWyjscVom7001();
+
+private:
+    // Element commands to the VOM that reached the tester since frame `od`,
+    // as their command bytes.
+    QByteArray rozkazy(int od) const;
+
+    std::unique_ptr<KatalogRoboczy> m_katalog;
+    std::unique_ptr<lacze::ParaLacza> m_lacze;
+    std::unique_ptr<MainWindow> m_okno;
+    WidgetTestyElementu* m_testy = nullptr;
+};
+
+void TestTestyElementuLacze::initTestCase()
+{
+    QVERIFY2(bladPrzestrzeni.isEmpty(), qPrintable(bladPrzestrzeni));
+    m_katalog = std::make_unique<KatalogRoboczy>();
+    m_lacze = std::make_unique<lacze::ParaLacza>();
+    const QString blad = m_lacze->uruchom();
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
+    QVERIFY(zapiszKonfiguracjeTestu(u));
+    m_okno = std::make_unique<MainWindow>();
+    m_okno->show();
+    przejdzDialogiStartu(m_okno.get());
+    if (QTest::currentTestFailed())
+        return;
+    m_testy = m_okno->findChild<WidgetTestyElementu*>();
+    QVERIFY(m_testy);
+    QVERIFY(m_testy->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
+}
+
+void TestTestyElementuLacze::cleanupTestCase()
+{
+    m_okno.reset();
+    m_lacze.reset();
+    m_katalog.reset();
+}
+
+QByteArray TestTestyElementuLacze::rozkazy(int od) const
+{
+    QByteArray kody;
+    const auto& odebrane = m_lacze->strona.sim.odebrane();
+    for (int i = od; i < odebrane.size(); ++i) {
+        const QByteArray& d = odebrane.at(i).dane;
+        if (d.size() >= 10 && d.startsWith(QByteArray::fromHex("3140c0")) && d.mid(3, 6) == numerVom)
+            kody.append(d.at(9));
+    }
+    return kody;
+}
+
+void TestTestyElementuLacze::testWyjscVom7001()
+{
+    symulator::SymulatorTestera& tester = m_lacze->strona.sim;
+    // The line as an autoconfiguration leaves it: the tester's records
+    // reach the program's line list.
+    tester.podajBajty(symulator::SymulatorTestera::ramkaProgramu(symulator::bajty({0x31, 0x23, 0x08})));
+
+    auto* strony = m_testy->findChild<QToolBox*>(QStringLiteral("toolBox"));
+    auto* komorka = m_testy->findChild<QTableWidget*>(QStringLiteral("tableWidgetNrFabryczny"));
+    auto* typ = m_testy->findChild<QTableView*>(QStringLiteral("tableViewNrKrotTyp"));
+    ElementLinii vom;
+    for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
+        vom.ustawNumerFabryczny(i, quint8(numerVom.at(i)));
+    // The user types the VOM's number; once the records are in, the window
+    // finds it on the line as element 4.
+    auto wpisz = [&] {
+        komorka->item(0, 0)->setText(QString());
+        komorka->item(0, 0)->setText(numerFabrycznyTekst(&vom));
+        QTest::qWait(250);
+        return typ->model()->index(0, 0).data().toString() == QStringLiteral("  4");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(wpisz(), 10000);
+    QCOMPARE(typ->model()->index(1, 0).data().toString(), QStringLiteral("VOM-7001"));
+    QVERIFY(strony->isItemEnabled(2));
+
+    strony->setCurrentIndex(2);
+    QTRY_VERIFY(m_testy->findChild<QSlider*>(QStringLiteral("wyjscie0Suwak")));
+    auto* suwak = m_testy->findChild<QSlider*>(QStringLiteral("wyjscie0Suwak"));
+    auto* konfiguruj = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_5"));
+    const int od = tester.odebrane().size();
+
+    // The yellow LED: its bytes at the tester. A click that meets the
+    // periodic status request on the link is dropped by the engine, as a
+    // user would see; then the user clicks again.
+    auto* dioda = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_1"));
+    for (int proba = 0; proba < 3 && !rozkazy(od).contains(char(0x83)); ++proba) {
+        dioda->click();
+        (void)QTest::qWaitFor([&] { return rozkazy(od).contains(char(0x83)); }, 2000);
+    }
+    QVERIFY(rozkazy(od).contains(char(0x83)));
+    const auto& odebrane = tester.odebrane();
+    QByteArray led;
+    for (int i = od; i < odebrane.size(); ++i) {
+        if (odebrane.at(i).dane.endsWith(char(0x83)))
+            led = odebrane.at(i).dane;
+    }
+    QCOMPARE(led.toHex(' '), QByteArray("31 40 c0 40 00 0c 01 02 03 83"));
+    // The element's answer starts the I/O page's queries: status, then
+    // parameters, each on the answer to the last.
+    QTRY_VERIFY_WITH_TIMEOUT(rozkazy(od).contains(char(0x80)) && rozkazy(od).contains(char(0xB0)), 10000);
+
+    // The output test: relay on.
+    suwak->setValue(1);
+    QPointer<DialogTestWyjsc> dialog;
+    for (int proba = 0; proba < 3; ++proba) {
+        const int przed = rozkazy(od).count(char(0x94));
+        konfiguruj->click();
+        dialog = m_testy->findChild<DialogTestWyjsc*>();
+        QVERIFY(dialog);
+        QVERIFY(!konfiguruj->isEnabled());
+        (void)QTest::qWaitFor([&] { return dialog.isNull(); }, 8000);
+        if (dialog.isNull())
+            break;
+        // The relay command was lost on the link: the dialog says so.
+        QVERIFY(rozkazy(od).count(char(0x94)) == przed);
+        delete dialog;
+    }
+    QVERIFY(dialog.isNull());
+    QVERIFY(rozkazy(od).contains(char(0x94)));
+    QCOMPARE(tester.linia().at(3).stan1 & 0x80, 0x80);
+    QVERIFY(konfiguruj->isEnabled());
+    QTRY_COMPARE(m_testy->findChild<QLabel*>(QStringLiteral("wyjscie0Stan"))->text(), QStringLiteral("ON "));
+    // The relay's bit on the status page.
+    auto* stan = m_testy->findChild<QTableView*>(QStringLiteral("tableViewStanElementu"))->model();
+    QCOMPARE(stan->index(0, 0).data().toString(), QStringLiteral("Procedura włączenia przekaźnika:"));
+    QCOMPARE(stan->index(0, 1).data().toString(), QStringLiteral("1"));
+}
+
+int main(int argc, char** argv)
+{
+    bladPrzestrzeni = lacze::prywatnaPrzestrzenMontowania();
+    QApplication aplikacja(argc, argv);
+    TestTestyElementuLacze test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_testyelementulacze.moc"
