@@ -58,7 +58,7 @@ inline symulator::ElementSymulowany elementSymulowany(quint8 typ, quint8 ostatni
 }
 
 // Saves what the user would see under build/tests/zrzuty, to look at after the run.
-inline void zrzut(QWidget* okno, const QString& nazwa)
+inline void zapiszZrzut(QWidget* okno, const QString& nazwa)
 {
     const QString katalog = qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/../tests/zrzuty");
     QDir().mkpath(katalog);

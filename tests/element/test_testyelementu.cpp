@@ -286,13 +286,13 @@ void TestTestyElementu::zrzutyEkranu()
     s.okno->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.okno.get()));
     s.odswiez();
-    zrzut(s.okno.get(), QStringLiteral("testyelementu_puste"));
+    zapiszZrzut(s.okno.get(), QStringLiteral("testyelementu_puste"));
 
     s.tester.ustawStanElementu(2, 0x80, 0x21);
     s.wybierz(2);
     s.ramkaLinii(2);
     s.odswiez();
-    zrzut(s.okno.get(), QStringLiteral("testyelementu_stan_sygnalizatora"));
+    zapiszZrzut(s.okno.get(), QStringLiteral("testyelementu_stan_sygnalizatora"));
 
     s.wybierz(1);
     s.ramkaLinii(1);
@@ -301,12 +301,12 @@ void TestTestyElementu::zrzutyEkranu()
     s.odswiez();
     s.ramkaLinii(1);
     s.odswiez();
-    zrzut(s.okno.get(), QStringLiteral("testyelementu_wejscia_wyjscia"));
+    zapiszZrzut(s.okno.get(), QStringLiteral("testyelementu_wejscia_wyjscia"));
 
     s.wybierz(0);
     s.strony()->setCurrentIndex(3);
     s.odswiez();
-    zrzut(s.okno.get(), QStringLiteral("testyelementu_dioda_zolta"));
+    zapiszZrzut(s.okno.get(), QStringLiteral("testyelementu_dioda_zolta"));
     QVERIFY(s.okno->isVisible());
 }
 
