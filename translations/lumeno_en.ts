@@ -249,7 +249,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Zapisane!</source>
-        <translation>Written!</translation>
+        <translation>Saved!</translation>
     </message>
 </context>
 <context>
@@ -1884,7 +1884,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Powtarzaj funkcje:</source>
-        <translation>Repeat the function:</translation>
+        <translation>Repeat function:</translation>
     </message>
     <message>
         <source>Ustaw</source>
@@ -1920,7 +1920,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Błyskanie na przemian diodą czerwoną i żółtą</source>
-        <translation>Alternate flashing of the red and yellow LEDs</translation>
+        <translation>Alternate red and yellow flashing</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
