@@ -80,6 +80,7 @@ private slots:
     void stanyWierszy();
     void wybor_data();
     void wybor();
+    void nieczytelnyNumerIBrakSygnalizatorow();
     void przebiegWskaznika();
     void przebiegObserwowany_data();
     void przebiegObserwowany();
@@ -385,6 +386,35 @@ void TestWidgetTestyAku::wybor()
     QCOMPARE(stan->czyscBuforNadawczy, quint8(1));
     QCOMPARE(stan->czyscBuforOdbiorczy, quint8(1));
     QCOMPARE(okno->licznikCzasu, 50);
+}
+
+void TestWidgetTestyAku::nieczytelnyNumerIBrakSygnalizatorow()
+{
+    autokonfiguracja();
+    // Start on a row whose number does not parse tries that row on every
+    // attempt and selects nothing; "Następny" moves on from it.
+    okno->komorki[1][4]->setText(QStringLiteral("###"));
+    okno->biezacyWiersz = 1;
+    przycisk("pushButtonStart")->click();
+    QCOMPARE(okno->biezacyWiersz, 1);
+    QCOMPARE(okno->krok, 0);
+    QCOMPARE(okno->numerBiezacy, QString());
+    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Stop"));
+    QMetaObject::invokeMethod(okno.get(), "on_pushButtonNatepny_clicked");
+    QCOMPARE(okno->biezacyWiersz, 3);
+    QCOMPARE(okno->krok, 1);
+
+    // A line without sounders: the buttons search the whole table and find nothing.
+    tester->ustawLinie({liniaTestowa().at(0), liniaTestowa().at(2)});
+    autokonfiguracja();
+    *stan = StanProgramu();
+    for (const char* slot : {"on_pushButtonNatepny_clicked", "on_pushButtonPoprzedni_clicked"}) {
+        QMetaObject::invokeMethod(okno.get(), slot);
+        QCOMPARE(okno->krok, 0);
+        QCOMPARE(okno->numerBiezacy, QString());
+        QCOMPARE(stan->trybAutomatyczny, 9);
+    }
 }
 
 void TestWidgetTestyAku::przebiegWskaznika()
