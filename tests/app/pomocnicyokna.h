@@ -3,19 +3,25 @@
 
 // What the main window's tests share: a working directory of their own (the
 // program keeps "config.xml" in the current directory), settings records to
-// start from, and waiting for the windows the program opens by itself.
+// start from, waiting for the windows the program opens by itself, and the
+// way through the start-up dialogs.
 
 #include "app/dialogdevices.h"
 #include "app/dialoginfo.h"
+#include "app/mainwindow.h"
 #include "app/plikiustawien.h"
 #include "app/ustawieniaprogramu.h"
 #include "windows/widoklogu.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 class KatalogRoboczy
 {
@@ -121,15 +127,57 @@ inline QStringList linieListy(QWidget* okno, const char* nazwa)
 }
 
 // Through the start-up dialogs as a user goes: the about box closed, the port
-// dialog (which has opened the stored port by itself) accepted.
-inline void przejdzDialogiStartu(QWidget* okno)
+// dialog (which has opened the stored port by itself) accepted. Empty when
+// both came and went, else where the walk stopped. `przyDialoguPortu`, when
+// given, looks at the open port dialog before it is accepted; a reason it
+// returns stops the walk there.
+inline QString zamknijDialogiStartu(QWidget* okno, const std::function<QString()>& przyDialoguPortu = {})
 {
     DialogInfo* info = czekajNaOkno<DialogInfo>(okno);
-    QVERIFY(info);
+    if (!info)
+        return QStringLiteral("the about box did not open");
     info->reject();
     DialogDevices* porty = czekajNaOkno<DialogDevices>(okno);
-    QVERIFY(porty);
+    if (!porty)
+        return QStringLiteral("the port dialog did not open");
+    if (przyDialoguPortu) {
+        const QString powod = przyDialoguPortu();
+        if (!powod.isEmpty())
+            return powod;
+    }
     porty->accept();
+    return QString();
+}
+
+inline void przejdzDialogiStartu(QWidget* okno)
+{
+    const QString powod = zamknijDialogiStartu(okno);
+    QVERIFY2(powod.isEmpty(), qPrintable(powod));
+}
+
+// Through the start-up dialogs as zamknijDialogiStartu, for a start whose
+// settings name a serial port: the port dialog must have opened it. Empty
+// when so, else where it stopped. A port that does not open brings a message
+// box in a nested event loop; it is answered here, so that the test fails
+// with its text instead of hanging.
+inline QString przejdzStartZPortem(MainWindow* okno)
+{
+    QString okienko;
+    QTimer straz;
+    QObject::connect(&straz, &QTimer::timeout, okno, [&] {
+        for (QMessageBox* b : okno->findChildren<QMessageBox*>()) {
+            if (b->isVisible()) {
+                okienko = b->text();
+                b->accept();
+            }
+        }
+    });
+    straz.start(100);
+    return zamknijDialogiStartu(okno, [&] {
+        if (!okno->portLacza()->isOpen())
+            return QStringLiteral("the port did not open: %1 %2").arg(okienko, okno->portLacza()->errorString());
+        return QString();
+    });
 }
 
 #endif

@@ -16,28 +16,20 @@
 #include "link/logitestow.h"
 #include "link/modulcentrali.h"
 #include "pomocnicyokna.h"
-#include "support/stronatestera.h"
+#include "support/laczetestowe.h"
 #include "windows/widgetkonfig.h"
 
 #include <QMessageBox>
-#include <QProcess>
 #include <QSerialPort>
 #include <QtTest>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <time.h>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 using namespace symulator;
 
 namespace {
-QString bladPrzestrzeni;
-const QString portMaszyny = QStringLiteral("/dev/ttyS0");
-
 double czasProcesora()
 {
     timespec t{};
@@ -64,55 +56,27 @@ private slots:
 private:
     bool uruchomPrzezDialogPortu();
     QStringList bledy() const;
-    bool podepnij(const QString& zrodlo);
+    StronaTestera& tester() { return m_lacze->strona; }
 
     std::unique_ptr<KatalogRoboczy> m_katalog;
-    QTemporaryDir m_pty;
-    QProcess m_socat;
-    bool m_podpiety = false;
-    std::unique_ptr<StronaTestera> m_tester;
+    std::unique_ptr<lacze::ParaLacza> m_lacze;
     std::unique_ptr<MainWindow> m_okno;
 };
 
 void TestLacze::init()
 {
-    QVERIFY2(bladPrzestrzeni.isEmpty(), qPrintable(bladPrzestrzeni));
+    QVERIFY2(lacze::bladPrzestrzeni().isEmpty(), qPrintable(lacze::bladPrzestrzeni()));
     m_katalog = std::make_unique<KatalogRoboczy>();
-    const QString program = m_pty.filePath(QStringLiteral("program"));
-    const QString tester = m_pty.filePath(QStringLiteral("tester"));
-    m_socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + program,
-                                            QStringLiteral("pty,raw,echo=0,link=") + tester});
-    QVERIFY2(m_socat.waitForStarted(5000), "socat did not start (package socat)");
-    QTRY_VERIFY(QFileInfo::exists(program) && QFileInfo::exists(tester));
-    QVERIFY(podepnij(QFileInfo(program).symLinkTarget()));
-    m_tester = std::make_unique<StronaTestera>();
-    QVERIFY(m_tester->otworz(tester));
+    m_lacze = std::make_unique<lacze::ParaLacza>();
+    const QString blad = m_lacze->uruchom();
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
 }
 
 void TestLacze::cleanup()
 {
     m_okno.reset();
-    if (m_tester)
-        m_tester->zamknij();
-    m_tester.reset();
-    if (m_podpiety)
-        umount2(qPrintable(portMaszyny), MNT_DETACH);
-    m_podpiety = false;
-    if (m_socat.state() != QProcess::NotRunning) {
-        m_socat.kill();
-        m_socat.waitForFinished(5000);
-    }
+    m_lacze.reset();
     m_katalog.reset();
-}
-
-bool TestLacze::podepnij(const QString& zrodlo)
-{
-    if (mount(qPrintable(zrodlo), qPrintable(portMaszyny), nullptr, MS_BIND, nullptr) != 0) {
-        qWarning("mount --bind %s %s: %s", qPrintable(zrodlo), qPrintable(portMaszyny), strerror(errno));
-        return false;
-    }
-    m_podpiety = true;
-    return true;
 }
 
 // A start as the user's second one: the settings name a translation and the
@@ -121,37 +85,15 @@ bool TestLacze::podepnij(const QString& zrodlo)
 bool TestLacze::uruchomPrzezDialogPortu()
 {
     UstawieniaProgramu u = ustawieniaDomyslne();
-    u.konfig_port = QFileInfo(portMaszyny).fileName();
+    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
     if (!zapiszKonfiguracjeTestu(u))
         return false;
     m_okno = std::make_unique<MainWindow>();
     m_okno->show();
-    // A port that does not open brings a message box in a nested event
-    // loop; it is answered here so that the test fails instead of hanging.
-    QString okienko;
-    QTimer straz;
-    connect(&straz, &QTimer::timeout, this, [&] {
-        for (QMessageBox* b : m_okno->findChildren<QMessageBox*>()) {
-            if (b->isVisible()) {
-                okienko = b->text();
-                b->accept();
-            }
-        }
-    });
-    straz.start(100);
-    DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
-    if (!info)
-        return false;
-    info->reject();
-    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
-    if (!porty)
-        return false;
-    if (!m_okno->portLacza()->isOpen()) {
-        qWarning("the port did not open: %s %s", qPrintable(okienko), qPrintable(m_okno->portLacza()->errorString()));
-        return false;
-    }
-    porty->accept();
-    return true;
+    const QString blad = przejdzStartZPortem(m_okno.get());
+    if (!blad.isEmpty())
+        qWarning("%s", qPrintable(blad));
+    return blad.isEmpty();
 }
 
 QStringList TestLacze::bledy() const
@@ -161,10 +103,10 @@ QStringList TestLacze::bledy() const
 
 void TestLacze::zapytanieOStatusCo3Sekundy()
 {
-    m_tester->sim.ustawWersje(0x23);
-    m_tester->sim.ustawZajety(1);
+    tester().sim.ustawWersje(0x23);
+    tester().sim.ustawZajety(1);
     QVERIFY(uruchomPrzezDialogPortu());
-    SymulatorTestera& sim = m_tester->sim;
+    SymulatorTestera& sim = tester().sim;
     QTRY_VERIFY_WITH_TIMEOUT(sim.odebrane().size() >= 3, 12000);
 
     const RamkaSymulatora& pierwsza = sim.odebrane().at(0);
@@ -176,7 +118,7 @@ void TestLacze::zapytanieOStatusCo3Sekundy()
         QCOMPARE(r.dane, QByteArray::fromHex("302100"));
         QCOMPARE(r.sekwencja, quint8(pierwsza.sekwencja + i));
         if (i > 0) {
-            const qint64 odstep = m_tester->czasy.at(i) - m_tester->czasy.at(i - 1);
+            const qint64 odstep = tester().czasy.at(i) - tester().czasy.at(i - 1);
             QVERIFY2(odstep > 2700 && odstep < 3400, qPrintable(QString::number(odstep)));
         }
     }
@@ -192,7 +134,7 @@ void TestLacze::zapytanieOStatusCo3Sekundy()
 
 void TestLacze::milczacyTester()
 {
-    m_tester->sim.ustawMilczenie(true);
+    tester().sim.ustawMilczenie(true);
     QVERIFY(uruchomPrzezDialogPortu());
     {
         // A command repeated every 100 ms keeps frames queued all the time.
@@ -212,7 +154,7 @@ void TestLacze::milczacyTester()
     QCOMPARE(bledy().at(1), QStringLiteral("Error FlagaOdebrane, ilość: 1 "));
     // Never two frames in flight: each frame waited out its time-out before
     // the next was written.
-    const QVector<qint64>& czasy = m_tester->czasy;
+    const QVector<qint64>& czasy = tester().czasy;
     QVERIFY(czasy.size() >= 2);
     for (int i = 1; i < czasy.size(); ++i)
         QVERIFY2(czasy.at(i) - czasy.at(i - 1) >= 2500, qPrintable(QString::number(czasy.at(i) - czasy.at(i - 1))));
@@ -223,14 +165,14 @@ void TestLacze::znieksztalconyBajt()
     QVERIFY(uruchomPrzezDialogPortu());
     QTRY_VERIFY(m_okno->timerOdbioru.isActive());
     QTest::qWait(100);
-    m_tester->sim.wyslijBajt(0x55);
+    tester().sim.wyslijBajt(0x55);
     QTRY_COMPARE(bledy(), QStringList{QStringLiteral("Error nr 1, ilość: 1, ileRamka: 1 ")});
 }
 
 void TestLacze::komunikatTestera()
 {
     QVERIFY(uruchomPrzezDialogPortu());
-    m_tester->sim.wyslijKomunikat(3, QStringLiteral("Test petli: OK"));
+    tester().sim.wyslijKomunikat(3, QStringLiteral("Test petli: OK"));
     QTRY_COMPARE(linieListy(m_okno.get(), "listWidgetDane"), QStringList{QStringLiteral("    1     Test petli: OK")});
     BlokadaSilnika blokada;
     ModulCentrali* m = m_okno->biezacyModul();
@@ -242,10 +184,8 @@ void TestLacze::odlaczenieUrzadzenia()
 {
     QVERIFY(uruchomPrzezDialogPortu());
     QTRY_VERIFY(m_okno->timerOdbioru.isActive());
-    m_tester->zamknij();
     // The adapter is pulled.
-    m_socat.kill();
-    QVERIFY(m_socat.waitForFinished(5000));
+    QVERIFY(m_lacze->odlacz());
     QTRY_VERIFY(!m_okno->portLacza()->isOpen());
     QTRY_COMPARE(bledy().size(), 1);
     QVERIFY2(bledy().first().startsWith(QStringLiteral("Error port ttyS0: ")), qPrintable(bledy().first()));
@@ -263,11 +203,10 @@ void TestLacze::odlaczenieUrzadzenia()
 void TestLacze::portNieDoOtwarciaPrzyStarcie()
 {
     // A device that is no serial port where the stored port was.
-    umount2(qPrintable(portMaszyny), MNT_DETACH);
-    m_podpiety = false;
-    QVERIFY(podepnij(QStringLiteral("/dev/null")));
+    const QString blad = m_lacze->podstawUrzadzenie(QStringLiteral("/dev/null"));
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
     UstawieniaProgramu u = ustawieniaDomyslne();
-    u.konfig_port = QFileInfo(portMaszyny).fileName();
+    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
     QVERIFY(zapiszKonfiguracjeTestu(u));
     m_okno = std::make_unique<MainWindow>();
     m_okno->show();
@@ -329,25 +268,6 @@ void TestLacze::portNieDoOtwarciaPrzyStarcie()
     QVERIFY(m_okno->timerNadawania.isActive());
 }
 
-int main(int argc, char** argv)
-{
-    // Before any thread exists, so that every thread of the program sees the
-    // bind mounts of the tests and nothing of them leaks to the machine.
-    if (unshare(CLONE_NEWNS) != 0)
-        bladPrzestrzeni = QStringLiteral("unshare(CLONE_NEWNS): %1 (the link tests need root)")
-                              .arg(QString::fromLocal8Bit(strerror(errno)));
-    else if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        bladPrzestrzeni = QStringLiteral("mount --make-rprivate /: %1").arg(QString::fromLocal8Bit(strerror(errno)));
-    // Serial ports take a lock file named after the port (LCK..ttyS0) in the
-    // machine's lock directory, which other namespaces share: a second run
-    // of these tests at the same time would find the port locked. The lock
-    // directory of this namespace is its own.
-    else if (mount("tmpfs", "/run/lock", "tmpfs", 0, nullptr) != 0)
-        bladPrzestrzeni = QStringLiteral("mount tmpfs /run/lock: %1").arg(QString::fromLocal8Bit(strerror(errno)));
-    QApplication aplikacja(argc, argv);
-    TestLacze test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+LACZE_TEST_MAIN(TestLacze)
 
 #include "test_lacze.moc"

@@ -185,15 +185,10 @@ MainWindow* TestMainWindow::uruchom(const UstawieniaProgramu* u)
 // From a settings file that names a translation to the running link.
 bool TestMainWindow::przejdzStart()
 {
-    DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
-    if (!info)
-        return false;
-    info->reject();
-    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
-    if (!porty)
-        return false;
-    porty->accept();
-    return m_okno->timerNadawania.isActive();
+    const QString powod = zamknijDialogiStartu(m_okno.get());
+    if (!powod.isEmpty())
+        qWarning("%s", qPrintable(powod));
+    return powod.isEmpty() && m_okno->timerNadawania.isActive();
 }
 
 QSplitter* TestMainWindow::wiersz(int i) const
@@ -380,13 +375,7 @@ void TestMainWindow::restartBezTlumaczenia()
     jezyk->reject();
     // Out of the stalled start through "Info", then the port dialog.
     okno->ui->actionInfo->trigger();
-    DialogInfo* info = czekajNaOkno<DialogInfo>(okno);
-    QVERIFY(info);
-    info->reject();
-    DialogDevices* porty = czekajNaOkno<DialogDevices>(okno);
-    QVERIFY(porty);
-    porty->accept();
-    QVERIFY(okno->timerNadawania.isActive());
+    QVERIFY(przejdzStart());
 
     okno->ui->actionReset_programu->trigger();
     jezyk = czekajNaOkno<DialogTranslator>(okno);
@@ -394,13 +383,7 @@ void TestMainWindow::restartBezTlumaczenia()
     QVERIFY(!okno->timerNadawania.isActive());
     jezyk->accept();
     // The stages run again: about box, port dialog, and the link starts.
-    info = czekajNaOkno<DialogInfo>(okno);
-    QVERIFY(info);
-    info->reject();
-    porty = czekajNaOkno<DialogDevices>(okno);
-    QVERIFY(porty);
-    porty->accept();
-    QVERIFY(okno->timerNadawania.isActive());
+    QVERIFY(przejdzStart());
     QVERIFY(okno->timerOdbioru.isActive());
 }
 

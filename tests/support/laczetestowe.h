@@ -14,6 +14,7 @@
 
 #include "support/stronatestera.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -51,6 +52,14 @@ inline QString prywatnaPrzestrzenMontowania()
     return QString();
 }
 
+// What prywatnaPrzestrzenMontowania() said when LACZE_TEST_MAIN's main()
+// called it: a test checks it is empty before it binds anything.
+inline QString& bladPrzestrzeni()
+{
+    static QString blad;
+    return blad;
+}
+
 // The pair, bound over portMaszyny() while it lives.
 class ParaLacza
 {
@@ -71,14 +80,37 @@ public:
             return QStringLiteral("socat did not start (package socat)");
         if (!QTest::qWaitFor([&] { return QFileInfo::exists(program) && QFileInfo::exists(tester); }, 5000))
             return QStringLiteral("socat made no pseudo-terminals");
-        const QString zrodlo = QFileInfo(program).symLinkTarget();
-        if (mount(qPrintable(zrodlo), qPrintable(portMaszyny()), nullptr, MS_BIND, nullptr) != 0)
-            return QStringLiteral("mount --bind %1 %2: %3")
-                .arg(zrodlo, portMaszyny(), QString::fromLocal8Bit(strerror(errno)));
-        m_podpiety = true;
+        const QString blad = podstawUrzadzenie(QFileInfo(program).symLinkTarget());
+        if (!blad.isEmpty())
+            return blad;
         if (!strona.otworz(tester))
             return QStringLiteral("cannot open the tester's end %1").arg(tester);
         return QString();
+    }
+
+    // Binds `urzadzenie` over portMaszyny() in place of what was there (the
+    // pair's end, or a device that is no serial port for a test that wants
+    // the port not to open). Empty on success, else what failed.
+    QString podstawUrzadzenie(const QString& urzadzenie)
+    {
+        if (m_podpiety)
+            umount2(qPrintable(portMaszyny()), MNT_DETACH);
+        m_podpiety = false;
+        if (mount(qPrintable(urzadzenie), qPrintable(portMaszyny()), nullptr, MS_BIND, nullptr) != 0)
+            return QStringLiteral("mount --bind %1 %2: %3")
+                .arg(urzadzenie, portMaszyny(), QString::fromLocal8Bit(strerror(errno)));
+        m_podpiety = true;
+        return QString();
+    }
+
+    // The adapter is pulled: the tester's end closes and socat goes, so the
+    // program's end hangs up under the open port. The bind stays until
+    // zatrzymaj(). True once socat has gone.
+    bool odlacz()
+    {
+        strona.zamknij();
+        m_socat.kill();
+        return m_socat.waitForFinished(5000);
     }
 
     void zatrzymaj()
@@ -102,5 +134,18 @@ private:
 };
 
 } // namespace lacze
+
+// main() of a link test, in place of QTEST_MAIN: the private mount namespace
+// first, before QApplication starts any thread (each thread of the program
+// must see the test's mounts), its outcome kept in lacze::bladPrzestrzeni().
+#define LACZE_TEST_MAIN(KlasaTestu)                                                 \
+    int main(int argc, char** argv)                                                 \
+    {                                                                               \
+        lacze::bladPrzestrzeni() = lacze::prywatnaPrzestrzenMontowania();           \
+        QApplication aplikacja(argc, argv);                                         \
+        KlasaTestu test;                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                  \
+        return QTest::qExec(&test, argc, argv);                                     \
+    }
 
 #endif

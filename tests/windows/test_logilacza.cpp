@@ -2,29 +2,25 @@
 // window: commands queued the way the worker queues them, reply bytes fed
 // through the codec and the 20 ms dispatch, and the 100 ms refresh; and the
 // whole running program against the simulated tester over a socat
-// pseudo-terminal pair.
+// pseudo-terminal pair found through the program's own port dialog (needs
+// root and socat).
 
 #include "app/mainwindow.h"
 
 #include "app/blokadasilnika.h"
-#include "app/dialogdevices.h"
-#include "app/dialoginfo.h"
 #include "app/pomocnicyokna.h"
 #include "app/realtime.h"
 #include "link/bufory.h"
 #include "link/funkcja.h"
 #include "link/konwersje.h"
 #include "link/modulcentrali.h"
+#include "support/laczetestowe.h"
 #include "support/ramkisymulatora.h"
-#include "support/stronatestera.h"
 #include "support/symulatortestera.h"
 #include "windows/widgetodpowiedz.h"
 #include "windows/widgetodpytaj.h"
 #include "windows/widoklogu.h"
 
-#include <QProcess>
-#include <QSerialPort>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -71,6 +67,7 @@ private:
     void odbierz(const QByteArray& dane);
 
     std::unique_ptr<KatalogRoboczy> m_katalog;
+    std::unique_ptr<lacze::ParaLacza> m_lacze;
     std::unique_ptr<MainWindow> m_okno;
 };
 
@@ -83,6 +80,7 @@ void TestLogiLacza::cleanup()
 {
     m_okno.reset();
     sprzatnijOkna();
+    m_lacze.reset();
     m_katalog.reset();
 }
 
@@ -93,12 +91,7 @@ void TestLogiLacza::uruchom()
     QVERIFY(zapiszKonfiguracjeTestu(ustawieniaDomyslne()));
     m_okno = std::make_unique<MainWindow>();
     m_okno->show();
-    DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
-    QVERIFY(info);
-    info->reject();
-    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
-    QVERIFY(porty);
-    porty->accept();
+    QCOMPARE(zamknijDialogiStartu(m_okno.get()), QString());
     QTRY_VERIFY(m_okno->timerNadawania.isActive());
     m_okno->watek->zatrzymaj();
     m_okno->watek->wait();
@@ -246,35 +239,21 @@ void TestLogiLacza::restartNieNiesieStarychRamek()
 
 void TestLogiLacza::programZTesteremPrzezPty()
 {
-    QTemporaryDir katalog;
-    const QString program = katalog.filePath(QStringLiteral("program"));
-    const QString tester = katalog.filePath(QStringLiteral("tester"));
-    QProcess socat;
-    socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + program,
-                                          QStringLiteral("pty,raw,echo=0,link=") + tester});
-    QVERIFY2(socat.waitForStarted(5000), "socat did not start (package socat)");
-    QTRY_VERIFY(QFileInfo::exists(program) && QFileInfo::exists(tester));
-    StronaTestera strona;
-    QVERIFY(strona.otworz(tester));
+    QVERIFY2(lacze::bladPrzestrzeni().isEmpty(), qPrintable(lacze::bladPrzestrzeni()));
+    m_lacze = std::make_unique<lacze::ParaLacza>();
+    const QString blad = m_lacze->uruchom();
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    StronaTestera& strona = m_lacze->strona;
 
-    // The program runs as a user starts it; its port is then opened on the
-    // pair, as the port dialog would (the dialog lists only real ports).
-    QVERIFY(zapiszKonfiguracjeTestu(ustawieniaDomyslne()));
+    // The program runs as a user starts it, the pair's end stored as its
+    // port, so the port dialog opens it.
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
+    QVERIFY(zapiszKonfiguracjeTestu(u));
     m_okno = std::make_unique<MainWindow>();
     m_okno->show();
-    DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
-    QVERIFY(info);
-    info->reject();
-    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_okno.get());
-    QVERIFY(porty);
-    porty->accept();
+    QCOMPARE(przejdzStartZPortem(m_okno.get()), QString());
     QTRY_VERIFY(m_okno->timerNadawania.isActive());
-    {
-        BlokadaSilnika blokada;
-        m_okno->port->setPortName(program);
-        QVERIFY2(m_okno->port->open(QIODevice::ReadWrite), qPrintable(m_okno->port->errorString()));
-        connect(m_okno->port, &QSerialPort::readyRead, m_okno.get(), &MainWindow::onReadyRead);
-    }
     Funkcja* status = funkcjaRodzaju(6);
     QVERIFY(status);
 
@@ -339,11 +318,7 @@ void TestLogiLacza::programZTesteremPrzezPty()
     QCOMPARE(bezNumerow(wyslaneDane->wszystkie()).size(), wszystkieWyslane.size());
     QCOMPARE(wyslaneDane->biezacyWiersz(), wyslaneDane->liczba() - 1);
     QCOMPARE(odebraneDane->biezacyWiersz(), odebraneDane->liczba() - 1);
-
-    m_okno.reset();
-    socat.kill();
-    socat.waitForFinished(5000);
 }
 
-QTEST_MAIN(TestLogiLacza)
+LACZE_TEST_MAIN(TestLogiLacza)
 #include "test_logilacza.moc"

@@ -40,8 +40,6 @@ using symulator::RamkaSymulatora;
 
 namespace {
 
-QString bladPrzestrzeni;
-
 // The periodic status request, sent all the time in the background.
 const QByteArray zapytanieOStatus = QByteArray::fromHex("302100");
 
@@ -126,7 +124,7 @@ private:
 
 void TestOknaFunkcjiLacze::initTestCase()
 {
-    QVERIFY2(bladPrzestrzeni.isEmpty(), qPrintable(bladPrzestrzeni));
+    QVERIFY2(lacze::bladPrzestrzeni().isEmpty(), qPrintable(lacze::bladPrzestrzeni()));
     m_katalog = std::make_unique<KatalogRoboczy>();
     m_lacze = std::make_unique<lacze::ParaLacza>();
     const QString blad = m_lacze->uruchom();
@@ -144,9 +142,7 @@ void TestOknaFunkcjiLacze::initTestCase()
     QVERIFY(zapiszKonfiguracjeTestu(u));
     m_okno = std::make_unique<MainWindow>();
     m_okno->show();
-    przejdzDialogiStartu(m_okno.get());
-    if (QTest::currentTestFailed())
-        return;
+    QCOMPARE(przejdzStartZPortem(m_okno.get()), QString());
     QApplication::setActiveWindow(m_okno.get());
 
     m_status = okno<WidgetStatus>(m_okno.get());
@@ -564,13 +560,6 @@ void TestOknaFunkcjiLacze::zrzut()
     ::zrzut(m_okno.get(), QStringLiteral("program_okna_funkcji"));
 }
 
-int main(int argc, char** argv)
-{
-    bladPrzestrzeni = lacze::prywatnaPrzestrzenMontowania();
-    QApplication aplikacja(argc, argv);
-    TestOknaFunkcjiLacze test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+LACZE_TEST_MAIN(TestOknaFunkcjiLacze)
 
 #include "test_oknafunkcjilacze.moc"
