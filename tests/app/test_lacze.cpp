@@ -65,11 +65,9 @@ private:
 
 void TestLacze::init()
 {
-    QVERIFY2(lacze::bladPrzestrzeni().isEmpty(), qPrintable(lacze::bladPrzestrzeni()));
     m_katalog = std::make_unique<KatalogRoboczy>();
     m_lacze = std::make_unique<lacze::ParaLacza>();
-    const QString blad = m_lacze->uruchom();
-    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    QCOMPARE(m_lacze->uruchom(), QString());
 }
 
 void TestLacze::cleanup()

@@ -53,7 +53,7 @@ inline QString prywatnaPrzestrzenMontowania()
 }
 
 // What prywatnaPrzestrzenMontowania() said when LACZE_TEST_MAIN's main()
-// called it: a test checks it is empty before it binds anything.
+// called it; ParaLacza refuses to start while it holds a reason.
 inline QString& bladPrzestrzeni()
 {
     static QString blad;
@@ -69,9 +69,12 @@ public:
     ParaLacza& operator=(const ParaLacza&) = delete;
     ~ParaLacza() { zatrzymaj(); }
 
-    // Empty on success, else what failed.
+    // Empty on success, else what failed. Under LACZE_TEST_MAIN, a test
+    // without its own namespace is refused: the bind would reach the machine.
     QString uruchom()
     {
+        if (!bladPrzestrzeni().isEmpty())
+            return bladPrzestrzeni();
         const QString program = m_katalog.filePath(QStringLiteral("program"));
         const QString tester = m_katalog.filePath(QStringLiteral("tester"));
         m_socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + program,

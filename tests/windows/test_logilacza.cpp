@@ -239,10 +239,8 @@ void TestLogiLacza::restartNieNiesieStarychRamek()
 
 void TestLogiLacza::programZTesteremPrzezPty()
 {
-    QVERIFY2(lacze::bladPrzestrzeni().isEmpty(), qPrintable(lacze::bladPrzestrzeni()));
     m_lacze = std::make_unique<lacze::ParaLacza>();
-    const QString blad = m_lacze->uruchom();
-    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    QCOMPARE(m_lacze->uruchom(), QString());
     StronaTestera& strona = m_lacze->strona;
 
     // The program runs as a user starts it, the pair's end stored as its

@@ -124,11 +124,9 @@ private:
 
 void TestOknaFunkcjiLacze::initTestCase()
 {
-    QVERIFY2(lacze::bladPrzestrzeni().isEmpty(), qPrintable(lacze::bladPrzestrzeni()));
     m_katalog = std::make_unique<KatalogRoboczy>();
     m_lacze = std::make_unique<lacze::ParaLacza>();
-    const QString blad = m_lacze->uruchom();
-    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    QCOMPARE(m_lacze->uruchom(), QString());
 
     // Expert mode with the manual and listening windows on screen; the port
     // stored from the last run, so the port dialog opens it by itself.
