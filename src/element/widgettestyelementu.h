@@ -224,6 +224,8 @@ private:
     void budujStroneModulu64();
     void budujStroneModulu66();
     void budujStroneKanalow(quint8 typ);
+    void budujEdytorWejscia(QWidget* strona, int kanal, bool hv);
+    void dekodujEdytorWejscia(int kanal, const quint8* tryb, bool hv);
     void wypelnijStrone(quint8 typ, const quint8* tryb);
     QHBoxLayout* nowyWiersz(int i, QLabel* podpis, QWidget* kontrolka);
     void ustawRegulySensorow();

@@ -137,6 +137,14 @@ void pokazRzad(QLayout* rzad, bool widoczny)
     }
 }
 
+// The multi-row pages: current mode first, the rows, then the space below.
+void zamknijStrone(QVBoxLayout* uklad)
+{
+    uklad->addStretch(rozciagniecie);
+    uklad->setContentsMargins(5, 10, 0, 0);
+    uklad->setSpacing(10);
+}
+
 // The string-based slot of channel c, as the editors' handlers are named.
 QByteArray slotKanalu(const char* nazwa, int c, const char* reszta)
 {
@@ -324,13 +332,6 @@ QHBoxLayout* WidgetTestyElementu::nowyWiersz(int i, QLabel* podpis, QWidget* kon
     return horizontalLayoutTrybPracy[i];
 }
 
-// The multi-row pages: current mode first, the rows, then the space below.
-static void zamknijStrone(QVBoxLayout* uklad)
-{
-    uklad->addStretch(rozciagniecie);
-    uklad->setContentsMargins(5, 10, 0, 0);
-    uklad->setSpacing(10);
-}
 
 void WidgetTestyElementu::budujStroneNumeru(quint8 typ)
 {
@@ -691,56 +692,55 @@ void WidgetTestyElementu::budujStroneKanalow(quint8 typ)
 
 void WidgetTestyElementu::budujWejscie(QWidget* strona, int kanal)
 {
-    if (!strona || kanal < 0 || kanal >= liczbaKanalow)
-        return;
-    const int c = kanal;
-    ukladWej[c] = new QVBoxLayout;
-    labelAktualnyTrybWej[c] = new QLabel;
-    wierszAktualnyWej[c] = nowyRzad({labelAktualnyTrybWej[c]});
-    labelTrybPracyWej[c] = nowyPodpis(tr("Tryb pracy:"), 100);
-    comboBoxTrybPracyWej[c] = nowaLista({tr("Nieaktywne"), tr("Kontrolne"), tr("Alarmowe")}, 150);
-    wierszTrybWej[c] = nowyRzad({labelTrybPracyWej[c], comboBoxTrybPracyWej[c]});
-    labelSposobDzialaniaWej[c] = nowyPodpis(tr("Sposób działania:"), 150);
-    radioButtonNOWej[c] = new QRadioButton(QStringLiteral("NO"));
-    radioButtonNCWej[c] = new QRadioButton(QStringLiteral("NC"));
-    radioButtonNOWej[c]->setChecked(true);
-    wierszSposobWej[c] = nowyRzad({labelSposobDzialaniaWej[c], radioButtonNOWej[c], radioButtonNCWej[c]});
-    wyrownajKolumne({{labelTrybPracyWej[c]}});
-    wyrownajKolumne({{labelSposobDzialaniaWej[c]}});
-
-    for (QHBoxLayout* w : {wierszAktualnyWej[c], wierszTrybWej[c], wierszSposobWej[c]})
-        ukladWej[c]->addLayout(w);
-    zamknijStrone(ukladWej[c]);
-    connect(comboBoxTrybPracyWej[c], SIGNAL(currentIndexChanged(int)), this,
-            slotKanalu("on_comboBoxTrybPracyWej", c, "(int)").constData());
-    strona->setLayout(ukladWej[c]);
+    budujEdytorWejscia(strona, kanal, false);
 }
 
 void WidgetTestyElementu::budujWejscieHV(QWidget* strona, int kanal)
 {
-    if (!strona || kanal < 0 || kanal >= liczbaKanalowHV)
+    budujEdytorWejscia(strona, kanal, true);
+}
+
+// The input and the high-voltage input editors differ only in their members,
+// their handlers and the "Alarmowe" entry the HV list lacks.
+void WidgetTestyElementu::budujEdytorWejscia(QWidget* strona, int kanal, bool hv)
+{
+    if (!strona || kanal < 0 || kanal >= (hv ? liczbaKanalowHV : liczbaKanalow))
         return;
     const int c = kanal;
-    ukladWejHV[c] = new QVBoxLayout;
-    labelAktualnyTrybWejHV[c] = new QLabel;
-    wierszAktualnyWejHV[c] = nowyRzad({labelAktualnyTrybWejHV[c]});
-    labelTrybPracyWejHV[c] = nowyPodpis(tr("Tryb pracy:"), 100);
-    comboBoxTrybPracyWejHV[c] = nowaLista({tr("Nieaktywne"), tr("Kontrolne")}, 150);
-    wierszTrybWejHV[c] = nowyRzad({labelTrybPracyWejHV[c], comboBoxTrybPracyWejHV[c]});
-    labelSposobDzialaniaWejHV[c] = nowyPodpis(tr("Sposób działania:"), 150);
-    radioButtonNOWejHV[c] = new QRadioButton(QStringLiteral("NO"));
-    radioButtonNCWejHV[c] = new QRadioButton(QStringLiteral("NC"));
-    radioButtonNOWejHV[c]->setChecked(true);
-    wierszSposobWejHV[c] = nowyRzad({labelSposobDzialaniaWejHV[c], radioButtonNOWejHV[c], radioButtonNCWejHV[c]});
-    wyrownajKolumne({{labelTrybPracyWejHV[c]}});
-    wyrownajKolumne({{labelSposobDzialaniaWejHV[c]}});
+    QVBoxLayout*& uklad = hv ? ukladWejHV[c] : ukladWej[c];
+    QHBoxLayout*& wierszAktualny = hv ? wierszAktualnyWejHV[c] : wierszAktualnyWej[c];
+    QHBoxLayout*& wierszTryb = hv ? wierszTrybWejHV[c] : wierszTrybWej[c];
+    QHBoxLayout*& wierszSposob = hv ? wierszSposobWejHV[c] : wierszSposobWej[c];
+    QLabel*& aktualny = hv ? labelAktualnyTrybWejHV[c] : labelAktualnyTrybWej[c];
+    QLabel*& podpisTrybu = hv ? labelTrybPracyWejHV[c] : labelTrybPracyWej[c];
+    QComboBox*& lista = hv ? comboBoxTrybPracyWejHV[c] : comboBoxTrybPracyWej[c];
+    QLabel*& podpisSposobu = hv ? labelSposobDzialaniaWejHV[c] : labelSposobDzialaniaWej[c];
+    QRadioButton*& no = hv ? radioButtonNOWejHV[c] : radioButtonNOWej[c];
+    QRadioButton*& nc = hv ? radioButtonNCWejHV[c] : radioButtonNCWej[c];
 
-    for (QHBoxLayout* w : {wierszAktualnyWejHV[c], wierszTrybWejHV[c], wierszSposobWejHV[c]})
-        ukladWejHV[c]->addLayout(w);
-    zamknijStrone(ukladWejHV[c]);
-    connect(comboBoxTrybPracyWejHV[c], SIGNAL(currentIndexChanged(int)), this,
-            slotKanalu("on_comboBoxTrybPracyWejHV", c, "(int)").constData());
-    strona->setLayout(ukladWejHV[c]);
+    uklad = new QVBoxLayout;
+    aktualny = new QLabel;
+    wierszAktualny = nowyRzad({aktualny});
+    podpisTrybu = nowyPodpis(tr("Tryb pracy:"), 100);
+    QStringList wpisy{tr("Nieaktywne"), tr("Kontrolne")};
+    if (!hv)
+        wpisy << tr("Alarmowe");
+    lista = nowaLista(wpisy, 150);
+    wierszTryb = nowyRzad({podpisTrybu, lista});
+    podpisSposobu = nowyPodpis(tr("Sposób działania:"), 150);
+    no = new QRadioButton(QStringLiteral("NO"));
+    nc = new QRadioButton(QStringLiteral("NC"));
+    no->setChecked(true);
+    wierszSposob = nowyRzad({podpisSposobu, no, nc});
+    wyrownajKolumne({{podpisTrybu}});
+    wyrownajKolumne({{podpisSposobu}});
+
+    for (QHBoxLayout* w : {wierszAktualny, wierszTryb, wierszSposob})
+        uklad->addLayout(w);
+    zamknijStrone(uklad);
+    connect(lista, SIGNAL(currentIndexChanged(int)), this,
+            slotKanalu(hv ? "on_comboBoxTrybPracyWejHV" : "on_comboBoxTrybPracyWej", c, "(int)").constData());
+    strona->setLayout(uklad);
 }
 
 void WidgetTestyElementu::budujWyjscie(QWidget* strona, int kanal)
@@ -1010,38 +1010,35 @@ void WidgetTestyElementu::wypelnijStrone(quint8 typ, const quint8* tryb)
 
 void WidgetTestyElementu::dekodujWejscie(int kanal, const quint8* tryb)
 {
-    if (!tryb || kanal < 0 || kanal >= liczbaKanalow || !comboBoxTrybPracyWej[kanal])
-        return;
-    const quint8 b = tryb[dlugoscKanalu * kanal];
-    if (b & 0x80) {
-        comboBoxTrybPracyWej[kanal]->setCurrentIndex(0);
-        pokazWierszSposobu(kanal, false, false);
-        return;
-    }
-    // The list's handler selects NO and shows the row.
-    comboBoxTrybPracyWej[kanal]->setCurrentIndex((b & 0x40) ? 2 : 1);
-    pokazWierszSposobu(kanal, false, true);
-    if (b & 0x20)
-        radioButtonNCWej[kanal]->setChecked(true);
+    dekodujEdytorWejscia(kanal, tryb, false);
 }
 
 void WidgetTestyElementu::dekodujWejscieHV(int kanal, const quint8* tryb)
 {
-    if (!tryb || kanal < 0 || kanal >= liczbaKanalowHV || !comboBoxTrybPracyWejHV[kanal])
-        return;
-    const quint8 b = tryb[dlugoscKanalu * kanal + 1];
-    if (b & 0x80) {
-        comboBoxTrybPracyWejHV[kanal]->setCurrentIndex(0);
-        pokazWierszSposobu(kanal, true, false);
-        return;
-    }
     // The HV list has no "Alarmowe": the alarm code leaves it without a
     // current entry, which the user sees as an empty list and which is
     // written back as an inactive input unless a mode is chosen.
-    comboBoxTrybPracyWejHV[kanal]->setCurrentIndex((b & 0x40) ? 2 : 1);
-    pokazWierszSposobu(kanal, true, true);
+    dekodujEdytorWejscia(kanal, tryb, true);
+}
+
+void WidgetTestyElementu::dekodujEdytorWejscia(int kanal, const quint8* tryb, bool hv)
+{
+    if (!tryb || kanal < 0 || kanal >= (hv ? liczbaKanalowHV : liczbaKanalow))
+        return;
+    QComboBox* lista = hv ? comboBoxTrybPracyWejHV[kanal] : comboBoxTrybPracyWej[kanal];
+    if (!lista)
+        return;
+    const quint8 b = tryb[dlugoscKanalu * kanal + (hv ? 1 : 0)];
+    if (b & 0x80) {
+        lista->setCurrentIndex(0);
+        pokazWierszSposobu(kanal, hv, false);
+        return;
+    }
+    // The list's handler selects NO and shows the row.
+    lista->setCurrentIndex((b & 0x40) ? 2 : 1);
+    pokazWierszSposobu(kanal, hv, true);
     if (b & 0x20)
-        radioButtonNCWejHV[kanal]->setChecked(true);
+        (hv ? radioButtonNCWejHV[kanal] : radioButtonNCWej[kanal])->setChecked(true);
 }
 
 void WidgetTestyElementu::dekodujWyjscie(int kanal, const quint8* tryb)

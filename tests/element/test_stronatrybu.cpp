@@ -120,6 +120,16 @@ private:
         return t.join(QLatin1Char(' '));
     }
 
+    static QString stanSygnalizatora(const WidgetTestyElementu* o)
+    {
+        auto skrzynka = [](const QCheckBox* k) {
+            return k ? QString::number(int(k->isChecked())) + (k->isEnabled() ? "" : "!") : QStringLiteral("-");
+        };
+        return o->comboBoxSekwencja->currentText() + QLatin1Char('|')
+            + (o->comboBoxGlosnosc ? o->comboBoxGlosnosc->currentText() : QStringLiteral("-")) + QLatin1Char('|')
+            + skrzynka(o->checkBoxZasilanieBateryjne) + QLatin1Char('|') + skrzynka(o->checkBoxZasilanieZewnetrzne);
+    }
+
     // What the editors of channel c hold, read as the encoder reads them.
     static Kanal kanalNaStronie(const WidgetTestyElementu* o, int c)
     {
@@ -199,12 +209,11 @@ private slots:
     void jedenZestawPoKazdymWyborze();
     void rav_data();
     void rav();
-    void czujki_data();
-    void czujki();
+    void jednobajtoweKontrolki_data();
+    void jednobajtoweKontrolki();
     void regulySensorow();
     void kodowanieCzujki();
-    void sygnalizatory_data();
-    void sygnalizatory();
+    void sygnalizatoryKodujaKontrolki();
     void modul64();
     void modul66();
     void zakladkiKanalow_data();
@@ -391,10 +400,12 @@ void TestStronaTrybu::rav()
 // ---------------------------------------------------------------------------
 // Multi-sensor detectors
 
-void TestStronaTrybu::czujki_data()
+void TestStronaTrybu::jednobajtoweKontrolki_data()
 {
     QTest::addColumn<int>("typ");
     QTest::addColumn<int>("bajt");
+    // Sensors: name:state, '!' after a disabled control. Sounders: sequence,
+    // volume, battery and external boxes.
     QTest::addColumn<QString>("stan");
     QTest::addColumn<QString>("kod");
     QTest::newRow("A tylko IR") << 12 << 0x02 << "IR:1! UV:0 KL:0 IN:0! CZ:0" << "02";
@@ -412,9 +423,15 @@ void TestStronaTrybu::czujki_data()
     QTest::newRow("B bez ciepla i CO") << 18 << 0x0F << "IR:1 UV:1 IN:0 CZ:0" << "03";
     QTest::newRow("D tylko cieplo") << 24 << 0x34 << "IR:0 UV:0 CI:1! IN:0! CZ:3" << "34";
     QTest::newRow("D bez CO") << 56 << 0x0B << "IR:1 UV:1 CI:0 IN:0 CZ:0" << "03";
+    QTest::newRow("CUV da") << 81 << 0xDA << "11 | 2 |1|1" << "da";
+    QTest::newRow("CEF 08") << 83 << 0x08 << " 9 | 1 |-|0!" << "08";
+    QTest::newRow("CEF 88") << 84 << 0x88 << " 9 | 1 |-|1!" << "88";
+    QTest::newRow("CUV 3f glosnosc bez wpisu") << 85 << 0x3F << "16 | 1 |0|0" << "0f";
+    QTest::newRow("CIM 42") << 80 << 0x42 << " 2 |-|1|0" << "42";
+    QTest::newRow("CIM 80 wzor 1") << 80 << 0x80 << " 1 |-|0|1" << "81";
 }
 
-void TestStronaTrybu::czujki()
+void TestStronaTrybu::jednobajtoweKontrolki()
 {
     QFETCH(int, typ);
     QFETCH(int, bajt);
@@ -422,7 +439,7 @@ void TestStronaTrybu::czujki()
     QFETCH(QString, kod);
     Stanowisko s;
     WidgetTestyElementu* o = wybierzTyp(s, typ, bajtyTrybu({bajt}));
-    QCOMPARE(stanCzujki(o), stan);
+    QCOMPARE(o->checkBoxSensorIR ? stanCzujki(o) : stanSygnalizatora(o), stan);
     QCOMPARE(o->kodujTrybPracy(0, false), kod);
     QCOMPARE(o->labelAktualnyTryb->text(), QStringLiteral("Aktualny tryb pracy (%1)").arg(bajt, 2, 16, QLatin1Char('0')));
 }
@@ -491,49 +508,21 @@ void TestStronaTrybu::kodowanieCzujki()
 // ---------------------------------------------------------------------------
 // Sounders and input modules
 
-void TestStronaTrybu::sygnalizatory_data()
+void TestStronaTrybu::sygnalizatoryKodujaKontrolki()
 {
-    QTest::addColumn<int>("typ");
-    QTest::addColumn<int>("bajt");
-    QTest::addColumn<QString>("stan"); // sequence, volume, battery, external
-    QTest::addColumn<QString>("kod");
-    QTest::newRow("CUV da") << 81 << 0xDA << "11 | 2 |1|1" << "da";
-    QTest::newRow("CEF 08") << 83 << 0x08 << " 9 | 1 |-|0!" << "08";
-    QTest::newRow("CEF 88") << 84 << 0x88 << " 9 | 1 |-|1!" << "88";
-    QTest::newRow("CUV 3f glosnosc bez wpisu") << 85 << 0x3F << "16 | 1 |0|0" << "0f";
-    QTest::newRow("CIM 42") << 80 << 0x42 << " 2 |-|1|0" << "42";
-    QTest::newRow("CIM 80 wzor 1") << 80 << 0x80 << " 1 |-|0|1" << "81";
-}
-
-void TestStronaTrybu::sygnalizatory()
-{
-    QFETCH(int, typ);
-    QFETCH(int, bajt);
-    QFETCH(QString, stan);
-    QFETCH(QString, kod);
     Stanowisko s;
-    WidgetTestyElementu* o = wybierzTyp(s, typ, bajtyTrybu({bajt}));
-    auto skrzynka = [](const QCheckBox* k) {
-        return k ? QString::number(int(k->isChecked())) + (k->isEnabled() ? "" : "!") : QStringLiteral("-");
-    };
-    const QString naStronie = o->comboBoxSekwencja->currentText() + QLatin1Char('|')
-        + (o->comboBoxGlosnosc ? o->comboBoxGlosnosc->currentText() : QStringLiteral("-")) + QLatin1Char('|')
-        + skrzynka(o->checkBoxZasilanieBateryjne) + QLatin1Char('|') + skrzynka(o->checkBoxZasilanieZewnetrzne);
-    QCOMPARE(naStronie, stan);
-    QCOMPARE(o->kodujTrybPracy(0, false), kod);
+    WidgetTestyElementu* o = wybierzTyp(s, 83, bajtyTrybu({0x00}));
+    o->comboBoxSekwencja->setCurrentIndex(15);
+    o->comboBoxGlosnosc->setCurrentIndex(1);
+    o->checkBoxZasilanieZewnetrzne->setChecked(true);
+    QCOMPARE(o->kodujTrybPracy(0, false), QStringLiteral("9f"));
 
-    if (typ == 83) {
-        o->comboBoxSekwencja->setCurrentIndex(15);
-        o->comboBoxGlosnosc->setCurrentIndex(1);
-        o->checkBoxZasilanieZewnetrzne->setChecked(true);
-        QCOMPARE(o->kodujTrybPracy(0, false), QStringLiteral("9f"));
-    }
-    if (typ == 80) {
-        o->comboBoxSekwencja->setCurrentIndex(0);
-        o->checkBoxZasilanieBateryjne->setChecked(false);
-        o->checkBoxZasilanieZewnetrzne->setChecked(false);
-        QCOMPARE(o->kodujTrybPracy(0, false), QStringLiteral("01"));
-    }
+    o = wybierzTyp(s, 80, bajtyTrybu({0xC3}));
+    QCOMPARE(stanSygnalizatora(o), QStringLiteral(" 3 |-|1|1"));
+    o->comboBoxSekwencja->setCurrentIndex(0);
+    o->checkBoxZasilanieBateryjne->setChecked(false);
+    o->checkBoxZasilanieZewnetrzne->setChecked(false);
+    QCOMPARE(o->kodujTrybPracy(0, false), QStringLiteral("01"));
 }
 
 void TestStronaTrybu::modul64()
