@@ -877,7 +877,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Ustaw standardowe tryby pracy elementów</source>
-        <translation>Set the standard operating modes of the elements</translation>
+        <translation>Set standard element operating modes</translation>
     </message>
     <message>
         <source>Konfiguracja czujek radiowych</source>
@@ -897,7 +897,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Zapisz</source>
-        <translation>Write</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Zapis do pamięci nieulotnej</source>
@@ -909,7 +909,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Uruchom</source>
-        <translation>Start</translation>
+        <translation>Run</translation>
     </message>
     <message>
         <source>Wyczyść</source>
@@ -925,7 +925,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Przerwij</source>
-        <translation>Abort</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Błąd: </source>
@@ -1005,7 +1005,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Brak stabilizacji (powtórz po 5 min.)</source>
-        <translation>Line not stable (repeat after 5 min.)</translation>
+        <translation>No stabilisation (repeat after 5 min.)</translation>
     </message>
     <message>
         <source>ZAMIERZONE_PRZERWANIE</source>
@@ -1025,11 +1025,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Trwa autokonfiguracja...</source>
-        <translation>Autoconfiguration in progress...</translation>
+        <translation>Autoconfiguration running...</translation>
     </message>
     <message>
         <source>Trwa odbiór elementych liniowych.</source>
-        <translation>Receiving the line elements.</translation>
+        <translation>Receiving line elements.</translation>
     </message>
     <message>
         <source> Ilosć: %1</source>

@@ -1,6 +1,7 @@
 #include "symulatortestera.h"
 
 #include <QStringList>
+#include <QTimer>
 
 namespace symulator {
 
@@ -272,7 +273,11 @@ void SymulatorTestera::obsluzOperacje(quint8 kod)
     if (kod == 9 || kod == 10) {
         m_tryb = kod;
     } else if (kod == 8 || kod == 13) {
-        wyslijOdczyt(kod == 13);
+        const bool topologia = kod == 13;
+        if (m_czasOdczytu > 0)
+            QTimer::singleShot(m_czasOdczytu, this, [this, topologia] { wyslijOdczyt(topologia); });
+        else
+            wyslijOdczyt(topologia);
     } else if (czyTestLinii(kod)) {
         const QStringList teksty = m_tekstyTestu.isEmpty()
             ? QStringList{QStringLiteral("Test %1: OK").arg(kod)}

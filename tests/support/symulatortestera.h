@@ -119,6 +119,10 @@ public:
     void ustawTekstyTestu(const QStringList& teksty) { m_tekstyTestu = teksty; }
     void ustawPomiary(int i, quint8 v) { m_pomiary[i] = v; }
     void ustawZajety(quint8 v) { m_zajety = v; }
+    // How long the line takes to be read once the start of an autoconfiguration
+    // or topology read was acknowledged, as a real line does; 0 (the default,
+    // which the in-process side needs) answers at once.
+    void ustawCzasOdczytu(int ms) { m_czasOdczytu = ms; }
 
     void wyslijKomunikat(quint8 rodzaj, const QString& tekst);
     // '0' requests: 0x21 line configuration, 0x22 listening state.
@@ -177,6 +181,7 @@ private:
     quint8 m_pomiary[7] = {};
     quint8 m_tryb = 10;
     quint8 m_zajety = 0;
+    int m_czasOdczytu = 0;
     QVector<int> m_nastepnyWZasiegu;
 };
 

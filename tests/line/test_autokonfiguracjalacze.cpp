@@ -1,0 +1,211 @@
+// The element configuration window in the running program against the
+// simulated tester over a real serial link (a socat pair found through the
+// program's own port dialog): "Uruchom" with the busy dialog and the element
+// table it ends in, then the sixteen slots of the line's RAV-7001 read and
+// cleared, one command per answer, as they arrive at the tester.
+
+#include "app/mainwindow.h"
+
+#include "app/narzedzia.h"
+#include "app/pomocnicyokna.h"
+#include "line/dialogzajety.h"
+#include "line/widgetautokonfiguracja.h"
+#include "support/laczetestowe.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+using symulator::RamkaSymulatora;
+
+namespace {
+
+QString bladPrzestrzeni;
+
+const QByteArray zapytanieOStatus = QByteArray::fromHex("302100");
+
+} // namespace
+
+class TestAutokonfiguracjaLacze : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void autokonfiguracja();
+    void czujkiRadiowe();
+
+private:
+    template<class T>
+    T* w(const char* nazwa) const
+    {
+        return m_okno->findChild<T*>(QString::fromLatin1(nazwa));
+    }
+    QString info() const { return w<QTextEdit>("textEditInfo")->toPlainText(); }
+    // Right after a periodic status request was answered: the engine drops
+    // a command that comes up while it still awaits a reply.
+    void czekajNaWolneLacze();
+    // The element commands with this command byte the tester got since frame `od`.
+    QVector<QByteArray> rozkazy(quint8 rozkaz, int od) const;
+
+    std::unique_ptr<KatalogRoboczy> m_katalog;
+    std::unique_ptr<lacze::ParaLacza> m_lacze;
+    std::unique_ptr<MainWindow> m_program;
+    WidgetAutokonfiguracja* m_okno = nullptr;
+};
+
+void TestAutokonfiguracjaLacze::initTestCase()
+{
+    QVERIFY2(bladPrzestrzeni.isEmpty(), qPrintable(bladPrzestrzeni));
+    m_katalog = std::make_unique<KatalogRoboczy>();
+    m_lacze = std::make_unique<lacze::ParaLacza>();
+    const QString blad = m_lacze->uruchom();
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    // A line takes its time to be read; the window sees the run start.
+    m_lacze->strona.sim.ustawCzasOdczytu(500);
+
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
+    QVERIFY(zapiszKonfiguracjeTestu(u));
+    m_program = std::make_unique<MainWindow>();
+    m_program->show();
+    przejdzDialogiStartu(m_program.get());
+    if (QTest::currentTestFailed())
+        return;
+    m_okno = m_program->findChild<WidgetAutokonfiguracja*>();
+    QVERIFY(m_okno);
+    QVERIFY(m_okno->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
+}
+
+void TestAutokonfiguracjaLacze::cleanupTestCase()
+{
+    m_program.reset();
+    sprzatnijOkna();
+    m_lacze.reset();
+    m_katalog.reset();
+}
+
+void TestAutokonfiguracjaLacze::czekajNaWolneLacze()
+{
+    auto zapytania = [this] {
+        int n = 0;
+        for (const RamkaSymulatora& r : m_lacze->strona.sim.odebrane())
+            n += r.dane == zapytanieOStatus ? 1 : 0;
+        return n;
+    };
+    const int przed = zapytania();
+    QTRY_VERIFY_WITH_TIMEOUT(zapytania() > przed, 5000);
+    QTest::qWait(150);
+}
+
+QVector<QByteArray> TestAutokonfiguracjaLacze::rozkazy(quint8 rozkaz, int od) const
+{
+    QVector<QByteArray> wynik;
+    const QVector<RamkaSymulatora>& odebrane = m_lacze->strona.sim.odebrane();
+    for (int i = od; i < odebrane.size(); ++i) {
+        const QByteArray& d = odebrane.at(i).dane;
+        if (d.size() > 10 && d.startsWith(QByteArray::fromHex("3140c0")) && quint8(d.at(9)) == rozkaz)
+            wynik << d;
+    }
+    return wynik;
+}
+
+void TestAutokonfiguracjaLacze::autokonfiguracja()
+{
+    StronaTestera& s = m_lacze->strona;
+    czekajNaWolneLacze();
+    const int od = s.sim.odebrane().size();
+    QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
+
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(m_program.get());
+    QVERIFY(zajety);
+    QVERIFY(!m_okno->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(s.sim.odebrane().size() > od, 3000);
+    auto dotarla = [&] {
+        for (int i = od; i < s.sim.odebrane().size(); ++i) {
+            if (s.sim.odebrane().at(i).dane == QByteArray::fromHex("31230801"))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(dotarla(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Trwa autokonfiguracja..."), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Autokonfiguracja pomyślna."), 5000);
+    QCOMPARE(w<QTextEdit>("textEditInfo2")->toPlainText(), QStringLiteral("Liczba elementów: 5"));
+    QAbstractItemModel* tabela = w<QTableView>("tableView")->model();
+    QCOMPARE(tabela->rowCount(), 5);
+    QCOMPARE(tabela->index(4, 3).data().toString(), QStringLiteral("RAV-7001"));
+    QCOMPARE(tabela->index(1, 3).data().toString(), QStringLiteral("VOM-8044"));
+
+    // The busy dialog lets the user confirm once the tester is idle again.
+    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 8000);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_COMPARE(ileWidocznych<DialogZajety>(m_program.get()), 0);
+    QVERIFY(m_okno->isEnabled());
+    QVERIFY(w<QPushButton>("pushButtonWyslij")->isEnabled());
+
+    m_program->resize(1600, 1000);
+    QTest::qWait(200);
+    zrzut(m_program.get(), QStringLiteral("program_autokonfiguracja"));
+}
+
+void TestAutokonfiguracjaLacze::czujkiRadiowe()
+{
+    StronaTestera& s = m_lacze->strona;
+    QTest::mouseClick(w<QRadioButton>("radioButtonRadio"), Qt::LeftButton);
+    // The concentrator of the line, as the user reads it off the element table.
+    const QString numer = w<QTableView>("tableView")->model()->index(4, 4).data().toString();
+    w<QTableWidget>("tableWidgetNrFabryczny")->item(0, 0)->setText(numer);
+    QCOMPARE(w<QTableView>("tableViewNrKrotTyp")->model()->index(0, 0).data().toString(), QStringLiteral("  5"));
+    auto* odczytaj = w<QPushButton>("pushButtonOdczytaj");
+    QVERIFY(odczytaj->isEnabled());
+
+    czekajNaWolneLacze();
+    int od = s.sim.odebrane().size();
+    QTest::mouseClick(odczytaj, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(odczytaj->isEnabled(), 15000);
+    // One read per slot, in order; a command the engine dropped while it
+    // awaited a reply goes out again after the silence.
+    QVector<QByteArray> odczyty = rozkazy(0xB7, od);
+    QVERIFY(odczyty.size() >= 16);
+    for (int p = 1; p <= 16; ++p) {
+        bool jest = false;
+        for (const QByteArray& d : odczyty)
+            jest = jest || quint8(d.at(10)) == p;
+        QVERIFY2(jest, qPrintable(QString::number(p)));
+    }
+    QAbstractItemModel* czujki = w<QTableView>("tableViewCzujkiRad")->model();
+    QCOMPARE(czujki->index(0, 2).data().toString(), QStringLiteral("TIR-7047"));
+    QCOMPARE(czujki->index(1, 2).data().toString(), QStringLiteral("JIT-7007"));
+    zrzut(m_program.get(), QStringLiteral("program_czujki_radiowe"));
+
+    // "Wyczyść": every slot of the concentrator zero.
+    czekajNaWolneLacze();
+    od = s.sim.odebrane().size();
+    QTest::mouseClick(w<QPushButton>("pushButtonWyczysc"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(odczytaj->isEnabled(), 15000);
+    QVERIFY(rozkazy(0xB6, od).size() >= 16);
+    for (const symulator::NumerFabryczny& n : s.sim.linia().at(4).sloty)
+        QCOMPARE(n, symulator::NumerFabryczny{});
+    QCOMPARE(czujki->index(1, 2).data().toString(), QStringLiteral("   -    "));
+}
+
+int main(int argc, char** argv)
+{
+    bladPrzestrzeni = lacze::prywatnaPrzestrzenMontowania();
+    QApplication aplikacja(argc, argv);
+    TestAutokonfiguracjaLacze test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_autokonfiguracjalacze.moc"
