@@ -26,8 +26,6 @@ using symulator::RamkaSymulatora;
 
 namespace {
 
-QString bladPrzestrzeni;
-
 const QByteArray zapytanieOStatus = QByteArray::fromHex("302100");
 
 } // namespace
@@ -63,11 +61,9 @@ private:
 
 void TestAutokonfiguracjaLacze::initTestCase()
 {
-    QVERIFY2(bladPrzestrzeni.isEmpty(), qPrintable(bladPrzestrzeni));
     m_katalog = std::make_unique<KatalogRoboczy>();
     m_lacze = std::make_unique<lacze::ParaLacza>();
-    const QString blad = m_lacze->uruchom();
-    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    QCOMPARE(m_lacze->uruchom(), QString());
     // A line takes its time to be read; the window sees the run start.
     m_lacze->strona.sim.ustawCzasOdczytu(500);
 
@@ -76,9 +72,7 @@ void TestAutokonfiguracjaLacze::initTestCase()
     QVERIFY(zapiszKonfiguracjeTestu(u));
     m_program = std::make_unique<MainWindow>();
     m_program->show();
-    przejdzDialogiStartu(m_program.get());
-    if (QTest::currentTestFailed())
-        return;
+    QCOMPARE(przejdzStartZPortem(m_program.get()), QString());
     m_okno = m_program->findChild<WidgetAutokonfiguracja*>();
     QVERIFY(m_okno);
     QVERIFY(m_okno->isVisible());
@@ -199,13 +193,6 @@ void TestAutokonfiguracjaLacze::czujkiRadiowe()
     QCOMPARE(czujki->index(1, 2).data().toString(), QStringLiteral("   -    "));
 }
 
-int main(int argc, char** argv)
-{
-    bladPrzestrzeni = lacze::prywatnaPrzestrzenMontowania();
-    QApplication aplikacja(argc, argv);
-    TestAutokonfiguracjaLacze test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+LACZE_TEST_MAIN(TestAutokonfiguracjaLacze)
 
 #include "test_autokonfiguracjalacze.moc"
