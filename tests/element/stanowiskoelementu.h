@@ -114,6 +114,17 @@ struct Stanowisko
 
     void odswiez() { okno->odswiezZModulu(&modul, &stan); }
 
+    // The line loaded, element i selected and page `strona` open, as a user
+    // leaves them before a click.
+    void otworz(int i, int strona)
+    {
+        wczytajLinie();
+        odswiez();
+        wybierz(i);
+        strony()->setCurrentIndex(strona);
+        odswiez();
+    }
+
     // Command numbers armed for sending, in command order.
     QVector<int> uzbrojone() const
     {

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <type_traits>
+
 class TestDialogiCzekania : public QObject
 {
     Q_OBJECT
@@ -34,16 +36,27 @@ QPushButton* przycisk(QDialog* d, QDialogButtonBox::StandardButton b)
     return d->findChild<QDialogButtonBox*>()->button(b);
 }
 
+// A dialog as the element test window opens it, watching these flags.
+template<class D>
+D* otworz(const quint8* gotowe, const qint32* blad)
+{
+    auto* d = new D;
+    if constexpr (std::is_same<D, DialogTrybPracy>::value)
+        d->ustawFlageZapisane(gotowe);
+    else
+        d->ustawFlageGotowe(gotowe);
+    d->ustawFlageBledu(blad);
+    d->show();
+    return d;
+}
+
 } // namespace
 
 void TestDialogiCzekania::zapisTrybuZakonczony()
 {
     quint8 zapisane = 1;
     qint32 blad = 0;
-    auto* d = new DialogTrybPracy;
-    d->ustawFlageZapisane(&zapisane);
-    d->ustawFlageBledu(&blad);
-    d->show();
+    auto* d = otworz<DialogTrybPracy>(&zapisane, &blad);
     QCOMPARE(d->windowTitle(), QStringLiteral("Tryb pracy"));
     QVERIFY(d->isModal());
     QCOMPARE(d->size(), QSize(320, 240));
@@ -94,10 +107,7 @@ void TestDialogiCzekania::zapisTrybuEscNicNieRobi()
 {
     quint8 zapisane = 0;
     qint32 blad = 0;
-    auto* d = new DialogTrybPracy;
-    d->ustawFlageZapisane(&zapisane);
-    d->ustawFlageBledu(&blad);
-    d->show();
+    auto* d = otworz<DialogTrybPracy>(&zapisane, &blad);
     QVERIFY(QTest::qWaitForWindowExposed(d));
     QTest::keyClick(d, Qt::Key_Escape);
     QTest::keyClick(d, Qt::Key_Return);
@@ -112,10 +122,7 @@ void TestDialogiCzekania::testWyjscZamykaSieSam()
 {
     quint8 gotowe = 1;
     qint32 blad = 0;
-    auto* d = new DialogTestWyjsc;
-    d->ustawFlageGotowe(&gotowe);
-    d->ustawFlageBledu(&blad);
-    d->show();
+    auto* d = otworz<DialogTestWyjsc>(&gotowe, &blad);
     QCOMPARE(d->windowTitle(), QStringLiteral("Wysterowanie wyjść"));
     QCOMPARE(d->findChild<QLabel*>()->text(), QStringLiteral("Wysterowanie wyjść."));
     QVERIFY(!(d->windowFlags() & Qt::WindowContextHelpButtonHint));
@@ -128,10 +135,7 @@ void TestDialogiCzekania::testWyjscBlad()
 {
     quint8 gotowe = 1;
     qint32 blad = 1;
-    auto* d = new DialogTestWyjsc;
-    d->ustawFlageGotowe(&gotowe);
-    d->ustawFlageBledu(&blad);
-    d->show();
+    auto* d = otworz<DialogTestWyjsc>(&gotowe, &blad);
     d->onTimerTick();
     QCOMPARE(d->findChild<QLabel*>()->text(), QStringLiteral("Błąd odczytu!"));
     d->onTimerTick();

@@ -398,11 +398,7 @@ void TestRozkazyElementu::odczytTrybuCzterechKanalow()
 void TestRozkazyElementu::zapisTrybuPrzezTester()
 {
     Stanowisko s;
-    s.wczytajLinie();
-    s.odswiez();
-    s.wybierz(0);
-    s.strony()->setCurrentIndex(1);
-    s.odswiez();
+    s.otworz(0, 1);
     auto* konfiguruj = s.widget<QPushButton>("pushButtonWyslij_3");
     konfiguruj->click();
     auto* d = s.okno->findChild<DialogTrybPracy*>();
@@ -439,11 +435,7 @@ void TestRozkazyElementu::zapisTrybuPrzezTester()
 void TestRozkazyElementu::zapisTrybuCiszaNaLinii()
 {
     Stanowisko s;
-    s.wczytajLinie();
-    s.odswiez();
-    s.wybierz(0);
-    s.strony()->setCurrentIndex(1);
-    s.odswiez();
+    s.otworz(0, 1);
     s.widget<QPushButton>("pushButtonWyslij_3")->click();
     auto* d = s.okno->findChild<DialogTrybPracy*>();
     s.ramkaLinii(0);
@@ -469,11 +461,7 @@ void TestRozkazyElementu::zapisTrybuCiszaNaLinii()
 void TestRozkazyElementu::potwierdzenieCzekaNaDeklaracje()
 {
     Stanowisko s;
-    s.wczytajLinie();
-    s.odswiez();
-    s.wybierz(0);
-    s.strony()->setCurrentIndex(1);
-    s.odswiez();
+    s.otworz(0, 1);
     s.widget<QPushButton>("pushButtonWyslij_3")->click();
     // An acknowledgement before the declaration went out stays in the module.
     s.podaj(s.tester.odpowiedzNaDane(symulator::bajty({0x31, 0x28})));
@@ -525,11 +513,7 @@ void TestRozkazyElementu::usuniecieOknaPrzyOtwartymDialogu()
     // A program restart deletes the window while a wait dialog may be open:
     // the dialog goes with it and its end sends nothing.
     Stanowisko s;
-    s.wczytajLinie();
-    s.odswiez();
-    s.wybierz(0);
-    s.strony()->setCurrentIndex(1);
-    s.odswiez();
+    s.otworz(0, 1);
     s.widget<QPushButton>("pushButtonWyslij_3")->click();
     QPointer<DialogTrybPracy> d = s.okno->findChild<DialogTrybPracy*>();
     QVERIFY(d);

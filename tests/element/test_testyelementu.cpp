@@ -30,6 +30,7 @@ private slots:
     void wyborNumeruSpozaLinii();
     void wyborBlednegoNumeru();
     void wyczyscNumerOdznaczaElement();
+    void przetlumaczenie();
     void zrzutyEkranu();
 };
 
@@ -276,6 +277,25 @@ void TestTestyElementu::wyczyscNumerOdznaczaElement()
     QCOMPARE(typ->index(0, 0).data().toString(), QStringLiteral("  0"));
     s.odswiez();
     QVERIFY(!s.strony()->isItemEnabled(1));
+}
+
+void TestTestyElementu::przetlumaczenie()
+{
+    // A language switch puts the form's texts back, the number cell's zeros
+    // included: the element is chosen again at the next update.
+    Stanowisko s;
+    s.wczytajLinie();
+    s.odswiez();
+    s.wybierz(0);
+    QCOMPARE(s.tekst("labelCzas_min_3"), QStringLiteral("  0"));
+    s.okno->przetlumacz();
+    QCOMPARE(s.komorka()->item(0, 0)->text(), QStringLiteral(" 00 00 00 00 00 00 "));
+    QCOMPARE(s.tekst("labelCzas_min_3"), QStringLiteral("--"));
+    QCOMPARE(s.strony()->itemText(0), QStringLiteral("Stan elementu"));
+    s.odswiez();
+    QAbstractItemModel* typ = s.widget<QTableView>("tableViewNrKrotTyp")->model();
+    QCOMPARE(typ->index(0, 0).data().toString(), QStringLiteral("  0"));
+    QCOMPARE(s.tekst("labelCzas_min_3"), QStringLiteral("  0"));
 }
 
 void TestTestyElementu::zrzutyEkranu()

@@ -391,11 +391,7 @@ void TestWeWyElementu::testWyjscPrzerwanyPrzywracaSuwaki()
 void TestWeWyElementu::testWyjscVom7001()
 {
     Stanowisko s;
-    s.wczytajLinie();
-    s.odswiez();
-    s.wybierz(3);
-    s.strony()->setCurrentIndex(2);
-    s.odswiez();
+    s.otworz(3, 2);
     suwak(s, 0)->setValue(1);
     s.widget<QPushButton>("pushButtonWyslij_5")->click();
     auto* d = s.okno->findChild<DialogTestWyjsc*>();
@@ -456,11 +452,7 @@ void TestWeWyElementu::testWyjscVom7001OdpowiedzPrzedRozkazem()
     // It says nothing about the relay yet; the command still goes, and its
     // answer decides.
     Stanowisko s;
-    s.wczytajLinie();
-    s.odswiez();
-    s.wybierz(3);
-    s.strony()->setCurrentIndex(2);
-    s.odswiez();
+    s.otworz(3, 2);
     suwak(s, 0)->setValue(1);
     s.widget<QPushButton>("pushButtonWyslij_5")->click();
     auto* d = s.okno->findChild<DialogTestWyjsc*>();
