@@ -191,6 +191,11 @@ void TestRozkazyElementu::deklaracjaOsmiokanalowegoOdmowiona()
         s.odswiez();
         QCOMPARE(s.uzbrojone(), QVector<int>{8});
         QCOMPARE(s.slot0(18), przed);
+        // Nor does the composer ever store a declaration a command cannot hold.
+        s.strony()->setCurrentIndex(0);
+        s.strony()->setCurrentIndex(1);
+        QVERIFY(!s.okno->budujRozkazElementu(18, 0));
+        QCOMPARE(s.slot0(18), przed);
     }
 }
 
