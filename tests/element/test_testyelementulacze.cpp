@@ -25,8 +25,6 @@
 
 namespace {
 
-QString bladPrzestrzeni;
-
 // The VOM-7001 of the simulated line: type 64, production code 12.
 const QByteArray numerVom = QByteArray::fromHex("40000c010203");
 
@@ -54,20 +52,16 @@ private:
 
 void TestTestyElementuLacze::initTestCase()
 {
-    QVERIFY2(bladPrzestrzeni.isEmpty(), qPrintable(bladPrzestrzeni));
     m_katalog = std::make_unique<KatalogRoboczy>();
     m_lacze = std::make_unique<lacze::ParaLacza>();
-    const QString blad = m_lacze->uruchom();
-    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    QCOMPARE(m_lacze->uruchom(), QString());
 
     UstawieniaProgramu u = ustawieniaDomyslne();
     u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
     QVERIFY(zapiszKonfiguracjeTestu(u));
     m_okno = std::make_unique<MainWindow>();
     m_okno->show();
-    przejdzDialogiStartu(m_okno.get());
-    if (QTest::currentTestFailed())
-        return;
+    QCOMPARE(przejdzStartZPortem(m_okno.get()), QString());
     m_testy = m_okno->findChild<WidgetTestyElementu*>();
     QVERIFY(m_testy);
     QVERIFY(m_testy->isVisible());
@@ -77,6 +71,7 @@ void TestTestyElementuLacze::initTestCase()
 void TestTestyElementuLacze::cleanupTestCase()
 {
     m_okno.reset();
+    sprzatnijOkna();
     m_lacze.reset();
     m_katalog.reset();
 }
@@ -171,13 +166,6 @@ void TestTestyElementuLacze::testWyjscVom7001()
     QCOMPARE(stan->index(0, 1).data().toString(), QStringLiteral("1"));
 }
 
-int main(int argc, char** argv)
-{
-    bladPrzestrzeni = lacze::prywatnaPrzestrzenMontowania();
-    QApplication aplikacja(argc, argv);
-    TestTestyElementuLacze test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+LACZE_TEST_MAIN(TestTestyElementuLacze)
 
 #include "test_testyelementulacze.moc"
