@@ -113,6 +113,16 @@ struct StanowiskoAutokonfiguracji
     }
 };
 
+// A widget of the window by its form name; a missing one ends the test run.
+template<class T>
+T* w(QWidget* okno, const char* nazwa)
+{
+    T* t = okno->findChild<T*>(QString::fromLatin1(nazwa));
+    if (!t)
+        qFatal("no widget %s", nazwa);
+    return t;
+}
+
 // The hex text of a data block as the tests write it: "31 23 08 01".
 inline QString hex(const QByteArray& b)
 {

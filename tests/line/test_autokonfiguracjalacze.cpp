@@ -24,12 +24,6 @@
 
 using symulator::RamkaSymulatora;
 
-namespace {
-
-const QByteArray zapytanieOStatus = QByteArray::fromHex("302100");
-
-} // namespace
-
 class TestAutokonfiguracjaLacze : public QObject
 {
     Q_OBJECT
@@ -47,9 +41,6 @@ private:
         return m_okno->findChild<T*>(QString::fromLatin1(nazwa));
     }
     QString info() const { return w<QTextEdit>("textEditInfo")->toPlainText(); }
-    // Right after a periodic status request was answered: the engine drops
-    // a command that comes up while it still awaits a reply.
-    void czekajNaWolneLacze();
     // The element commands with this command byte the tester got since frame `od`.
     QVector<QByteArray> rozkazy(quint8 rozkaz, int od) const;
 
@@ -87,19 +78,6 @@ void TestAutokonfiguracjaLacze::cleanupTestCase()
     m_katalog.reset();
 }
 
-void TestAutokonfiguracjaLacze::czekajNaWolneLacze()
-{
-    auto zapytania = [this] {
-        int n = 0;
-        for (const RamkaSymulatora& r : m_lacze->strona.sim.odebrane())
-            n += r.dane == zapytanieOStatus ? 1 : 0;
-        return n;
-    };
-    const int przed = zapytania();
-    QTRY_VERIFY_WITH_TIMEOUT(zapytania() > przed, 5000);
-    QTest::qWait(150);
-}
-
 QVector<QByteArray> TestAutokonfiguracjaLacze::rozkazy(quint8 rozkaz, int od) const
 {
     QVector<QByteArray> wynik;
@@ -115,7 +93,7 @@ QVector<QByteArray> TestAutokonfiguracjaLacze::rozkazy(quint8 rozkaz, int od) co
 void TestAutokonfiguracjaLacze::autokonfiguracja()
 {
     StronaTestera& s = m_lacze->strona;
-    czekajNaWolneLacze();
+    QVERIFY(lacze::czekajNaWolneLacze(s));
     const int od = s.sim.odebrane().size();
     QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
 
@@ -163,7 +141,7 @@ void TestAutokonfiguracjaLacze::czujkiRadiowe()
     auto* odczytaj = w<QPushButton>("pushButtonOdczytaj");
     QVERIFY(odczytaj->isEnabled());
 
-    czekajNaWolneLacze();
+    QVERIFY(lacze::czekajNaWolneLacze(s));
     int od = s.sim.odebrane().size();
     QTest::mouseClick(odczytaj, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(odczytaj->isEnabled(), 15000);
@@ -183,7 +161,7 @@ void TestAutokonfiguracjaLacze::czujkiRadiowe()
     zrzut(m_program.get(), QStringLiteral("program_czujki_radiowe"));
 
     // "Wyczyść": every slot of the concentrator zero.
-    czekajNaWolneLacze();
+    QVERIFY(lacze::czekajNaWolneLacze(s));
     od = s.sim.odebrane().size();
     QTest::mouseClick(w<QPushButton>("pushButtonWyczysc"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(odczytaj->isEnabled(), 15000);

@@ -25,15 +25,6 @@ using symulator::NumerFabryczny;
 
 namespace {
 
-template<class T>
-T* w(QWidget* okno, const char* nazwa)
-{
-    T* t = okno->findChild<T*>(QString::fromLatin1(nazwa));
-    if (!t)
-        qFatal("no widget %s", nazwa);
-    return t;
-}
-
 QString tekstNumeru(const NumerFabryczny& n)
 {
     ElementLinii e;

@@ -26,15 +26,6 @@ using symulator::ElementSymulowany;
 
 namespace {
 
-template<class T>
-T* w(QWidget* okno, const char* nazwa)
-{
-    T* t = okno->findChild<T*>(QString::fromLatin1(nazwa));
-    if (!t)
-        qFatal("no widget %s", nazwa);
-    return t;
-}
-
 QString info(QWidget* okno)
 {
     return w<QTextEdit>(okno, "textEditInfo")->toPlainText();

@@ -136,6 +136,26 @@ private:
     bool m_podpiety = false;
 };
 
+// Right after the next periodic status request has reached the tester, with
+// its reply on the way back, so that the following one is seconds away: the
+// engine drops a command that comes up while it still awaits a reply. False
+// when no status request came within 5 s.
+inline bool czekajNaWolneLacze(const StronaTestera& strona)
+{
+    const QByteArray zapytanieOStatus = QByteArray::fromHex("302100");
+    auto zapytania = [&] {
+        int n = 0;
+        for (const symulator::RamkaSymulatora& r : strona.sim.odebrane())
+            n += r.dane == zapytanieOStatus ? 1 : 0;
+        return n;
+    };
+    const int przed = zapytania();
+    if (!QTest::qWaitFor([&] { return zapytania() > przed; }, 5000))
+        return false;
+    QTest::qWait(150);
+    return true;
+}
+
 } // namespace lacze
 
 // main() of a link test, in place of QTEST_MAIN: the private mount namespace
