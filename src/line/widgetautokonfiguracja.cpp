@@ -358,11 +358,18 @@ void WidgetAutokonfiguracja::budujRozkazStartu()
                             .arg(dwieCyfry(b[0]), dwieCyfry(b[1]), dwieCyfry(1), dwieCyfry(b[4]), dwieCyfry(b[5]),
                                  dwieCyfry(b[6]), dwieCyfry(b[7]), dwieCyfry(b[8]), dwieCyfry(b[9]))
                             .arg(dwieCyfry(b[10]), dwieCyfry(b[2])));
-    } else if (funkcjaAutokonfiguracji) {
+    } else {
+        przygotujAutokonfiguracje();
+    }
+}
+
+// 31 23 8 00 sets the elements' standard modes, 31 23 8 01 keeps theirs.
+void WidgetAutokonfiguracja::przygotujAutokonfiguracje()
+{
+    if (funkcjaAutokonfiguracji)
         ustawSlot(funkcjaAutokonfiguracji,
                   funkcjaAutokonfiguracji->daneDomyslne()
                       + (ui->checkBoxPozostawTryby->isChecked() ? QStringLiteral(" 00") : QStringLiteral(" 01")));
-    }
 }
 
 void WidgetAutokonfiguracja::wyslijRozkazStartu()
@@ -379,9 +386,7 @@ void WidgetAutokonfiguracja::wyslijAutokonfiguracje()
     if (tryb != 0 || !funkcjaAutokonfiguracji)
         return;
     wyslijFunkcje(funkcjaAutokonfiguracji);
-    ustawSlot(funkcjaAutokonfiguracji,
-              funkcjaAutokonfiguracji->daneDomyslne()
-                  + (ui->checkBoxPozostawTryby->isChecked() ? QStringLiteral(" 00") : QStringLiteral(" 01")));
+    przygotujAutokonfiguracje();
 }
 
 QString WidgetAutokonfiguracja::opisBleduAutokonfiguracji(int kod)

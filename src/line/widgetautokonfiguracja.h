@@ -65,6 +65,8 @@ private slots:
 private:
     // Autoconfiguration.
     void budujRozkazStartu();
+    // Slot 0 of the autoconfiguration from the default text and the check box.
+    void przygotujAutokonfiguracje();
     void wyslijRozkazStartu();
     void wyslijAutokonfiguracje();
     QString opisBleduAutokonfiguracji(int kod);
