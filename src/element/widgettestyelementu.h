@@ -215,6 +215,7 @@ private slots:
 private:
     // Tests look at the controls the page builds.
     friend class TestStronaTrybu;
+    friend class TestTrybPracyLacze;
 
     void budujStroneNumeru(quint8 typ);
     void budujStroneNieDotyczy();

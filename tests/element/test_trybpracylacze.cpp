@@ -1,0 +1,208 @@
+// The operating-mode page in the running program, against the simulated
+// tester over a real serial link (a socat pair found through the program's
+// own port dialog): a VOM-8044 picked by its number, its channel editors set
+// by the user, "Konfiguruj", and the element on the simulated line holding
+// exactly the channel records the page showed, read back into the page's
+// current-mode lines.
+
+#include "app/mainwindow.h"
+
+#include "app/pomocnicyokna.h"
+#include "element/dialogtrybpracy.h"
+#include "element/widgettestyelementu.h"
+#include "link/elementlinii.h"
+#include "support/laczetestowe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString bladPrzestrzeni;
+
+// The VOM-8044 of the simulated line: type 70, production code 50.
+const QByteArray numerVom = QByteArray::fromHex("460132001002");
+
+} // namespace
+
+class TestTrybPracyLacze : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void zapisKanalowVom8044();
+
+private:
+    // Data blocks the tester got since frame `od` that start with `poczatek`.
+    QVector<QByteArray> odebrane(int od, const QByteArray& poczatek) const;
+
+    std::unique_ptr<KatalogRoboczy> m_katalog;
+    std::unique_ptr<lacze::ParaLacza> m_lacze;
+    std::unique_ptr<MainWindow> m_okno;
+    WidgetTestyElementu* m_testy = nullptr;
+};
+
+void TestTrybPracyLacze::initTestCase()
+{
+    QVERIFY2(bladPrzestrzeni.isEmpty(), qPrintable(bladPrzestrzeni));
+    m_katalog = std::make_unique<KatalogRoboczy>();
+    m_lacze = std::make_unique<lacze::ParaLacza>();
+    const QString blad = m_lacze->uruchom();
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
+    QVERIFY(zapiszKonfiguracjeTestu(u));
+    m_okno = std::make_unique<MainWindow>();
+    m_okno->show();
+    przejdzDialogiStartu(m_okno.get());
+    if (QTest::currentTestFailed())
+        return;
+    m_testy = m_okno->findChild<WidgetTestyElementu*>();
+    QVERIFY(m_testy);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
+}
+
+void TestTrybPracyLacze::cleanupTestCase()
+{
+    m_okno.reset();
+    m_lacze.reset();
+    m_katalog.reset();
+}
+
+QVector<QByteArray> TestTrybPracyLacze::odebrane(int od, const QByteArray& poczatek) const
+{
+    QVector<QByteArray> wynik;
+    const auto& ramki = m_lacze->strona.sim.odebrane();
+    for (int i = od; i < ramki.size(); ++i) {
+        if (ramki.at(i).dane.startsWith(poczatek))
+            wynik << ramki.at(i).dane;
+    }
+    return wynik;
+}
+
+void TestTrybPracyLacze::zapisKanalowVom8044()
+{
+    symulator::SymulatorTestera& tester = m_lacze->strona.sim;
+    tester.podajBajty(symulator::SymulatorTestera::ramkaProgramu(symulator::bajty({0x31, 0x23, 0x08})));
+
+    auto* strony = m_testy->findChild<QToolBox*>(QStringLiteral("toolBox"));
+    auto* komorka = m_testy->findChild<QTableWidget*>(QStringLiteral("tableWidgetNrFabryczny"));
+    auto* typ = m_testy->findChild<QTableView*>(QStringLiteral("tableViewNrKrotTyp"));
+    ElementLinii vom;
+    for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
+        vom.ustawNumerFabryczny(i, quint8(numerVom.at(i)));
+    auto wpisz = [&] {
+        komorka->item(0, 0)->setText(QString());
+        komorka->item(0, 0)->setText(numerFabrycznyTekst(&vom));
+        QTest::qWait(250);
+        return typ->model()->index(0, 0).data().toString() == QStringLiteral("  2");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(wpisz(), 10000);
+    QCOMPARE(typ->model()->index(1, 0).data().toString(), QStringLiteral("VOM-8044"));
+
+    // The page opens on the element's bytes from the autoconfiguration.
+    // Opening it selects the element anew at the window's next update, which
+    // builds the page again: the user's settings go into that page.
+    QTRY_VERIFY(m_testy->tabWidgetTrybPracy);
+    QPointer<QTabWidget> pierwsza(m_testy->tabWidgetTrybPracy);
+    strony->setCurrentIndex(1);
+    QTRY_VERIFY(pierwsza.isNull() && m_testy->tabWidgetTrybPracy);
+    QTRY_COMPARE(m_testy->labelAktualnyTrybWej[1]->text(), QStringLiteral("Aktualny tryb pracy (49)"));
+
+    // The user: input 1 supervisory NC, output 2 pulsed with times and
+    // cycles, output 4 inactive.
+    m_testy->comboBoxTrybPracyWej[0]->setCurrentIndex(1);
+    m_testy->radioButtonNCWej[0]->click();
+    m_testy->comboBoxTrybPracyWyj[1]->setCurrentIndex(4);
+    m_testy->spinBoxCzas1Sek[1]->setValue(6);
+    m_testy->spinBoxCzas2Min[1]->setValue(3);
+    m_testy->spinBoxCzas3Min[1]->setValue(1);
+    m_testy->spinBoxCzas3Sek[1]->setValue(30);
+    m_testy->spinBoxLiczbaCykli[1]->setValue(4);
+    m_testy->checkBoxKontrolaCiaglosci[1]->setChecked(true);
+    m_testy->comboBoxTrybPracyWyj[3]->setCurrentIndex(0);
+    QString strona;
+    for (int c = 0; c < 4; ++c)
+        strona += m_testy->kodujTrybPracy(c, false);
+    const QByteArray oczekiwane = QByteArray::fromHex(strona.toLatin1());
+    QCOMPARE(oczekiwane.mid(0, 2).toHex(' '), QByteArray("20 80"));
+    QCOMPARE(oczekiwane.mid(11, 7).toHex(' '), QByteArray("70 00 00 06 92 5a 04"));
+    QCOMPARE(oczekiwane.mid(29, 7).toHex(' '), QByteArray("80 00 00 00 00 00 00"));
+    auto trybElementu = [&tester] { return QByteArray(reinterpret_cast<const char*>(tester.linia().at(1).tryb), 36); };
+
+    // "Konfiguruj": the declaration, then one channel record per answer. The
+    // page keeps reading the channels back while it is open, and the answer
+    // to a read under way when the button is pressed can arrive together
+    // with the declaration's acknowledgement and win over it: the write then
+    // does not start (or, after a quiet line, is reported failed), and the
+    // user closes the window and writes again.
+    auto* konfiguruj = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_3"));
+    const int od = tester.odebrane().size();
+    QPointer<DialogTrybPracy> dialog;
+    bool zapisane = false;
+    for (int proba = 0; proba < 3 && !zapisane; ++proba) {
+        konfiguruj->click();
+        dialog = m_testy->findChild<DialogTrybPracy*>();
+        QVERIFY(dialog);
+        QVERIFY(!konfiguruj->isEnabled());
+        auto* znak = dialog->findChild<QLabel*>(QStringLiteral("labelZnak"));
+        auto koniec = [&] {
+            return znak->text() == QStringLiteral("Zapisane!") || znak->text() == QStringLiteral("Błąd!");
+        };
+        (void)QTest::qWaitFor(koniec, 9000);
+        zapisane = znak->text() == QStringLiteral("Zapisane!");
+        auto* przyciski = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        przyciski->button(zapisane ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(konfiguruj->isEnabled());
+    }
+    QVERIFY(zapisane);
+    QCOMPARE(trybElementu().toHex(' '), oczekiwane.toHex(' '));
+
+    // The declaration carried the four records in front of the defaults.
+    const QVector<QByteArray> deklaracje = odebrane(od, QByteArray::fromHex("3128"));
+    QVERIFY(!deklaracje.isEmpty());
+    QVERIFY(deklaracje.last().contains(oczekiwane));
+    // Each channel went out as "87 cc" and its nine bytes.
+    const QByteArray rozkaz = QByteArray::fromHex("3140c0") + numerVom + char(0x87);
+    const QVector<QByteArray> zapisy = odebrane(od, rozkaz);
+    for (int c = 0; c < 4; ++c) {
+        const QByteArray kanal = rozkaz + char(c) + oczekiwane.mid(9 * c, 9);
+        QVERIFY2(zapisy.contains(kanal), qPrintable(QString::number(c)));
+    }
+    // The read-back that follows puts the element's new bytes into the
+    // current-mode lines; the editors keep what the user set.
+    QTRY_COMPARE_WITH_TIMEOUT(m_testy->labelAktualnyTrybWyj[1]->text(),
+                              QStringLiteral("Aktualny tryb pracy (70 00 00 06 92 5a 04)"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_testy->labelAktualnyTrybWej[0]->text(), QStringLiteral("Aktualny tryb pracy (20)"),
+                              10000);
+    QCOMPARE(m_testy->comboBoxTrybPracyWyj[1]->currentIndex(), 4);
+    QCOMPARE(m_testy->spinBoxLiczbaCykli[1]->value(), 4);
+}
+
+int main(int argc, char** argv)
+{
+    bladPrzestrzeni = lacze::prywatnaPrzestrzenMontowania();
+    QApplication aplikacja(argc, argv);
+    TestTrybPracyLacze test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_trybpracylacze.moc"
