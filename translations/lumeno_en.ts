@@ -1220,6 +1220,330 @@ p, li { white-space: pre-wrap; }
         <source>LINIA DOZOROWA</source>
         <translation>DETECTION LINE</translation>
     </message>
+    <message>
+        <source>TESTER KVT-8000</source>
+        <translation>KVT-8000 TESTER</translation>
+    </message>
+    <message>
+        <source>ELEMENTY LINIOWE</source>
+        <translation>LINE ELEMENTS</translation>
+    </message>
+    <message>
+        <source>Liczba elementów: </source>
+        <translation>Number of elements: </translation>
+    </message>
+    <message>
+        <source>Kasuj: </source>
+        <translation>Clear: </translation>
+    </message>
+    <message>
+        <source>Liczba elementów: %1</source>
+        <translation>Number of elements: %1</translation>
+    </message>
+    <message>
+        <source>Stan alarmowania:</source>
+        <translation>Alarm state:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Firmware version:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Tryb pracy:</source>
+        <translation>Operating mode:</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Nieaktywny</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>V%1.%2</source>
+        <translation>V%1.%2</translation>
+    </message>
+    <message>
+        <source>Zajęty</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>Aktywny</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>0x%1 </source>
+        <translation>0x%1 </translation>
+    </message>
+    <message>
+        <source>Protokół transmiji:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>Typ linii:</source>
+        <translation>Line type:</translation>
+    </message>
+    <message>
+        <source>Prąd dysponowany:</source>
+        <translation>Available current:</translation>
+    </message>
+    <message>
+        <source>Kierunek pętli:</source>
+        <translation>Loop direction:</translation>
+    </message>
+    <message>
+        <source>L+:</source>
+        <translation>L+:</translation>
+    </message>
+    <message>
+        <source>LGND:</source>
+        <translation>LGND:</translation>
+    </message>
+    <message>
+        <source>P+:</source>
+        <translation>P+:</translation>
+    </message>
+    <message>
+        <source>PGND:</source>
+        <translation>PGND:</translation>
+    </message>
+    <message>
+        <source>Włącz/wyłącz:</source>
+        <translation>On/off:</translation>
+    </message>
+    <message>
+        <source>  Obciążenie:</source>
+        <translation>  Load:</translation>
+    </message>
+    <message>
+        <source>  Pojemność:</source>
+        <translation>  Capacitance:</translation>
+    </message>
+    <message>
+        <source>Doziemienie[L+,P+]:</source>
+        <translation>Earth fault[L+,P+]:</translation>
+    </message>
+    <message>
+        <source>Doziemienie[L-,P-]:</source>
+        <translation>Earth fault[L-,P-]:</translation>
+    </message>
+    <message>
+        <source>Napięcie linii:</source>
+        <translation>Line voltage:</translation>
+    </message>
+    <message>
+        <source>Stan wyjść linii:</source>
+        <translation>Line outputs:</translation>
+    </message>
+    <message>
+        <source>Stan wyjść pętli:</source>
+        <translation>Loop outputs:</translation>
+    </message>
+    <message>
+        <source>Ciągłość linii/pętli:</source>
+        <translation>Line/loop continuity:</translation>
+    </message>
+    <message>
+        <source>Załączenie pętli:</source>
+        <translation>Loop switched on:</translation>
+    </message>
+    <message>
+        <source>Brak odpowiedzi!</source>
+        <translation>No answer!</translation>
+    </message>
+    <message>
+        <source>KORVO 7000</source>
+        <translation>KORVO 7000</translation>
+    </message>
+    <message>
+        <source>KORVO 8000</source>
+        <translation>KORVO 8000</translation>
+    </message>
+    <message>
+        <source>Promieniowa</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Pętlowa</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>50 mA</source>
+        <translation>50 mA</translation>
+    </message>
+    <message>
+        <source>20 mA</source>
+        <translation>20 mA</translation>
+    </message>
+    <message>
+        <source>Odwrócony</source>
+        <translation>Reversed</translation>
+    </message>
+    <message>
+        <source>Normalny</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Od strony linii</source>
+        <translation>From the line side</translation>
+    </message>
+    <message>
+        <source>Od strony pętli</source>
+        <translation>From the loop side</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>I=4mA</source>
+        <translation>I=4mA</translation>
+    </message>
+    <message>
+        <source>I=8mA</source>
+        <translation>I=8mA</translation>
+    </message>
+    <message>
+        <source>I=16mA</source>
+        <translation>I=16mA</translation>
+    </message>
+    <message>
+        <source>I=24mA</source>
+        <translation>I=24mA</translation>
+    </message>
+    <message>
+        <source>I=32mA</source>
+        <translation>I=32mA</translation>
+    </message>
+    <message>
+        <source>I=40mA</source>
+        <translation>I=40mA</translation>
+    </message>
+    <message>
+        <source>I=48mA</source>
+        <translation>I=48mA</translation>
+    </message>
+    <message>
+        <source>I=60mA</source>
+        <translation>I=60mA</translation>
+    </message>
+    <message>
+        <source>C=200uF</source>
+        <translation>C=200uF</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>27 V</source>
+        <translation>27 V</translation>
+    </message>
+    <message>
+        <source>&lt; 26 V</source>
+        <translation>&lt; 26 V</translation>
+    </message>
+    <message>
+        <source>&gt; 28 V</source>
+        <translation>&gt; 28 V</translation>
+    </message>
+    <message>
+        <source>Brak napięcia</source>
+        <translation>No voltage</translation>
+    </message>
+    <message>
+        <source>Zwarcie linii</source>
+        <translation>Line short circuit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zwarcie pętli</source>
+        <translation>Loop short circuit</translation>
+    </message>
+    <message>
+        <source>- </source>
+        <translation>- </translation>
+    </message>
+    <message>
+        <source>Przerwa</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>Par.(RC) za wysoki</source>
+        <translation>RC parameter too high</translation>
+    </message>
+    <message>
+        <source>Auto odbiór:</source>
+        <translation>Auto receive:</translation>
+    </message>
+    <message>
+        <source>Nasłuch linii:</source>
+        <translation>Line listening:</translation>
+    </message>
+    <message>
+        <source>Nasłuch pętli:</source>
+        <translation>Loop listening:</translation>
+    </message>
+    <message>
+        <source> Nr</source>
+        <translation> Nr</translation>
+    </message>
+    <message>
+        <source> O.</source>
+        <translation> O.</translation>
+    </message>
+    <message>
+        <source>  </source>
+        <translation>  </translation>
+    </message>
+    <message>
+        <source>  Typ </source>
+        <translation>  Type </translation>
+    </message>
+    <message>
+        <source>Numer fabryczny</source>
+        <translation>Factory number</translation>
+    </message>
+    <message>
+        <source> A </source>
+        <translation> A </translation>
+    </message>
+    <message>
+        <source> U </source>
+        <translation> U </translation>
+    </message>
+    <message>
+        <source>IZ </source>
+        <translation>IZ </translation>
+    </message>
+    <message>
+        <source> S </source>
+        <translation> S </translation>
+    </message>
+    <message>
+        <source> H </source>
+        <translation> H </translation>
+    </message>
 </context>
 <context>
     <name>WidgetLogAuto</name>
