@@ -11,6 +11,9 @@
 #include "app/mainwindow.h"
 #include "app/plikiustawien.h"
 #include "app/ustawieniaprogramu.h"
+#include "link/bufory.h"
+#include "link/funkcja.h"
+#include "link/modulcentrali.h"
 #include "windows/widoklogu.h"
 
 #include <QApplication>
@@ -49,6 +52,17 @@ inline void sprzatnijOkna()
     for (QWidget* w : QApplication::topLevelWidgets())
         w->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The line status panel arms commands of its own from the start-up refresh
+// on (the tester's polling mode, the status and listening requests), and the
+// worker may have queued them already. A test that drives the engine by hand
+// drops them, under the engine lock, to start from an idle link.
+inline void odrzucOczekujace(ModulCentrali* modul, BuforRamek* nadawczy)
+{
+    for (int i = 0; i < modul->liczbaFunkcji(); ++i)
+        modul->funkcja(i)->daneRamki()->ustawDoWyslania(false);
+    nadawczy->wyczysc();
 }
 
 // The directory whose "translations" subdirectory the build fills.

@@ -105,21 +105,33 @@ void TestLacze::zapytanieOStatusCo3Sekundy()
     tester().sim.ustawZajety(1);
     QVERIFY(uruchomPrzezDialogPortu());
     SymulatorTestera& sim = tester().sim;
-    QTRY_VERIFY_WITH_TIMEOUT(sim.odebrane().size() >= 3, 12000);
+    // The line panel's own commands (the tester's polling mode, the
+    // listening answer) go between the status requests.
+    auto zapytania = [&sim] {
+        QVector<int> i;
+        for (int k = 0; k < sim.odebrane().size(); ++k) {
+            if (sim.odebrane().at(k).dane == QByteArray::fromHex("302100"))
+                i << k;
+        }
+        return i;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(zapytania().size() >= 3, 12000);
 
-    const RamkaSymulatora& pierwsza = sim.odebrane().at(0);
+    const QVector<int> numery = zapytania();
     for (int i = 0; i < 3; ++i) {
-        const RamkaSymulatora& r = sim.odebrane().at(i);
+        const RamkaSymulatora& r = sim.odebrane().at(numery.at(i));
         QCOMPARE(r.nadawca, adresProgramu);
         QCOMPARE(r.odbiorca, 0x01451001u);
         QCOMPARE(r.sterowanie, quint8(0x10));
-        QCOMPARE(r.dane, QByteArray::fromHex("302100"));
-        QCOMPARE(r.sekwencja, quint8(pierwsza.sekwencja + i));
         if (i > 0) {
-            const qint64 odstep = tester().czasy.at(i) - tester().czasy.at(i - 1);
+            QVERIFY(r.sekwencja != sim.odebrane().at(numery.at(i - 1)).sekwencja);
+            const qint64 odstep = tester().czasy.at(numery.at(i)) - tester().czasy.at(numery.at(i - 1));
             QVERIFY2(odstep > 2700 && odstep < 3400, qPrintable(QString::number(odstep)));
         }
     }
+    // Every frame carries the next sequence number.
+    for (int k = 1; k < sim.odebrane().size(); ++k)
+        QCOMPARE(sim.odebrane().at(k).sekwencja, quint8(sim.odebrane().at(k - 1).sekwencja + 1));
     // The answers reached the tester module.
     ModulCentrali* m = m_okno->biezacyModul();
     BlokadaSilnika blokada;
@@ -162,7 +174,21 @@ void TestLacze::znieksztalconyBajt()
 {
     QVERIFY(uruchomPrzezDialogPortu());
     QTRY_VERIFY(m_okno->timerOdbioru.isActive());
-    QTest::qWait(100);
+    // The byte must come between frames: the line panel sends the tester
+    // its polling mode until a status reports it, and once the last of
+    // those is answered the link is quiet until the next status request.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [this] {
+            BlokadaSilnika blokada;
+            ModulCentrali* m = m_okno->biezacyModul();
+            for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+                if (m->funkcja(i)->daneRamki()->doWyslania())
+                    return false;
+            }
+            const IndeksyPierscienia& nadawane = m_okno->buforNadawczy->indeksy();
+            return m->status()->bajty[18] == 9 && nadawane.odczyt() == nadawane.zapis() && m_okno->flagaOdebrane == 1;
+        }(),
+        8000);
     tester().sim.wyslijBajt(0x55);
     QTRY_COMPARE(bledy(), QStringList{QStringLiteral("Error nr 1, ilość: 1, ileRamka: 1 ")});
 }

@@ -354,8 +354,18 @@ void TestMainWindow::restart()
     QCOMPARE(int(m->numer()), 1);
     QCOMPARE(int(m->wersjaOprogramowania()), 0);
     QCOMPARE(okno->liczbaAktywnych, 1);
-    QCOMPARE(okno->buforNadawczy->indeksy().zapis(), 0);
-    QCOMPARE(okno->buforOdbiorczy->indeksy().zapis(), 0);
+    {
+        // New rings: the old frames are gone. The transmit ring may already
+        // hold what the new line panel sent from its first refresh.
+        BlokadaSilnika blokada;
+        quint8 ramka[BuforRamek::rozmiarSlotu + 1];
+        quint8 dane[BuforRamek::rozmiarSlotu + 1];
+        int n = 0;
+        int m = 0;
+        while (okno->buforNadawczy->pobierzWysylana(ramka, &n, dane, &m) != 0)
+            QVERIFY(!(m == 3 && dane[0] == 1 && dane[1] == 2 && dane[2] == 3));
+        QCOMPARE(okno->buforOdbiorczy->indeksy().zapis(), 0);
+    }
     QVERIFY(!okno->kodeki[0]->czyRamkaGotowa());
     QVERIFY(okno->isMaximized());
     QTRY_VERIFY(okno->oknoKonfig && wUkladzie(okno->oknoKonfig));
@@ -746,6 +756,9 @@ void TestMainWindow::blokadaNarzedziIOknoZajetosci()
         okno->odswiezWszystko();
         QCOMPARE(okno->oknoLinia->findChildren<DialogZajety*>().size(), 1);
         okno->stan.zadanieOknaZajetosci = 0;
+        // The line panel writes the flag from the tester's status on every
+        // refresh; the tester reports itself busy when the dialog closes.
+        okno->stan.testerZajety = 1;
 
         if (zatwierdz) {
             zajety->accept();

@@ -130,6 +130,9 @@ void TestSilnik::init()
     m_okno->watek->zatrzymaj();
     m_okno->watek->wait();
     m_okno->timerOdswiezania.stop();
+    odrzucOczekujace(m_okno->biezacyModul(), m_okno->buforNadawczy);
+    // Frames queued by the worker took sequence numbers: the tests count from 1.
+    m_okno->sekwencje[0] = 0;
     m_pty = std::make_unique<KoniecPty>();
     QVERIFY(!m_pty->nazwa().isEmpty());
     QSerialPort* port = m_okno->portLacza();

@@ -11,6 +11,7 @@
 #include "app/pomocnicyokna.h"
 #include "app/realtime.h"
 #include "link/bufory.h"
+#include "link/danetestera.h"
 #include "link/funkcja.h"
 #include "link/konwersje.h"
 #include "link/modulcentrali.h"
@@ -98,10 +99,26 @@ void TestLogiLacza::uruchom()
     m_okno->timerNadawania.stop();
     m_okno->timerOdbioru.stop();
     m_okno->timerOdswiezania.stop();
+    // The line panel sends the tester its polling mode until a status
+    // reports it, and answers the tester's first requests; a tester in that
+    // mode leaves the link to the test. What the panel armed meanwhile is
+    // dropped.
+    QByteArray status(33, '\0');
+    status[0] = '1';
+    status[1] = char(0x21);
+    status[31] = 9;
+    odbierz(status);
+    m_okno->onTimerTick_2();
+    odswiez();
+    {
+        BlokadaSilnika blokada;
+        odrzucOczekujace(m_okno->biezacyModul(), m_okno->buforNadawczy);
+    }
     // Whatever the start-up sent is logged already.
     odswiez();
     BlokadaSilnika blokada;
     m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetDane")->wyczysc();
+    m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetRamka")->wyczysc();
 }
 
 Funkcja* TestLogiLacza::funkcjaRodzaju(int rodzaj) const
@@ -158,13 +175,20 @@ void TestLogiLacza::kazdaWyslanaRamkaWKolejnosci()
         int m = 0;
         BlokadaSilnika blokada;
         QVERIFY(m_okno->buforNadawczy->pobierzWysylana(ramka, &n, dane, &m) != 0);
-        const int numer = i + 1;
-        oczekiwaneDane << QStringLiteral("%1").arg(numer, 5).leftJustified(10) + tekstHex(dane, m);
-        oczekiwaneRamki << QStringLiteral("%1").arg(numer, 5).leftJustified(10) + tekstHex(ramka, n);
+        oczekiwaneDane << tekstHex(dane, m);
+        oczekiwaneRamki << tekstHex(ramka, n);
     }
     odswiez();
     auto* dane = m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetDane");
     auto* ramki = m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetRamka");
+    // Numbered on from the frames the start-up sent before the log was cleared.
+    QVERIFY(dane->liczba() > 0);
+    const int pierwszy = dane->tekst(0).left(10).trimmed().toInt();
+    for (int i = 0; i < 4; ++i) {
+        const QString numer = QStringLiteral("%1").arg(pierwszy + i, 5).leftJustified(10);
+        oczekiwaneDane[i].prepend(numer);
+        oczekiwaneRamki[i].prepend(numer);
+    }
     QCOMPARE(dane->wszystkie(), oczekiwaneDane);
     QCOMPARE(ramki->wszystkie(), oczekiwaneRamki);
     QVERIFY(dane->wszystkie().at(0).endsWith(QStringLiteral("41 37 01 ")));
@@ -255,9 +279,30 @@ void TestLogiLacza::programZTesteremPrzezPty()
     Funkcja* status = funkcjaRodzaju(6);
     QVERIFY(status);
 
+    // The line panel sends the tester its polling mode until a status
+    // reports it; then the link carries only the periodic status request,
+    // which stays off while the frames below are counted.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [this] {
+            BlokadaSilnika blokada;
+            return m_okno->biezacyModul()->status()->bajty[18] == 9;
+        }(),
+        8000);
+    m_okno->timerOdswiezania.stop();
+    {
+        BlokadaSilnika blokada;
+        status->ustawPowtarzanie(false, 0);
+    }
+    QTRY_VERIFY([this] {
+        BlokadaSilnika blokada;
+        return m_okno->flagaOdebrane == 1 && m_okno->buforNadawczy->indeksy().odczyt() == m_okno->buforNadawczy->indeksy().zapis();
+    }());
+    QTRY_COMPARE(m_okno->biezacyModul()->zapisOdebranych()->ramka(),
+                 hex(symulator::zbudujRamke(symulator::rozetnijRamki(strona.wyslane).last())));
+    const int wczesniejsze = symulator::rozetnijRamki(strona.wyslane).size();
+
     // Several commands, each answered, and then three frames of the tester's
     // own, all between two refreshes of the logs.
-    m_okno->timerOdswiezania.stop();
     for (int i = 0; i < 4; ++i) {
         const int przed = strona.sim.odebrane().size();
         {
@@ -274,7 +319,7 @@ void TestLogiLacza::programZTesteremPrzezPty()
     strona.sim.wyslijZapytanie(0x22);
     // Written at once: wait until the dispatch has handed the last one over.
     const QVector<symulator::RamkaSymulatora> ramkiTestera = symulator::rozetnijRamki(strona.wyslane);
-    QCOMPARE(ramkiTestera.size(), 7);
+    QCOMPARE(ramkiTestera.size(), wczesniejsze + 7);
     QTRY_COMPARE(m_okno->biezacyModul()->zapisOdebranych()->ramka(), hex(symulator::zbudujRamke(ramkiTestera.last())));
     m_okno->timerOdswiezania.start();
 

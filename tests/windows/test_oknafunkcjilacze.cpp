@@ -6,6 +6,10 @@
 
 #include "app/mainwindow.h"
 
+#include "app/blokadasilnika.h"
+#include "link/danetestera.h"
+#include "link/modulcentrali.h"
+
 #include "app/narzedzia.h"
 #include "app/pomocnicyokna.h"
 #include "line/widgetautokonfiguracja.h"
@@ -34,6 +38,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using symulator::RamkaSymulatora;
@@ -42,6 +48,16 @@ namespace {
 
 // The periodic status request, sent all the time in the background.
 const QByteArray zapytanieOStatus = QByteArray::fromHex("302100");
+
+// What the line status panel sends on its own: the status request, the
+// tester's automatic modes (polling until a status reports it), the answer
+// to the tester's listening request.
+bool ramkaPaneluLinii(const QByteArray& dane)
+{
+    static const QByteArray wlasne[] = {zapytanieOStatus, QByteArray::fromHex("312309"), QByteArray::fromHex("31230a"),
+                                        QByteArray::fromHex("302200")};
+    return std::find(std::begin(wlasne), std::end(wlasne), dane) != std::end(wlasne);
+}
 
 QString powtorz(const QString& grupa, int n)
 {
@@ -162,6 +178,14 @@ void TestOknaFunkcjiLacze::initTestCase()
     // The link runs: the first status request is answered.
     QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
     QCOMPARE(m_lacze->strona.sim.odebrane().at(0).dane, zapytanieOStatus);
+    // The line panel sends the tester its polling mode until a status
+    // reports it; after that the link is the user's.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [this] {
+            BlokadaSilnika blokada;
+            return m_okno->biezacyModul()->status()->bajty[18] == 9;
+        }(),
+        8000);
 }
 
 void TestOknaFunkcjiLacze::cleanupTestCase()
@@ -179,7 +203,7 @@ QByteArray TestOknaFunkcjiLacze::nastepnaRamka(int ms)
         [&] {
             while (m_przeczytane < odebrane.size()) {
                 const RamkaSymulatora& r = odebrane.at(m_przeczytane++);
-                if (r.dane != zapytanieOStatus) {
+                if (!ramkaPaneluLinii(r.dane)) {
                     dane = r.dane;
                     return true;
                 }
@@ -194,13 +218,23 @@ QByteArray TestOknaFunkcjiLacze::nastepnaRamka(int ms)
 // while it still awaits the reply to the last one, as a user's click may
 // when it meets the periodic status request. So before each command of the
 // test: every reply the tester wrote has reached the program (the
-// received-frames log shows it), and the next status request is more than a
-// second away.
+// received-frames log shows it), the line panel has sent what it sends in
+// answer (a status request one refresh after the tester acknowledged a
+// configuration), and the next status request is more than a second away.
 void TestOknaFunkcjiLacze::czekajNaWolneLacze()
 {
     StronaTestera& s = m_lacze->strona;
     auto wszystkieOdebrane = [&] { return m_odebrane->liczba() == symulator::rozetnijRamki(s.wyslane).size(); };
     QTRY_VERIFY(wszystkieOdebrane());
+    // The tester's last frames acknowledge a configuration (its answer and
+    // the status that follows it): the panel's status request and its answer
+    // are still to come.
+    const QVector<symulator::RamkaSymulatora> odTestera = symulator::rozetnijRamki(s.wyslane);
+    const int n = odTestera.size();
+    if (n >= 2 && odTestera.at(n - 2).dane == QByteArray::fromHex("3120") && odTestera.at(n - 1).dane.startsWith("1\x21")) {
+        QTRY_VERIFY(symulator::rozetnijRamki(s.wyslane).size() > n);
+        QTRY_VERIFY(wszystkieOdebrane());
+    }
     const QVector<qint64> zapytania = czasyRamek(zapytanieOStatus, 0);
     if (!zapytania.isEmpty() && s.teraz() - zapytania.last() > 1500) {
         QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(zapytanieOStatus, 0).size() > zapytania.size(), 5000);
