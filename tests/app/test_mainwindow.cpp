@@ -770,6 +770,7 @@ void TestMainWindow::blokadaNarzedziIOknoZajetosci()
             QVERIFY(reset);
             reset->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
             okno->odswiezWszystko();
+            okno->stan.testerZajety = 1;
             okno->biezacyModul()->ustawZresetowany(1);
             QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick"));
         }
