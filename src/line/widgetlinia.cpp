@@ -9,6 +9,7 @@
 #include "link/elementlinii.h"
 #include "link/funkcja.h"
 #include "link/modulcentrali.h"
+#include "link/operacje.h"
 #include "link/typyelementow.h"
 
 #include <QColor>
@@ -21,19 +22,23 @@
 
 namespace {
 
+constexpr int typTestera = 69;
+// The tester's commands the panel sends, by kind: the status request, the
+// listening request, the operations (among them the automatic modes), the
+// clearing of the line's alarms.
+constexpr int rodzajZapytaniaStatusu = 6;
+constexpr int rodzajZapytaniaNasluchu = 10;
+constexpr int rodzajOperacji = 14;
+constexpr int rodzajKasowania = 18;
+
 // The tester's automatic modes: it polls the line's elements for their
-// state (9), or leaves the line alone while an operation of ours runs (10).
-constexpr int trybOdpytywania = 9;
-constexpr int trybBezOdpytywania = 10;
+// state, or leaves the line alone while an operation of ours runs.
+constexpr int trybOdpytywania = OperacjaTrybZOdpytywaniem;
+constexpr int trybBezOdpytywania = OperacjaTrybBezOdpytywania;
 
 // Status bytes the panel reads beyond the line configuration.
 constexpr int bajtTrybu = 18;
 constexpr int bajtZajetosci = 19;
-
-// Operations during which the tester opens the loop on purpose: an
-// autoconfiguration and a topology read.
-constexpr int operacjaAutokonfiguracji = 8;
-constexpr int operacjaOdczytuTopologii = 13;
 
 // More than 100 ticks of 50 ms without any frame: the link counts as lost.
 constexpr int taktyUtratyLacza = 101;
@@ -157,24 +162,23 @@ void WidgetLinia::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan, bool 
         this->modul = modul;
         // The rows shown belong to the last module's list.
         nowaLista = true;
-        for (int i = 0; i < modul->liczbaFunkcji(); ++i) {
-            if (modul->typ() != 69)
-                break;
+        const int liczba = modul->typ() == typTestera ? modul->liczbaFunkcji() : 0;
+        for (int i = 0; i < liczba; ++i) {
             Funkcja* f = modul->funkcja(i);
             switch (f->rodzaj()) {
-            case 6:
+            case rodzajZapytaniaStatusu:
                 funkcjaZapytanieStatusu = f;
                 break;
-            case 10:
+            case rodzajZapytaniaNasluchu:
                 funkcjaZapytanieNasluchu = f;
                 break;
-            case 14:
+            case rodzajOperacji:
                 if (f->parametr() == trybOdpytywania)
                     funkcjaOdpytywanie = f;
                 else if (f->parametr() == trybBezOdpytywania)
                     funkcjaBezOdpytywania = f;
                 break;
-            case 18:
+            case rodzajKasowania:
                 funkcjaKasowanie = f;
                 break;
             default:
@@ -391,7 +395,7 @@ QStandardItemModel* WidgetLinia::modelLinii()
     } else if (b[16] == 0) {
         w[17] = {tr("OK"), czarny};
     } else if (b[16] == 1) {
-        const bool spodziewana = b[bajtTrybu] == operacjaAutokonfiguracji || b[bajtTrybu] == operacjaOdczytuTopologii;
+        const bool spodziewana = b[bajtTrybu] == OperacjaAutokonfiguracja || b[bajtTrybu] == OperacjaOdczytTopologii;
         w[17] = {tr("Przerwa"), spodziewana ? czarny : czerwony};
     } else if (b[16] == 2) {
         w[17] = {tr("Par.(RC) za wysoki"), bursztynowy};

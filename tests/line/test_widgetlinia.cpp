@@ -154,6 +154,19 @@ public:
     // An autoconfiguration of the simulated line; its end copies the line
     // into the module's current list.
     void autokonfiguracja() { rozkaz(QByteArray::fromHex("312308")); }
+    // Connected, the line read, and the panel updated once.
+    void zLinia()
+    {
+        polacz();
+        autokonfiguracja();
+        odswiez();
+    }
+    // An element's state changes on the polling tester, which reports it.
+    void stanElementu(int indeks, quint8 stan1, quint8 stan2 = 0)
+    {
+        sim.ustawStanElementu(indeks, stan1, stan2);
+        podajWyjscie();
+    }
 
     QTableView* widok(const char* nazwa) const { return okno.findChild<QTableView*>(QLatin1String(nazwa)); }
     QVariant dane(const char* nazwa, int w, int k, int rola = Qt::DisplayRole) const
@@ -671,15 +684,12 @@ void TestWidgetLinia::listaElementow()
 // alarm, fault, isolator, service and halotron; the alarm row follows.
 void TestWidgetLinia::stanyElementow()
 {
-    s->polacz();
-    s->autokonfiguracja();
-    s->odswiez();
+    s->zLinia();
     s->sprawdzajModele();
 
     // The detector in alarm, the sounder's isolator open.
-    s->sim.ustawStanElementu(0, 0x80);
-    s->sim.ustawStanElementu(2, 0x00, 0x40);
-    s->podajWyjscie();
+    s->stanElementu(0, 0x80);
+    s->stanElementu(2, 0x00, 0x40);
     s->odswiez();
     QVERIFY(tenSamObraz(s->ikona("tableView", 0, 5), ikonaStanuLinii(1)));
     QVERIFY(tenSamObraz(s->ikona("tableView", 2, 7), ikonaStanuLinii(3)));
@@ -702,9 +712,8 @@ void TestWidgetLinia::stanyElementow()
     }
 
     // No element in alarm any more: the next state change clears the row.
-    s->sim.ustawStanElementu(0, 0x00);
-    s->sim.ustawStanElementu(2, 0x00, 0x00);
-    s->podajWyjscie();
+    s->stanElementu(0, 0x00);
+    s->stanElementu(2, 0x00, 0x00);
     s->odswiez();
     QVERIFY(tenSamObraz(s->ikona("tableView", 0, 5), ikonaStanuLinii(0)));
     QVERIFY(tenSamObraz(s->ikona("tableView", 2, 7), ikonaStanuLinii(0)));
@@ -727,12 +736,9 @@ void TestWidgetLinia::numerOdgalezienia()
     QFETCH(QString, tekst);
 
     s->sim.ustawLinie({elementSymulowany(3, 1, quint8(nrOdg))});
-    s->polacz();
-    s->autokonfiguracja();
-    s->odswiez();
+    s->zLinia();
     QCOMPARE(s->tekst("tableView", 0, 1), QStringLiteral(" - "));
-    s->sim.ustawStanElementu(0, 0x01);
-    s->podajWyjscie();
+    s->stanElementu(0, 0x01);
     s->odswiez();
     QCOMPARE(s->tekst("tableView", 0, 1), tekst);
 }
@@ -755,8 +761,7 @@ void TestWidgetLinia::lista250Elementow()
     QCOMPARE(s->tekst("tableView", 9, 0), QStringLiteral(" 10"));
     QCOMPARE(s->tekst("tableView", 249, 0), QStringLiteral("250"));
     QCOMPARE(s->tekst("tableView", 249, 4), numerFabrycznyTekst(s->kvt.listaLinii()->element(249)));
-    s->sim.ustawStanElementu(249, 0x80);
-    s->podajWyjscie();
+    s->stanElementu(249, 0x80);
     s->odswiez();
     QVERIFY(tenSamObraz(s->ikona("tableView", 249, 5), ikonaStanuLinii(1)));
     QVERIFY(tenSamObraz(s->ikona("tableView", 248, 5), ikonaStanuLinii(0)));
@@ -768,11 +773,8 @@ void TestWidgetLinia::lista250Elementow()
 // alarm back.
 void TestWidgetLinia::kasuj()
 {
-    s->polacz();
-    s->autokonfiguracja();
-    s->odswiez();
-    s->sim.ustawStanElementu(0, 0x80);
-    s->podajWyjscie();
+    s->zLinia();
+    s->stanElementu(0, 0x80);
     s->odswiez();
     s->wyslane();
     QVERIFY(tenSamObraz(s->ikona("tableViewAlarm", 0, 1), ikonaStanuLinii(1)));
@@ -790,8 +792,7 @@ void TestWidgetLinia::kasuj()
     s->okno.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
     QCOMPARE(s->wyslane(), QStringList{"31 43 00"});
 
-    s->sim.ustawStanElementu(1, 0x00, 0x01);
-    s->podajWyjscie();
+    s->stanElementu(1, 0x00, 0x01);
     s->odswiez();
     QVERIFY(tenSamObraz(s->ikona("tableViewAlarm", 0, 1), ikonaStanuLinii(1)));
 }
@@ -803,8 +804,7 @@ void TestWidgetLinia::listaIStanWJednymOdswiezeniu()
     s->polacz();
     s->odswiez();
     s->autokonfiguracja();
-    s->sim.ustawStanElementu(0, 0x80);
-    s->podajWyjscie();
+    s->stanElementu(0, 0x80);
     s->odswiez();
     QCOMPARE(s->widok("tableView")->model()->rowCount(), SymulatorTestera::liniaPrzykladowa().size());
     QVERIFY(tenSamObraz(s->ikona("tableView", 0, 5), ikonaStanuLinii(1)));
@@ -820,11 +820,8 @@ void TestWidgetLinia::przetlumaczenie()
     QTranslator angielski;
     QVERIFY(angielski.load(qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations/lumeno_en.qm")));
 
-    s->polacz();
-    s->autokonfiguracja();
-    s->odswiez();
-    s->sim.ustawStanElementu(0, 0x80);
-    s->podajWyjscie();
+    s->zLinia();
+    s->stanElementu(0, 0x80);
     s->odswiez();
 
     QCoreApplication::installTranslator(&angielski);
@@ -854,12 +851,9 @@ void TestWidgetLinia::przetlumaczenie()
 // touches only its row, and the list is rebuilt only when it changed.
 void TestWidgetLinia::odswiezenieBezZmianMilczy()
 {
-    s->polacz();
-    s->autokonfiguracja();
-    s->odswiez();
+    s->zLinia();
     // The first state change after a rebuild brings the branch numbers.
-    s->sim.ustawStanElementu(0, 0x01);
-    s->podajWyjscie();
+    s->stanElementu(0, 0x01);
     s->odswiez();
     s->odswiez();
     s->sprawdzajModele();
@@ -883,8 +877,7 @@ void TestWidgetLinia::odswiezenieBezZmianMilczy()
         QCOMPARE(sz.wiersze->count(), 0);
     }
 
-    s->sim.ustawStanElementu(4, 0x80);
-    s->podajWyjscie();
+    s->stanElementu(4, 0x80);
     s->odswiez();
     const Szpieg& elementy = szpiedzy.back();
     QCOMPARE(elementy.reset->count(), 0);
@@ -929,9 +922,7 @@ void TestWidgetLinia::modulBezTestera()
 // table's 250 entries stops at its end.
 void TestWidgetLinia::stanListyInnejNizZbudowana()
 {
-    s->polacz();
-    s->autokonfiguracja();
-    s->odswiez();
+    s->zLinia();
     s->sprawdzajModele();
     QCOMPARE(s->widok("tableView")->model()->rowCount(), 5);
 
@@ -944,8 +935,7 @@ void TestWidgetLinia::stanListyInnejNizZbudowana()
     drugie.polacz();
     drugie.autokonfiguracja();
     QVERIFY(drugie.kvt.zmianaListyLinii());
-    drugie.sim.ustawStanElementu(6, 0x80);
-    drugie.podajWyjscie();
+    drugie.stanElementu(6, 0x80);
     s->okno.odswiezZModulu(&drugie.kvt, &s->stan, false);
     QCOMPARE(s->widok("tableView")->model()->rowCount(), 7);
     QVERIFY(tenSamObraz(s->ikona("tableView", 6, 5), ikonaStanuLinii(1)));
@@ -976,9 +966,8 @@ void TestWidgetLinia::zrzut()
     s->autokonfiguracja();
     s->rozkaz(QByteArray::fromHex("3122010100"));
     s->odswiez(true);
-    s->sim.ustawStanElementu(0, 0x80);
-    s->sim.ustawStanElementu(2, 0x00, 0x40);
-    s->podajWyjscie();
+    s->stanElementu(0, 0x80);
+    s->stanElementu(2, 0x00, 0x40);
     s->odswiez(true);
     QVERIFY(QTest::qWaitForWindowExposed(&s->okno));
     ::zrzut(&s->okno, QStringLiteral("panel_linii"));
