@@ -118,12 +118,24 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
 
     // The page opens on the element's bytes from the autoconfiguration.
     // Opening it selects the element anew at the window's next update, which
-    // builds the page again: the user's settings go into that page.
+    // builds the page again.
     QTRY_VERIFY(m_testy->tabWidgetTrybPracy);
     QPointer<QTabWidget> pierwsza(m_testy->tabWidgetTrybPracy);
     strony->setCurrentIndex(1);
     QTRY_VERIFY(pierwsza.isNull() && m_testy->tabWidgetTrybPracy);
     QTRY_COMPARE(m_testy->labelAktualnyTrybWej[1]->text(), QStringLiteral("Aktualny tryb pracy (49)"));
+
+    // While the page is shown it reads the channels back, one read per
+    // answer. The answer to a read still under way when "Konfiguruj" is
+    // pressed is taken after the declaration has gone out, and when it comes
+    // with the declaration's acknowledgement it wins over it: the write then
+    // never starts. So the read-back is stopped first, by a moment on
+    // another page; coming back builds the page afresh once more.
+    strony->setCurrentIndex(0);
+    QTest::qWait(600);
+    QPointer<QTabWidget> druga(m_testy->tabWidgetTrybPracy);
+    strony->setCurrentIndex(1);
+    QTRY_VERIFY(druga.isNull() && m_testy->tabWidgetTrybPracy);
 
     // The user: input 1 supervisory NC, output 2 pulsed with times and
     // cycles, output 4 inactive.
@@ -147,33 +159,27 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     auto trybElementu = [&tester] { return QByteArray(reinterpret_cast<const char*>(tester.linia().at(1).tryb), 36); };
 
     // "Konfiguruj": the declaration, then one channel record per answer. The
-    // page keeps reading the channels back while it is open, and the answer
-    // to a read under way when the button is pressed can arrive together
-    // with the declaration's acknowledgement and win over it: the write then
-    // does not start (or, after a quiet line, is reported failed), and the
-    // user closes the window and writes again.
+    // window moves on when the line reports something; the detector's state,
+    // forwarded by the tester, does that here (without it each step waits
+    // for the window's 5 s of silence, and the write is called failed after
+    // 10 s).
     auto* konfiguruj = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_3"));
     const int od = tester.odebrane().size();
-    QPointer<DialogTrybPracy> dialog;
-    bool zapisane = false;
-    for (int proba = 0; proba < 3 && !zapisane; ++proba) {
-        konfiguruj->click();
-        dialog = m_testy->findChild<DialogTrybPracy*>();
-        QVERIFY(dialog);
-        QVERIFY(!konfiguruj->isEnabled());
-        auto* znak = dialog->findChild<QLabel*>(QStringLiteral("labelZnak"));
-        auto koniec = [&] {
-            return znak->text() == QStringLiteral("Zapisane!") || znak->text() == QStringLiteral("Błąd!");
-        };
-        (void)QTest::qWaitFor(koniec, 9000);
-        zapisane = znak->text() == QStringLiteral("Zapisane!");
-        auto* przyciski = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        przyciski->button(zapisane ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
-        QTRY_VERIFY(dialog.isNull());
-        QVERIFY(konfiguruj->isEnabled());
-    }
-    QVERIFY(zapisane);
+    konfiguruj->click();
+    QPointer<DialogTrybPracy> dialog = m_testy->findChild<DialogTrybPracy*>();
+    QVERIFY(dialog);
+    QVERIFY(!konfiguruj->isEnabled());
+    tester.wyslijStanElementu(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!odebrane(od, QByteArray::fromHex("3128")).isEmpty(), 3000);
+    QTest::qWait(300);
+    tester.wyslijStanElementu(0);
+    auto* znak = dialog->findChild<QLabel*>(QStringLiteral("labelZnak"));
+    QTRY_COMPARE_WITH_TIMEOUT(znak->text(), QStringLiteral("Zapisane!"), 5000);
     QCOMPARE(trybElementu().toHex(' '), oczekiwane.toHex(' '));
+    auto* przyciski = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    przyciski->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(konfiguruj->isEnabled());
 
     // The declaration carried the four records in front of the defaults.
     const QVector<QByteArray> deklaracje = odebrane(od, QByteArray::fromHex("3128"));
