@@ -62,23 +62,26 @@ public:
     QString nazwa() const { return m_nazwa; }
 
     void pisz(const QByteArray& b) { QVERIFY(::write(m_master, b.constData(), size_t(b.size())) == b.size()); }
-    // Everything that arrived until `ms` pass without a new byte.
+    // Everything that arrived until `ms` pass without a new byte. The bytes
+    // the port writes while the wait runs its events are read once more at
+    // the end: on a loaded machine that wait alone can outlast `ms`.
     QByteArray czytaj(int ms = 100)
     {
         QByteArray wynik;
         QElapsedTimer cisza;
         cisza.start();
-        while (cisza.elapsed() < ms) {
-            char bufor[4096];
+        char bufor[4096];
+        for (;;) {
             const ssize_t n = ::read(m_master, bufor, sizeof bufor);
             if (n > 0) {
                 wynik.append(bufor, int(n));
                 cisza.restart();
+            } else if (cisza.elapsed() >= ms) {
+                return wynik;
             } else {
                 QTest::qWait(5);
             }
         }
-        return wynik;
     }
 
 private:

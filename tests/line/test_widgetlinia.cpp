@@ -6,6 +6,7 @@
 
 #include "line/widgetlinia.h"
 
+#include "app/blokadasilnika.h"
 #include "app/narzedzia.h"
 #include "app/stanprogramu.h"
 #include "link/danetestera.h"
@@ -21,14 +22,17 @@
 #include <QAbstractItemModelTester>
 #include <QFrame>
 #include <QLabel>
+#include <QMutex>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QThread>
 #include <QTranslator>
 #include <QtTest>
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 using symulator::ElementSymulowany;
@@ -243,6 +247,7 @@ private slots:
     void numerOdgalezienia();
     void lista250Elementow();
     void kasuj();
+    void kasujPodBlokadaSilnika();
     void listaIStanWJednymOdswiezeniu();
     void przetlumaczenie();
     void odswiezenieBezZmianMilczy();
@@ -795,6 +800,33 @@ void TestWidgetLinia::kasuj()
     s->stanElementu(1, 0x00, 0x01);
     s->odswiez();
     QVERIFY(tenSamObraz(s->ikona("tableViewAlarm", 0, 1), ikonaStanuLinii(1)));
+}
+
+// The click comes outside the update, while the link engine's worker may
+// be framing the command objects under the engine lock: the slot waits for
+// it before it writes the clearing command.
+void TestWidgetLinia::kasujPodBlokadaSilnika()
+{
+    s->polacz();
+    s->wyslane();
+    QMutex silnik;
+    BlokadaSilnika::ustawMutex(&silnik);
+    std::atomic<int> etap{0};
+    QThread* robotnik = QThread::create([&etap, &silnik] {
+        silnik.lock();
+        etap = 1;
+        QThread::msleep(200);
+        etap = 2;
+        silnik.unlock();
+    });
+    robotnik->start();
+    QTRY_COMPARE(etap.load(), 1);
+    s->okno.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    QCOMPARE(etap.load(), 2);
+    robotnik->wait();
+    delete robotnik;
+    BlokadaSilnika::ustawMutex(nullptr);
+    QCOMPARE(s->wyslane(), QStringList{"31 43 00"});
 }
 
 // The list-changed and state-changed flags in one update: the rebuild first,
