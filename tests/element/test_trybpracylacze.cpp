@@ -31,8 +31,6 @@
 
 namespace {
 
-QString bladPrzestrzeni;
-
 // The VOM-8044 of the simulated line: type 70, production code 50.
 const QByteArray numerVom = QByteArray::fromHex("460132001002");
 
@@ -59,20 +57,16 @@ private:
 
 void TestTrybPracyLacze::initTestCase()
 {
-    QVERIFY2(bladPrzestrzeni.isEmpty(), qPrintable(bladPrzestrzeni));
     m_katalog = std::make_unique<KatalogRoboczy>();
     m_lacze = std::make_unique<lacze::ParaLacza>();
-    const QString blad = m_lacze->uruchom();
-    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    QCOMPARE(m_lacze->uruchom(), QString());
 
     UstawieniaProgramu u = ustawieniaDomyslne();
     u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
     QVERIFY(zapiszKonfiguracjeTestu(u));
     m_okno = std::make_unique<MainWindow>();
     m_okno->show();
-    przejdzDialogiStartu(m_okno.get());
-    if (QTest::currentTestFailed())
-        return;
+    QCOMPARE(przejdzStartZPortem(m_okno.get()), QString());
     m_testy = m_okno->findChild<WidgetTestyElementu*>();
     QVERIFY(m_testy);
     QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
@@ -81,6 +75,7 @@ void TestTrybPracyLacze::initTestCase()
 void TestTrybPracyLacze::cleanupTestCase()
 {
     m_okno.reset();
+    sprzatnijOkna();
     m_lacze.reset();
     m_katalog.reset();
 }
@@ -202,13 +197,6 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     QCOMPARE(m_testy->spinBoxLiczbaCykli[1]->value(), 4);
 }
 
-int main(int argc, char** argv)
-{
-    bladPrzestrzeni = lacze::prywatnaPrzestrzenMontowania();
-    QApplication aplikacja(argc, argv);
-    TestTrybPracyLacze test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+LACZE_TEST_MAIN(TestTrybPracyLacze)
 
 #include "test_trybpracylacze.moc"
