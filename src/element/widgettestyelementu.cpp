@@ -162,6 +162,10 @@ void WidgetTestyElementu::przetlumacz()
 
 void WidgetTestyElementu::wyczyscNumerElementu()
 {
+    // The main window clears the number when another window starts a tester
+    // operation and asks for its own automatic mode in the same refresh; the
+    // deselection that follows must not put polling back over that request.
+    trybPoWyborzeZachowany = 1;
     if (QTableWidgetItem* p = ui->tableWidgetNrFabryczny->item(0, 0))
         p->setData(Qt::DisplayRole, numerPusty);
     wybierzPonownie = 1;
@@ -205,6 +209,7 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         wybierzElement();
         // The selection rewrites the cell itself; that change is no new request.
         wybierzPonownie = 0;
+        trybPoWyborzeZachowany = 0;
     }
 
     if (element) {
@@ -385,7 +390,7 @@ void WidgetTestyElementu::ustawTrybAutomatyczny(int strona)
 {
     // The tester stops polling the line while the mode or the I/O page is
     // shown, so that the element's answers are not crowded out.
-    if (stanProgramu)
+    if (stanProgramu && !trybPoWyborzeZachowany)
         stanProgramu->trybAutomatyczny = (strona == StronaTrybu || strona == StronaWeWy) ? 10 : 9;
 }
 

@@ -487,6 +487,9 @@ private:
     // I/O page query: 0 wait, 1 status (0x80), 2 parameters (0xB0).
     qint32 krokWeWy = 0;
     quint8 wybierzPonownie = 0;
+    // Set by wyczyscNumerElementu until the deselection it causes has run:
+    // that deselection leaves the requested automatic mode alone.
+    quint8 trybPoWyborzeZachowany = 0;
     quint8 odswiezSuwaki = 0;
 
     Funkcja* funkcjeRozkazow[LiczbaRozkazow] = {};

@@ -30,6 +30,8 @@ private slots:
     void wyborNumeruSpozaLinii();
     void wyborBlednegoNumeru();
     void wyczyscNumerOdznaczaElement();
+    void wyczyscNumerZostawiaTrybInnegoOkna_data();
+    void wyczyscNumerZostawiaTrybInnegoOkna();
     void przetlumaczenie();
     void zrzutyEkranu();
 };
@@ -277,6 +279,40 @@ void TestTestyElementu::wyczyscNumerOdznaczaElement()
     QCOMPARE(typ->index(0, 0).data().toString(), QStringLiteral("  0"));
     s.odswiez();
     QVERIFY(!s.strony()->isItemEnabled(1));
+}
+
+void TestTestyElementu::wyczyscNumerZostawiaTrybInnegoOkna_data()
+{
+    QTest::addColumn<int>("strona");
+    QTest::newRow("strona stanu") << 0;
+    QTest::newRow("strona wejsc/wyjsc") << 2;
+}
+
+void TestTestyElementu::wyczyscNumerZostawiaTrybInnegoOkna()
+{
+    // The main window clears the number when another window (autoconfiguration,
+    // a line test) starts an operation and asks for polling off; the
+    // deselection this causes must not put polling back on.
+    QFETCH(int, strona);
+    Stanowisko s;
+    s.wczytajLinie();
+    s.odswiez();
+    s.wybierz(1);
+    s.strony()->setCurrentIndex(strona);
+    s.odswiez();
+    QCOMPARE(s.stan.trybAutomatyczny, strona == 0 ? 9 : 10);
+
+    s.stan.trybAutomatyczny = 10;
+    s.okno->wyczyscNumerElementu();
+    s.odswiez();
+    QCOMPARE(s.stan.trybAutomatyczny, 10);
+    s.odswiez();
+    QCOMPARE(s.stan.trybAutomatyczny, 10);
+
+    // The user's own choices still set the mode, after the page they left.
+    s.wpiszNumer(QStringLiteral("abc"));
+    s.odswiez();
+    QCOMPARE(s.stan.trybAutomatyczny, strona == 0 ? 9 : 10);
 }
 
 void TestTestyElementu::przetlumaczenie()
