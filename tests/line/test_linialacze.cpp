@@ -188,6 +188,8 @@ void TestLiniaLacze::autokonfiguracjaIElementy()
     DialogZajety* zajety = czekajNaOkno<DialogZajety>(m_program.get());
     QVERIFY(zajety);
     QTRY_VERIFY_WITH_TIMEOUT(dotarla(QByteArray::fromHex("31230801"), od), 3000);
+    // The read runs with polling off, as the window asked.
+    QTRY_VERIFY_WITH_TIMEOUT(dotarla(QByteArray::fromHex("31230a"), od), 3000);
 
     const auto linia = symulator::SymulatorTestera::liniaPrzykladowa();
     QTRY_COMPARE_WITH_TIMEOUT(lista->model()->rowCount(), linia.size(), 5000);
@@ -201,7 +203,7 @@ void TestLiniaLacze::autokonfiguracjaIElementy()
     QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 8000);
     QTest::mouseClick(ok, Qt::LeftButton);
     QTRY_COMPARE(ileWidocznych<DialogZajety>(m_program.get()), 0);
-    QCOMPARE(s.sim.tryb(), quint8(9));
+    QTRY_COMPARE_WITH_TIMEOUT(s.sim.tryb(), quint8(9), 3000);
 
     // The detector goes into alarm; the polling tester forwards it.
     s.sim.ustawStanElementu(0, 0x80);
