@@ -33,6 +33,9 @@ constexpr int taktyUtratyLacza = 101;
 constexpr quint32 taktyCiszyLinii = 199;
 // 52 silent updates of 100 ms: the sequencer goes on by itself.
 constexpr int cykleBezOdpowiedzi = 51;
+// 10 s of updates: as long as the tester's count of ticks without a line
+// frame runs before it stops.
+constexpr qint32 cykleCiszyZapisu = 100;
 constexpr int wierszeStanu = 17;
 constexpr int bajtyNaglowkaDeklaracji = 13;
 constexpr int bajtyDomyslneDeklaracji = 38;
@@ -205,6 +208,7 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         }
     }
 
+    bool odpowiedzDeklaracji = false;
     if (wybierzPonownie) {
         wybierzElement();
         // The selection rewrites the cell itself; that change is no new request.
@@ -270,8 +274,12 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         }
         // While the declaration has not gone out, the mode events wait in the module.
         if (modul && stanTrybu != 1) {
-            if (modul->potwierdzenieDeklaracji())
+            if (modul->potwierdzenieDeklaracji()) {
                 stanTrybu = 3;
+                // The tester's answer to the declaration is no line frame,
+                // yet it is the answer the first channel record waits for.
+                odpowiedzDeklaracji = stanKanalow.zakonczone == 0;
+            }
             if (modul->potwierdzenieTrybu()) {
                 stanKanalow.zwiekszLicznikZapisu();
                 if (stanKanalow.iloscKanalow > stanKanalow.kanalZapisu) {
@@ -284,12 +292,19 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
             }
             if (modul->typElementuWeWy() == typ) {
                 pokazTrybPracy(typ, element->daneTrybu());
-                if (stanKanalow.kanalOdczytu >= stanKanalow.iloscKanalow) {
-                    stanKanalow.kanalOdczytu = 0;
-                    stanKanalow.kanalZapisu = 0;
-                    stanKanalow.tekstTrybow.clear();
+                // While a write waits for its channels' acknowledgements, a
+                // read-back can only answer a read sent before "Konfiguruj":
+                // it is taken after the declaration went out, often together
+                // with the declaration's acknowledgement. Taking it as the cue
+                // to read on would drop the write and leave its dialog spinning.
+                if (stanKanalow.zakonczone) {
+                    if (stanKanalow.kanalOdczytu >= stanKanalow.iloscKanalow) {
+                        stanKanalow.kanalOdczytu = 0;
+                        stanKanalow.kanalZapisu = 0;
+                        stanKanalow.tekstTrybow.clear();
+                    }
+                    stanTrybu = 5;
                 }
-                stanTrybu = 5;
             }
         }
         if (modul && stronaWeWy && wyjsciaGotowe) {
@@ -308,11 +323,17 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
     pokazCzasy(RozkazDiodaZolta);
     ui->frame1->setEnabled(!brakLacza);
 
-    if (modul && modul->nowaRamkaLiniiElementu()) {
+    const bool nowaRamka = modul && modul->nowaRamkaLiniiElementu();
+    if (nowaRamka || odpowiedzDeklaracji) {
         brakOdpowiedzi = 0;
         licznikCiszy = 0;
+        ciszaZapisu = 0;
         obslugaRozkazow();
-    } else if (licznikCiszy++ == cykleBezOdpowiedzi) {
+        return;
+    }
+    if (ciszaZapisu < cykleCiszyZapisu)
+        ++ciszaZapisu;
+    if (licznikCiszy++ == cykleBezOdpowiedzi) {
         brakOdpowiedzi = 1;
         licznikCiszy = 0;
         obslugaRozkazow();
@@ -696,7 +717,10 @@ bool liniaMilczy(ModulCentrali* m)
 void WidgetTestyElementu::obsluzStroneTrybu()
 {
     const bool zapisTrwa = wylaczonyPrzezOkno(ui->pushButtonWyslij_3);
-    if (liniaMilczy(modul) && zapisTrwa)
+    // The line may have been quiet before "Konfiguruj", and the declaration
+    // waits for the answer of whatever went out before it: only silence
+    // while the write itself waits counts.
+    if (liniaMilczy(modul) && zapisTrwa && ciszaZapisu >= cykleCiszyZapisu)
         stanKanalow.blad = 1;
     auto czytajKanal = [this] {
         wyslijRozkaz(RozkazOdczytTrybu, quint8(stanKanalow.kanalOdczytu));
@@ -807,6 +831,7 @@ void WidgetTestyElementu::on_pushButtonWyslij_3_clicked()
     stanTrybu = 1;
     stanKanalow.zakonczone = 0;
     stanKanalow.blad = 0;
+    ciszaZapisu = 0;
     otworzDialogTrybu();
 }
 

@@ -41,8 +41,9 @@ class WidgetTestyElementu;
 // The window never talks to the link. It composes element commands into slot
 // 0 of the tester's command objects and arms them; it learns of answers from
 // the module's read-and-clear events and the element's new-data flag. One
-// command goes out per answer of the line (obslugaRozkazow), or one after 52
-// silent updates, so the element is never flooded.
+// command goes out per answer (obslugaRozkazow): a line frame, or the
+// tester's acknowledgement of the window's element declaration; or one after
+// 52 silent updates, so the element is never flooded.
 //
 // The main window owns the window and deletes it; it is never closed.
 class WidgetTestyElementu : public QWidget
@@ -472,6 +473,10 @@ private:
     qint32 licznikCiszy = 0;
     // The sequencer runs because the line stayed silent.
     quint8 brakOdpowiedzi = 0;
+    // Updates in a row without an answer since "Konfiguruj" or the mode
+    // write's last answer (a line frame or the declaration's acknowledgement),
+    // held at 100 (10 s).
+    qint32 ciszaZapisu = 0;
     // Mode page: 0 idle, 1 declaration requested, 3 write the next channel,
     // 5 read the next channel back.
     qint32 stanTrybu = 0;

@@ -8,6 +8,7 @@
 
 #include "app/stanprogramu.h"
 #include "element/widgettestyelementu.h"
+#include "link/danetestera.h"
 #include "link/elementlinii.h"
 #include "link/funkcja.h"
 #include "link/kvt.h"
@@ -140,21 +141,33 @@ struct Stanowisko
     QString slot0(int numer) const { return obiektRozkazu(modul, numer)->daneSlotu(0); }
     QByteArray dane(int numer) const { return bajtyDanych(obiektRozkazu(modul, numer)->daneRamki()); }
 
-    // What the link engine does for armed commands: takes the mark, sends
-    // the data to the tester and hands its replies to the module. Returns
-    // the data sent, empty when nothing was armed.
-    QByteArray przeslij()
+    // What the link engine does for armed commands: takes the mark and sends
+    // the data to the tester. The tester's replies are returned, still on
+    // their way: podaj() hands them to the module. `ostatnie` gets the data
+    // sent last, empty when nothing was armed.
+    QVector<QByteArray> wyslijBezOdpowiedzi(QByteArray* ostatnie = nullptr)
     {
-        QByteArray ostatnie;
+        QVector<QByteArray> odpowiedzi;
         for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
             DaneRamki* d = modul.funkcja(i)->daneRamki();
             if (!d->doWyslania())
                 continue;
             d->ustawDoWyslania(false);
-            ostatnie = bajtyDanych(d);
-            wyslane << ostatnie;
-            podaj(tester.odpowiedzNaDane(ostatnie));
+            const QByteArray b = bajtyDanych(d);
+            wyslane << b;
+            odpowiedzi += tester.odpowiedzNaDane(b);
+            if (ostatnie)
+                *ostatnie = b;
         }
+        return odpowiedzi;
+    }
+
+    // The armed commands sent and their replies handed to the module.
+    // Returns the data sent, empty when nothing was armed.
+    QByteArray przeslij()
+    {
+        QByteArray ostatnie;
+        podaj(wyslijBezOdpowiedzi(&ostatnie));
         return ostatnie;
     }
 
@@ -172,6 +185,45 @@ struct Stanowisko
     QByteArray runda()
     {
         const QByteArray b = przeslij();
+        odswiez();
+        return b;
+    }
+
+    // One answer of the line, as the link engine brings it: what the window
+    // armed goes to the simulated tester and its replies to the module; with
+    // nothing armed the window is left to its silence rule (52 updates).
+    // Returns the data sent.
+    QByteArray krok()
+    {
+        odswiez();
+        const QByteArray b = przeslij();
+        if (!b.isEmpty())
+            return b;
+        for (int i = 0; i < 52 && uzbrojone().isEmpty(); ++i)
+            odswiez();
+        return przeslij();
+    }
+
+    // The main window's two 50 ms ticks between two updates: the tester's
+    // count of ticks without a line frame goes up to its stop at 200, and a
+    // line frame puts it back to 0.
+    void takty()
+    {
+        StatusTestera* s = modul.status();
+        for (int i = 0; i < 2; ++i) {
+            if (modul.nowaRamkaLinii())
+                s->taktyBezRamkiLinii = 0;
+            else if (s->taktyBezRamkiLinii < 200)
+                ++s->taktyBezRamkiLinii;
+        }
+    }
+
+    // 100 ms of the running program: the link carries what is armed, the
+    // clock ticks, the window updates. Returns the data sent.
+    QByteArray okres()
+    {
+        const QByteArray b = przeslij();
+        takty();
         odswiez();
         return b;
     }

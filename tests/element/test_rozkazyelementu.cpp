@@ -18,7 +18,56 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace stanowisko;
+
+namespace {
+
+// What the user sees in the mode-write dialog after its next 500 ms check:
+// "label" and "labelZnak".
+QStringList widokDialogu(DialogTrybPracy* d)
+{
+    d->onTimerTick();
+    return {d->findChild<QLabel*>(QStringLiteral("label"))->text(),
+            d->findChild<QLabel*>(QStringLiteral("labelZnak"))->text()};
+}
+
+const QString tekstZapisu = QStringLiteral("Zapisywany tryb pracy.");
+const QStringList zapisane = {tekstZapisu, QStringLiteral("Zapisane!")};
+const QStringList bladZapisu = {QStringLiteral("Błąd zapisu!"), QStringLiteral("Błąd!")};
+
+// Mode channels of line element i: one byte for the DEX-7046 (0), four
+// channel records for the VOM-8044 (1).
+int kanalyElementu(int i)
+{
+    return i == 0 ? 1 : 4;
+}
+
+// The mode bytes the open page writes into line element i, as hex.
+QByteArray bajtyStrony(WidgetTestyElementu* o, int i)
+{
+    QString t;
+    for (int c = 0; c < kanalyElementu(i); ++c)
+        t += o->kodujTrybPracy(c, false);
+    return QByteArray::fromHex(t.toLatin1()).toHex(' ');
+}
+
+// The mode bytes line element i holds on the simulated line, as hex.
+QByteArray trybNaLinii(Stanowisko& s, int i)
+{
+    const int n = i == 0 ? 1 : 4 * 9;
+    return QByteArray(reinterpret_cast<const char*>(s.tester.linia()[i].tryb), n).toHex(' ');
+}
+
+// Someone set line element i otherwise than the page shows, at the element
+// itself, so that the write shows on the line.
+void przestawNaLinii(Stanowisko& s, int i)
+{
+    std::fill_n(s.tester.linia()[i].tryb, 4 * 9, quint8(0xFF));
+}
+
+} // namespace
 
 class TestRozkazyElementu : public QObject
 {
@@ -40,6 +89,10 @@ private slots:
     void odczytTrybuCzterechKanalow();
     void zapisTrybuPrzezTester();
     void zapisTrybuCiszaNaLinii();
+    void zapisZarazPoOdczycie_data();
+    void zapisZarazPoOdczycie();
+    void zapisPoCiszyNaLinii_data();
+    void zapisPoCiszyNaLinii();
     void potwierdzenieCzekaNaDeklaracje();
     void trybAutomatycznyWedlugStrony();
     void utrataLacza();
@@ -412,19 +465,19 @@ void TestRozkazyElementu::zapisTrybuPrzezTester()
     QVERIFY(!konfiguruj->isEnabled());
     QSignalSpy koniec(d, &QObject::destroyed);
 
-    // The declaration goes out at the next run; its acknowledgement is no
-    // line frame, so the channel follows on the silent cycles' run.
+    // The declaration goes out at the next run. Its acknowledgement is the
+    // tester's answer to it: the channel record follows at once, without
+    // waiting for the line's silence rule.
     s.rozbroj();
     s.ramkaLinii(0);
     s.odswiez();
     QCOMPARE(s.uzbrojone(), QVector<int>{18});
-    QVector<quint8> kody;
-    for (int i = 0; i < 200 && kody.size() < 3; ++i) {
-        const QByteArray b = s.runda();
-        if (b.size() > 9)
-            kody << quint8(b.at(b.at(1) == 0x28 ? 1 : 9));
-    }
-    QCOMPARE(kody, (QVector<quint8>{0x28, 0x87, 0x88}));
+    QCOMPARE(s.runda().left(2), QByteArray::fromHex("3128"));
+    QCOMPARE(s.uzbrojone(), QVector<int>{7});
+    // The element's acknowledgement of the last channel ends the write, and
+    // the read-back follows.
+    QCOMPARE(quint8(s.runda().at(9)), quint8(0x87));
+    QCOMPARE(s.uzbrojone(), QVector<int>{8});
 
     // The dialog says so at its next tick, and OK ends the write.
     auto* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
@@ -443,24 +496,131 @@ void TestRozkazyElementu::zapisTrybuCiszaNaLinii()
     s.otworz(0, 1);
     s.widget<QPushButton>("pushButtonWyslij_3")->click();
     auto* d = s.okno->findChild<DialogTrybPracy*>();
+    s.rozbroj();
     s.ramkaLinii(0);
     s.odswiez();
-    s.rozbroj();
-    // 10 s without a line frame: the next run marks the write failed.
-    s.modul.status()->taktyBezRamkiLinii = 200;
-    for (int i = 0; i < 52; ++i)
-        s.odswiez();
-    // A write in progress re-sends nothing on time-out.
-    QVERIFY(s.uzbrojone().isEmpty());
-    QTRY_COMPARE(d->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Błąd zapisu!"));
-    QCOMPARE(d->findChild<QLabel*>(QStringLiteral("labelZnak"))->text(), QStringLiteral("Błąd!"));
+    QCOMPARE(s.uzbrojone(), QVector<int>{18});
+    // From here on neither the tester nor the element answers. The silence
+    // rule runs the sequencer every 52 updates; the first run after 10 s of
+    // silence marks the write failed.
+    s.tester.ustawMilczenie(true);
+    const int wyslane = s.wyslane.size();
+    for (int i = 0; i < 103; ++i)
+        s.okres();
+    QCOMPARE(widokDialogu(d).first(), tekstZapisu);
+    s.okres();
+    QCOMPARE(widokDialogu(d), bladZapisu);
     QVERIFY(!d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+    // A write in progress re-sends nothing on time-out: the declaration was all.
+    s.przeslij();
+    QCOMPARE(s.wyslane.size(), wyslane + 1);
+    QVERIFY(s.wyslane.last().startsWith(QByteArray::fromHex("3128")));
     // Cancel ends it; the status request goes out whatever the outcome.
-    s.rozbroj();
     QSignalSpy koniec(d, &QObject::destroyed);
     d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     QTRY_COMPARE(koniec.count(), 1);
     QCOMPARE(s.uzbrojone(), QVector<int>{0});
+}
+
+void TestRozkazyElementu::zapisZarazPoOdczycie_data()
+{
+    QTest::addColumn<int>("i");
+    QTest::newRow("DEX-7046, one byte") << 0;
+    QTest::newRow("VOM-8044, four channels") << 1;
+}
+
+void TestRozkazyElementu::zapisZarazPoOdczycie()
+{
+    // "Konfiguruj" pressed while the answer to one of the page's reads is
+    // still on the line. That answer runs the sequencer, which sends the
+    // declaration; the read-back it reports is taken in the same update as
+    // the declaration's acknowledgement, and must not end the write.
+    QFETCH(int, i);
+    Stanowisko s;
+    s.otworz(i, 1);
+    const QByteArray strona = bajtyStrony(s.okno.get(), i);
+    przestawNaLinii(s, i);
+    s.ramkaLinii(i);
+    s.odswiez();
+    QCOMPARE(s.uzbrojone(), QVector<int>{8});
+    const QVector<QByteArray> odpowiedzOdczytu = s.wyslijBezOdpowiedzi();
+    QVERIFY(!odpowiedzOdczytu.isEmpty());
+
+    s.widget<QPushButton>("pushButtonWyslij_3")->click();
+    auto* d = s.okno->findChild<DialogTrybPracy*>();
+    QVERIFY(d);
+    s.podaj(odpowiedzOdczytu);
+    s.odswiez();
+    QCOMPARE(s.uzbrojone(), QVector<int>{18});
+    // The link is faster than the window's updates: the declaration goes
+    // out and is acknowledged before the next one.
+    s.runda();
+    for (int n = 0; n < 20 && trybNaLinii(s, i) != strona; ++n)
+        s.krok();
+    QCOMPARE(trybNaLinii(s, i), strona);
+    s.odswiez();
+    QCOMPARE(widokDialogu(d), zapisane);
+    // The page reads the element back again.
+    QCOMPARE(s.uzbrojone(), QVector<int>{8});
+    // After the declaration the channel records went out in order, one per
+    // answer, and nothing else.
+    int deklaracja = -1;
+    for (int n = 0; n < s.wyslane.size(); ++n) {
+        if (s.wyslane.at(n).startsWith(QByteArray::fromHex("3128")))
+            deklaracja = n;
+    }
+    const QVector<QByteArray> zapisy = s.wyslane.mid(deklaracja + 1);
+    QCOMPARE(zapisy.size(), kanalyElementu(i));
+    for (int c = 0; c < zapisy.size(); ++c) {
+        QCOMPARE(quint8(zapisy.at(c).at(9)), quint8(0x87));
+        if (kanalyElementu(i) > 1)
+            QCOMPARE(int(zapisy.at(c).at(10)), c);
+    }
+}
+
+void TestRozkazyElementu::zapisPoCiszyNaLinii_data()
+{
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("cisza"); // updates of 100 ms without a line frame before the click
+    QTest::newRow("DEX-7046, 4.5 s") << 0 << 45;
+    QTest::newRow("DEX-7046, 9 s") << 0 << 90;
+    QTest::newRow("VOM-8044, 4.5 s") << 1 << 45;
+    QTest::newRow("VOM-8044, 15 s") << 1 << 150;
+}
+
+void TestRozkazyElementu::zapisPoCiszyNaLinii()
+{
+    // The running program's timing: the line had been quiet for a while when
+    // the user pressed "Konfiguruj", and then answers every command. The
+    // write completes, so it must not be called failed.
+    QFETCH(int, i);
+    QFETCH(int, cisza);
+    Stanowisko s;
+    s.otworz(i, 1);
+    const QByteArray strona = bajtyStrony(s.okno.get(), i);
+    // The page reads the element back while it answers...
+    s.ramkaLinii(i);
+    for (int n = 0; n < 3; ++n)
+        s.okres();
+    // ...until it is out of reach for a while: its reads go unanswered.
+    s.tester.ustawMilczenie(true);
+    for (int n = 0; n < cisza; ++n)
+        s.okres();
+    s.tester.ustawMilczenie(false);
+    przestawNaLinii(s, i);
+
+    s.widget<QPushButton>("pushButtonWyslij_3")->click();
+    auto* d = s.okno->findChild<DialogTrybPracy*>();
+    QVERIFY(d);
+    int n = 0;
+    for (; n < 200 && trybNaLinii(s, i) != strona; ++n)
+        s.okres();
+    QCOMPARE(trybNaLinii(s, i), strona);
+    // Only the declaration waits for the silence rule, nothing else moving
+    // the window; the channel records follow its acknowledgement at once.
+    QVERIFY2(n < 60, qPrintable(QString::number(n)));
+    s.okres();
+    QCOMPARE(widokDialogu(d), zapisane);
 }
 
 void TestRozkazyElementu::potwierdzenieCzekaNaDeklaracje()

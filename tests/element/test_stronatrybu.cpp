@@ -179,19 +179,6 @@ private:
         return o->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_3"));
     }
 
-    // One answer of the line, as the link engine brings it: what the window
-    // armed goes to the simulated tester and its replies to the module; with
-    // nothing armed the window is left to its silence rule (52 updates).
-    static void krok(Stanowisko& s)
-    {
-        s.odswiez();
-        if (!s.przeslij().isEmpty())
-            return;
-        for (int i = 0; i < 52 && s.uzbrojone().isEmpty(); ++i)
-            s.odswiez();
-        s.przeslij();
-    }
-
     static bool stronaPusta(const WidgetTestyElementu* o)
     {
         return !o->ukladStronyTrybu && !o->labelAktualnyTryb && !o->comboBoxTrybPracy && !o->tabWidgetTrybPracy
@@ -1068,11 +1055,11 @@ void TestStronaTrybu::zapisTrybuDoElementu()
     s.rozbroj();
     konfiguruj(o)->click();
     for (int i = 0; i < 12 && s.tester.linia()[0].tryb[0] != 7; ++i)
-        krok(s);
+        s.krok();
     QCOMPARE(int(s.tester.linia()[0].tryb[0]), 7);
     // The read-back that follows shows the element's new byte; the choice stays.
     for (int i = 0; i < 4; ++i)
-        krok(s);
+        s.krok();
     QCOMPARE(o->labelAktualnyTryb->text(), QStringLiteral("Aktualny tryb pracy (07)"));
     QCOMPARE(o->comboBoxTrybPracy->currentText(), QStringLiteral("7"));
     bool deklaracja = false;
@@ -1112,7 +1099,7 @@ void TestStronaTrybu::zapisKanalowDoElementu()
         return QByteArray(reinterpret_cast<const char*>(s.tester.linia()[1].tryb), 36);
     };
     for (int i = 0; i < 30 && trybElementu() != cel; ++i)
-        krok(s);
+        s.krok();
     QCOMPARE(trybElementu().toHex(' '), cel.toHex(' '));
     // Output 0 keeps the element's "Czasowy"; bits 0-1 are never written.
     QCOMPARE(cel.left(3).toHex(' '), QByteArray("20 80 40"));
@@ -1120,7 +1107,7 @@ void TestStronaTrybu::zapisKanalowDoElementu()
     QCOMPARE(cel.mid(27, 2).toHex(' '), QByteArray("40 80"));
     // The channel-by-channel read-back rewrites every label.
     for (int i = 0; i < 10; ++i)
-        krok(s);
+        s.krok();
     QCOMPARE(o->labelAktualnyTrybWyj[1]->text(), QStringLiteral("Aktualny tryb pracy (70 00 00 06 92 5a 04)"));
     QCOMPARE(o->labelAktualnyTrybWej[0]->text(), QStringLiteral("Aktualny tryb pracy (20)"));
     QCOMPARE(o->labelAktualnyTrybWej[3]->text(), QStringLiteral("Aktualny tryb pracy (40)"));

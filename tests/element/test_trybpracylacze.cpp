@@ -1,9 +1,9 @@
 // The operating-mode page in the running program, against the simulated
 // tester over a real serial link (a socat pair found through the program's
 // own port dialog): a VOM-8044 picked by its number, its channel editors set
-// by the user, "Konfiguruj", and the element on the simulated line holding
-// exactly the channel records the page showed, read back into the page's
-// current-mode lines.
+// by the user, "Konfiguruj" right after one of the page's reads, and the
+// element on the simulated line holding exactly the channel records the page
+// showed, read back into the page's current-mode lines.
 
 #include "app/mainwindow.h"
 
@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -120,18 +121,6 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     QTRY_VERIFY(pierwsza.isNull() && m_testy->tabWidgetTrybPracy);
     QTRY_COMPARE(m_testy->labelAktualnyTrybWej[1]->text(), QStringLiteral("Aktualny tryb pracy (49)"));
 
-    // While the page is shown it reads the channels back, one read per
-    // answer. The answer to a read still under way when "Konfiguruj" is
-    // pressed is taken after the declaration has gone out, and when it comes
-    // with the declaration's acknowledgement it wins over it: the write then
-    // never starts. So the read-back is stopped first, by a moment on
-    // another page; coming back builds the page afresh once more.
-    strony->setCurrentIndex(0);
-    QTest::qWait(600);
-    QPointer<QTabWidget> druga(m_testy->tabWidgetTrybPracy);
-    strony->setCurrentIndex(1);
-    QTRY_VERIFY(druga.isNull() && m_testy->tabWidgetTrybPracy);
-
     // The user: input 1 supervisory NC, output 2 pulsed with times and
     // cycles, output 4 inactive.
     m_testy->comboBoxTrybPracyWej[0]->setCurrentIndex(1);
@@ -153,24 +142,55 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     QCOMPARE(oczekiwane.mid(29, 7).toHex(' '), QByteArray("80 00 00 00 00 00 00"));
     auto trybElementu = [&tester] { return QByteArray(reinterpret_cast<const char*>(tester.linia().at(1).tryb), 36); };
 
-    // "Konfiguruj": the declaration, then one channel record per answer. The
-    // window moves on when the line reports something; the detector's state,
-    // forwarded by the tester, does that here (without it each step waits
-    // for the window's 5 s of silence, and the write is called failed after
-    // 10 s).
+    // While the page is shown it reads the channels back, one read per
+    // answer. The user presses "Konfiguruj" right after a read went out, its
+    // answer still on the way: the declaration follows that answer, the
+    // first channel record the tester's acknowledgement of the declaration,
+    // and each further record the element's answer to the one before it.
     auto* konfiguruj = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_3"));
-    const int od = tester.odebrane().size();
-    konfiguruj->click();
+    const QByteArray odczyt = QByteArray::fromHex("3140c0") + numerVom + char(0x88);
+    int od = -1;
+    QMetaObject::Connection poOdczycie;
+    poOdczycie = connect(
+        &tester, &symulator::SymulatorTestera::wyjscieGotowe, this,
+        [&] {
+            const auto& ramki = tester.odebrane();
+            if (od >= 0 || ramki.isEmpty() || !ramki.last().dane.startsWith(odczyt))
+                return;
+            disconnect(poOdczycie);
+            od = ramki.size();
+            konfiguruj->click();
+        },
+        Qt::QueuedConnection);
+    const auto odlacz = qScopeGuard([&poOdczycie] { disconnect(poOdczycie); });
+    // Entering the page sets the read-back going, but with the tester no
+    // longer polling nothing comes from the line: the first read goes out
+    // on the window's 5 s of silence.
+    QTRY_VERIFY_WITH_TIMEOUT(od >= 0, 10000);
     QPointer<DialogTrybPracy> dialog = m_testy->findChild<DialogTrybPracy*>();
     QVERIFY(dialog);
     QVERIFY(!konfiguruj->isEnabled());
-    tester.wyslijStanElementu(0);
-    QTRY_VERIFY_WITH_TIMEOUT(!odebrane(od, QByteArray::fromHex("3128")).isEmpty(), 3000);
-    QTest::qWait(300);
-    tester.wyslijStanElementu(0);
     auto* znak = dialog->findChild<QLabel*>(QStringLiteral("labelZnak"));
-    QTRY_COMPARE_WITH_TIMEOUT(znak->text(), QStringLiteral("Zapisane!"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(znak->text(), QStringLiteral("Zapisane!"), 10000);
     QCOMPARE(trybElementu().toHex(' '), oczekiwane.toHex(' '));
+    // No step waited for the window's 5 s of silence.
+    const QByteArray zapis = QByteArray::fromHex("3140c0") + numerVom + char(0x87);
+    int deklaracja = -1;
+    int ostatniKanal = -1;
+    for (int i = od; i < tester.odebrane().size(); ++i) {
+        const QByteArray& d = tester.odebrane().at(i).dane;
+        if (deklaracja < 0 && d.startsWith(QByteArray::fromHex("3128")))
+            deklaracja = i;
+        if (d.startsWith(zapis))
+            ostatniKanal = i;
+    }
+    QVERIFY(deklaracja >= 0 && ostatniKanal > deklaracja);
+    // The arrival times cover what came through the port, not the
+    // autoconfiguration request handed to the tester at the start.
+    const QVector<qint64>& czasy = m_lacze->strona.czasy;
+    const int bezCzasu = tester.odebrane().size() - czasy.size();
+    const qint64 czasZapisu = czasy.at(ostatniKanal - bezCzasu) - czasy.at(deklaracja - bezCzasu);
+    QVERIFY2(czasZapisu < 4000, qPrintable(QString::number(czasZapisu)));
     auto* przyciski = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     przyciski->button(QDialogButtonBox::Ok)->click();
     QTRY_VERIFY(dialog.isNull());
