@@ -3,13 +3,26 @@
 # Builds one Qt Test executable and registers it with CTest. Every test gets
 # QT_QPA_PLATFORM=offscreen from CTest, not from its code, so the same binary
 # still opens real windows when a developer runs it by hand on a display.
+#
+# The Qt headers every test includes are parsed once, into one precompiled
+# header that all tests share: with seventy test programs that is most of the
+# build's time on a two-core CI machine. Sharing needs the same flags and
+# definitions in every test, hence the same Qt modules for all of them.
+set(LUMENO_TEST_QT Qt5::Test Qt5::Widgets Qt5::SerialPort)
+set(LUMENO_TEST_OPTIONS ${LUMENO_WARNINGS} -O0)
+add_library(lumeno_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+target_compile_options(lumeno_test_pch PRIVATE ${LUMENO_TEST_OPTIONS})
+target_link_libraries(lumeno_test_pch PRIVATE ${LUMENO_TEST_QT})
+target_precompile_headers(lumeno_test_pch PRIVATE <QtTest> <QtWidgets> <QtSerialPort>)
+
 function(lumeno_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
-  target_compile_options(${name} PRIVATE ${LUMENO_WARNINGS})
+  target_compile_options(${name} PRIVATE ${LUMENO_TEST_OPTIONS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  target_link_libraries(${name} PRIVATE ${LUMENO_TEST_QT} ${T_LIBS})
+  target_precompile_headers(${name} REUSE_FROM lumeno_test_pch)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
