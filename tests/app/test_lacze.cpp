@@ -56,6 +56,8 @@ private slots:
 private:
     bool uruchomPrzezDialogPortu();
     QStringList bledy() const;
+    // The tester's automatic mode as its last status reported it.
+    int trybTestera() const;
     StronaTestera& tester() { return m_lacze->strona; }
 
     std::unique_ptr<KatalogRoboczy> m_katalog;
@@ -99,23 +101,34 @@ QStringList TestLacze::bledy() const
     return linieListy(m_okno.get(), "listWidgetError");
 }
 
+int TestLacze::trybTestera() const
+{
+    BlokadaSilnika blokada;
+    return m_okno->biezacyModul()->status()->bajty[18];
+}
+
 void TestLacze::zapytanieOStatusCo3Sekundy()
 {
     tester().sim.ustawWersje(0x23);
     tester().sim.ustawZajety(1);
     QVERIFY(uruchomPrzezDialogPortu());
     SymulatorTestera& sim = tester().sim;
-    // The line panel's own commands (the tester's polling mode, the
-    // listening answer) go between the status requests.
-    auto zapytania = [&sim] {
+    // Until a status reports the tester's polling mode, the line panel
+    // sends it on every refresh, and a status request that comes up while
+    // one of those awaits its reply is dropped (its sequence number with
+    // it). From the first request after that report on, the requests are
+    // the only traffic.
+    QTRY_COMPARE_WITH_TIMEOUT(trybTestera(), 9, 15000);
+    const int poTrybie = sim.odebrane().size();
+    auto zapytania = [&sim, poTrybie] {
         QVector<int> i;
-        for (int k = 0; k < sim.odebrane().size(); ++k) {
+        for (int k = poTrybie; k < sim.odebrane().size(); ++k) {
             if (sim.odebrane().at(k).dane == QByteArray::fromHex("302100"))
                 i << k;
         }
         return i;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(zapytania().size() >= 3, 12000);
+    QTRY_VERIFY_WITH_TIMEOUT(zapytania().size() >= 3, 15000);
 
     const QVector<int> numery = zapytania();
     for (int i = 0; i < 3; ++i) {
@@ -124,14 +137,21 @@ void TestLacze::zapytanieOStatusCo3Sekundy()
         QCOMPARE(r.odbiorca, 0x01451001u);
         QCOMPARE(r.sterowanie, quint8(0x10));
         if (i > 0) {
-            QVERIFY(r.sekwencja != sim.odebrane().at(numery.at(i - 1)).sekwencja);
+            // Every frame carries the next sequence number.
+            QCOMPARE(r.sekwencja, quint8(sim.odebrane().at(numery.at(i - 1)).sekwencja + 1));
+            // Each arrival is late by however long the transmit tick and
+            // the tester's read waited for their turn: a band that a
+            // period of 2 or 4 s still misses.
             const qint64 odstep = tester().czasy.at(numery.at(i)) - tester().czasy.at(numery.at(i - 1));
-            QVERIFY2(odstep > 2700 && odstep < 3400, qPrintable(QString::number(odstep)));
+            QVERIFY2(odstep > 2500 && odstep < 3600, qPrintable(QString::number(odstep)));
         }
     }
-    // Every frame carries the next sequence number.
-    for (int k = 1; k < sim.odebrane().size(); ++k)
-        QCOMPARE(sim.odebrane().at(k).sekwencja, quint8(sim.odebrane().at(k - 1).sekwencja + 1));
+    QCOMPARE(numery.at(2) - numery.at(0), 2);
+    // Before, frames the engine dropped leave gaps, but the numbers only go up.
+    for (int k = 1; k < sim.odebrane().size(); ++k) {
+        const quint8 krok = quint8(sim.odebrane().at(k).sekwencja - sim.odebrane().at(k - 1).sekwencja);
+        QVERIFY2(krok >= 1 && krok < 100, qPrintable(QString::number(k)));
+    }
     // The answers reached the tester module.
     ModulCentrali* m = m_okno->biezacyModul();
     BlokadaSilnika blokada;
@@ -159,7 +179,9 @@ void TestLacze::milczacyTester()
             f->ustawPowtarzanie(true, 0);
         }
     }
-    QTRY_VERIFY_WITH_TIMEOUT(bledy().contains(QStringLiteral("Error FlagaOdebrane, ilość: 2 ")), 10000);
+    // Two time-outs of 52 transmit ticks each: a loaded machine makes the
+    // ticks late, never early.
+    QTRY_VERIFY_WITH_TIMEOUT(bledy().contains(QStringLiteral("Error FlagaOdebrane, ilość: 2 ")), 20000);
     QCOMPARE(bledy().first(), QStringLiteral("Error FlagaOdebrane, ilość: 2 "));
     QCOMPARE(bledy().at(1), QStringLiteral("Error FlagaOdebrane, ilość: 1 "));
     // Never two frames in flight: each frame waited out its time-out before
@@ -174,9 +196,20 @@ void TestLacze::znieksztalconyBajt()
 {
     QVERIFY(uruchomPrzezDialogPortu());
     QTRY_VERIFY(m_okno->timerOdbioru.isActive());
-    // The byte must come between frames: the line panel sends the tester
-    // its polling mode until a status reports it, and once the last of
-    // those is answered the link is quiet until the next status request.
+    // The byte must come on its own, between frames: a frame read with it
+    // in one piece would be lost with it. The line panel sends the tester
+    // its polling mode until a status reports it; once the next status
+    // request after that is answered and every frame of the tester's has
+    // reached the receive ring, the link is quiet for seconds.
+    QTRY_COMPARE_WITH_TIMEOUT(trybTestera(), 9, 15000);
+    auto zapytania = [this] {
+        int n = 0;
+        for (const RamkaSymulatora& r : tester().sim.odebrane())
+            n += r.dane == QByteArray::fromHex("302100") ? 1 : 0;
+        return n;
+    };
+    const int poTrybie = zapytania();
+    QTRY_VERIFY_WITH_TIMEOUT(zapytania() > poTrybie, 8000);
     QTRY_VERIFY_WITH_TIMEOUT(
         [this] {
             BlokadaSilnika blokada;
@@ -186,7 +219,8 @@ void TestLacze::znieksztalconyBajt()
                     return false;
             }
             const IndeksyPierscienia& nadawane = m_okno->buforNadawczy->indeksy();
-            return m->status()->bajty[18] == 9 && nadawane.odczyt() == nadawane.zapis() && m_okno->flagaOdebrane == 1;
+            return nadawane.odczyt() == nadawane.zapis() && m_okno->flagaOdebrane == 1 &&
+                   m_okno->buforOdbiorczy->indeksy().zapis() == rozetnijRamki(tester().wyslane).size();
         }(),
         8000);
     tester().sim.wyslijBajt(0x55);

@@ -83,6 +83,19 @@ public:
             }
         }
     }
+    // What arrived once it holds `ramek` whole frames, and whatever follows
+    // them within 100 ms. The first bytes may be long in coming on a loaded
+    // machine: the port writes when its event loop gets a turn and the
+    // pseudo-terminal hands them over when the kernel's worker does.
+    QByteArray czytajRamki(int ramek = 1)
+    {
+        QByteArray wynik;
+        QElapsedTimer zegar;
+        zegar.start();
+        while (rozetnijRamki(wynik).size() < ramek && zegar.elapsed() < 5000)
+            wynik += czytaj(20);
+        return wynik + czytaj();
+    }
 
 private:
     int m_master = -1;
@@ -118,7 +131,7 @@ private slots:
 private:
     Funkcja* funkcjaRodzaju(int rodzaj) const;
     QStringList bledy() const;
-    void odbierzZPortu(const QByteArray& bajty);
+    void odbierzZPortu(const QByteArray& bajty, int ramek = 1);
 
     std::unique_ptr<KatalogRoboczy> m_katalog;
     std::unique_ptr<KoniecPty> m_pty;
@@ -167,13 +180,14 @@ QStringList TestSilnik::bledy() const
     return linieListy(m_okno->oknoKonfig, "listWidgetError");
 }
 
-// The bytes as the tester would send them, read by the port's own handler.
-void TestSilnik::odbierzZPortu(const QByteArray& bajty)
+// The bytes as the tester would send them, read by the port's own handler
+// until `ramek` frames have reached the receive ring: a frame may come in
+// several reads, each when the machine gets to it.
+void TestSilnik::odbierzZPortu(const QByteArray& bajty, int ramek)
 {
-    QSignalSpy gotowe(m_okno->portLacza(), &QSerialPort::readyRead);
+    const int przed = m_okno->buforOdbiorczy->indeksy().zapis();
     m_pty->pisz(bajty);
-    QVERIFY(gotowe.wait(2000));
-    QTest::qWait(20);
+    QTRY_COMPARE_WITH_TIMEOUT(m_okno->buforOdbiorczy->indeksy().zapis(), przed + ramek, 5000);
 }
 
 void TestSilnik::kolejkowanieINaglowek()
@@ -198,7 +212,7 @@ void TestSilnik::kolejkowanieINaglowek()
 
     // A command flagged twice before a pass goes once.
     m_okno->onTimerTick();
-    QCOMPARE(m_pty->czytaj(), pierwsza);
+    QCOMPARE(m_pty->czytajRamki(), pierwsza);
     QCOMPARE(m_okno->flagaOdebrane, quint8(0));
 }
 
@@ -210,7 +224,7 @@ void TestSilnik::jednaRamkaWDrodze()
     status->daneRamki()->ustawDoWyslania(true);
     m_okno->wyslijOczekujace();
     m_okno->onTimerTick();
-    QCOMPARE(m_pty->czytaj(), SymulatorTestera::ramkaProgramu(QByteArray::fromHex("302100"), 1));
+    QCOMPARE(m_pty->czytajRamki(), SymulatorTestera::ramkaProgramu(QByteArray::fromHex("302100"), 1));
     // The second leaves the ring while the reply is awaited: dropped.
     m_okno->onTimerTick();
     QCOMPARE(m_pty->czytaj(), QByteArray());
@@ -229,7 +243,7 @@ void TestSilnik::numerySekwencjiZawijaja()
         status->daneRamki()->ustawDoWyslania(true);
         m_okno->wyslijOczekujace();
         m_okno->onTimerTick();
-        wyjscie += m_pty->czytaj(50);
+        wyjscie += m_pty->czytajRamki();
         m_okno->flagaOdebrane = 1;
     }
     QVector<quint8> numery;
@@ -297,7 +311,7 @@ void TestSilnik::czasOczekiwaniaOdZapisu()
     m_okno->wyslijOczekujace();
     m_okno->onTimerTick();
     QCOMPARE(m_okno->flagaOdebrane, quint8(0));
-    QVERIFY(!m_pty->czytaj(20).isEmpty());
+    QVERIFY(!m_pty->czytajRamki().isEmpty());
 
     for (int takt = 2; takt <= 51; ++takt) {
         if (szum) {
@@ -350,8 +364,8 @@ void TestSilnik::odbiorWKawalkach()
     QByteArray strumien;
     for (int i = 0; i < ramek; ++i)
         strumien += odTestera(QByteArray(1, 'X') + QByteArray(danych - 1, char(i)));
-    odbierzZPortu(strumien);
-    QTRY_COMPARE(m_okno->buforOdbiorczy->indeksy().zapis(), ramek);
+    odbierzZPortu(strumien, ramek);
+    QCOMPARE(m_okno->buforOdbiorczy->indeksy().zapis(), ramek);
     QVERIFY(bledy().isEmpty());
     m_okno->onTimerTick_2();
     // The last one is what the received-frames record holds.
@@ -362,7 +376,8 @@ void TestSilnik::odbiorWKawalkach()
 void TestSilnik::zaDlugaRamkaOdrzucona()
 {
     m_okno->flagaOdebrane = 0;
-    odbierzZPortu(odTestera(QByteArray(2500, 'X')));
+    // Too long for the ring: the wait is for its error line.
+    odbierzZPortu(odTestera(QByteArray(2500, 'X')), 0);
     QTRY_COMPARE(bledy().size(), 1);
     QCOMPARE(bledy().first(), QStringLiteral("Error ramka za długa: 2516 B, ilość: 1 "));
     QCOMPARE(m_okno->buforOdbiorczy->indeksy().zapis(), 0);

@@ -147,8 +147,24 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     // answer still on the way: the declaration follows that answer, the
     // first channel record the tester's acknowledgement of the declaration,
     // and each further record the element's answer to the one before it.
+    // A step that meets the periodic status request awaiting its reply is
+    // dropped by the engine and the write ends in an error, as it would for
+    // the user: the click is on a read that went out early in the status
+    // period, so the steps are done long before the next request, even on
+    // a loaded machine.
     auto* konfiguruj = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_3"));
     const QByteArray odczyt = QByteArray::fromHex("3140c0") + numerVom + char(0x88);
+    auto poZapytaniuOStatus = [this] {
+        const auto& ramki = m_lacze->strona.sim.odebrane();
+        const QVector<qint64>& czasy = m_lacze->strona.czasy;
+        // The autoconfiguration request handed in at the start has no time.
+        const int bezCzasu = ramki.size() - czasy.size();
+        for (int i = ramki.size() - 1; i >= bezCzasu; --i) {
+            if (ramki.at(i).dane == QByteArray::fromHex("302100"))
+                return m_lacze->strona.teraz() - czasy.at(i - bezCzasu);
+        }
+        return qint64(-1);
+    };
     int od = -1;
     QMetaObject::Connection poOdczycie;
     poOdczycie = connect(
@@ -156,6 +172,9 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
         [&] {
             const auto& ramki = tester.odebrane();
             if (od >= 0 || ramki.isEmpty() || !ramki.last().dane.startsWith(odczyt))
+                return;
+            const qint64 poZapytaniu = poZapytaniuOStatus();
+            if (poZapytaniu < 0 || poZapytaniu > 800)
                 return;
             disconnect(poOdczycie);
             od = ramki.size();
@@ -165,8 +184,9 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     const auto odlacz = qScopeGuard([&poOdczycie] { disconnect(poOdczycie); });
     // Entering the page sets the read-back going, but with the tester no
     // longer polling nothing comes from the line: the first read goes out
-    // on the window's 5 s of silence.
-    QTRY_VERIFY_WITH_TIMEOUT(od >= 0, 10000);
+    // on the window's 5 s of silence, and the right one within a status
+    // period after.
+    QTRY_VERIFY_WITH_TIMEOUT(od >= 0, 20000);
     QPointer<DialogTrybPracy> dialog = m_testy->findChild<DialogTrybPracy*>();
     QVERIFY(dialog);
     QVERIFY(!konfiguruj->isEnabled());

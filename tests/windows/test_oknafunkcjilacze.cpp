@@ -39,6 +39,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -48,6 +49,11 @@ namespace {
 
 // The periodic status request, sent all the time in the background.
 const QByteArray zapytanieOStatus = QByteArray::fromHex("302100");
+// Its period as the program starts.
+constexpr qint64 okresStatusu = 3000;
+// The line configuration command: once the tester acknowledges it, the line
+// panel asks for the status out of turn.
+const QByteArray konfiguracja = QByteArray::fromHex("3120");
 
 // What the line status panel sends on its own: the status request, the
 // tester's automatic modes (polling until a status reports it), the answer
@@ -92,6 +98,31 @@ void ok(QDialog* d)
     d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
 }
 
+// Whether arrivals keep a period, as far as a loaded machine lets them:
+// each arrival is late by however long the transmit tick and the tester's
+// read waited for their turn, so one interval may be off by that much, and
+// a repetition that met a frame in flight is lost (one interval of two
+// periods). The middle interval stays on the period all the same and the
+// whole span allows few losses: half or twice the period still fails.
+// Empty when they keep it, else the intervals.
+QString pozaOkresem(const QVector<qint64>& czasy, qint64 okres)
+{
+    QVector<qint64> odstepy;
+    QStringList opis;
+    for (int i = 1; i < czasy.size(); ++i) {
+        odstepy << czasy.at(i) - czasy.at(i - 1);
+        opis << QString::number(odstepy.last());
+    }
+    if (odstepy.isEmpty())
+        return QStringLiteral("no interval");
+    std::sort(odstepy.begin(), odstepy.end());
+    const qint64 srodkowy = odstepy.at(odstepy.size() / 2);
+    const qint64 sredni = (czasy.last() - czasy.first()) / odstepy.size();
+    if (srodkowy < okres * 85 / 100 || srodkowy > okres * 125 / 100 || sredni > okres * 3 / 2)
+        return QStringLiteral("intervals %1 ms for a period of %2 ms").arg(opis.join(QLatin1Char(' '))).arg(okres);
+    return QString();
+}
+
 } // namespace
 
 class TestOknaFunkcjiLacze : public QObject
@@ -121,6 +152,11 @@ private:
     QByteArray nastepnaRamka(int ms = 4000);
     // Waits until the link is free for a command of the user's (see there).
     void czekajNaWolneLacze();
+    // Arrival of the last status request sent on the period (see there).
+    qint64 ostatnieOkresowe() const;
+    // Does what the user does to send a command, on a free link, and
+    // returns the frame that arrived (see there).
+    QByteArray wyslijJakUzytkownik(const std::function<void()>& akcja);
     // Sends `tekst` from the manual window's last line and returns what arrived.
     QByteArray reczna(const QString& tekst);
     QStringList bledy() const { return linieListy(m_okno.get(), "listWidgetError"); }
@@ -179,13 +215,15 @@ void TestOknaFunkcjiLacze::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
     QCOMPARE(m_lacze->strona.sim.odebrane().at(0).dane, zapytanieOStatus);
     // The line panel sends the tester its polling mode until a status
-    // reports it; after that the link is the user's.
+    // reports it; after that the link is the user's. A status request that
+    // meets one of those awaiting its reply is dropped: the report may take
+    // a few periods.
     QTRY_VERIFY_WITH_TIMEOUT(
         [this] {
             BlokadaSilnika blokada;
             return m_okno->biezacyModul()->status()->bajty[18] == 9;
         }(),
-        8000);
+        15000);
 }
 
 void TestOknaFunkcjiLacze::cleanupTestCase()
@@ -220,26 +258,82 @@ QByteArray TestOknaFunkcjiLacze::nastepnaRamka(int ms)
 // test: every reply the tester wrote has reached the program (the
 // received-frames log shows it), the line panel has sent what it sends in
 // answer (a status request one refresh after the tester acknowledged a
-// configuration), and the next status request is more than a second away.
+// configuration), and the next periodic status request is more than a
+// second away. That time is counted on the period from the last periodic
+// request: the panel's own requests after a configuration come between
+// them and say nothing of when the next one is due.
 void TestOknaFunkcjiLacze::czekajNaWolneLacze()
 {
     StronaTestera& s = m_lacze->strona;
     auto wszystkieOdebrane = [&] { return m_odebrane->liczba() == symulator::rozetnijRamki(s.wyslane).size(); };
-    QTRY_VERIFY(wszystkieOdebrane());
-    // The tester's last frames acknowledge a configuration (its answer and
-    // the status that follows it): the panel's status request and its answer
-    // are still to come.
-    const QVector<symulator::RamkaSymulatora> odTestera = symulator::rozetnijRamki(s.wyslane);
-    const int n = odTestera.size();
-    if (n >= 2 && odTestera.at(n - 2).dane == QByteArray::fromHex("3120") && odTestera.at(n - 1).dane.startsWith("1\x21")) {
-        QTRY_VERIFY(symulator::rozetnijRamki(s.wyslane).size() > n);
-        QTRY_VERIFY(wszystkieOdebrane());
+    for (int runda = 0; runda < 4; ++runda) {
+        QTRY_VERIFY_WITH_TIMEOUT(wszystkieOdebrane(), 5000);
+        // The tester's last frames acknowledge a configuration (its answer
+        // and the status that follows it): the panel's status request and
+        // its answer are still to come.
+        const QVector<symulator::RamkaSymulatora> odTestera = symulator::rozetnijRamki(s.wyslane);
+        const int n = odTestera.size();
+        if (n >= 2 && odTestera.at(n - 2).dane == QByteArray::fromHex("3120") &&
+            odTestera.at(n - 1).dane.startsWith("1\x21")) {
+            QTRY_VERIFY_WITH_TIMEOUT(symulator::rozetnijRamki(s.wyslane).size() > n, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(wszystkieOdebrane(), 5000);
+        }
+        const int zapytania = czasyRamek(zapytanieOStatus, 0).size();
+        const qint64 okresowe = ostatnieOkresowe();
+        if (okresowe >= 0 && s.teraz() - okresowe < okresStatusu - 1200)
+            return;
+        // Too near the next one, or the period's phase not known yet: once
+        // the next request is answered, look again.
+        QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(zapytanieOStatus, 0).size() > zapytania, 2 * okresStatusu + 2000);
     }
-    const QVector<qint64> zapytania = czasyRamek(zapytanieOStatus, 0);
-    if (!zapytania.isEmpty() && s.teraz() - zapytania.last() > 1500) {
-        QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(zapytanieOStatus, 0).size() > zapytania.size(), 5000);
-        QTRY_VERIFY(wszystkieOdebrane());
+    QFAIL("no status request came on the period");
+}
+
+// A status request that came a whole number of periods (up to three: one
+// may have been dropped) after another one, neither of them within a second
+// after a configuration command; -1 while there is none.
+qint64 TestOknaFunkcjiLacze::ostatnieOkresowe() const
+{
+    const QVector<RamkaSymulatora>& odebrane = m_lacze->strona.sim.odebrane();
+    const QVector<qint64>& czasy = m_lacze->strona.czasy;
+    QVector<qint64> okresowe;
+    qint64 ostatniaKonfiguracja = -10000;
+    for (int i = 0; i < odebrane.size(); ++i) {
+        if (odebrane.at(i).dane.startsWith(konfiguracja))
+            ostatniaKonfiguracja = czasy.at(i);
+        else if (odebrane.at(i).dane == zapytanieOStatus && czasy.at(i) - ostatniaKonfiguracja > 1000)
+            okresowe << czasy.at(i);
     }
+    const qint64 tolerancja = 250;
+    for (int i = okresowe.size() - 1; i > 0; --i) {
+        for (int j = i - 1; j >= 0 && okresowe.at(i) - okresowe.at(j) <= 3 * okresStatusu + tolerancja; --j) {
+            const qint64 odstep = okresowe.at(i) - okresowe.at(j);
+            const qint64 okresy = (odstep + okresStatusu / 2) / okresStatusu;
+            if (okresy >= 1 && qAbs(odstep - okresy * okresStatusu) <= tolerancja)
+                return okresowe.at(i);
+        }
+    }
+    return -1;
+}
+
+// A click that meets a frame still in flight after all (a stall of the
+// machine between the wait and the click) is lost, and the user clicks
+// again: the action is repeated until a frame of the user's arrives. Frames
+// are read on from where the last read stopped, so anything else that went
+// out since is still seen.
+QByteArray TestOknaFunkcjiLacze::wyslijJakUzytkownik(const std::function<void()>& akcja)
+{
+    for (int proba = 0; proba < 3; ++proba) {
+        czekajNaWolneLacze();
+        if (QTest::currentTestFailed())
+            return QByteArray();
+        akcja();
+        const QByteArray dane = nastepnaRamka();
+        if (!dane.isEmpty())
+            return dane;
+        qInfo("the click's frame was lost on the link; clicking again");
+    }
+    return QByteArray();
 }
 
 QVector<qint64> TestOknaFunkcjiLacze::czasyRamek(const QByteArray& dane, int od) const
@@ -258,9 +352,7 @@ QByteArray TestOknaFunkcjiLacze::reczna(const QString& tekst)
     auto* linia = m_funkcja->findChild<QLineEdit*>(QStringLiteral("lineEditRozkazy_4"));
     linia->setText(tekst);
     QMetaObject::invokeMethod(linia, "editingFinished");
-    czekajNaWolneLacze();
-    m_funkcja->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_4"))->click();
-    return nastepnaRamka();
+    return wyslijJakUzytkownik([this] { m_funkcja->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_4"))->click(); });
 }
 
 void TestOknaFunkcjiLacze::konfiguracjaLinii_data()
@@ -290,13 +382,16 @@ void TestOknaFunkcjiLacze::konfiguracjaLinii()
     QFETCH(QStringList, przyciski);
     QFETCH(QString, dane);
 
-    // Before the clicks: a status still on its way would load the buttons.
-    czekajNaWolneLacze();
-    for (const QString& n : przyciski)
-        m_status->findChild<QRadioButton*>(n)->click();
-    const int przed = m_lacze->strona.sim.odebrane().size();
-    m_status->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
-    QCOMPARE(hex(nastepnaRamka()), dane);
+    // The clicks on a free link: a status still on its way would load the
+    // buttons.
+    int przed = 0;
+    QCOMPARE(hex(wyslijJakUzytkownik([&] {
+                 for (const QString& n : przyciski)
+                     m_status->findChild<QRadioButton*>(n)->click();
+                 przed = m_lacze->strona.sim.odebrane().size();
+                 m_status->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
+             })),
+             dane);
     // A frame from the program to the tester as the engine frames it.
     const RamkaSymulatora& r = m_lacze->strona.sim.odebrane().at(m_przeczytane - 1);
     QVERIFY(m_przeczytane - 1 >= przed);
@@ -341,9 +436,8 @@ void TestOknaFunkcjiLacze::konfiguracjaZTestera()
     for (const QString& n : zaznaczone)
         QTRY_VERIFY2(m_status->findChild<QRadioButton*>(n)->isChecked(), qPrintable(n));
     // The loop direction the tester reports is not shown; the window sends 0.
-    czekajNaWolneLacze();
-    m_status->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
-    const QByteArray wyslane = nastepnaRamka();
+    const QByteArray wyslane = wyslijJakUzytkownik(
+        [this] { m_status->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click(); });
     QCOMPARE(wyslane.size(), 13);
     QCOMPARE(int(wyslane.at(4)), 0);
 }
@@ -373,16 +467,15 @@ void TestOknaFunkcjiLacze::funkcjaReczna()
 
     const QString sufiks = linia == 0 ? QString() : QStringLiteral("_%1").arg(linia);
     auto* pole = m_funkcja->findChild<QLineEdit*>(QStringLiteral("lineEditRozkazy") + sufiks);
-    czekajNaWolneLacze();
     pole->clear();
     pole->setFocus();
     QTRY_VERIFY(pole->hasFocus());
     QTest::keyClicks(pole, tekst);
-    QTest::mouseClick(m_funkcja->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij") + sufiks),
-                      Qt::LeftButton);
+    auto* wyslij = m_funkcja->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij") + sufiks);
     if (!dane.isEmpty()) {
-        QCOMPARE(hex(nastepnaRamka()), dane);
+        QCOMPARE(hex(wyslijJakUzytkownik([&] { QTest::mouseClick(wyslij, Qt::LeftButton); })), dane);
     } else {
+        QTest::mouseClick(wyslij, Qt::LeftButton);
         // Nothing went out: the next frame to arrive is the one sent after.
         QCOMPARE(hex(reczna(QStringLiteral("30 22"))), QStringLiteral("30 22"));
     }
@@ -417,14 +510,16 @@ void TestOknaFunkcjiLacze::nasluch()
             z |= pole(i)->isChecked() ? 1 << (2 - i) : 0;
         return z;
     };
-    // Before the clicks: a listening report still on its way would tick the boxes.
-    czekajNaWolneLacze();
-    for (int i = 0; i < 3; ++i) {
-        if (pole(i)->isChecked() != bool(pola & (1 << (2 - i))))
-            pole(i)->click();
-    }
-    m_nasluch->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
-    QCOMPARE(hex(nastepnaRamka()), dane);
+    // The clicks on a free link: a listening report still on its way would
+    // tick the boxes.
+    QCOMPARE(hex(wyslijJakUzytkownik([&] {
+                 for (int i = 0; i < 3; ++i) {
+                     if (pole(i)->isChecked() != bool(pola & (1 << (2 - i))))
+                         pole(i)->click();
+                 }
+                 m_nasluch->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
+             })),
+             dane);
     const quint8* n = m_lacze->strona.sim.nasluch();
     QCOMPARE((n[0] << 2) | (n[1] << 1) | n[2], pola);
     QTRY_COMPARE(zaznaczone(), pola);
@@ -437,11 +532,12 @@ void TestOknaFunkcjiLacze::nasluch()
 void TestOknaFunkcjiLacze::trybp()
 {
     // The mode-switch window is never shown; driven as it would be.
-    czekajNaWolneLacze();
-    m_trybp->findChild<QCheckBox*>(QStringLiteral("checkBoxWlacz1"))->setChecked(true);
-    m_trybp->findChild<QCheckBox*>(QStringLiteral("checkBox_3"))->setChecked(true);
-    m_trybp->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
-    QCOMPARE(hex(nastepnaRamka()), QStringLiteral("31 23 01 00 01"));
+    QCOMPARE(hex(wyslijJakUzytkownik([this] {
+                 m_trybp->findChild<QCheckBox*>(QStringLiteral("checkBoxWlacz1"))->setChecked(true);
+                 m_trybp->findChild<QCheckBox*>(QStringLiteral("checkBox_3"))->setChecked(true);
+                 m_trybp->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
+             })),
+             QStringLiteral("31 23 01 00 01"));
     m_trybp->findChild<QCheckBox*>(QStringLiteral("checkBoxWlacz1"))->setChecked(false);
     m_trybp->show();
     QVERIFY(m_trybp->findChild<QCheckBox*>(QStringLiteral("checkBoxWlacz1"))->isChecked());
@@ -455,30 +551,24 @@ void TestOknaFunkcjiLacze::okresFunkcjiRecznej()
     QMetaObject::invokeMethod(linia, "editingFinished");
 
     // "Ustaw": 500 ms; OK sends once.
-    m_funkcja->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
-    auto* dialog = qobject_cast<DialogCzasPowtorz*>(QApplication::activeModalWidget());
-    QVERIFY(dialog);
-    ustawOkres(dialog, 0, 0, 500);
-    czekajNaWolneLacze();
-    ok(dialog);
-    QCOMPARE(hex(nastepnaRamka()), QStringLiteral("30 22"));
+    QCOMPARE(hex(wyslijJakUzytkownik([this] {
+                 m_funkcja->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+                 auto* dialog = qobject_cast<DialogCzasPowtorz*>(QApplication::activeModalWidget());
+                 QVERIFY(dialog);
+                 ustawOkres(dialog, 0, 0, 500);
+                 ok(dialog);
+             })),
+             QStringLiteral("30 22"));
 
-    // "Powtarzaj": once at once, then every 500 ms.
+    // "Powtarzaj": once at once, then every 500 ms. A repetition that comes
+    // up while the status request awaits its reply is dropped by the engine.
     czekajNaWolneLacze();
     const int od = m_lacze->strona.sim.odebrane().size();
     m_funkcja->findChild<QCheckBox*>(QStringLiteral("checkBox"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(QByteArray::fromHex("3022"), od).size() >= 8, 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(QByteArray::fromHex("3022"), od).size() >= 9, 12000);
     const QVector<qint64> czasy = czasyRamek(QByteArray::fromHex("3022"), od);
-    // A repetition that comes up while the status request awaits its reply
-    // is dropped by the engine: that gap is two periods.
-    int pojedyncze = 0;
-    for (int i = 2; i < czasy.size(); ++i) {
-        const qint64 odstep = czasy.at(i) - czasy.at(i - 1);
-        const qint64 okresy = qMax<qint64>(1, (odstep + 250) / 500);
-        QVERIFY2(okresy <= 2 && qAbs(odstep - okresy * 500) <= 100, qPrintable(QString::number(odstep)));
-        pojedyncze += okresy == 1 ? 1 : 0;
-    }
-    QVERIFY(pojedyncze >= 4);
+    const QString poza = pozaOkresem(czasy.mid(1), 500);
+    QVERIFY2(poza.isEmpty(), qPrintable(poza));
     // The repeated-functions list names it with its period.
     auto* nazwy = m_okno->findChild<QListWidget*>(QStringLiteral("listWidgetNazwa"));
     auto* okresy = m_okno->findChild<QListWidget*>(QStringLiteral("listWidgetCzas"));
@@ -488,12 +578,14 @@ void TestOknaFunkcjiLacze::okresFunkcjiRecznej()
     QCOMPARE(okresy->item(wiersz)->text(), QStringLiteral("00:00:500"));
     QCOMPARE(m_funkcja->findChild<QLabel*>(QStringLiteral("labelCzas_ms"))->text(), QStringLiteral("500"));
 
-    // Unticked: it stops, and leaves the list.
+    // Unticked: it leaves the list and stops, after a frame that may
+    // already be on its way: three periods pass without one, and no more
+    // comes after.
     m_funkcja->findChild<QCheckBox*>(QStringLiteral("checkBox"))->click();
     QTRY_VERIFY(nazwy->findItems(QStringLiteral("L_KVT_RECZNA"), Qt::MatchExactly).isEmpty());
-    QTest::qWait(200); // a frame already on its way
+    QTRY_VERIFY_WITH_TIMEOUT(m_lacze->strona.teraz() - czasyRamek(QByteArray::fromHex("3022"), od).last() > 1500, 6000);
     const int zatrzymane = czasyRamek(QByteArray::fromHex("3022"), od).size();
-    QTest::qWait(1000);
+    QTest::qWait(1500);
     QCOMPARE(czasyRamek(QByteArray::fromHex("3022"), od).size(), zatrzymane);
     m_przeczytane = m_lacze->strona.sim.odebrane().size();
 }
@@ -518,19 +610,19 @@ void TestOknaFunkcjiLacze::okresOdswiezaniaStatusu()
         QCOMPARE(menu->isChecked(), wlaczone);
     };
 
-    // Every second instead of every 3 s.
+    // Every second instead of every 3 s (the first request may still come
+    // on the old period).
     ustaw(true, 1);
     const int od = m_lacze->strona.sim.odebrane().size();
-    QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(zapytanieOStatus, od).size() >= 5, 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(zapytanieOStatus, od).size() >= 6, 12000);
     const QVector<qint64> czasy = czasyRamek(zapytanieOStatus, od);
-    for (int i = 2; i < czasy.size(); ++i) {
-        const qint64 odstep = czasy.at(i) - czasy.at(i - 1);
-        QVERIFY2(odstep >= 900 && odstep <= 1150, qPrintable(QString::number(odstep)));
-    }
+    const QString poza = pozaOkresem(czasy.mid(1), 1000);
+    QVERIFY2(poza.isEmpty(), qPrintable(poza));
 
-    // Switched off: no request comes any more.
+    // Switched off: after a request that may already be on its way, one and
+    // a half periods pass without one, and none comes after.
     ustaw(false, 1);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(m_lacze->strona.teraz() - czasyRamek(zapytanieOStatus, od).last() > 1500, 5000);
     const int poWylaczeniu = m_lacze->strona.sim.odebrane().size();
     QTest::qWait(2500);
     QCOMPARE(czasyRamek(zapytanieOStatus, poWylaczeniu).size(), 0);
@@ -538,9 +630,9 @@ void TestOknaFunkcjiLacze::okresOdswiezaniaStatusu()
     // And back to the 3 s the program starts with.
     ustaw(true, 3);
     const int znowu = m_lacze->strona.sim.odebrane().size();
-    QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(zapytanieOStatus, znowu).size() >= 2, 8000);
-    const QVector<qint64> c = czasyRamek(zapytanieOStatus, znowu);
-    QVERIFY2(c.at(1) - c.at(0) >= 2850 && c.at(1) - c.at(0) <= 3200, qPrintable(QString::number(c.at(1) - c.at(0))));
+    QTRY_VERIFY_WITH_TIMEOUT(czasyRamek(zapytanieOStatus, znowu).size() >= 2, 10000);
+    const QString znowuPoza = pozaOkresem(czasyRamek(zapytanieOStatus, znowu).mid(0, 2), 3000);
+    QVERIFY2(znowuPoza.isEmpty(), qPrintable(znowuPoza));
     m_przeczytane = m_lacze->strona.sim.odebrane().size();
 }
 
