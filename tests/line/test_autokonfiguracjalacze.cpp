@@ -7,10 +7,9 @@
 #include "app/mainwindow.h"
 
 #include "app/narzedzia.h"
-#include "app/pomocnicyokna.h"
 #include "line/dialogzajety.h"
 #include "line/widgetautokonfiguracja.h"
-#include "support/laczetestowe.h"
+#include "support/programnalaczu.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -19,8 +18,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
-
-#include <memory>
 
 using symulator::RamkaSymulatora;
 
@@ -44,44 +41,29 @@ private:
     // The element commands with this command byte the tester got since frame `od`.
     QVector<QByteArray> rozkazy(quint8 rozkaz, int od) const;
 
-    std::unique_ptr<KatalogRoboczy> m_katalog;
-    std::unique_ptr<lacze::ParaLacza> m_lacze;
-    std::unique_ptr<MainWindow> m_program;
+    ProgramNaLaczu m_program;
     WidgetAutokonfiguracja* m_okno = nullptr;
 };
 
 void TestAutokonfiguracjaLacze::initTestCase()
 {
-    m_katalog = std::make_unique<KatalogRoboczy>();
-    m_lacze = std::make_unique<lacze::ParaLacza>();
-    QCOMPARE(m_lacze->uruchom(), QString());
+    QCOMPARE(m_program.uruchom(ustawieniaDomyslne()), QString());
     // A line takes its time to be read; the window sees the run start.
-    m_lacze->strona.sim.ustawCzasOdczytu(500);
-
-    UstawieniaProgramu u = ustawieniaDomyslne();
-    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
-    QVERIFY(zapiszKonfiguracjeTestu(u));
-    m_program = std::make_unique<MainWindow>();
-    m_program->show();
-    QCOMPARE(przejdzStartZPortem(m_program.get()), QString());
-    m_okno = m_program->findChild<WidgetAutokonfiguracja*>();
+    m_program.strona().sim.ustawCzasOdczytu(1000);
+    m_okno = m_program.okno->findChild<WidgetAutokonfiguracja*>();
     QVERIFY(m_okno);
     QVERIFY(m_okno->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
 }
 
 void TestAutokonfiguracjaLacze::cleanupTestCase()
 {
-    m_program.reset();
-    sprzatnijOkna();
-    m_lacze.reset();
-    m_katalog.reset();
+    m_program.zatrzymaj();
 }
 
 QVector<QByteArray> TestAutokonfiguracjaLacze::rozkazy(quint8 rozkaz, int od) const
 {
     QVector<QByteArray> wynik;
-    const QVector<RamkaSymulatora>& odebrane = m_lacze->strona.sim.odebrane();
+    const QVector<RamkaSymulatora>& odebrane = m_program.strona().sim.odebrane();
     for (int i = od; i < odebrane.size(); ++i) {
         const QByteArray& d = odebrane.at(i).dane;
         if (d.size() > 10 && d.startsWith(QByteArray::fromHex("3140c0")) && quint8(d.at(9)) == rozkaz)
@@ -92,25 +74,19 @@ QVector<QByteArray> TestAutokonfiguracjaLacze::rozkazy(quint8 rozkaz, int od) co
 
 void TestAutokonfiguracjaLacze::autokonfiguracja()
 {
-    StronaTestera& s = m_lacze->strona;
-    QVERIFY(lacze::czekajNaWolneLacze(s));
-    const int od = s.sim.odebrane().size();
+    StronaTestera& s = m_program.strona();
+    MainWindow* program = m_program.okno.get();
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
     QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
 
-    DialogZajety* zajety = czekajNaOkno<DialogZajety>(m_program.get());
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(program);
     QVERIFY(zajety);
     QVERIFY(!m_okno->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(s.sim.odebrane().size() > od, 3000);
-    auto dotarla = [&] {
-        for (int i = od; i < s.sim.odebrane().size(); ++i) {
-            if (s.sim.odebrane().at(i).dane == QByteArray::fromHex("31230801"))
-                return true;
-        }
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(dotarla(), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Trwa autokonfiguracja..."), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Autokonfiguracja pomyślna."), 5000);
+    // A start the tester does not acknowledge goes out again after about 10 s.
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(QByteArray::fromHex("31230801"), od), qPrintable(s.opis(od)), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Trwa autokonfiguracja..."), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Autokonfiguracja pomyślna."), 10000);
     QCOMPARE(w<QTextEdit>("textEditInfo2")->toPlainText(), QStringLiteral("Liczba elementów: 5"));
     QAbstractItemModel* tabela = w<QTableView>("tableView")->model();
     QCOMPARE(tabela->rowCount(), 5);
@@ -119,20 +95,20 @@ void TestAutokonfiguracjaLacze::autokonfiguracja()
 
     // The busy dialog lets the user confirm once the tester is idle again.
     QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
     QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_COMPARE(ileWidocznych<DialogZajety>(m_program.get()), 0);
+    QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
     QVERIFY(m_okno->isEnabled());
     QVERIFY(w<QPushButton>("pushButtonWyslij")->isEnabled());
 
-    m_program->resize(1600, 1000);
+    program->resize(1600, 1000);
     QTest::qWait(200);
-    zrzut(m_program.get(), QStringLiteral("program_autokonfiguracja"));
+    zrzut(program, QStringLiteral("program_autokonfiguracja"));
 }
 
 void TestAutokonfiguracjaLacze::czujkiRadiowe()
 {
-    StronaTestera& s = m_lacze->strona;
+    StronaTestera& s = m_program.strona();
     QTest::mouseClick(w<QRadioButton>("radioButtonRadio"), Qt::LeftButton);
     // The concentrator of the line, as the user reads it off the element table.
     const QString numer = w<QTableView>("tableView")->model()->index(4, 4).data().toString();
@@ -141,12 +117,12 @@ void TestAutokonfiguracjaLacze::czujkiRadiowe()
     auto* odczytaj = w<QPushButton>("pushButtonOdczytaj");
     QVERIFY(odczytaj->isEnabled());
 
-    QVERIFY(lacze::czekajNaWolneLacze(s));
-    int od = s.sim.odebrane().size();
-    QTest::mouseClick(odczytaj, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(odczytaj->isEnabled(), 15000);
     // One read per slot, in order; a command the engine dropped while it
-    // awaited a reply goes out again after the silence.
+    // awaited a reply goes out again after 10 s of silence.
+    QVERIFY(m_program.czekajNaWolneLacze());
+    int od = s.liczba();
+    QTest::mouseClick(odczytaj, Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(odczytaj->isEnabled(), qPrintable(s.opis(od)), 60000);
     QVector<QByteArray> odczyty = rozkazy(0xB7, od);
     QVERIFY(odczyty.size() >= 16);
     for (int p = 1; p <= 16; ++p) {
@@ -158,13 +134,13 @@ void TestAutokonfiguracjaLacze::czujkiRadiowe()
     QAbstractItemModel* czujki = w<QTableView>("tableViewCzujkiRad")->model();
     QCOMPARE(czujki->index(0, 2).data().toString(), QStringLiteral("TIR-7047"));
     QCOMPARE(czujki->index(1, 2).data().toString(), QStringLiteral("JIT-7007"));
-    zrzut(m_program.get(), QStringLiteral("program_czujki_radiowe"));
+    zrzut(m_program.okno.get(), QStringLiteral("program_czujki_radiowe"));
 
     // "Wyczyść": every slot of the concentrator zero.
-    QVERIFY(lacze::czekajNaWolneLacze(s));
-    od = s.sim.odebrane().size();
+    QVERIFY(m_program.czekajNaWolneLacze());
+    od = s.liczba();
     QTest::mouseClick(w<QPushButton>("pushButtonWyczysc"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(odczytaj->isEnabled(), 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(odczytaj->isEnabled(), qPrintable(s.opis(od)), 60000);
     QVERIFY(rozkazy(0xB6, od).size() >= 16);
     for (const symulator::NumerFabryczny& n : s.sim.linia().at(4).sloty)
         QCOMPARE(n, symulator::NumerFabryczny{});

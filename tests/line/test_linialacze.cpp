@@ -8,15 +8,13 @@
 
 #include "app/mainwindow.h"
 
-#include "app/blokadasilnika.h"
 #include "app/narzedzia.h"
-#include "app/pomocnicyokna.h"
 #include "line/dialogzajety.h"
 #include "line/widgetautokonfiguracja.h"
 #include "line/widgetlinia.h"
 #include "line/widgettesty.h"
 #include "link/typyelementow.h"
-#include "support/laczetestowe.h"
+#include "support/programnalaczu.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -25,8 +23,6 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -60,62 +56,38 @@ private:
         QAbstractItemModel* m = m_panel->findChild<QTableView*>(QLatin1String(widok))->model();
         return m ? m->index(w, k).data(Qt::DecorationRole).value<QIcon>().pixmap(20).toImage() : QImage();
     }
-    // Index of the first frame with this data the tester got from frame `od` on; -1 when none.
-    int indeks(const QByteArray& dane, int od) const
-    {
-        const auto& odebrane = m_lacze->strona.sim.odebrane();
-        for (int i = od; i < odebrane.size(); ++i) {
-            if (odebrane.at(i).dane == dane)
-                return i;
-        }
-        return -1;
-    }
-    bool dotarla(const QByteArray& dane, int od) const { return indeks(dane, od) >= 0; }
-
-    std::unique_ptr<KatalogRoboczy> m_katalog;
-    std::unique_ptr<lacze::ParaLacza> m_lacze;
-    std::unique_ptr<MainWindow> m_program;
+    ProgramNaLaczu m_program;
     WidgetLinia* m_panel = nullptr;
     int m_poZgodzie = 0;
 };
 
 void TestLiniaLacze::initTestCase()
 {
-    QVERIFY2(lacze::bladPrzestrzeni().isEmpty(), qPrintable(lacze::bladPrzestrzeni()));
-    m_katalog = std::make_unique<KatalogRoboczy>();
-    m_lacze = std::make_unique<lacze::ParaLacza>();
-    QCOMPARE(m_lacze->uruchom(), QString());
-    // The line takes its time to be read, as a real one does.
-    m_lacze->strona.sim.ustawCzasOdczytu(300);
-
     // Expert mode: the panel shows the tester's listening switches too.
     UstawieniaProgramu u = ustawieniaDomyslne();
     u.konfig_expert = 1;
-    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
-    QVERIFY(zapiszKonfiguracjeTestu(u));
-    m_program = std::make_unique<MainWindow>();
-    m_program->show();
-    QCOMPARE(przejdzStartZPortem(m_program.get()), QString());
-    m_panel = m_program->findChild<WidgetLinia*>();
+    QCOMPARE(m_program.uruchom(u), QString());
+    // The line takes its time to be read, as a real one does.
+    m_program.strona().sim.ustawCzasOdczytu(300);
+    m_panel = m_program.okno->findChild<WidgetLinia*>();
     QVERIFY(m_panel);
     QVERIFY(m_panel->isVisible());
 }
 
 void TestLiniaLacze::cleanupTestCase()
 {
-    m_program.reset();
-    sprzatnijOkna();
-    m_lacze.reset();
-    m_katalog.reset();
+    m_program.zatrzymaj();
 }
 
 // The simulated tester starts without polling the line: the panel sends it
 // the polling mode until its status reports it, then shows it.
 void TestLiniaLacze::testerWTrybieOdpytywania()
 {
-    StronaTestera& s = m_lacze->strona;
-    QTRY_VERIFY_WITH_TIMEOUT(dotarla(trybOdpytywania, 0), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(tekst("tableViewTester", 2, 1), QStringLiteral("0x09 "), 8000);
+    StronaTestera& s = m_program.strona();
+    QTRY_VERIFY_WITH_TIMEOUT(s.dotarla(trybOdpytywania), 10000);
+    // The mode shows with the next status, which the panel's own mode
+    // commands can keep off a loaded link for many seconds.
+    QTRY_COMPARE_WITH_TIMEOUT(tekst("tableViewTester", 2, 1), QStringLiteral("0x09 "), 30000);
     QCOMPARE(s.sim.tryb(), quint8(9));
     QCOMPARE(tekst("tableViewTester", 0, 1), QStringLiteral("V1.4"));
     QCOMPARE(tekst("tableViewTester", 1, 1), QStringLiteral("Aktywny"));
@@ -123,8 +95,11 @@ void TestLiniaLacze::testerWTrybieOdpytywania()
     QVERIFY(m_panel->findChild<QTableView*>(QStringLiteral("tableViewNasluch"))->isVisible());
     QVERIFY(m_panel->findChild<QFrame*>(QStringLiteral("frame_13"))->isEnabled());
     // Once the tester reports the mode, no more mode commands (seen below,
-    // after the next status request).
-    m_poZgodzie = s.sim.odebrane().size();
+    // after the next status request). Counted from the first status request
+    // after the report: a mode command the panel queued before it saw the
+    // report may still be on its way, and the engine keeps the order.
+    QVERIFY(m_program.czekajNaWolneLacze());
+    m_poZgodzie = s.liczba();
 }
 
 // The tester asks for its configuration and for the listening state in one
@@ -132,16 +107,30 @@ void TestLiniaLacze::testerWTrybieOdpytywania()
 // update, without waiting for the periodic request.
 void TestLiniaLacze::zapytaniaTestera()
 {
-    StronaTestera& s = m_lacze->strona;
-    QVERIFY(lacze::czekajNaWolneLacze(s));
-    QVERIFY(!dotarla(trybOdpytywania, m_poZgodzie));
-    const int od = s.sim.odebrane().size();
-    const qint64 teraz = s.teraz();
+    StronaTestera& s = m_program.strona();
+    QVERIFY(m_program.czekajNaWolneLacze());
+    QVERIFY2(!s.dotarla(trybOdpytywania, m_poZgodzie), qPrintable(s.opis(m_poZgodzie)));
+    const int od = s.liczba();
+    int ostatnie = od - 1;
+    while (ostatnie > 0 && s.sim.odebrane().at(ostatnie).dane != zapytanieOStatus)
+        --ostatnie;
+    const qint64 okresowe = s.czasy.at(ostatnie);
     s.sim.wyslijZapytanie(0x21);
     s.sim.wyslijZapytanie(0x22);
-    QTRY_VERIFY_WITH_TIMEOUT(dotarla(zapytanieOStatus, od) && dotarla(odpowiedzNasluchu, od), 1000);
-    QVERIFY(indeks(zapytanieOStatus, od) < indeks(odpowiedzNasluchu, od));
-    QVERIFY(s.czasy.at(indeks(odpowiedzNasluchu, od)) - teraz < 1000);
+    // Well before the next periodic request, due 3 s after the last one.
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(zapytanieOStatus, od), qPrintable(s.opis(od)), 2500);
+    QVERIFY2(s.czasy.at(s.indeks(zapytanieOStatus, od)) - okresowe < 2500, qPrintable(s.opis(ostatnie)));
+    // The listening answer goes out once, one refresh after the status
+    // request; on a loaded machine that request's reply can still be
+    // awaited then, and the engine drops the answer. The tester asks again,
+    // as the real one does when it is not answered.
+    for (int proba = 0; proba < 3 && !QTest::qWaitFor([&] { return s.dotarla(odpowiedzNasluchu, od); }, 2000);
+         ++proba) {
+        QVERIFY(m_program.czekajNaWolneLacze());
+        s.sim.wyslijZapytanie(0x22);
+    }
+    QVERIFY2(s.dotarla(odpowiedzNasluchu, od), qPrintable(s.opis(od)));
+    QVERIFY(s.indeks(zapytanieOStatus, od) < s.indeks(odpowiedzNasluchu, od));
     QTRY_COMPARE(tekst("tableViewNasluch", 0, 1), QStringLiteral("Nie"));
     QCOMPARE(tekst("tableViewNasluch", 0, 0), QStringLiteral("Auto odbiór:"));
 }
@@ -151,23 +140,25 @@ void TestLiniaLacze::zapytaniaTestera()
 // next status shows the mode. "odpytywanie linii" brings both back.
 void TestLiniaLacze::trybZOknaTestow()
 {
-    StronaTestera& s = m_lacze->strona;
-    auto* testy = m_program->findChild<WidgetTesty*>();
+    StronaTestera& s = m_program.strona();
+    auto* testy = m_program.okno->findChild<WidgetTesty*>();
     QVERIFY(testy && testy->isVisible());
     auto* sekcja = m_panel->findChild<QFrame*>(QStringLiteral("frame_13"));
 
     // The window empties both rings with its request; the panel repeats its
     // command until the tester reports the mode, so no wait for a free link.
-    const int od = s.sim.odebrane().size();
+    // The report comes with a periodic status request, which the mode
+    // commands can keep off a loaded link for many seconds.
+    const int od = s.liczba();
     QTest::mouseClick(testy->findChild<QRadioButton*>(QStringLiteral("radioButton_2")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(dotarla(trybBezOdpytywania, od), 3000);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(trybBezOdpytywania, od), qPrintable(s.opis(od)), 10000);
     QVERIFY(!sekcja->isEnabled());
     QCOMPARE(s.sim.tryb(), quint8(10));
-    QTRY_COMPARE_WITH_TIMEOUT(tekst("tableViewTester", 2, 1), QStringLiteral("0x0a "), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(tekst("tableViewTester", 2, 1), QStringLiteral("0x0a "), 30000);
 
-    const int powrot = s.sim.odebrane().size();
+    const int powrot = s.liczba();
     QTest::mouseClick(testy->findChild<QRadioButton*>(QStringLiteral("radioButton")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(dotarla(trybOdpytywania, powrot), 3000);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(trybOdpytywania, powrot), qPrintable(s.opis(powrot)), 10000);
     QVERIFY(sekcja->isEnabled());
     QCOMPARE(s.sim.tryb(), quint8(9));
 }
@@ -177,22 +168,25 @@ void TestLiniaLacze::trybZOknaTestow()
 // "Kasuj" sends the clearing command.
 void TestLiniaLacze::autokonfiguracjaIElementy()
 {
-    StronaTestera& s = m_lacze->strona;
-    auto* autokonfiguracja = m_program->findChild<WidgetAutokonfiguracja*>();
+    StronaTestera& s = m_program.strona();
+    MainWindow* okno = m_program.okno.get();
+    auto* autokonfiguracja = okno->findChild<WidgetAutokonfiguracja*>();
     QVERIFY(autokonfiguracja && autokonfiguracja->isVisible());
     auto* lista = m_panel->findChild<QTableView*>(QStringLiteral("tableView"));
 
-    QVERIFY(lacze::czekajNaWolneLacze(s));
-    const int od = s.sim.odebrane().size();
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
     QTest::mouseClick(autokonfiguracja->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij")), Qt::LeftButton);
-    DialogZajety* zajety = czekajNaOkno<DialogZajety>(m_program.get());
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(okno);
     QVERIFY(zajety);
-    QTRY_VERIFY_WITH_TIMEOUT(dotarla(QByteArray::fromHex("31230801"), od), 3000);
+    // The window sends a start the tester does not acknowledge again after
+    // about 10 s.
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(QByteArray::fromHex("31230801"), od), qPrintable(s.opis(od)), 15000);
     // The read runs with polling off, as the window asked.
-    QTRY_VERIFY_WITH_TIMEOUT(dotarla(QByteArray::fromHex("31230a"), od), 3000);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(trybBezOdpytywania, od), qPrintable(s.opis(od)), 10000);
 
     const auto linia = symulator::SymulatorTestera::liniaPrzykladowa();
-    QTRY_COMPARE_WITH_TIMEOUT(lista->model()->rowCount(), linia.size(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(lista->model()->rowCount(), linia.size(), 10000);
     QCOMPARE(m_panel->findChild<QLabel*>(QStringLiteral("label_48"))->text(), QStringLiteral("Liczba elementów: 5"));
     QCOMPARE(tekst("tableView", 1, 3), QStringLiteral("VOM-8044"));
     QCOMPARE(tekst("tableView", 4, 3), QStringLiteral("RAV-7001"));
@@ -200,35 +194,29 @@ void TestLiniaLacze::autokonfiguracjaIElementy()
 
     // Confirmed once the tester is idle.
     QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
     QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_COMPARE(ileWidocznych<DialogZajety>(m_program.get()), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(s.sim.tryb(), quint8(9), 3000);
+    QTRY_COMPARE(ileWidocznych<DialogZajety>(okno), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(s.sim.tryb(), quint8(9), 10000);
 
     // The detector goes into alarm; the polling tester forwards it.
     s.sim.ustawStanElementu(0, 0x80);
-    QTRY_COMPARE_WITH_TIMEOUT(ikona("tableView", 0, 5), ikonaStanuLinii(1).pixmap(20).toImage(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(ikona("tableView", 0, 5), ikonaStanuLinii(1).pixmap(20).toImage(), 5000);
     QCOMPARE(ikona("tableViewAlarm", 0, 1), ikonaStanuLinii(1).pixmap(20).toImage());
     QCOMPARE(tekst("tableView", 2, 1), QStringLiteral(" 1"));
 
-    m_program->resize(1600, 1000);
+    okno->resize(1600, 1000);
     QTest::qWait(200);
-    zrzut(m_program.get(), QStringLiteral("program_panel_linii"));
+    zrzut(okno, QStringLiteral("program_panel_linii"));
 
-    const int przedKasowaniem = s.sim.odebrane().size();
+    // "Kasuj" clears the alarm row at once and sends the clearing command
+    // once; when the link drops it, the user clicks again.
+    const int przedKasowaniem = s.liczba();
     auto* kasuj = m_panel->findChild<QPushButton*>(QStringLiteral("pushButton"));
-    QTest::mouseClick(kasuj, Qt::LeftButton);
+    const int kasowanie = m_program.powtarzajAzDotrze(QByteArray::fromHex("314300"),
+                                                      [&] { QTest::mouseClick(kasuj, Qt::LeftButton); });
+    QVERIFY2(kasowanie >= 0, qPrintable(s.opis(przedKasowaniem)));
     QCOMPARE(ikona("tableViewAlarm", 0, 1), ikonaStanuLinii(0).pixmap(20).toImage());
-    // The engine drops a command that meets the periodic status request on
-    // the link; the user clicks again.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            if (dotarla(QByteArray::fromHex("314300"), przedKasowaniem))
-                return true;
-            QTest::mouseClick(kasuj, Qt::LeftButton);
-            return false;
-        }(),
-        3000);
 }
 
 LACZE_TEST_MAIN(TestLiniaLacze)

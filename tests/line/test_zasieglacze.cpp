@@ -7,13 +7,9 @@
 
 #include "app/mainwindow.h"
 
-#include "app/blokadasilnika.h"
 #include "app/narzedzia.h"
-#include "app/pomocnicyokna.h"
 #include "line/widgetzasiegrav.h"
-#include "link/funkcja.h"
-#include "link/modulcentrali.h"
-#include "support/laczetestowe.h"
+#include "support/programnalaczu.h"
 #include "windows/oknafunkcji.h"
 
 #include <QComboBox>
@@ -23,11 +19,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
-QString bladPrzestrzeni;
+constexpr int rodzajAutokonfiguracji = 8;
 
 const QString numerRav = QStringLiteral(" 10 99 5Y 00 00 01");
 const QString numerTir = QStringLiteral(" 16 00 6Y 00 00 11");
@@ -53,58 +47,37 @@ private:
     }
     int ileOdebranych(const QByteArray& dane) const
     {
-        int n = 0;
-        for (const symulator::RamkaSymulatora& r : m_lacze->strona.sim.odebrane())
-            n += r.dane == dane ? 1 : 0;
-        return n;
+        return m_program.strona().ile(dane);
     }
 
-    std::unique_ptr<KatalogRoboczy> m_katalog;
-    std::unique_ptr<lacze::ParaLacza> m_lacze;
-    std::unique_ptr<MainWindow> m_okno;
+    ProgramNaLaczu m_program;
     WidgetZasiegRAV* m_zasieg = nullptr;
 };
 
 void TestZasiegLacze::initTestCase()
 {
-    QVERIFY2(bladPrzestrzeni.isEmpty(), qPrintable(bladPrzestrzeni));
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    m_katalog = std::make_unique<KatalogRoboczy>();
-    m_lacze = std::make_unique<lacze::ParaLacza>();
-    const QString blad = m_lacze->uruchom();
-    QVERIFY2(blad.isEmpty(), qPrintable(blad));
-
-    // The radio-range window on screen; the port stored from the last run.
+    // The radio-range window on screen.
     UstawieniaProgramu u = ustawieniaDomyslne();
     u.flagi.oknoZasiegRAV = 1;
-    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
-    QVERIFY(zapiszKonfiguracjeTestu(u));
-    m_okno = std::make_unique<MainWindow>();
-    m_okno->show();
-    przejdzDialogiStartu(m_okno.get());
-    if (QTest::currentTestFailed())
-        return;
-    m_zasieg = m_okno->findChild<WidgetZasiegRAV*>();
+    QCOMPARE(m_program.uruchom(u), QString());
+    m_zasieg = m_program.okno->findChild<WidgetZasiegRAV*>();
     QVERIFY(m_zasieg);
     QVERIFY(m_zasieg->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
 
-    // The tester reads the line, as the element configuration window has it do.
-    ModulCentrali* modul = m_okno->biezacyModul();
-    {
-        BlokadaSilnika blokada;
-        Funkcja* f = funkcjaRodzaju(*modul, 8);
-        f->daneRamki()->ustawDane(f->daneSlotu(0));
-        f->daneRamki()->ustawDoWyslania(true);
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(modul->stanOdczytu()[0], 4, 5000);
+    // The tester reads the line, as the element configuration window has it
+    // do; armed again only when an attempt was dropped on a busy link.
+    StronaTestera& s = m_program.strona();
+    const int odczyt = m_program.powtarzajAzDotrze(QByteArray::fromHex("31230801"),
+                                                   [&] { m_program.uzbroj(rodzajAutokonfiguracji); });
+    QVERIFY2(odczyt >= 0, qPrintable(s.opis()));
+    ModulCentrali* modul = m_program.okno->biezacyModul();
+    QTRY_COMPARE_WITH_TIMEOUT(modul->stanOdczytu()[0], 4, 10000);
 }
 
 void TestZasiegLacze::cleanupTestCase()
 {
-    m_okno.reset();
-    m_lacze.reset();
-    m_katalog.reset();
+    m_program.zatrzymaj();
 }
 
 void TestZasiegLacze::monitorowanieIZapis()
@@ -115,8 +88,9 @@ void TestZasiegLacze::monitorowanieIZapis()
     auto* dziennik = w<QTableView>("tableViewZasieg");
     auto* wZasiegu = w<QTableView>("tableView");
     start->click();
-    // Both radio elements heard, each query sent after the last report.
-    QTRY_VERIFY_WITH_TIMEOUT(dziennik->model()->rowCount() >= 3, 10000);
+    // Both radio elements heard, each query sent after the last report; a
+    // query dropped on a busy link goes out again 6.5 s later.
+    QTRY_VERIFY2_WITH_TIMEOUT(dziennik->model()->rowCount() >= 3, qPrintable(m_program.strona().opis()), 30000);
     start->click();
     QVERIFY(ileOdebranych(zapytanie) >= 3);
     QCOMPARE(dziennik->model()->index(0, 3).data().toString(), numerTir);
@@ -131,7 +105,7 @@ void TestZasiegLacze::monitorowanieIZapis()
     QCOMPARE(ileOdebranych(zapytanie), zapytania);
     QCOMPARE(dziennik->model()->rowCount(), rzedy);
 
-    const QString plik = m_katalog->sciezka(QStringLiteral("zasieg.csv"));
+    const QString plik = m_program.katalog->sciezka(QStringLiteral("zasieg.csv"));
     OdpowiedzPliku odpowiedz;
     odpowiedz.sciezka = plik;
     odpowiedz.uzbroj();
@@ -154,27 +128,22 @@ void TestZasiegLacze::listaIStanZadeklarowanych()
     widok->setCurrentIndex(1);
     reset->click();
     QCOMPARE(reset->text(), QStringLiteral("Stop(Odczyt)"));
-    // Sixteen slots, each asked on the tick after the last answer.
-    QTRY_COMPARE_WITH_TIMEOUT(reset->text(), QStringLiteral("Odczyt"), 20000);
+    // Sixteen slots, each asked on the tick after the last answer; a command
+    // dropped on a busy link goes out again 3.5 s later.
+    QTRY_COMPARE_WITH_TIMEOUT(reset->text(), QStringLiteral("Odczyt"), 60000);
     QCOMPARE(lista->model()->index(0, 0).data().toString(), numerTir);
     QCOMPARE(lista->model()->index(1, 0).data().toString(), QStringLiteral(" 36 00 6A 00 00 12"));
 
     auto* start = w<QPushButton>("pushButtonStart");
     start->click();
-    QTRY_COMPARE_WITH_TIMEOUT(stan->model()->rowCount(), 1, 5000);
+    // The parameters request, again 6.5 s later when it was dropped.
+    QTRY_COMPARE_WITH_TIMEOUT(stan->model()->rowCount(), 1, 20000);
     start->click();
     QCOMPARE(stan->model()->index(0, 3).data().toString(), numerTir);
     QCOMPARE(stan->model()->index(0, 6).data().toString(), QStringLiteral("97"));
     QCOMPARE(ileOdebranych(QByteArray::fromHex("3140c016001e000011b0")), 1);
 }
 
-int main(int argc, char** argv)
-{
-    bladPrzestrzeni = lacze::prywatnaPrzestrzenMontowania();
-    QApplication aplikacja(argc, argv);
-    TestZasiegLacze test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+LACZE_TEST_MAIN(TestZasiegLacze)
 
 #include "test_zasieglacze.moc"

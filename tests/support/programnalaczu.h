@@ -1,0 +1,146 @@
+#ifndef PROGRAMNALACZU_H
+#define PROGRAMNALACZU_H
+
+// The running program of an end-to-end test on the serial link: a working
+// directory of its own, the socat pair with the simulated tester answering,
+// the settings of a user's second start naming the pair's port, and
+// MainWindow walked through its start-up dialogs to the open port.
+//
+// With it, the two things a test of a real link must allow for. The engine
+// writes one frame at a time and drops a frame that comes up while it still
+// awaits a reply; the line panel's periodic status request (every 3 s)
+// is such a reply awaited. So a test acts on a free link (czekajNaWolneLacze),
+// and where the program's design does not send a lost command again (a
+// user's click), it does what the user does: sees that nothing happened, and
+// clicks again (powtarzajAzDotrze).
+
+#include "app/blokadasilnika.h"
+#include "app/mainwindow.h"
+#include "app/pomocnicyokna.h"
+#include "link/funkcja.h"
+#include "link/modulcentrali.h"
+#include "support/laczetestowe.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+class ProgramNaLaczu
+{
+public:
+    ProgramNaLaczu() = default;
+    ProgramNaLaczu(const ProgramNaLaczu&) = delete;
+    ProgramNaLaczu& operator=(const ProgramNaLaczu&) = delete;
+    ~ProgramNaLaczu() { zatrzymaj(); }
+
+    // The pair started, `u` written with the pair's end as the stored port,
+    // the program shown and through its start-up dialogs with the port open,
+    // and the first request arrived at the tester. Empty on success, else
+    // where it stopped.
+    QString uruchom(UstawieniaProgramu u)
+    {
+        katalog = std::make_unique<KatalogRoboczy>();
+        lacze = std::make_unique<lacze::ParaLacza>();
+        const QString blad = lacze->uruchom();
+        if (!blad.isEmpty())
+            return blad;
+        u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
+        if (!zapiszKonfiguracjeTestu(u))
+            return QStringLiteral("config.xml could not be written");
+        okno = std::make_unique<MainWindow>();
+        okno->show();
+        const QString start = przejdzStartZPortem(okno.get());
+        if (!start.isEmpty())
+            return start;
+        if (!QTest::qWaitFor([this] { return strona().liczba() > 0; }, 10000))
+            return QStringLiteral("no request reached the tester within 10 s");
+        return QString();
+    }
+
+    // The program first, then the windows it left, the link and the directory.
+    void zatrzymaj()
+    {
+        okno.reset();
+        sprzatnijOkna();
+        lacze.reset();
+        katalog.reset();
+    }
+
+    StronaTestera& strona() const { return lacze->strona; }
+
+    // Whether the program has taken the last reply or request the tester
+    // wrote: its record of the last such frame is that frame.
+    bool odpowiedzOdebrana() const
+    {
+        const QByteArray ostatnia = strona().ostatniaOdpowiedz;
+        if (ostatnia.isEmpty())
+            return true;
+        BlokadaSilnika blokada;
+        const ZapisRamki* zapis = okno->biezacyModul()->zapisOdebranych();
+        return zapis && QByteArray::fromHex(zapis->ramka().toLatin1()) == ostatnia;
+    }
+
+    // Right after the next periodic status request, once the program has its
+    // reply: the link is free and the next request a period away. False when
+    // no status request came within 30 s. That long, because the line panel
+    // sends its mode command on every refresh until a status reports the
+    // mode: on a loaded machine, where replies take longer than a tick, the
+    // mode commands keep the link busy and the status request that would end
+    // them is dropped again and again, for many seconds.
+    bool czekajNaWolneLacze() const
+    {
+        const QByteArray zapytanieOStatus = QByteArray::fromHex("302100");
+        const int przed = strona().ile(zapytanieOStatus);
+        if (!QTest::qWaitFor([&] { return strona().ile(zapytanieOStatus) > przed; }, 30000))
+            return false;
+        return QTest::qWaitFor([this] { return odpowiedzOdebrana(); }, 5000);
+    }
+
+    // Sends with `wyslij` on a free link until a frame with these data
+    // reaches the tester. An attempt whose frame has not arrived within
+    // `czekajMs` met a reply still awaited and was dropped; `wycofaj`, when
+    // given, then closes what the attempt left open (a busy dialog waiting
+    // for an operation that never started) before the next one. Only frames
+    // after the last attempt count, so a duplicate of an earlier one cannot
+    // pass for it. The index of the frame at the tester, or -1 when `proby`
+    // attempts did not get it there.
+    int powtarzajAzDotrze(const QByteArray& dane, const std::function<void()>& wyslij,
+                          const std::function<void()>& wycofaj = {}, int czekajMs = 4000, int proby = 4) const
+    {
+        for (int p = 0; p < proby; ++p) {
+            if (p > 0 && wycofaj)
+                wycofaj();
+            if (!czekajNaWolneLacze())
+                return -1;
+            const int od = strona().liczba();
+            wyslij();
+            if (QTest::qWaitFor([&] { return strona().dotarla(dane, od); }, czekajMs))
+                return strona().indeks(dane, od);
+        }
+        return -1;
+    }
+
+    // The function of this kind of the current module armed with its slot-0
+    // text, as the window that owns it arms it.
+    void uzbroj(int rodzaj) const
+    {
+        BlokadaSilnika blokada;
+        ModulCentrali* m = okno->biezacyModul();
+        for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+            Funkcja* f = m->funkcja(i);
+            if (f->rodzaj() == rodzaj) {
+                f->daneRamki()->ustawDane(f->daneSlotu(0));
+                f->daneRamki()->ustawDoWyslania(true);
+                return;
+            }
+        }
+    }
+
+    std::unique_ptr<KatalogRoboczy> katalog;
+    std::unique_ptr<lacze::ParaLacza> lacze;
+    std::unique_ptr<MainWindow> okno;
+};
+
+#endif
