@@ -6,11 +6,10 @@
 
 #include "app/mainwindow.h"
 
-#include "app/pomocnicyokna.h"
 #include "element/dialogtestwyjsc.h"
 #include "element/widgettestyelementu.h"
 #include "link/elementlinii.h"
-#include "support/laczetestowe.h"
+#include "support/programnalaczu.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -20,8 +19,6 @@
 #include <QTableWidget>
 #include <QToolBox>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -44,42 +41,27 @@ private:
     // as their command bytes.
     QByteArray rozkazy(int od) const;
 
-    std::unique_ptr<KatalogRoboczy> m_katalog;
-    std::unique_ptr<lacze::ParaLacza> m_lacze;
-    std::unique_ptr<MainWindow> m_okno;
+    ProgramNaLaczu m_program;
     WidgetTestyElementu* m_testy = nullptr;
 };
 
 void TestTestyElementuLacze::initTestCase()
 {
-    m_katalog = std::make_unique<KatalogRoboczy>();
-    m_lacze = std::make_unique<lacze::ParaLacza>();
-    QCOMPARE(m_lacze->uruchom(), QString());
-
-    UstawieniaProgramu u = ustawieniaDomyslne();
-    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
-    QVERIFY(zapiszKonfiguracjeTestu(u));
-    m_okno = std::make_unique<MainWindow>();
-    m_okno->show();
-    QCOMPARE(przejdzStartZPortem(m_okno.get()), QString());
-    m_testy = m_okno->findChild<WidgetTestyElementu*>();
+    QCOMPARE(m_program.uruchom(ustawieniaDomyslne()), QString());
+    m_testy = m_program.okno->findChild<WidgetTestyElementu*>();
     QVERIFY(m_testy);
     QVERIFY(m_testy->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
 }
 
 void TestTestyElementuLacze::cleanupTestCase()
 {
-    m_okno.reset();
-    sprzatnijOkna();
-    m_lacze.reset();
-    m_katalog.reset();
+    m_program.zatrzymaj();
 }
 
 QByteArray TestTestyElementuLacze::rozkazy(int od) const
 {
     QByteArray kody;
-    const auto& odebrane = m_lacze->strona.sim.odebrane();
+    const auto& odebrane = m_program.strona().sim.odebrane();
     for (int i = od; i < odebrane.size(); ++i) {
         const QByteArray& d = odebrane.at(i).dane;
         if (d.size() >= 10 && d.startsWith(QByteArray::fromHex("3140c0")) && d.mid(3, 6) == numerVom)
@@ -90,7 +72,7 @@ QByteArray TestTestyElementuLacze::rozkazy(int od) const
 
 void TestTestyElementuLacze::testWyjscVom7001()
 {
-    symulator::SymulatorTestera& tester = m_lacze->strona.sim;
+    symulator::SymulatorTestera& tester = m_program.strona().sim;
     // The line as an autoconfiguration leaves it: the tester's records
     // reach the program's line list.
     tester.podajBajty(symulator::SymulatorTestera::ramkaProgramu(symulator::bajty({0x31, 0x23, 0x08})));

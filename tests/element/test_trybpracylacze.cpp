@@ -7,11 +7,10 @@
 
 #include "app/mainwindow.h"
 
-#include "app/pomocnicyokna.h"
 #include "element/dialogtrybpracy.h"
 #include "element/widgettestyelementu.h"
 #include "link/elementlinii.h"
-#include "support/laczetestowe.h"
+#include "support/programnalaczu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,8 +26,6 @@
 #include <QTableWidget>
 #include <QToolBox>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -50,41 +47,26 @@ private:
     // Data blocks the tester got since frame `od` that start with `poczatek`.
     QVector<QByteArray> odebrane(int od, const QByteArray& poczatek) const;
 
-    std::unique_ptr<KatalogRoboczy> m_katalog;
-    std::unique_ptr<lacze::ParaLacza> m_lacze;
-    std::unique_ptr<MainWindow> m_okno;
+    ProgramNaLaczu m_program;
     WidgetTestyElementu* m_testy = nullptr;
 };
 
 void TestTrybPracyLacze::initTestCase()
 {
-    m_katalog = std::make_unique<KatalogRoboczy>();
-    m_lacze = std::make_unique<lacze::ParaLacza>();
-    QCOMPARE(m_lacze->uruchom(), QString());
-
-    UstawieniaProgramu u = ustawieniaDomyslne();
-    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
-    QVERIFY(zapiszKonfiguracjeTestu(u));
-    m_okno = std::make_unique<MainWindow>();
-    m_okno->show();
-    QCOMPARE(przejdzStartZPortem(m_okno.get()), QString());
-    m_testy = m_okno->findChild<WidgetTestyElementu*>();
+    QCOMPARE(m_program.uruchom(ustawieniaDomyslne()), QString());
+    m_testy = m_program.okno->findChild<WidgetTestyElementu*>();
     QVERIFY(m_testy);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_lacze->strona.sim.odebrane().isEmpty(), 5000);
 }
 
 void TestTrybPracyLacze::cleanupTestCase()
 {
-    m_okno.reset();
-    sprzatnijOkna();
-    m_lacze.reset();
-    m_katalog.reset();
+    m_program.zatrzymaj();
 }
 
 QVector<QByteArray> TestTrybPracyLacze::odebrane(int od, const QByteArray& poczatek) const
 {
     QVector<QByteArray> wynik;
-    const auto& ramki = m_lacze->strona.sim.odebrane();
+    const auto& ramki = m_program.strona().sim.odebrane();
     for (int i = od; i < ramki.size(); ++i) {
         if (ramki.at(i).dane.startsWith(poczatek))
             wynik << ramki.at(i).dane;
@@ -94,7 +76,7 @@ QVector<QByteArray> TestTrybPracyLacze::odebrane(int od, const QByteArray& pocza
 
 void TestTrybPracyLacze::zapisKanalowVom8044()
 {
-    symulator::SymulatorTestera& tester = m_lacze->strona.sim;
+    symulator::SymulatorTestera& tester = m_program.strona().sim;
     tester.podajBajty(symulator::SymulatorTestera::ramkaProgramu(symulator::bajty({0x31, 0x23, 0x08})));
 
     auto* strony = m_testy->findChild<QToolBox*>(QStringLiteral("toolBox"));
@@ -155,13 +137,13 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     auto* konfiguruj = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_3"));
     const QByteArray odczyt = QByteArray::fromHex("3140c0") + numerVom + char(0x88);
     auto poZapytaniuOStatus = [this] {
-        const auto& ramki = m_lacze->strona.sim.odebrane();
-        const QVector<qint64>& czasy = m_lacze->strona.czasy;
+        const auto& ramki = m_program.strona().sim.odebrane();
+        const QVector<qint64>& czasy = m_program.strona().czasy;
         // The autoconfiguration request handed in at the start has no time.
         const int bezCzasu = ramki.size() - czasy.size();
         for (int i = ramki.size() - 1; i >= bezCzasu; --i) {
             if (ramki.at(i).dane == QByteArray::fromHex("302100"))
-                return m_lacze->strona.teraz() - czasy.at(i - bezCzasu);
+                return m_program.strona().teraz() - czasy.at(i - bezCzasu);
         }
         return qint64(-1);
     };
@@ -207,7 +189,7 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     QVERIFY(deklaracja >= 0 && ostatniKanal > deklaracja);
     // The arrival times cover what came through the port, not the
     // autoconfiguration request handed to the tester at the start.
-    const QVector<qint64>& czasy = m_lacze->strona.czasy;
+    const QVector<qint64>& czasy = m_program.strona().czasy;
     const int bezCzasu = tester.odebrane().size() - czasy.size();
     const qint64 czasZapisu = czasy.at(ostatniKanal - bezCzasu) - czasy.at(deklaracja - bezCzasu);
     QVERIFY2(czasZapisu < 4000, qPrintable(QString::number(czasZapisu)));
