@@ -130,19 +130,23 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     // first channel record the tester's acknowledgement of the declaration,
     // and each further record the element's answer to the one before it.
     // A step that meets the periodic status request awaiting its reply is
-    // dropped by the engine and the write ends in an error, as it would for
-    // the user: the click is on a read that went out early in the status
-    // period, so the steps are done long before the next request, even on
-    // a loaded machine.
+    // dropped by the engine, and a status that arrives between an element's
+    // answer and the window's next update takes the answer's mark with it:
+    // either way the write ends in an error, as it would for the user. So
+    // the click is on a read that went out early in the status period, and
+    // the steps are done long before the next request, even on a loaded
+    // machine.
     auto* konfiguruj = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_3"));
     const QByteArray odczyt = QByteArray::fromHex("3140c0") + numerVom + char(0x88);
-    auto poZapytaniuOStatus = [this] {
+    const QByteArray zapytanie = QByteArray::fromHex("302100");
+    // Milliseconds since the tester got the last frame starting so; -1 if none.
+    auto odOstatniej = [this](const QByteArray& poczatek) {
         const auto& ramki = m_program.strona().sim.odebrane();
         const QVector<qint64>& czasy = m_program.strona().czasy;
         // The autoconfiguration request handed in at the start has no time.
         const int bezCzasu = ramki.size() - czasy.size();
         for (int i = ramki.size() - 1; i >= bezCzasu; --i) {
-            if (ramki.at(i).dane == QByteArray::fromHex("302100"))
+            if (ramki.at(i).dane.startsWith(poczatek))
                 return m_program.strona().teraz() - czasy.at(i - bezCzasu);
         }
         return qint64(-1);
@@ -155,8 +159,8 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
             const auto& ramki = tester.odebrane();
             if (od >= 0 || ramki.isEmpty() || !ramki.last().dane.startsWith(odczyt))
                 return;
-            const qint64 poZapytaniu = poZapytaniuOStatus();
-            if (poZapytaniu < 0 || poZapytaniu > 800)
+            const qint64 poZapytaniu = odOstatniej(zapytanie);
+            if (poZapytaniu < 0 || poZapytaniu > 1200)
                 return;
             disconnect(poOdczycie);
             od = ramki.size();
@@ -166,9 +170,28 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     const auto odlacz = qScopeGuard([&poOdczycie] { disconnect(poOdczycie); });
     // Entering the page sets the read-back going, but with the tester no
     // longer polling nothing comes from the line: the first read goes out
-    // on the window's 5 s of silence, and the right one within a status
-    // period after.
-    QTRY_VERIFY_WITH_TIMEOUT(od >= 0, 20000);
+    // on the window's 5 s of silence, wherever that falls in the status
+    // period. A read-back that lost an answer's mark to a status stands
+    // until the next 5 s of silence, which falls late in the period again.
+    // The user who sees it stand right after a status request flashes the
+    // yellow LED: the element's answer sets the reads going at once.
+    auto* dioda = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_1"));
+    QVERIFY(dioda->isEnabled());
+    auto zapytan = [&] {
+        int n = 0;
+        for (const symulator::RamkaSymulatora& r : tester.odebrane())
+            n += r.dane == zapytanie ? 1 : 0;
+        return n;
+    };
+    for (int okres = 0; okres < 8 && od < 0; ++okres) {
+        const int przed = zapytan();
+        (void)QTest::qWaitFor([&] { return od >= 0 || zapytan() > przed; }, 8000);
+        // It stands when no read went out for a while after the request.
+        (void)QTest::qWaitFor([&] { return od >= 0 || odOstatniej(zapytanie) > 400; }, 2000);
+        if (od < 0 && (odOstatniej(odczyt) < 0 || odOstatniej(odczyt) > 400))
+            dioda->click();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(od >= 0, 5000);
     QPointer<DialogTrybPracy> dialog = m_testy->findChild<DialogTrybPracy*>();
     QVERIFY(dialog);
     QVERIFY(!konfiguruj->isEnabled());
