@@ -7,9 +7,12 @@
 
 #include "app/mainwindow.h"
 
+#include "app/blokadasilnika.h"
 #include "element/dialogtrybpracy.h"
 #include "element/widgettestyelementu.h"
+#include "link/danetestera.h"
 #include "link/elementlinii.h"
+#include "link/modulcentrali.h"
 #include "support/programnalaczu.h"
 
 #include <QCheckBox>
@@ -135,7 +138,10 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     // either way the write ends in an error, as it would for the user. So
     // the click is on a read that went out early in the status period, and
     // the steps are done long before the next request, even on a loaded
-    // machine.
+    // machine. The same holds for the mode command with which the line
+    // panel stops the tester's polling for this page: it goes out on every
+    // refresh until a status reports the mode, so the click waits for that
+    // report, and for the panel's last one to be gone.
     auto* konfiguruj = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_3"));
     const QByteArray odczyt = QByteArray::fromHex("3140c0") + numerVom + char(0x88);
     const QByteArray zapytanie = QByteArray::fromHex("302100");
@@ -151,6 +157,10 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
         }
         return qint64(-1);
     };
+    auto bezOdpytywania = [this] {
+        BlokadaSilnika blokada;
+        return m_program.okno->biezacyModul()->status()->bajty[18] == 10;
+    };
     int od = -1;
     QMetaObject::Connection poOdczycie;
     poOdczycie = connect(
@@ -160,7 +170,7 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
             if (od >= 0 || ramki.isEmpty() || !ramki.last().dane.startsWith(odczyt))
                 return;
             const qint64 poZapytaniu = odOstatniej(zapytanie);
-            if (poZapytaniu < 0 || poZapytaniu > 1200)
+            if (poZapytaniu < 300 || poZapytaniu > 1500 || !bezOdpytywania())
                 return;
             disconnect(poOdczycie);
             od = ramki.size();
@@ -174,21 +184,29 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     // period. A read-back that lost an answer's mark to a status stands
     // until the next 5 s of silence, which falls late in the period again.
     // The user who sees it stand right after a status request flashes the
-    // yellow LED: the element's answer sets the reads going at once.
+    // yellow LED: the element's answer sets the reads going at once. Not so
+    // when the engine dropped the read itself: the window waits for its
+    // answer until the silence, which the LED's answer would only put off.
     auto* dioda = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_1"));
     QVERIFY(dioda->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(bezOdpytywania(), 30000);
     auto zapytan = [&] {
         int n = 0;
         for (const symulator::RamkaSymulatora& r : tester.odebrane())
             n += r.dane == zapytanie ? 1 : 0;
         return n;
     };
-    for (int okres = 0; okres < 8 && od < 0; ++okres) {
+    // The window's step 5: a read is due and waits for an answer to go out
+    // on. (The window's state lives in this thread.)
+    auto odczytCzeka = [this] { return m_testy->stanTrybu == 5; };
+    QElapsedTimer zegar;
+    zegar.start();
+    while (od < 0 && zegar.elapsed() < 45000) {
         const int przed = zapytan();
         (void)QTest::qWaitFor([&] { return od >= 0 || zapytan() > przed; }, 8000);
         // It stands when no read went out for a while after the request.
         (void)QTest::qWaitFor([&] { return od >= 0 || odOstatniej(zapytanie) > 400; }, 2000);
-        if (od < 0 && (odOstatniej(odczyt) < 0 || odOstatniej(odczyt) > 400))
+        if (od < 0 && (odOstatniej(odczyt) < 0 || odOstatniej(odczyt) > 400) && odczytCzeka())
             dioda->click();
     }
     QTRY_VERIFY_WITH_TIMEOUT(od >= 0, 5000);
