@@ -6,9 +6,12 @@
 
 #include "app/mainwindow.h"
 
+#include "app/blokadasilnika.h"
 #include "element/dialogtestwyjsc.h"
 #include "element/widgettestyelementu.h"
+#include "link/danetestera.h"
 #include "link/elementlinii.h"
+#include "link/modulcentrali.h"
 #include "support/programnalaczu.h"
 
 #include <QLabel>
@@ -96,8 +99,17 @@ void TestTestyElementuLacze::testWyjscVom7001()
     QVERIFY(strony->isItemEnabled(2));
 
     strony->setCurrentIndex(2);
-    QTRY_VERIFY(m_testy->findChild<QSlider*>(QStringLiteral("wyjscie0Suwak")));
-    auto* suwak = m_testy->findChild<QSlider*>(QStringLiteral("wyjscie0Suwak"));
+    // The page asks the tester to stop polling: the line panel sends that
+    // mode on every refresh until a status reports it, and a command of the
+    // user's meeting one of those awaiting its reply is dropped. On a loaded
+    // machine, where the status requests are dropped as well, that lasts
+    // many seconds: the user's clicks come after the report.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [this] {
+            BlokadaSilnika blokada;
+            return m_program.okno->biezacyModul()->status()->bajty[18] == 10;
+        }(),
+        30000);
     auto* konfiguruj = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_5"));
     const int od = tester.odebrane().size();
 
@@ -121,8 +133,11 @@ void TestTestyElementuLacze::testWyjscVom7001()
     // parameters, each on the answer to the last.
     QTRY_VERIFY_WITH_TIMEOUT(rozkazy(od).contains(char(0x80)) && rozkazy(od).contains(char(0xB0)), 10000);
 
-    // The output test: relay on.
-    suwak->setValue(1);
+    // The output test: relay on. The page builds its sliders anew whenever
+    // the element's answers change what it shows: the one the user moves is
+    // the one on screen now.
+    QTRY_VERIFY(m_testy->findChild<QSlider*>(QStringLiteral("wyjscie0Suwak")));
+    m_testy->findChild<QSlider*>(QStringLiteral("wyjscie0Suwak"))->setValue(1);
     QPointer<DialogTestWyjsc> dialog;
     for (int proba = 0; proba < 3; ++proba) {
         const int przed = rozkazy(od).count(char(0x94));

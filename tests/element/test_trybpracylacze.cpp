@@ -136,12 +136,12 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     // dropped by the engine, and a status that arrives between an element's
     // answer and the window's next update takes the answer's mark with it:
     // either way the write ends in an error, as it would for the user. So
-    // the click is on a read that went out early in the status period, and
-    // the steps are done long before the next request, even on a loaded
-    // machine. The same holds for the mode command with which the line
-    // panel stops the tester's polling for this page: it goes out on every
-    // refresh until a status reports the mode, so the click waits for that
-    // report, and for the panel's last one to be gone.
+    // the click is on a read that went out early in the status period, once
+    // the request of that period is answered (or was dropped), and the steps
+    // are done long before the next one, even on a loaded machine. The same
+    // holds for the mode command with which the line panel stops the
+    // tester's polling for this page: it goes out on every refresh until a
+    // status reports the mode, so the click waits for that report.
     auto* konfiguruj = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_3"));
     const QByteArray odczyt = QByteArray::fromHex("3140c0") + numerVom + char(0x88);
     const QByteArray zapytanie = QByteArray::fromHex("302100");
@@ -157,6 +157,13 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
         }
         return qint64(-1);
     };
+    // Milliseconds since the status request of this period was due. A
+    // request that meets a read awaiting its answer is dropped, but the next
+    // one keeps the 3 s grid: it is counted from the last one that arrived.
+    auto wOkresie = [&] {
+        const qint64 t = odOstatniej(zapytanie);
+        return t < 0 ? t : t % 3000;
+    };
     auto bezOdpytywania = [this] {
         BlokadaSilnika blokada;
         return m_program.okno->biezacyModul()->status()->bajty[18] == 10;
@@ -169,8 +176,8 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
             const auto& ramki = tester.odebrane();
             if (od >= 0 || ramki.isEmpty() || !ramki.last().dane.startsWith(odczyt))
                 return;
-            const qint64 poZapytaniu = odOstatniej(zapytanie);
-            if (poZapytaniu < 300 || poZapytaniu > 1500 || !bezOdpytywania())
+            const qint64 faza = wOkresie();
+            if (faza < 400 || faza > 1500 || !bezOdpytywania() || !m_program.odpowiedzOdebrana())
                 return;
             disconnect(poOdczycie);
             od = ramki.size();
@@ -183,31 +190,28 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     // on the window's 5 s of silence, wherever that falls in the status
     // period. A read-back that lost an answer's mark to a status stands
     // until the next 5 s of silence, which falls late in the period again.
-    // The user who sees it stand right after a status request flashes the
-    // yellow LED: the element's answer sets the reads going at once. Not so
-    // when the engine dropped the read itself: the window waits for its
-    // answer until the silence, which the LED's answer would only put off.
+    // The user who sees it stand early in the period flashes the yellow
+    // LED: the element's answer sets the reads going at once. Not so when
+    // the engine dropped the read itself: the window waits for its answer
+    // until the silence, which the LED's answer would only put off.
     auto* dioda = m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_1"));
     QVERIFY(dioda->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(bezOdpytywania(), 30000);
-    auto zapytan = [&] {
-        int n = 0;
-        for (const symulator::RamkaSymulatora& r : tester.odebrane())
-            n += r.dane == zapytanie ? 1 : 0;
-        return n;
-    };
     // The window's step 5: a read is due and waits for an answer to go out
     // on. (The window's state lives in this thread.)
     auto odczytCzeka = [this] { return m_testy->stanTrybu == 5; };
     QElapsedTimer zegar;
     zegar.start();
     while (od < 0 && zegar.elapsed() < 45000) {
-        const int przed = zapytan();
-        (void)QTest::qWaitFor([&] { return od >= 0 || zapytan() > przed; }, 8000);
-        // It stands when no read went out for a while after the request.
-        (void)QTest::qWaitFor([&] { return od >= 0 || odOstatniej(zapytanie) > 400; }, 2000);
-        if (od < 0 && (odOstatniej(odczyt) < 0 || odOstatniej(odczyt) > 400) && odczytCzeka())
+        (void)QTest::qWaitFor(
+            [&] {
+                const qint64 faza = wOkresie();
+                return od >= 0 || (faza >= 400 && faza < 700);
+            },
+            4000);
+        if (od < 0 && odczytCzeka() && (odOstatniej(odczyt) < 0 || odOstatniej(odczyt) > 400))
             dioda->click();
+        (void)QTest::qWaitFor([&] { return od >= 0 || wOkresie() >= 700; }, 1000);
     }
     QTRY_VERIFY_WITH_TIMEOUT(od >= 0, 5000);
     QPointer<DialogTrybPracy> dialog = m_testy->findChild<DialogTrybPracy*>();
