@@ -13,6 +13,7 @@
 #include "link/elementlinii.h"
 #include "link/modulcentrali.h"
 #include "support/programnalaczu.h"
+#include "wyborelementu.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -76,25 +77,13 @@ QByteArray TestTestyElementuLacze::rozkazy(int od) const
 void TestTestyElementuLacze::testWyjscVom7001()
 {
     symulator::SymulatorTestera& tester = m_program.strona().sim;
-    // The line as an autoconfiguration leaves it: the tester's records
-    // reach the program's line list.
-    tester.podajBajty(symulator::SymulatorTestera::ramkaProgramu(symulator::bajty({0x31, 0x23, 0x08})));
+    zglosAutokonfiguracje(tester);
 
     auto* strony = m_testy->findChild<QToolBox*>(QStringLiteral("toolBox"));
-    auto* komorka = m_testy->findChild<QTableWidget*>(QStringLiteral("tableWidgetNrFabryczny"));
     auto* typ = m_testy->findChild<QTableView*>(QStringLiteral("tableViewNrKrotTyp"));
-    ElementLinii vom;
-    for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
-        vom.ustawNumerFabryczny(i, quint8(numerVom.at(i)));
     // The user types the VOM's number; once the records are in, the window
     // finds it on the line as element 4.
-    auto wpisz = [&] {
-        komorka->item(0, 0)->setText(QString());
-        komorka->item(0, 0)->setText(numerFabrycznyTekst(&vom));
-        QTest::qWait(250);
-        return typ->model()->index(0, 0).data().toString() == QStringLiteral("  4");
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(wpisz(), 10000);
+    QVERIFY(wybierzElement(m_testy, numerVom, QStringLiteral("  4")));
     QCOMPARE(typ->model()->index(1, 0).data().toString(), QStringLiteral("VOM-7001"));
     QVERIFY(strony->isItemEnabled(2));
 

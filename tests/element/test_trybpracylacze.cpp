@@ -14,6 +14,7 @@
 #include "link/elementlinii.h"
 #include "link/modulcentrali.h"
 #include "support/programnalaczu.h"
+#include "wyborelementu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,21 +81,11 @@ QVector<QByteArray> TestTrybPracyLacze::odebrane(int od, const QByteArray& pocza
 void TestTrybPracyLacze::zapisKanalowVom8044()
 {
     symulator::SymulatorTestera& tester = m_program.strona().sim;
-    tester.podajBajty(symulator::SymulatorTestera::ramkaProgramu(symulator::bajty({0x31, 0x23, 0x08})));
+    zglosAutokonfiguracje(tester);
 
     auto* strony = m_testy->findChild<QToolBox*>(QStringLiteral("toolBox"));
-    auto* komorka = m_testy->findChild<QTableWidget*>(QStringLiteral("tableWidgetNrFabryczny"));
     auto* typ = m_testy->findChild<QTableView*>(QStringLiteral("tableViewNrKrotTyp"));
-    ElementLinii vom;
-    for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
-        vom.ustawNumerFabryczny(i, quint8(numerVom.at(i)));
-    auto wpisz = [&] {
-        komorka->item(0, 0)->setText(QString());
-        komorka->item(0, 0)->setText(numerFabrycznyTekst(&vom));
-        QTest::qWait(250);
-        return typ->model()->index(0, 0).data().toString() == QStringLiteral("  2");
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(wpisz(), 10000);
+    QVERIFY(wybierzElement(m_testy, numerVom, QStringLiteral("  2")));
     QCOMPARE(typ->model()->index(1, 0).data().toString(), QStringLiteral("VOM-8044"));
 
     // The page opens on the element's bytes from the autoconfiguration.
