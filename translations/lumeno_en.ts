@@ -2529,10 +2529,6 @@ p, li { white-space: pre-wrap; }
         <translation>-</translation>
     </message>
     <message>
-        <source>Deklaracja elementu %1 wymaga %2 bajtów danych, a rozkaz mieści najwyżej %3. Trybu pracy tego elementu nie można zapisać w całości, więc nie został wysłany.</source>
-        <translation>The declaration of element %1 needs %2 data bytes, and a command holds at most %3. The operating mode of this element cannot be written whole, so it was not sent.</translation>
-    </message>
-    <message>
         <source>Numer</source>
         <translation>Number</translation>
     </message>
