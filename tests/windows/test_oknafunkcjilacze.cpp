@@ -665,6 +665,8 @@ void TestOknaFunkcjiLacze::plikiTekstowe()
 
     // Its directory gone, the file cannot be written: the user is told.
     QVERIFY(QDir(m_katalog->sciezka(QStringLiteral("logi"))).removeRecursively());
+    // (Edited again: "Zapisz" without an edit writes nothing.)
+    tekst->setPlainText(QStringLiteral("poprawione drugi raz"));
     ZamykaczKomunikatu komunikat;
     komunikat.uzbroj();
     strona->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
