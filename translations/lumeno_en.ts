@@ -775,6 +775,10 @@ p, li { white-space: pre-wrap; }
         <translation>Cannot read file %1:
 %2.</translation>
     </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1661,6 +1665,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Recent Files</source>
         <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>the text has characters that Windows-1250 cannot hold</source>
+        <translation>the text has characters that Windows-1250 cannot hold</translation>
     </message>
     <message>
         <source>Cannot read file %1:
