@@ -1,0 +1,328 @@
+// What the program costs while it only waits: CPU of the running program (as
+// % of one core over a measured span) against the simulated tester on a
+// pseudo-terminal pair, and the cost of one 100 ms refresh. Every tool window
+// is open in every case. Prints its figures; it asserts nothing.
+//
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/bin/bench_bezczynnosc [seconds]
+//
+// Needs root (the pair is bound over /dev/ttyS0 in a private mount namespace,
+// as in the link tests) and socat. The program runs in a child process of
+// its own, so the simulated tester's work in this process is not counted:
+//   link     the tester answers at once; the line panel shows a 250-element
+//            line read by an autoconfiguration
+//   no port  "NULL" accepted in the port dialog
+//   garbage  the link running while the tester also sends a steady stream of
+//            frames with a broken checksum (one every 20 ms)
+//   bare     a bare Qt Widgets main window, for reference
+// After the link case the child times the refresh (onTimerTick_1) with the
+// 250-element line and every window open, between passes of its event loop.
+
+#include "app/mainwindow.h"
+#include "app/pomocnicyokna.h"
+#include "app/ustawieniaprogramu.h"
+#include "line/dialogzajety.h"
+#include "line/widgetautokonfiguracja.h"
+#include "line/widgetlinia.h"
+#include "support/laczetestowe.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr int liczbaElementow = 250;
+
+void wypisz(const QString& tekst)
+{
+    std::printf("%s\n", qPrintable(tekst));
+    std::fflush(stdout);
+}
+
+// ---- the child: the program (or the bare window) ----
+
+UstawieniaProgramu ustawieniaWszystkichOkien(const QString& port)
+{
+    UstawieniaProgramu u;
+    for (const NazwanaFlagaOkien& f : nazwaneFlagiOkien)
+        u.flagi.*(f.pole) = 1;
+    u.konfig_port = port;
+    u.konfig_transFile_filename = QStringLiteral("lumeno_pl.qm");
+    u.konfig_transFile_directory = QStringLiteral(LUMENO_KATALOG_PROGRAMU);
+    return u;
+}
+
+// "Uruchom" of the element configuration window until the line panel lists
+// the whole line, then the busy dialog confirmed once the tester is idle.
+QString autokonfiguracja(MainWindow* okno)
+{
+    auto* autokonfiguracja = okno->findChild<WidgetAutokonfiguracja*>();
+    auto* panel = okno->findChild<WidgetLinia*>();
+    if (!autokonfiguracja || !panel)
+        return QStringLiteral("no element configuration window or line panel");
+    auto* lista = panel->findChild<QTableView*>(QStringLiteral("tableView"));
+    auto* uruchom = autokonfiguracja->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"));
+    for (int proba = 0; proba < 5 && lista->model()->rowCount() < liczbaElementow; ++proba) {
+        if (uruchom->isEnabled() && ileWidocznych<DialogZajety>(okno) == 0)
+            QTest::mouseClick(uruchom, Qt::LeftButton);
+        (void)QTest::qWaitFor([&] { return lista->model()->rowCount() >= liczbaElementow; }, 30000);
+    }
+    if (lista->model()->rowCount() < liczbaElementow)
+        return QStringLiteral("the line panel lists %1 elements").arg(lista->model()->rowCount());
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(okno, 1000);
+    if (zajety) {
+        QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        if (!QTest::qWaitFor([&] { return ok->isEnabled(); }, 30000))
+            return QStringLiteral("the busy dialog never let the user confirm");
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+    return QString();
+}
+
+// Refreshes timed between passes of the event loop, so that they meet what
+// the link brings as the program's own refresh does.
+void zmierzOdswiezenie(MainWindow* okno, int ile)
+{
+    QVector<double> czasy;
+    czasy.reserve(ile);
+    for (int i = 0; i < ile; ++i) {
+        QTest::qWait(10);
+        QElapsedTimer t;
+        t.start();
+        QMetaObject::invokeMethod(okno, "onTimerTick_1", Qt::DirectConnection);
+        czasy << double(t.nsecsElapsed()) / 1000.0;
+    }
+    std::sort(czasy.begin(), czasy.end());
+    wypisz(QStringLiteral("ODSWIEZENIE %1 %2")
+               .arg(czasy.at(czasy.size() / 2), 0, 'f', 1)
+               .arg(czasy.at(qMin(czasy.size() - 1, czasy.size() * 99 / 100)), 0, 'f', 1));
+}
+
+int dziecko(const QString& przypadek)
+{
+    if (przypadek == QLatin1String("goly")) {
+        QMainWindow okno;
+        okno.resize(1600, 1000);
+        okno.show();
+        QTimer::singleShot(500, [] { wypisz(QStringLiteral("GOTOWY")); });
+        return QApplication::exec();
+    }
+
+    KatalogRoboczy katalog;
+    const bool zPortem = przypadek != QLatin1String("brak");
+    zapiszKonfiguracjeTestu(ustawieniaWszystkichOkien(
+        zPortem ? QFileInfo(lacze::portMaszyny()).fileName() : QStringLiteral("NULL")));
+    MainWindow okno;
+    okno.resize(1600, 1000);
+    okno.show();
+    QString blad = zPortem ? przejdzStartZPortem(&okno) : zamknijDialogiStartu(&okno);
+    if (blad.isEmpty() && przypadek == QLatin1String("lacze"))
+        blad = autokonfiguracja(&okno);
+    if (!blad.isEmpty()) {
+        wypisz(QStringLiteral("BLAD ") + blad);
+        return 1;
+    }
+    // Whatever the start-up left to settle (layout, the first status replies).
+    QTest::qWait(2000);
+    wypisz(QStringLiteral("GOTOWY"));
+
+    // Orders from the parent on stdin: time the refresh, or end.
+    QSocketNotifier wejscie(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&wejscie, &QSocketNotifier::activated, &okno, [&] {
+        char bufor[64] = {};
+        const ssize_t n = ::read(STDIN_FILENO, bufor, sizeof bufor - 1);
+        if (n <= 0 || QByteArray(bufor).startsWith("KONIEC")) {
+            wejscie.setEnabled(false);
+            QCoreApplication::quit();
+        } else if (QByteArray(bufor).startsWith("ODSWIEZENIE")) {
+            zmierzOdswiezenie(&okno, 1000);
+        }
+    });
+    const int wynik = QApplication::exec();
+    sprzatnijOkna();
+    return wynik;
+}
+
+// ---- the parent: the tester and the measurements ----
+
+// utime + stime of a process in clock ticks, -1 when it cannot be read.
+qint64 czasProcesora(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray s = f.readAll();
+    const QList<QByteArray> pola = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    // After the name: state is field 3, utime 14 and stime 15.
+    if (pola.size() < 13)
+        return -1;
+    return pola.at(11).toLongLong() + pola.at(12).toLongLong();
+}
+
+class Dziecko
+{
+public:
+    QString uruchom(const QString& przypadek)
+    {
+        m_proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proces.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--dziecko"), przypadek});
+        if (!m_proces.waitForStarted(10000))
+            return QStringLiteral("the child did not start");
+        const QString linia = czekajNaLinie(120000);
+        if (linia != QLatin1String("GOTOWY"))
+            return linia.isEmpty() ? QStringLiteral("the child did not get ready") : linia;
+        return QString();
+    }
+
+    // CPU of the child over `sekundy`, as % of one core.
+    double procesor(int sekundy)
+    {
+        const qint64 pid = m_proces.processId();
+        QElapsedTimer zegar;
+        const qint64 przed = czasProcesora(pid);
+        zegar.start();
+        QTest::qWait(sekundy * 1000);
+        const qint64 po = czasProcesora(pid);
+        const double sciana = double(zegar.nsecsElapsed()) / 1e9;
+        return double(po - przed) / double(sysconf(_SC_CLK_TCK)) / sciana * 100.0;
+    }
+
+    QString polecenie(const QByteArray& tekst, int czekajMs)
+    {
+        m_proces.write(tekst + '\n');
+        return czekajMs > 0 ? czekajNaLinie(czekajMs) : QString();
+    }
+
+    void zakoncz()
+    {
+        if (m_proces.state() == QProcess::NotRunning)
+            return;
+        m_proces.write("KONIEC\n");
+        if (!m_proces.waitForFinished(10000)) {
+            m_proces.kill();
+            m_proces.waitForFinished(5000);
+        }
+    }
+
+    ~Dziecko() { zakoncz(); }
+
+private:
+    QString czekajNaLinie(int ms)
+    {
+        (void)QTest::qWaitFor(
+            [&] {
+                m_bufor += m_proces.readAllStandardOutput();
+                return m_bufor.contains('\n') || m_proces.state() == QProcess::NotRunning;
+            },
+            ms);
+        const int k = m_bufor.indexOf('\n');
+        if (k < 0)
+            return QString();
+        const QString linia = QString::fromUtf8(m_bufor.left(k));
+        m_bufor.remove(0, k + 1);
+        return linia;
+    }
+
+    QProcess m_proces;
+    QByteArray m_bufor;
+};
+
+QVector<symulator::ElementSymulowany> liniaDluga()
+{
+    QVector<symulator::ElementSymulowany> linia;
+    for (int i = 0; i < liczbaElementow; ++i) {
+        symulator::ElementSymulowany e;
+        e.numer = {3, 0x12, 7, quint8(i >> 8), quint8(i), 0x01};
+        e.tryb[0] = 0x21;
+        linia << e;
+    }
+    return linia;
+}
+
+struct Wynik
+{
+    QString nazwa;
+    double procent = -1;
+    QString blad;
+};
+
+Wynik zmierz(const QString& nazwa, const QString& przypadek, int sekundy, QString* odswiezenie = nullptr)
+{
+    Wynik w{nazwa, -1, QString()};
+    lacze::ParaLacza para;
+    QTimer smieci;
+    if (przypadek == QLatin1String("lacze") || przypadek == QLatin1String("smieci")) {
+        w.blad = para.uruchom();
+        if (!w.blad.isEmpty())
+            return w;
+        para.strona.sim.ustawLinie(liniaDluga());
+        if (przypadek == QLatin1String("smieci")) {
+            QObject::connect(&smieci, &QTimer::timeout, [&para] {
+                para.strona.sim.zepsujNastepnaRamke();
+                para.strona.sim.wyslijStatus();
+            });
+        }
+    }
+    Dziecko d;
+    w.blad = d.uruchom(przypadek);
+    if (!w.blad.isEmpty())
+        return w;
+    smieci.start(20);
+    w.procent = d.procesor(sekundy);
+    smieci.stop();
+    if (odswiezenie)
+        *odswiezenie = d.polecenie("ODSWIEZENIE", 120000);
+    d.zakoncz();
+    return w;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && QByteArray(argv[1]) == "--dziecko") {
+        QApplication aplikacja(argc, argv);
+        return dziecko(QString::fromLatin1(argv[2]));
+    }
+    lacze::bladPrzestrzeni() = lacze::prywatnaPrzestrzenMontowania();
+    QApplication aplikacja(argc, argv);
+    const int sekundy = argc > 1 ? qMax(1, QString::fromLatin1(argv[1]).toInt()) : 30;
+    if (!lacze::bladPrzestrzeni().isEmpty()) {
+        wypisz(lacze::bladPrzestrzeni());
+        return 1;
+    }
+
+    QString odswiezenie;
+    const QVector<Wynik> wyniki = {
+        zmierz(QStringLiteral("link, 250 elements"), QStringLiteral("lacze"), sekundy, &odswiezenie),
+        zmierz(QStringLiteral("no port (NULL)"), QStringLiteral("brak"), sekundy),
+        zmierz(QStringLiteral("malformed frames"), QStringLiteral("smieci"), sekundy),
+        zmierz(QStringLiteral("bare Qt window"), QStringLiteral("goly"), sekundy),
+    };
+    wypisz(QStringLiteral("CPU of the process over %1 s, % of one core:").arg(sekundy));
+    for (const Wynik& w : wyniki) {
+        if (w.blad.isEmpty())
+            wypisz(QStringLiteral("  %1 %2").arg(w.nazwa + QLatin1Char(':'), -22).arg(w.procent, 6, 'f', 2));
+        else
+            wypisz(QStringLiteral("  %1 failed: %2").arg(w.nazwa + QLatin1Char(':'), -22).arg(w.blad));
+    }
+    const QStringList czesci = odswiezenie.split(QLatin1Char(' '));
+    if (czesci.size() == 3 && czesci.at(0) == QLatin1String("ODSWIEZENIE"))
+        wypisz(QStringLiteral("One 100 ms refresh, 250 elements, every window open: median %1 us, 99th percentile %2 us")
+                   .arg(czesci.at(1), czesci.at(2)));
+    else
+        wypisz(QStringLiteral("One 100 ms refresh: not measured (%1)").arg(odswiezenie));
+    return 0;
+}
