@@ -14,12 +14,18 @@
 //   garbage  the link running while the tester also sends a steady stream of
 //            frames with a broken checksum (one every 20 ms)
 //   bare     a bare Qt Widgets main window, for reference
+//   periods  the same window with the program's fixed periods and nothing
+//            to do (timers of 20, 50 and 100 ms, a thread passing every
+//            10 ms): the floor that waking up costs on this machine
+// BENCH_PRZED="valgrind --tool=callgrind" runs the child under a profiler.
 // After the link case the child times the refresh (onTimerTick_1) with the
 // 250-element line and every window open, between passes of its event loop.
 
 #include "app/mainwindow.h"
 #include "app/pomocnicyokna.h"
 #include "app/ustawieniaprogramu.h"
+#include "element/widgettestyelementu.h"
+#include "element/wyborelementu.h"
 #include "line/dialogzajety.h"
 #include "line/widgetautokonfiguracja.h"
 #include "line/widgetlinia.h"
@@ -35,15 +41,21 @@
 #include <QSocketNotifier>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
 
 constexpr int liczbaElementow = 250;
+// The first element of the simulated line (a detector, type 3).
+const char numerPierwszego[6] = {3, 0x12, 7, 0, 0, 0x01};
 
 void wypisz(const QString& tekst)
 {
@@ -52,6 +64,43 @@ void wypisz(const QString& tekst)
 }
 
 // ---- the child: the program (or the bare window) ----
+
+// BENCH_MALOWANIE=1: the child counts the paint events of each widget and
+// prints the busiest to stderr every 10 s, to find what is drawn for nothing.
+class LicznikMalowania : public QObject
+{
+public:
+    LicznikMalowania()
+    {
+        connect(&m_zegar, &QTimer::timeout, this, [this] {
+            QVector<QPair<int, QString>> lista;
+            for (auto it = m_liczby.cbegin(); it != m_liczby.cend(); ++it)
+                lista << qMakePair(it.value(), it.key());
+            std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::fprintf(stderr, "paint events in 10 s:\n");
+            for (int i = 0; i < qMin(15, lista.size()); ++i)
+                std::fprintf(stderr, "  %6d %s\n", lista.at(i).first, qPrintable(lista.at(i).second));
+            m_liczby.clear();
+        });
+        m_zegar.start(10000);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            QString nazwa = QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(':') + o->objectName();
+            for (QObject* r = o->parent(); r && nazwa.size() < 160; r = r->parent())
+                nazwa += QLatin1Char('<') + QString::fromLatin1(r->metaObject()->className());
+            ++m_liczby[nazwa];
+        }
+        return false;
+    }
+
+private:
+    QHash<QString, int> m_liczby;
+    QTimer m_zegar;
+};
 
 UstawieniaProgramu ustawieniaWszystkichOkien(const QString& port)
 {
@@ -92,32 +141,76 @@ QString autokonfiguracja(MainWindow* okno)
 }
 
 // Refreshes timed between passes of the event loop, so that they meet what
-// the link brings as the program's own refresh does.
+// the link brings as the program's own refresh does. Timed twice: on the
+// thread's CPU clock, which a busy machine's preemption does not stretch, and
+// on the wall clock.
 void zmierzOdswiezenie(MainWindow* okno, int ile)
 {
-    QVector<double> czasy;
-    czasy.reserve(ile);
+    auto czasWatku = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1000.0;
+    };
+    QVector<double> procesor;
+    QVector<double> sciana;
     for (int i = 0; i < ile; ++i) {
         QTest::qWait(10);
         QElapsedTimer t;
+        const double przed = czasWatku();
         t.start();
         QMetaObject::invokeMethod(okno, "onTimerTick_1", Qt::DirectConnection);
-        czasy << double(t.nsecsElapsed()) / 1000.0;
+        sciana << double(t.nsecsElapsed()) / 1000.0;
+        procesor << czasWatku() - przed;
     }
-    std::sort(czasy.begin(), czasy.end());
-    wypisz(QStringLiteral("ODSWIEZENIE %1 %2")
-               .arg(czasy.at(czasy.size() / 2), 0, 'f', 1)
-               .arg(czasy.at(qMin(czasy.size() - 1, czasy.size() * 99 / 100)), 0, 'f', 1));
+    auto centyl = [](QVector<double> v, int c) {
+        std::sort(v.begin(), v.end());
+        return QString::number(v.at(qMin(v.size() - 1, v.size() * c / 100)), 'f', 1);
+    };
+    wypisz(QStringLiteral("ODSWIEZENIE %1 %2 %3 %4")
+               .arg(centyl(procesor, 50), centyl(procesor, 99), centyl(sciana, 50), centyl(sciana, 99)));
 }
 
 int dziecko(const QString& przypadek)
 {
-    if (przypadek == QLatin1String("goly")) {
+    std::unique_ptr<LicznikMalowania> licznik;
+    if (qEnvironmentVariableIsSet("BENCH_MALOWANIE")) {
+        licznik = std::make_unique<LicznikMalowania>();
+        qApp->installEventFilter(licznik.get());
+    }
+    if (przypadek == QLatin1String("goly") || przypadek == QLatin1String("zegary")) {
         QMainWindow okno;
         okno.resize(1600, 1000);
         okno.show();
+        // The program's fixed periods doing nothing: the three timers of the
+        // main window and a worker passing every 10 ms. What waking up that
+        // often costs on this machine, below which the program cannot go.
+        QTimer zegary[3];
+        std::unique_ptr<QThread> watek;
+        std::atomic<bool> dziala{true};
+        if (przypadek == QLatin1String("zegary")) {
+            const int okresy[3] = {20, 50, 100};
+            for (int i = 0; i < 3; ++i) {
+                zegary[i].setTimerType(Qt::PreciseTimer);
+                QObject::connect(&zegary[i], &QTimer::timeout, &okno, [] {});
+                zegary[i].start(okresy[i]);
+            }
+            watek.reset(QThread::create([&dziala] {
+                while (dziala)
+                    QThread::usleep(10000);
+            }));
+            watek->start(QThread::TimeCriticalPriority);
+        }
         QTimer::singleShot(500, [] { wypisz(QStringLiteral("GOTOWY")); });
-        return QApplication::exec();
+        QSocketNotifier wejscie(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&wejscie, &QSocketNotifier::activated, &okno, [&] {
+            wejscie.setEnabled(false);
+            QCoreApplication::quit();
+        });
+        const int wynik = QApplication::exec();
+        dziala = false;
+        if (watek)
+            watek->wait();
+        return wynik;
     }
 
     KatalogRoboczy katalog;
@@ -130,6 +223,12 @@ int dziecko(const QString& przypadek)
     QString blad = zPortem ? przejdzStartZPortem(&okno) : zamknijDialogiStartu(&okno);
     if (blad.isEmpty() && przypadek == QLatin1String("lacze"))
         blad = autokonfiguracja(&okno);
+    // The element test window with the line's first element chosen, as a
+    // technician leaves it between tests.
+    if (blad.isEmpty() && przypadek == QLatin1String("lacze")
+        && !wybierzElement(okno.findChild<WidgetTestyElementu*>(), QByteArray::fromRawData(numerPierwszego, 6),
+                           QStringLiteral("  1")))
+        blad = QStringLiteral("the element test window did not find the first element");
     if (!blad.isEmpty()) {
         wypisz(QStringLiteral("BLAD ") + blad);
         return 1;
@@ -150,9 +249,7 @@ int dziecko(const QString& przypadek)
             zmierzOdswiezenie(&okno, 1000);
         }
     });
-    const int wynik = QApplication::exec();
-    sprzatnijOkna();
-    return wynik;
+    return QApplication::exec();
 }
 
 // ---- the parent: the tester and the measurements ----
@@ -177,7 +274,11 @@ public:
     QString uruchom(const QString& przypadek)
     {
         m_proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_proces.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--dziecko"), przypadek});
+        // BENCH_PRZED, when set, is put before the child's command line (a
+        // profiler: valgrind --tool=callgrind ...).
+        QStringList polecenie = qEnvironmentVariable("BENCH_PRZED").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        polecenie << QCoreApplication::applicationFilePath() << QStringLiteral("--dziecko") << przypadek;
+        m_proces.start(polecenie.takeFirst(), polecenie);
         if (!m_proces.waitForStarted(10000))
             return QStringLiteral("the child did not start");
         const QString linia = czekajNaLinie(120000);
@@ -279,6 +380,7 @@ Wynik zmierz(const QString& nazwa, const QString& przypadek, int sekundy, QStrin
     w.blad = d.uruchom(przypadek);
     if (!w.blad.isEmpty())
         return w;
+    std::fprintf(stderr, "measuring: %s\n", qPrintable(nazwa));
     smieci.start(20);
     w.procent = d.procesor(sekundy);
     smieci.stop();
@@ -310,6 +412,7 @@ int main(int argc, char** argv)
         zmierz(QStringLiteral("no port (NULL)"), QStringLiteral("brak"), sekundy),
         zmierz(QStringLiteral("malformed frames"), QStringLiteral("smieci"), sekundy),
         zmierz(QStringLiteral("bare Qt window"), QStringLiteral("goly"), sekundy),
+        zmierz(QStringLiteral("the periods, idle"), QStringLiteral("zegary"), sekundy),
     };
     wypisz(QStringLiteral("CPU of the process over %1 s, % of one core:").arg(sekundy));
     for (const Wynik& w : wyniki) {
@@ -319,10 +422,12 @@ int main(int argc, char** argv)
             wypisz(QStringLiteral("  %1 failed: %2").arg(w.nazwa + QLatin1Char(':'), -22).arg(w.blad));
     }
     const QStringList czesci = odswiezenie.split(QLatin1Char(' '));
-    if (czesci.size() == 3 && czesci.at(0) == QLatin1String("ODSWIEZENIE"))
-        wypisz(QStringLiteral("One 100 ms refresh, 250 elements, every window open: median %1 us, 99th percentile %2 us")
-                   .arg(czesci.at(1), czesci.at(2)));
-    else
+    if (czesci.size() == 5 && czesci.at(0) == QLatin1String("ODSWIEZENIE")) {
+        wypisz(QStringLiteral("One 100 ms refresh, 250 elements, every window open, in us:"));
+        wypisz(QStringLiteral("  CPU time:  median %1, 99th percentile %2").arg(czesci.at(1), czesci.at(2)));
+        wypisz(QStringLiteral("  wall time: median %1, 99th percentile %2").arg(czesci.at(3), czesci.at(4)));
+    } else {
         wypisz(QStringLiteral("One 100 ms refresh: not measured (%1)").arg(odswiezenie));
+    }
     return 0;
 }
