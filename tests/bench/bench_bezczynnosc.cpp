@@ -36,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -369,6 +370,8 @@ Wynik zmierz(const QString& nazwa, const QString& przypadek, int sekundy, QStrin
         if (!w.blad.isEmpty())
             return w;
         para.strona.sim.ustawLinie(liniaDluga());
+        // A real line takes its time to be read, as in the link tests.
+        para.strona.sim.ustawCzasOdczytu(1000);
         if (przypadek == QLatin1String("smieci")) {
             QObject::connect(&smieci, &QTimer::timeout, [&para] {
                 para.strona.sim.zepsujNastepnaRamke();
@@ -381,9 +384,17 @@ Wynik zmierz(const QString& nazwa, const QString& przypadek, int sekundy, QStrin
     if (!w.blad.isEmpty())
         return w;
     std::fprintf(stderr, "measuring: %s\n", qPrintable(nazwa));
+    const int odebranePrzed = para.strona.liczba();
     smieci.start(20);
     w.procent = d.procesor(sekundy);
     smieci.stop();
+    // What the program asked of the tester meanwhile, by the first data bytes.
+    QMap<QByteArray, int> zadania;
+    const QVector<symulator::RamkaSymulatora>& odebrane = para.strona.sim.odebrane();
+    for (int i = odebranePrzed; i < odebrane.size(); ++i)
+        ++zadania[odebrane.at(i).dane.left(3).toHex(' ')];
+    for (auto it = zadania.cbegin(); it != zadania.cend(); ++it)
+        std::fprintf(stderr, "  requests %s: %d\n", it.key().constData(), it.value());
     if (odswiezenie)
         *odswiezenie = d.polecenie("ODSWIEZENIE", 120000);
     d.zakoncz();
