@@ -15,12 +15,6 @@
 #include "app/plikiustawien.h"
 #include "line/widgetzasiegrav.h"
 #include "support/programnalaczu.h"
-#include "windows/widgetautoodpowiedz.h"
-#include "windows/widgetautowlasne.h"
-#include "windows/widgetkonfig.h"
-#include "windows/widgetodpowiedz.h"
-#include "windows/widgetodpytaj.h"
-#include "windows/widgetplikotworz.h"
 #include "windows/widgetplikzapis.h"
 
 #include <QCheckBox>
@@ -37,8 +31,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
-
-#include <functional>
 
 namespace {
 
