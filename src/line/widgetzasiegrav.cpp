@@ -4,6 +4,7 @@
 
 #include "app/blokadasilnika.h"
 #include "app/stanprogramu.h"
+#include "app/wyborpliku.h"
 #include "link/danetestera.h"
 #include "link/funkcja.h"
 #include "link/modulcentrali.h"
@@ -11,7 +12,6 @@
 #include "windows/eksportlogu.h"
 #include "windows/rozkazokna.h"
 
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QMutexLocker>
 #include <QSignalBlocker>
@@ -903,7 +903,7 @@ void WidgetZasiegRAV::ustawTabeleListyZadeklarowanej()
 
 void WidgetZasiegRAV::on_pushButtonZapisz_clicked()
 {
-    const QString plik = QFileDialog::getSaveFileName(this, tr("Zapisz"), QStringLiteral("*.csv"));
+    const QString plik = wybierzPlikDoZapisu(this, tr("Zapisz"), QStringLiteral("*.csv"));
     if (plik.isEmpty())
         return;
     zapiszDziennik(plik);

@@ -4,10 +4,10 @@
 
 #include "app/listaplikow.h"
 #include "app/stanprogramu.h"
+#include "app/wyborpliku.h"
 #include "app/zapisbezpieczny.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 
 WidgetPlikOtworz::WidgetPlikOtworz(QWidget* parent)
@@ -34,7 +34,7 @@ void WidgetPlikOtworz::odswiezZModulu(ModulCentrali*, StanProgramu* s)
 
 void WidgetPlikOtworz::on_pushButton_2_clicked()
 {
-    const QString sciezka = QFileDialog::getOpenFileName(this, tr("Otwórz"), QStringLiteral("*.txt"));
+    const QString sciezka = wybierzPlikDoOtwarcia(this, tr("Otwórz"), QStringLiteral("*.txt"));
     if (sciezka.isEmpty())
         return;
     QFile plik(sciezka);
