@@ -78,7 +78,6 @@ private slots:
     void modulBezTestow();
     void startPrzedPierwszymOdswiezeniem();
     void tlumaczenie();
-    void zrzut();
 
 private:
     template<class T>
@@ -527,19 +526,6 @@ void TestWidgetTesty::tlumaczenie()
     QCoreApplication::removeTranslator(&tlumacz);
     m_okno->przetlumacz();
     QCOMPARE(w<QLabel>("label")->text(), QStringLiteral("TESTY LINII"));
-}
-
-// What the user sees with a result on the current page.
-void TestWidgetTesty::zrzut()
-{
-    m_tester.ustawTekstyTestu({QStringLiteral("Pomiar pradu linii: 3,25 mA"), QStringLiteral("Napiecie linii: 24,3 V"),
-                               QStringLiteral("Wynik: OK")});
-    uruchomTest("pushButton_9");
-    w<QPushButton>("pushButton_8")->click();
-    odswiez();
-    m_okno->resize(400, 520);
-    QTest::qWait(50);
-    ::zrzut(m_okno.get(), QStringLiteral("widgettesty"));
 }
 
 QTEST_MAIN(TestWidgetTesty)
