@@ -952,7 +952,8 @@ void TestWidgetZasiegRAV::zapisWWidokuZadeklarowanych()
     // The editor stays, formatted as the log is.
     QCOMPARE(s->zasieg()->model(), edytor);
     QVERIFY(s->zasieg()->verticalHeader()->isHidden());
-    QCOMPARE(s->zasieg()->columnWidth(0), 23);
+    // 23 px, or the title's width where the font needs more.
+    QCOMPARE(s->zasieg()->columnWidth(0), qMax(23, s->zasieg()->horizontalHeader()->sectionSizeHint(0)));
 }
 
 void TestWidgetZasiegRAV::zapisPrzyciskiem()
