@@ -68,25 +68,6 @@ struct Odbiorcy : QObject
     }
 };
 
-void ustawFlagi(UstawieniaProgramu* u, const QStringList& nazwy)
-{
-    for (const NazwanaFlagaOkien& f : nazwaneFlagiOkien) {
-        if (f.nazwa != QByteArrayLiteral("autoodpowiedz_ramka") && f.nazwa != QByteArrayLiteral("autowlasne_ramka")
-            && f.nazwa != QByteArrayLiteral("odpowiedz_ramka") && f.nazwa != QByteArrayLiteral("odpytaj_ramka"))
-            u->flagi.*f.pole = 0;
-    }
-    for (const QString& nazwa : nazwy) {
-        bool jest = false;
-        for (const NazwanaFlagaOkien& f : nazwaneFlagiOkien) {
-            if (nazwa == QLatin1String(f.nazwa)) {
-                u->flagi.*f.pole = 1;
-                jest = true;
-            }
-        }
-        Q_ASSERT(jest);
-    }
-}
-
 // The windows of one row of the layout, by class (the saved-files panel by
 // its object name).
 QStringList oknaWiersza(QSplitter* wiersz)

@@ -571,18 +571,19 @@ void TestTeksty::oknoGlowne_data()
     QTest::addColumn<QStringList>("flagi");
     QTest::addColumn<bool>("ekspert");
     QTest::addColumn<bool>("angielski");
-    const QStringList domyslne;
-    const QStringList funkcje{"funkcjaWyslana", "funkcjaOdebrana", "funkcjaAutoWlasne", "funkcjaAutoOdpowiedz",
-                              "funkcjaReczna", "wlaczNasluch", "oknoZapis"};
+    const QStringList domyslne{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoFunkcjaSerwisowa"};
+    const QStringList funkcje = domyslne
+        + QStringList{"funkcjaWyslana", "funkcjaOdebrana", "funkcjaAutoWlasne", "funkcjaAutoOdpowiedz", "funkcjaReczna",
+                      "wlaczNasluch", "oknoZapis"};
     for (bool en : {false, true}) {
         const char* j = en ? " en" : " pl";
         QTest::newRow(qPrintable(QStringLiteral("domyslny") + j)) << domyslne << false << en;
         // The radio-range window in place of the element tests: all five
         // tool windows side by side need more than 1920 px.
         QTest::newRow(qPrintable(QStringLiteral("z testem zasiegu") + j))
-            << QStringList{QStringLiteral("oknoZasiegRAV"), QStringLiteral("-oknoFunkcjaSerwisowa")} << false << en;
+            << QStringList{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoZasiegRAV"} << false << en;
         QTest::newRow(qPrintable(QStringLiteral("z testem sygnalizatorow") + j))
-            << QStringList{QStringLiteral("oknoTestySygnalizatorow")} << false << en;
+            << domyslne + QStringList{"oknoTestySygnalizatorow"} << false << en;
         // Expert mode adds seven windows to one row, far wider than the
         // screen: its texts are checked for their language only.
         QTest::newRow(qPrintable(QStringLiteral("ekspert") + j)) << funkcje << true << en;
@@ -600,33 +601,7 @@ void TestTeksty::oknoGlowne()
     KatalogRoboczy katalog;
     UstawieniaProgramu u = ustawieniaDomyslne();
     u.konfig_expert = ekspert ? 1 : 0;
-    for (const QString& f : flagi) {
-        quint8* flaga = nullptr;
-        if (f == QLatin1String("-oknoFunkcjaSerwisowa")) {
-            u.flagi.oknoFunkcjaSerwisowa = 0;
-            continue;
-        }
-        if (f == QLatin1String("oknoZasiegRAV"))
-            flaga = &u.flagi.oknoZasiegRAV;
-        else if (f == QLatin1String("oknoTestySygnalizatorow"))
-            flaga = &u.flagi.oknoTestySygnalizatorow;
-        else if (f == QLatin1String("funkcjaWyslana"))
-            flaga = &u.flagi.funkcjaWyslana;
-        else if (f == QLatin1String("funkcjaOdebrana"))
-            flaga = &u.flagi.funkcjaOdebrana;
-        else if (f == QLatin1String("funkcjaAutoWlasne"))
-            flaga = &u.flagi.funkcjaAutoWlasne;
-        else if (f == QLatin1String("funkcjaAutoOdpowiedz"))
-            flaga = &u.flagi.funkcjaAutoOdpowiedz;
-        else if (f == QLatin1String("funkcjaReczna"))
-            flaga = &u.flagi.funkcjaReczna;
-        else if (f == QLatin1String("wlaczNasluch"))
-            flaga = &u.flagi.wlaczNasluch;
-        else if (f == QLatin1String("oknoZapis"))
-            flaga = &u.flagi.oknoZapis;
-        QVERIFY2(flaga, qPrintable(f));
-        *flaga = 1;
-    }
+    ustawFlagi(&u, flagi);
     QVERIFY(zapiszKonfiguracjeTestu(u));
     auto okno = std::make_unique<MainWindow>();
     okno->show();
