@@ -12,5 +12,5 @@ mkdir -p "$cel"
 cel=$(cd "$cel" && pwd)
 cd "$budowa"
 LUMENO_SOURCE_DIR="$zrodla" LUMENO_BIN_DIR="$budowa/bin" LUMENO_ZRZUTY="$cel" \
-  sh "$zrodla/tests/support/naekranie.sh" "$budowa/tests/bin/test_teksty" >/dev/null || true
+  sh "$zrodla/tests/support/naekranie.sh" "$budowa/tests/bin/test_teksty" >/dev/null 2>&1 || true
 ls "$cel"
