@@ -298,6 +298,17 @@ void TestWidgetAutokonfiguracja::trybyPracyZBiezacejListy()
     QCOMPARE(zmiany.count(), 1);
     QCOMPARE(reset.count(), 0);
     QCOMPARE(usuniete.count(), 0);
+
+    // Back from the radio page the table is laid out again: its modes stay,
+    // and a mode that changed meanwhile shows.
+    w<QRadioButton>(okno(), "radioButtonRadio")->click();
+    s->odswiez();
+    s->modul.listaLinii()->element(3)->ustawBajtTrybu(0, 0xCD);
+    w<QRadioButton>(okno(), "radioButtonAuto")->click();
+    s->odswiez();
+    QCOMPARE(w<QTableView>(okno(), "tableView")->model(), m);
+    QCOMPARE(grupy(0), 72);
+    QCOMPARE(komorka(m, 3, 5), QStringLiteral(" 0xcd"));
 }
 
 void TestWidgetAutokonfiguracja::bledy_data()

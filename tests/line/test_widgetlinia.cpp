@@ -236,6 +236,7 @@ private slots:
     void tabelaTestera_data();
     void tabelaTestera();
     void zajetoscWracaDoZera();
+    void zajetoscWKazdymOdswiezeniu();
     void tabelaLinii_data();
     void tabelaLinii();
     void kolorWracaNaCzarny();
@@ -491,6 +492,20 @@ void TestWidgetLinia::zajetoscWracaDoZera()
     QCOMPARE(s->stan.testerZajety, quint8(0));
     QCOMPARE(s->tekst("tableViewTester", 1, 1), QStringLiteral("Aktywny"));
     QCOMPARE(s->kolor("tableViewTester", 1, 1), czarny);
+}
+
+// The busy dialog's confirmation clears the flag while the tester may still
+// be busy: the next update sets it again although nothing it shows changed.
+void TestWidgetLinia::zajetoscWKazdymOdswiezeniu()
+{
+    s->polacz();
+    s->podaj(statusWTrybie(6, 1));
+    s->odswiez();
+    QCOMPARE(s->stan.testerZajety, quint8(1));
+    s->stan.testerZajety = 0;
+    s->odswiez();
+    QCOMPARE(s->stan.testerZajety, quint8(1));
+    QCOMPARE(s->tekst("tableViewTester", 1, 1), QStringLiteral("Zajęty"));
 }
 
 void TestWidgetLinia::tabelaLinii_data()

@@ -22,10 +22,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolBox>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,7 @@ private slots:
     void modulBezTestow();
     void startPrzedPierwszymOdswiezeniem();
     void tlumaczenie();
+    void odswiezenieBezZmianNieRuszaPol();
 
 private:
     template<class T>
@@ -526,6 +529,34 @@ void TestWidgetTesty::tlumaczenie()
     QCoreApplication::removeTranslator(&tlumacz);
     m_okno->przetlumacz();
     QCOMPARE(w<QLabel>("label")->text(), QStringLiteral("TESTY LINII"));
+}
+
+// The state texts are laid out again only when they change: an update that
+// finds every test as it was leaves the nine text areas alone. A text typed
+// into the one area that takes input still goes at the next update.
+void TestWidgetTesty::odswiezenieBezZmianNieRuszaPol()
+{
+    std::vector<std::unique_ptr<QSignalSpy>> zmiany;
+    for (const Test& t : testy)
+        zmiany.push_back(std::make_unique<QSignalSpy>(w<QPlainTextEdit>(t.pole)->document(),
+                                                      &QTextDocument::contentsChanged));
+    for (int i = 0; i < 5; ++i)
+        odswiez();
+    for (size_t i = 0; i < zmiany.size(); ++i)
+        QVERIFY2(zmiany[i]->isEmpty(), testy[i].pole);
+
+    w<QPushButton>(testy[3].przycisk)->click();
+    for (auto& z : zmiany)
+        z->clear();
+    odswiez();
+    odswiez();
+    QCOMPARE(tekst(testy[3].pole), QStringLiteral("Trwa test..."));
+    for (size_t i = 0; i < zmiany.size(); ++i)
+        QVERIFY2(zmiany[i]->isEmpty() == (i != 3), testy[i].pole);
+
+    w<QPlainTextEdit>(testy[2].pole)->setPlainText(QStringLiteral("notatka"));
+    odswiez();
+    QCOMPARE(tekst(testy[2].pole), QStringLiteral("Brak testu."));
 }
 
 QTEST_MAIN(TestWidgetTesty)
