@@ -455,6 +455,12 @@ void MainWindow::changeEvent(QEvent* zdarzenie)
         oknoAutokonfiguracja->przetlumacz();
         oknoTesty->przetlumacz();
         oknoLinia->przetlumacz();
+        oknoFunkcja->przetlumacz();
+        oknoPlikOtworz->przetlumacz();
+        for (WidgetPlikZapis* strona : stronyZapisow) {
+            if (strona)
+                strona->przetlumacz();
+        }
         ui->retranslateUi(this);
         const QLatin1Char zero('0');
         const QString tekstWersji = tr("KORVO.Tester v %1.%2.%3.%4")

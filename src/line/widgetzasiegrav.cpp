@@ -80,11 +80,16 @@ QString numerWiersza(int i)
     return QStringLiteral("%1").arg(i + 1, 3);
 }
 
+// The columns at their widths, or wider where this platform's font needs it
+// for the column's title.
 void ustawSzerokosci(QTableView* widok, std::initializer_list<int> szerokosci)
 {
+    const QHeaderView* naglowek = widok->horizontalHeader();
     int c = 0;
-    for (int s : szerokosci)
-        widok->setColumnWidth(c++, s);
+    for (int s : szerokosci) {
+        widok->setColumnWidth(c, qMax(s, naglowek->isHidden() ? 0 : naglowek->sectionSizeHint(c)));
+        ++c;
+    }
 }
 
 // The factory-number column at its width, or wider where the font needs it

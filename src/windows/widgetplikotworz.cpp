@@ -32,6 +32,11 @@ void WidgetPlikOtworz::odswiezZModulu(ModulCentrali*, StanProgramu* s)
     stan = s;
 }
 
+void WidgetPlikOtworz::przetlumacz()
+{
+    ui->retranslateUi(this);
+}
+
 void WidgetPlikOtworz::on_pushButton_2_clicked()
 {
     const QString sciezka = wybierzPlikDoOtwarcia(this, tr("Otwórz"), QStringLiteral("*.txt"));
