@@ -525,10 +525,14 @@ void WidgetTestyElementu::ustawWidokStanu(int wiersze)
 {
     QTableView* t = ui->tableViewStanElementu;
     ustawGeometrieTabeli(t);
-    t->setColumnWidth(0, 250);
-    t->setColumnWidth(1, 10);
     for (int i = 0; i < wiersze; ++i)
         t->setRowHeight(i, 13);
+    // The drawn widths, or what a longer description (the GUZ-7001's) and
+    // the bit values with the cell's margins need under this platform's font.
+    for (const int k : {0, 1}) {
+        t->resizeColumnToContents(k);
+        t->setColumnWidth(k, qMax(k == 0 ? 250 : 10, t->columnWidth(k)));
+    }
 }
 
 void WidgetTestyElementu::ustawTabeleElementu()

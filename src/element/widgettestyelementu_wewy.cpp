@@ -78,7 +78,9 @@ QLabel* nowaEtykieta(QHBoxLayout* uklad, const QString& tekst, int szerokosc, co
     QFont f = QApplication::font();
     f.setPixelSize(11);
     l->setFont(f);
-    l->setFixedWidth(szerokosc);
+    // Where this platform's font draws a text wider than the column was
+    // drawn for, the column grows rather than cut it.
+    l->setFixedWidth(qMax(szerokosc, l->sizeHint().width()));
     l->setObjectName(nazwa);
     uklad->addWidget(l);
     return l;

@@ -45,6 +45,7 @@
 
 #include "app/dialogdevices.h"
 #include "app/dialoginfo.h"
+#include "app/blokadasilnika.h"
 #include "app/dialogtranslator.h"
 #include "app/mainwindow.h"
 #include "app/stanprogramu.h"
@@ -54,12 +55,17 @@
 #include "element/dialogtrybpracy.h"
 #include "element/dialogtrybvom7001.h"
 #include "element/dialogtrybvom8000.h"
+#include "element/widgettestyelementu.h"
+#include "element/wyborelementu.h"
 #include "help/dialoggenialnapomoc.h"
 #include "line/dialogdodajfunkcje.h"
 #include "line/dialogreset.h"
 #include "line/dialogzajety.h"
 #include "link/kvt.h"
 #include "pomocnicyokna.h"
+#include "support/podajmodulowi.h"
+#include "support/ramkisymulatora.h"
+#include "support/symulatortestera.h"
 #include "update/dialogweryfikacja.h"
 #include "windows/dialogczaspowtorz.h"
 #include "windows/dialogczypowtorz.h"
@@ -489,6 +495,11 @@ private:
     {
         for (int i = 0; i < ile; ++i) {
             pokaz(i);
+            // The element test window builds its mode page anew at its next
+            // 100 ms update after the page comes to the front: the walk reads
+            // the page the user is left with, not the one about to go.
+            if (qobject_cast<QToolBox*>(w))
+                QTest::qWait(300);
             ustal();
             dzieci(w);
         }
@@ -526,11 +537,15 @@ private slots:
     void cleanup();
     void oknoGlowne_data();
     void oknoGlowne();
+    void oknoElementu_data();
+    void oknoElementu();
     void dialogi_data();
     void dialogi();
 
 private:
     void sprawdzOkno(QWidget* okno, bool angielski, bool miejsce, const QString& nazwa);
+    std::unique_ptr<MainWindow> uruchom(const QStringList& flagi, bool ekspert);
+    void naAngielski(MainWindow* okno);
 
     QSet<QString> m_polskie;
 };
@@ -590,40 +605,128 @@ void TestTeksty::oknoGlowne_data()
     }
 }
 
-// The program as a user starts it with the windows of the row, maximised on
-// the screen; English is chosen in the language dialog, as a user does, so
-// the texts come from the windows' language change, not from their forms.
+// The program as a user starts it with the windows of `flagi`, maximised on
+// the screen.
+std::unique_ptr<MainWindow> TestTeksty::uruchom(const QStringList& flagi, bool ekspert)
+{
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_expert = ekspert ? 1 : 0;
+    ustawFlagi(&u, flagi);
+    if (!zapiszKonfiguracjeTestu(u)) {
+        QTest::qFail("config.xml could not be written", __FILE__, __LINE__);
+        return nullptr;
+    }
+    auto okno = std::make_unique<MainWindow>();
+    okno->show();
+    przejdzDialogiStartu(okno.get());
+    // Xvfb runs no window manager to honour the maximised state.
+    okno->setGeometry(okno->screen()->availableGeometry());
+    if (!QTest::qWaitFor([&okno] { return okno->size() == okno->screen()->availableGeometry().size(); }))
+        QTest::qFail("the main window did not take the whole screen", __FILE__, __LINE__);
+    return okno;
+}
+
+// English chosen in the language dialog, as a user does, so the texts come
+// from the windows' language change, not from their forms.
+void TestTeksty::naAngielski(MainWindow* okno)
+{
+    auto* wybor = okno->findChild<QAction*>(QStringLiteral("actionWyb_r_jezyka"));
+    QVERIFY(wybor);
+    wybor->trigger();
+    auto* jezyk = czekajNaOkno<DialogTranslator>(okno);
+    QVERIFY(jezyk);
+    jezyk->findChild<QRadioButton*>(QStringLiteral("radioButton_2"))->click();
+    jezyk->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(okno->findChild<QAction*>(QStringLiteral("actionWyb_r_jezyka"))->text()
+                != QStringLiteral("Wybór języka"));
+}
+
 void TestTeksty::oknoGlowne()
 {
     QFETCH(QStringList, flagi);
     QFETCH(bool, ekspert);
     QFETCH(bool, angielski);
     KatalogRoboczy katalog;
-    UstawieniaProgramu u = ustawieniaDomyslne();
-    u.konfig_expert = ekspert ? 1 : 0;
-    ustawFlagi(&u, flagi);
-    QVERIFY(zapiszKonfiguracjeTestu(u));
-    auto okno = std::make_unique<MainWindow>();
-    okno->show();
-    przejdzDialogiStartu(okno.get());
-    // Xvfb runs no window manager to honour the maximised state.
-    okno->setGeometry(okno->screen()->availableGeometry());
-    QTRY_COMPARE(okno->size(), okno->screen()->availableGeometry().size());
-
-    if (angielski) {
-        auto* wybor = okno->findChild<QAction*>(QStringLiteral("actionWyb_r_jezyka"));
-        QVERIFY(wybor);
-        wybor->trigger();
-        auto* jezyk = czekajNaOkno<DialogTranslator>(okno.get());
-        QVERIFY(jezyk);
-        jezyk->findChild<QRadioButton*>(QStringLiteral("radioButton_2"))->click();
-        jezyk->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-        QTRY_VERIFY(okno->findChild<QAction*>(QStringLiteral("actionWyb_r_jezyka"))->text()
-                    != QStringLiteral("Wybór języka"));
-    }
+    auto okno = uruchom(flagi, ekspert);
+    QVERIFY(okno && !QTest::currentTestFailed());
+    if (angielski)
+        naAngielski(okno.get());
+    QVERIFY(!QTest::currentTestFailed());
     // A few refreshes, so that the windows show what they show at rest.
     QTest::qWait(500);
     sprawdzOkno(okno.get(), angielski, !ekspert, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    okno.reset();
+}
+
+void TestTeksty::oknoElementu_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<bool>("angielski");
+    // One element of every kind of mode page and I/O page, the multi-channel
+    // modules with each mix of inputs, HV inputs and outputs.
+    const struct {
+        int typ;
+        const char* nazwa;
+    } typy[] = {
+        {3, "czujka z numerem trybu"}, {12, "czujka A"}, {17, "czujka B"}, {20, "czujka C"}, {24, "czujka D"},
+        {16, "koncentrator radiowy"}, {80, "sygnalizator 80"}, {81, "sygnalizator 81"}, {83, "sygnalizator 83"},
+        {64, "VOM-7001"}, {65, "GUZ-7001"}, {66, "GUB-7001"}, {67, "VOM-8040"}, {68, "VOM-8004"},
+        {69, "VOM-8022"}, {70, "VOM-8044"}, {71, "VOM-8202"}, {72, "VOM-8400"}, {73, "VOM-8080"},
+        {74, "VOM-8008"}, {75, "VOM-8021"}, {78, "VOM-5222P"}, {112, "VOM-8222P"},
+    };
+    for (bool en : {false, true}) {
+        for (const auto& t : typy)
+            QTest::newRow(qPrintable(QLatin1String(t.nazwa) + (en ? QStringLiteral(" en") : QStringLiteral(" pl"))))
+                << t.typ << en;
+    }
+}
+
+// The element test window of the default layout with an element of the line
+// chosen by its number and its mode page open, as the autoconfiguration left
+// the element's mode bytes; English is chosen before, in the language dialog.
+void TestTeksty::oknoElementu()
+{
+    QFETCH(int, typ);
+    QFETCH(bool, angielski);
+    KatalogRoboczy katalog;
+    auto okno = uruchom({"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoFunkcjaSerwisowa"}, false);
+    QVERIFY(okno && !QTest::currentTestFailed());
+    auto* testy = okno->findChild<WidgetTestyElementu*>();
+    QVERIFY(testy && testy->isVisible());
+
+    symulator::ElementSymulowany e;
+    e.numer = {quint8(typ), 0x00, 10, 0x01, 0x02, 0x03};
+    e.bajtyStanu = 2;
+    for (int i = 0; i < 36; ++i)
+        e.tryb[i] = quint8(0x40 + i);
+    symulator::SymulatorTestera tester;
+    tester.ustawLinie({e});
+    {
+        BlokadaSilnika blokada;
+        for (const QByteArray& r : tester.odpowiedzNaDane(symulator::bajty({0x31, 0x23, 0x08})))
+            podajModulowi(*okno->biezacyModul(), symulator::daneRamki(r));
+    }
+    const QByteArray numer(reinterpret_cast<const char*>(e.numer.data()), int(e.numer.size()));
+    auto* ramka = testy->findChild<QFrame*>(QStringLiteral("frameTrybPracy"));
+    auto* strony = testy->findChild<QToolBox*>(QStringLiteral("toolBox"));
+    QVERIFY(ramka && strony);
+    // The element chosen, then its mode page opened: the window builds the
+    // page anew at its next update.
+    auto otworzStrone = [&] {
+        QVERIFY(wybierzElement(testy, numer, QStringLiteral("  1")));
+        QPointer<QLayout> pierwsza(ramka->layout());
+        QVERIFY(pierwsza);
+        strony->setCurrentIndex(0);
+        strony->setCurrentIndex(1);
+        QTRY_VERIFY(pierwsza.isNull() && ramka->layout());
+    };
+    if (angielski)
+        naAngielski(okno.get());
+    QVERIFY(!QTest::currentTestFailed());
+    otworzStrone();
+    QVERIFY(!QTest::currentTestFailed());
+    QTest::qWait(500);
+    sprawdzOkno(testy, angielski, true, QStringLiteral("element_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
     okno.reset();
 }
 
