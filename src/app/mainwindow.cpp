@@ -175,6 +175,7 @@ void MainWindow::inicjuj()
     portUszkodzony = false;
     connect(port, &QSerialPort::errorOccurred, this, &MainWindow::onBladPortu);
 
+    silnikDziala = false;
     watek = new RealTime(this);
     watek->uruchom(QThread::TimeCriticalPriority);
 
@@ -425,6 +426,7 @@ void MainWindow::on_devices_accepted()
         connect(port, &QSerialPort::readyRead, this, &MainWindow::onReadyRead, Qt::UniqueConnection);
         zapiszKonfiguracje(1);
     }
+    silnikDziala = true;
     timerNadawania.start();
     timerOdbioru.start();
 }
