@@ -1,8 +1,11 @@
 # lumeno_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
-#                 [TIMEOUT <s>] [FIXTURES <fixtures...>] [ENV <VAR=value...>])
+#                 [TIMEOUT <s>] [FIXTURES <fixtures...>] [ENV <VAR=value...>]
+#                 [EKRAN])
 # Builds one Qt Test executable and registers it with CTest. Every test gets
 # QT_QPA_PLATFORM=offscreen from CTest, not from its code, so the same binary
 # still opens real windows when a developer runs it by hand on a display.
+# EKRAN runs the test instead on a real X screen of its own (Xvfb, xcb), for
+# what offscreen hides: file dialogs, popups, menus, focus, font metrics.
 #
 # The Qt headers every test includes are parsed once, into one precompiled
 # header that all tests share: with seventy test programs that is most of the
@@ -16,24 +19,30 @@ target_link_libraries(lumeno_test_pch PRIVATE ${LUMENO_TEST_QT})
 target_precompile_headers(lumeno_test_pch PRIVATE <QtTest> <QtWidgets> <QtSerialPort>)
 
 function(lumeno_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENV" ${ARGN})
+  cmake_parse_arguments(T "EKRAN" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_compile_options(${name} PRIVATE ${LUMENO_TEST_OPTIONS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${LUMENO_TEST_QT} ${T_LIBS})
   target_precompile_headers(${name} REUSE_FROM lumeno_test_pch)
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_EKRAN)
+    add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/naekranie.sh $<TARGET_FILE:${name}>)
+    set(platforma xcb)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(platforma offscreen)
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
   if(NOT T_LABELS)
     set(T_LABELS unit)
   endif()
-  set(env "QT_QPA_PLATFORM=offscreen;LUMENO_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMENO_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  set(env "QT_QPA_PLATFORM=${platforma};LUMENO_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMENO_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   if(LUMENO_SANITIZE)
-    # Qt's offscreen platform plugin leaks its screen objects at exit, so
-    # leak checking would fail every window test on Qt's account.
+    # Qt's platform plugins (offscreen, xcb) leak their screen objects at
+    # exit, so leak checking would fail every window test on Qt's account.
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
                     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()

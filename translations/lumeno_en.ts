@@ -775,6 +775,10 @@ p, li { white-space: pre-wrap; }
         <translation>Cannot read file %1:
 %2.</translation>
     </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1663,6 +1667,10 @@ p, li { white-space: pre-wrap; }
         <translation>Recent Files</translation>
     </message>
     <message>
+        <source>the text has characters that Windows-1250 cannot hold</source>
+        <translation>the text has characters that Windows-1250 cannot hold</translation>
+    </message>
+    <message>
         <source>Cannot read file %1:
 %2.</source>
         <translation type="vanished">Cannot read file %1:
@@ -2519,10 +2527,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>-</source>
         <translation>-</translation>
-    </message>
-    <message>
-        <source>Deklaracja elementu %1 wymaga %2 bajtów danych, a rozkaz mieści najwyżej %3. Trybu pracy tego elementu nie można zapisać w całości, więc nie został wysłany.</source>
-        <translation>The declaration of element %1 needs %2 data bytes, and a command holds at most %3. The operating mode of this element cannot be written whole, so it was not sent.</translation>
     </message>
     <message>
         <source>Numer</source>

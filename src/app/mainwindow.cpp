@@ -22,6 +22,7 @@
 #include "line/widgettesty.h"
 #include "line/widgettestyaku.h"
 #include "line/widgetzasiegrav.h"
+#include "update/katalogpobierania.h"
 #include "link/bufory.h"
 #include "link/funkcja.h"
 #include "link/kvt.h"
@@ -39,11 +40,8 @@
 #include "windows/widgetwlacznasluch.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QStandardPaths>
 
 namespace {
 const QString plikKonfiguracji = QStringLiteral("config.xml");
@@ -397,17 +395,7 @@ void MainWindow::otworzDialogJezyka()
 
 void MainWindow::on_info_accepted()
 {
-    // The update check keeps its downloads here. A symbolic link put in its
-    // place goes alone: removing recursively through it would delete
-    // whatever it points to.
-    const QString katalog =
-        QStandardPaths::standardLocations(QStandardPaths::TempLocation).value(0)
-        + QStringLiteral("/korvoTester");
-    const QFileInfo info(katalog);
-    if (info.isSymLink())
-        QFile::remove(katalog);
-    else if (info.isDir())
-        QDir(katalog).removeRecursively();
+    usunKatalogPobierania(katalogPobierania());
     if (etapStartu != 0)
         etapStartu = 3;
 }

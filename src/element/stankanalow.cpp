@@ -63,6 +63,13 @@ void StanKanalow::wstawBajty(int i, const QString& hex)
     tekstTrybow.insert(3 * i, hex);
 }
 
+void StanKanalow::usunBajty(int i, int n)
+{
+    if (i < 0 || n <= 0)
+        return;
+    tekstTrybow.remove(3 * i, 3 * n);
+}
+
 int StanKanalow::zwiekszLicznikOdczytu()
 {
     if (kanalOdczytu <= 7)

@@ -34,6 +34,8 @@ public:
     void wyczysc();
     // Inserts `hex` before mode byte i (character 3 * i); nothing is overwritten.
     void wstawBajty(int i, const QString& hex);
+    // Removes n mode bytes from byte i on.
+    void usunBajty(int i, int n);
 
     QString tekst() const { return tekstTrybow; }
     int liczbaKanalow() const { return iloscKanalow; }

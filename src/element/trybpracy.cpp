@@ -166,11 +166,7 @@ ListaTrybow listaTrybow(quint8 typ)
 
 int pozycjaTrybu(const ListaTrybow& lista, quint8 bajt)
 {
-    if (lista.wedlugTekstu) {
-        const int i = lista.numery.indexOf(bajt);
-        return i >= 0 ? i : (lista.numery.isEmpty() ? -1 : 0);
-    }
-    return bajt >= 1 && bajt <= lista.numery.size() ? bajt - 1 : -1;
+    return lista.numery.indexOf(bajt);
 }
 
 quint8 bajtTrybu(const ListaTrybow& lista, int pozycja)
@@ -261,11 +257,6 @@ void dekodujCzas(quint8 kod, int* minuty, int* sekundy)
 void czasNaStronie(quint8 kod, int* minuty, int* sekundy)
 {
     dekodujCzas(kod, minuty, sekundy);
-    if (*minuty > 20)
-        *minuty = 0;
-    const int maks = *minuty >= 2 ? 50 : 58;
-    if (*sekundy > maks)
-        *sekundy = 0;
 }
 
 QString bajtHex(quint8 b)
@@ -320,9 +311,9 @@ Kanal dekodujKanal(quint8 typ, const quint8* tryb, int kanal)
         k.ncWej = bit(r[0], 5);
     }
     if (kanal < u.wejsciaHV && !(r[1] & 0x80)) {
-        // The HV list has no "Alarmowe": the alarm code leaves it without a
-        // selection, which is what the user then sees and what is written back.
-        k.trybWejHV = bit(r[1], 6) ? -1 : 1;
+        // The HV list has no "Alarmowe" of its own: the alarm code gets it as
+        // a third entry, so that it is shown and written back as read.
+        k.trybWejHV = bit(r[1], 6) ? 2 : 1;
         k.ncWejHV = bit(r[1], 5);
     }
     if (kanal < u.wyjscia && !(r[2] & 0x80)) {
@@ -374,6 +365,41 @@ void kodujKanal(quint8 typ, int kanal, const Kanal& k, quint8* rekord)
     }
 }
 
+void scalKanal(quint8 typ, int kanal, const Kanal& odczyt, const Kanal& teraz, const quint8* odczytany,
+               quint8* rekord)
+{
+    quint8 nowy[dlugoscKanalu];
+    kodujKanal(typ, kanal, teraz, nowy);
+    std::memcpy(rekord, odczytany, dlugoscKanalu);
+    if (kanal < 0)
+        return;
+    const UzycieKanalow u = uzycieKanalow(typ);
+    if (kanal < u.wejscia && (odczyt.trybWej != teraz.trybWej || odczyt.ncWej != teraz.ncWej))
+        rekord[0] = nowy[0];
+    if (kanal < u.wejsciaHV && (odczyt.trybWejHV != teraz.trybWejHV || odczyt.ncWejHV != teraz.ncWejHV))
+        rekord[1] = nowy[1];
+    if (kanal >= u.wyjscia)
+        return;
+    if (odczyt.trybWyj != teraz.trybWyj) {
+        // A new mode starts the output from nothing (the page cleared its
+        // fields), as the page shows it.
+        std::memcpy(rekord + 2, nowy + 2, dlugoscKanalu - 2);
+        return;
+    }
+    quint8 maska = 0;
+    if (odczyt.kontrolaCiaglosci != teraz.kontrolaCiaglosci)
+        maska |= 0x10;
+    if (odczyt.stanBezpieczny != teraz.stanBezpieczny)
+        maska |= 0x0C;
+    rekord[2] = scalBajt(rekord[2], nowy[2], maska);
+    for (int f = 0; f < 3; ++f) {
+        if (odczyt.czasMin[f] != teraz.czasMin[f] || odczyt.czasSek[f] != teraz.czasSek[f])
+            rekord[5 + f] = nowy[5 + f];
+    }
+    if (odczyt.liczbaCykli != teraz.liczbaCykli)
+        rekord[8] = nowy[8];
+}
+
 bool operator==(const Czujka& a, const Czujka& b)
 {
     return a.ir == b.ir && a.uv == b.uv && a.ciepla == b.ciepla && a.co == b.co
@@ -387,9 +413,8 @@ Czujka dekodujCzujke(Strona s, quint8 b)
     c.ir = bit(b, 1);
     c.interakcja = b >> 6;
     if (s == Strona::CzujkaA) {
-        const int klasa = (b >> 2) & 7;
-        // Classes 6 and 7 have no entry: the list stays on its first one.
-        c.klasaCiepla = klasa <= 5 ? klasa : 0;
+        // Classes 6 and 7 have no name: either is the list's own last entry.
+        c.klasaCiepla = qMin((b >> 2) & 7, 6);
         c.czulosc = bit(b, 5);
         return c;
     }
@@ -398,8 +423,6 @@ Czujka dekodujCzujke(Strona s, quint8 b)
     if (s == Strona::CzujkaC)
         c.co = bit(b, 3);
     c.czulosc = (b >> 4) & 3;
-    if (c.interakcja == 3)
-        c.interakcja = 0;
     return c;
 }
 
@@ -490,15 +513,14 @@ Sygnalizator dekodujSygnalizator(Strona s, quint8 b)
     Sygnalizator z;
     z.zewnetrzne = bit(b, 7);
     if (s == Strona::Sygnalizator80) {
+        // No pattern (0) is the list's own last entry.
         const int wzor = b & 3;
-        z.sekwencja = wzor >= 1 ? wzor - 1 : 0;
+        z.sekwencja = wzor >= 1 ? wzor - 1 : 3;
         z.bateria = bit(b, 6);
         return z;
     }
     z.sekwencja = b & 0x0F;
-    const int glosnosc = (b >> 4) & 3;
-    // Volume 3 has no entry: the list stays on its first one.
-    z.glosnosc = glosnosc <= 2 ? glosnosc : 0;
+    z.glosnosc = (b >> 4) & 3;
     if (s == Strona::Sygnalizator81)
         z.bateria = bit(b, 6);
     return z;
@@ -521,6 +543,97 @@ quint8 kodujSygnalizator(Strona s, const Sygnalizator& z)
     if (z.sekwencja >= 0 && z.sekwencja <= 15)
         b |= quint8(z.sekwencja);
     return b;
+}
+
+quint8 kodujBajt(Strona s, quint8 typ, const Kontrolki& k)
+{
+    switch (s) {
+    case Strona::NumerTrybu:
+        return bajtTrybu(listaTrybow(typ), k.pozycja);
+    case Strona::Rav:
+        return k.pozycja >= 0 ? quint8(k.pozycja + 1) : 0;
+    case Strona::CzujkaA:
+    case Strona::CzujkaB:
+    case Strona::CzujkaC:
+    case Strona::CzujkaD:
+        return kodujCzujke(s, k.czujka);
+    case Strona::Sygnalizator80:
+    case Strona::Sygnalizator81:
+    case Strona::Sygnalizator83:
+        return kodujSygnalizator(s, k.sygnalizator);
+    case Strona::Modul64:
+        return kodujModul64(k.modul64);
+    case Strona::Modul66:
+        return k.nc66;
+    default:
+        return 0;
+    }
+}
+
+quint8 maskaZmian(Strona s, const Kontrolki& a, const Kontrolki& b)
+{
+    quint8 m = 0;
+    auto pole = [&m](bool zmienione, quint8 bity) {
+        if (zmienione)
+            m |= bity;
+    };
+    switch (s) {
+    case Strona::NumerTrybu:
+    case Strona::Rav:
+        pole(a.pozycja != b.pozycja, 0xFF);
+        break;
+    case Strona::CzujkaA:
+    case Strona::CzujkaB:
+    case Strona::CzujkaC:
+    case Strona::CzujkaD: {
+        const Czujka& x = a.czujka;
+        const Czujka& y = b.czujka;
+        pole(x.uv != y.uv, 0x01);
+        pole(x.ir != y.ir, 0x02);
+        pole(x.interakcja != y.interakcja, 0xC0);
+        if (s == Strona::CzujkaA) {
+            pole(x.klasaCiepla != y.klasaCiepla, 0x1C);
+            pole(x.czulosc != y.czulosc, 0x20);
+        } else {
+            pole(x.ciepla != y.ciepla, 0x04);
+            pole(x.co != y.co, 0x08);
+            pole(x.czulosc != y.czulosc, 0x30);
+        }
+        break;
+    }
+    case Strona::Sygnalizator80:
+    case Strona::Sygnalizator81:
+    case Strona::Sygnalizator83: {
+        const Sygnalizator& x = a.sygnalizator;
+        const Sygnalizator& y = b.sygnalizator;
+        pole(x.zewnetrzne != y.zewnetrzne, 0x80);
+        pole(x.bateria != y.bateria, 0x40);
+        if (s == Strona::Sygnalizator80) {
+            pole(x.sekwencja != y.sekwencja, 0x03);
+        } else {
+            pole(x.sekwencja != y.sekwencja, 0x0F);
+            pole(x.glosnosc != y.glosnosc, 0x30);
+        }
+        break;
+    }
+    case Strona::Modul64: {
+        const Modul64& x = a.modul64;
+        const Modul64& y = b.modul64;
+        pole(x.kontrolaWe1 != y.kontrolaWe1, 0x03);
+        pole(x.kontrolaWe2 != y.kontrolaWe2, 0x04);
+        pole(x.nc1 != y.nc1, 0x08);
+        pole(x.nc2 != y.nc2, 0x10);
+        pole(x.przekaznik != y.przekaznik, 0x60);
+        pole(x.kontrolaLinii != y.kontrolaLinii, 0x80);
+        break;
+    }
+    case Strona::Modul66:
+        m = quint8(a.nc66 ^ b.nc66);
+        break;
+    default:
+        break;
+    }
+    return m;
 }
 
 } // namespace TrybPracy

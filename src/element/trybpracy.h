@@ -86,7 +86,8 @@ struct ListaTrybow {
 // Empty for types outside the simple family (type 16 included: see the RAV
 // functions below).
 ListaTrybow listaTrybow(quint8 typ);
-// List position a byte selects on a freshly built list, -1 for none.
+// List position a byte selects on a freshly built list, -1 for a byte the
+// list has no entry for (0 among them, which selects no mode).
 int pozycjaTrybu(const ListaTrybow& lista, quint8 bajt);
 // The byte the entry at `pozycja` stands for, 0 for no selection.
 quint8 bajtTrybu(const ListaTrybow& lista, int pozycja);
@@ -115,9 +116,9 @@ UzycieKanalow uzycieKanalow(quint8 typ);
 // seconds (bit 7 set) from 127 s on, so 127 s is stored as 120 s.
 quint8 kodCzasu(int minuty, int sekundy);
 void dekodujCzas(quint8 kod, int* minuty, int* sekundy);
-// What an editor's minute and second boxes show for a time byte: the minutes
-// box (0 to 20) and the seconds box (0 to 58, or 0 to 50 from 2 min) wrap a
-// value above their maximum to 0.
+// What an editor's minute and second boxes show for a time byte: the time it
+// stands for, also where it lies beyond what the boxes offer (59 s, 1 min
+// 59 s, over 20 min), which the boxes then take as it is.
 void czasNaStronie(quint8 kod, int* minuty, int* sekundy);
 
 // Two lower-case hex digits.
@@ -126,7 +127,8 @@ QString bajtHex(quint8 b);
 QString tekstKanalu(const quint8* rekord, int kanal, bool zPrefiksem);
 
 // What the controls of one channel editor hold. Combo positions are -1 when
-// nothing is selected.
+// nothing is selected. A read value that a list has no entry for gets an
+// entry of its own at the list's end (an HV input's alarm code: 2).
 struct Kanal {
     int trybWej = 0;   // 0 "Nieaktywne", 1 "Kontrolne", 2 "Alarmowe"
     bool ncWej = false;
@@ -149,6 +151,14 @@ Kanal dekodujKanal(quint8 typ, const quint8* tryb, int kanal);
 // the type uses on this channel filled from the editors.
 void kodujKanal(quint8 typ, int kanal, const Kanal& k, quint8* rekord);
 
+// The channel record the page writes when the read record `odczytany` set
+// the editors to `odczyt` and they now hold `teraz`: the read record with
+// only the parts and fields that changed written from the editors, so that
+// nothing the user left alone changes, not even bits and bytes the page
+// does not show. A changed output mode rewrites the whole output part.
+void scalKanal(quint8 typ, int kanal, const Kanal& odczyt, const Kanal& teraz, const quint8* odczytany,
+               quint8* rekord);
+
 // Output fields that an output mode (list position 1 to 4) uses.
 struct PolaWyjscia {
     bool czas1 = false;
@@ -166,8 +176,11 @@ struct Czujka {
     bool uv = false;
     bool ciepla = false;
     bool co = false;
-    int klasaCiepla = 0; // family A: " - ", "A1R", "A2R", "BR ", "A2S", "BS "
-    int interakcja = 0;  // " - ", " 1 ", " 2 " (and " 3 " on family A)
+    // Family A: " - ", "A1R", "A2R", "BR ", "A2S", "BS "; 6 for a class
+    // without a name, shown as an entry of its own.
+    int klasaCiepla = 0;
+    // " - ", " 1 ", " 2 ", " 3 " (on family B an entry of its own).
+    int interakcja = 0;
     int czulosc = 0;
 };
 bool operator==(const Czujka& a, const Czujka& b);
@@ -190,7 +203,9 @@ bool operator==(const Modul64& a, const Modul64& b);
 Modul64 dekodujModul64(quint8 b);
 quint8 kodujModul64(const Modul64& m);
 
-// Sounders. `sekwencja` is the pattern of type 80.
+// Sounders.
+// `sekwencja` is the pattern of type 80 (3: no pattern, an entry of its
+// own); `glosnosc` 3 is the volume without a name, an entry of its own.
 struct Sygnalizator {
     int sekwencja = 0;
     int glosnosc = 0;
@@ -200,6 +215,25 @@ struct Sygnalizator {
 bool operator==(const Sygnalizator& a, const Sygnalizator& b);
 Sygnalizator dekodujSygnalizator(Strona s, quint8 b);
 quint8 kodujSygnalizator(Strona s, const Sygnalizator& z);
+
+// What the controls of a mode page hold, whatever its family.
+struct Kontrolki {
+    int pozycja = -1; // the mode list of the mode-number and RAV pages
+    Czujka czujka;
+    Sygnalizator sygnalizator;
+    Modul64 modul64;
+    quint8 nc66 = 0; // bit i: input i+1 set to NC
+    Kanal kanaly[liczbaKanalow];
+};
+// Byte 0 of a one-byte family from its controls.
+quint8 kodujBajt(Strona s, quint8 typ, const Kontrolki& k);
+// Bits of byte 0 whose controls differ between `a` and `b`.
+quint8 maskaZmian(Strona s, const Kontrolki& a, const Kontrolki& b);
+// The read byte with the bits the user changed taken from `nowy`.
+inline quint8 scalBajt(quint8 odczytany, quint8 nowy, quint8 maska)
+{
+    return quint8((odczytany & ~maska) | (nowy & maska));
+}
 
 } // namespace TrybPracy
 

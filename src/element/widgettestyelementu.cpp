@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QColor>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QMutexLocker>
 #include <QSlider>
 #include <QStandardItemModel>
@@ -29,17 +28,15 @@ constexpr int rodzajRozkazuDoLinii = 13;
 constexpr int rodzajDeklaracji = 17;
 // StanProgramu counts 50 ms ticks without any frame up to 101.
 constexpr int taktyUtratyLacza = 101;
-// The tester holds its count of ticks without a line frame at 200 (10 s).
-constexpr quint32 taktyCiszyLinii = 199;
-// 52 silent updates of 100 ms: the sequencer goes on by itself.
+// 52 updates of 100 ms: the sequencer goes on by itself after that long
+// without a line frame, and gives up waiting for the answer to its own
+// command after that long without it.
 constexpr int cykleBezOdpowiedzi = 51;
-// 10 s of updates: as long as the tester's count of ticks without a line
-// frame runs before it stops.
-constexpr qint32 cykleCiszyZapisu = 100;
 constexpr int wierszeStanu = 17;
-constexpr int bajtyNaglowkaDeklaracji = 13;
-constexpr int bajtyDomyslneDeklaracji = 38;
 constexpr int bajtyKanalu = 9;
+// The default mode bytes of a declaration begin with four empty channel
+// records.
+constexpr int kanalyDomyslne = 4;
 
 const QString numerPusty = QStringLiteral(" 00 00 00 00 00 00");
 
@@ -74,15 +71,6 @@ bool czyTypZapisuTrybu(quint8 typ)
     return (typ >= 1 && typ <= 9) || typ == 12 || (typ >= 16 && typ <= 20) || typ == 22 || typ == 23
         || (typ >= 33 && typ <= 35) || (typ >= 37 && typ <= 39) || typ == 44 || typ == 55 || typ == 57
         || typ == 60 || typ == 64 || (typ >= 66 && typ <= 78) || (typ >= 80 && typ <= 88) || typ == 112;
-}
-
-// Data bytes of the element declaration of a type: the header, the channel
-// records (one byte for a one-byte type) and the default mode bytes.
-int bajtyDeklaracji(quint8 typ)
-{
-    const int kanaly = StanKanalow::kanalyTypu(typ);
-    return bajtyNaglowkaDeklaracji + (StanKanalow::czyWielokanalowy(typ) ? bajtyKanalu * kanaly : kanaly)
-        + bajtyDomyslneDeklaracji;
 }
 
 int liczbaBajtow(const QString& hex)
@@ -224,6 +212,10 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
             odswiezSuwaki = 0;
         }
         if (element->noweDane()) {
+            // The status the element reports answers a status request and
+            // an output switch; a mode answer is told by its type below.
+            odebranoOdpowiedz({RozkazStatus, RozkazWyjsciaGuz, RozkazWyjscieWlacz, RozkazWyjscieWylacz,
+                               RozkazWyjsciaVom});
             pokazStanElementu(typ, element->stan1(), element->stan2());
             if (stronaWeWy) {
                 if (wyjsciaGotowe) {
@@ -266,6 +258,7 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
             }
         }
         if (modul && modul->noweDaneA4A8()) {
+            odebranoOdpowiedz({RozkazWyjsciaGuz, RozkazWyjsciaVom});
             odswiezStroneWeWy(typ);
             if (!wyjsciaGotowe) {
                 wyjsciaGotowe = 1;
@@ -275,12 +268,14 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         // While the declaration has not gone out, the mode events wait in the module.
         if (modul && stanTrybu != 1) {
             if (modul->potwierdzenieDeklaracji()) {
+                odebranoOdpowiedz({RozkazDeklaracja});
                 stanTrybu = 3;
                 // The tester's answer to the declaration is no line frame,
                 // yet it is the answer the first channel record waits for.
                 odpowiedzDeklaracji = stanKanalow.zakonczone == 0;
             }
             if (modul->potwierdzenieTrybu()) {
+                odebranoOdpowiedz({RozkazZapisTrybu});
                 stanKanalow.zwiekszLicznikZapisu();
                 if (stanKanalow.iloscKanalow > stanKanalow.kanalZapisu) {
                     stanTrybu = 3;
@@ -291,6 +286,7 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
                 }
             }
             if (modul->typElementuWeWy() == typ) {
+                odebranoOdpowiedz({RozkazOdczytTrybu});
                 pokazTrybPracy(typ, element->daneTrybu());
                 // While a write waits for its channels' acknowledgements, a
                 // read-back can only answer a read sent before "Konfiguruj":
@@ -309,10 +305,12 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         }
         if (modul && stronaWeWy && wyjsciaGotowe) {
             if (modul->noweDaneB3()) {
+                odebranoOdpowiedz({RozkazParametry});
                 odswiezStroneWeWy(typ);
                 krokWeWy = 1;
             }
             if (modul->noweParametryElementu()) {
+                odebranoOdpowiedz({RozkazParametry});
                 odswiezStroneWeWy(typ);
                 krokWeWy = 1;
             }
@@ -324,15 +322,25 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
     ui->frame1->setEnabled(!brakLacza);
 
     const bool nowaRamka = modul && modul->nowaRamkaLiniiElementu();
+    // The engine drops a command that comes up while it awaits another
+    // reply, and on a busy line the frames of other elements keep coming:
+    // the wait for the window's own answer is counted in updates, whatever
+    // the line sends.
+    if (oczekiwanyRozkaz >= 0 && ++cyklePoRozkazie > cykleBezOdpowiedzi) {
+        rozkazBezOdpowiedzi = oczekiwanyRozkaz;
+        oczekiwanyRozkaz = -1;
+        brakOdpowiedzi = 1;
+        licznikCiszy = 0;
+        obslugaRozkazow();
+        rozkazBezOdpowiedzi = -1;
+        return;
+    }
     if (nowaRamka || odpowiedzDeklaracji) {
         brakOdpowiedzi = 0;
         licznikCiszy = 0;
-        ciszaZapisu = 0;
         obslugaRozkazow();
         return;
     }
-    if (ciszaZapisu < cykleCiszyZapisu)
-        ++ciszaZapisu;
     if (licznikCiszy++ == cykleBezOdpowiedzi) {
         brakOdpowiedzi = 1;
         licznikCiszy = 0;
@@ -422,6 +430,7 @@ void WidgetTestyElementu::wybierzElement()
         0, QStringLiteral("  - "), QIcon(QStringLiteral(":/new/prefix5/grafika/list_icons/dirt_20.png"))));
     element = nullptr;
     licznikBlyskania = 0;
+    oczekiwanyRozkaz = -1;
     const int zapamietana = ui->toolBox->currentIndex();
 
     const QTableWidgetItem* komorka = ui->tableWidgetNrFabryczny->item(0, 0);
@@ -614,11 +623,16 @@ bool WidgetTestyElementu::budujRozkazElementu(int numer, quint8 dane)
         const quint8 typ = typElementu();
         t = QStringLiteral("31 28 ") + QStringLiteral("1 0 ") + QString::number(element->numerKrotki(), 16)
             + QStringLiteral(" ") + QStringLiteral("0 ") + n + QStringLiteral(" %1 ").arg(hex2(typ));
+        // Eight channel records in front of the four empty ones would need
+        // 123 bytes, and a command holds 100: the records of the
+        // eight-channel modules take the empty ones' place, which gives
+        // their declaration the length of a four-channel one.
+        if (stanKanalow.iloscKanalow > kanalyDomyslne)
+            stanKanalow.usunBajty(0, bajtyKanalu * kanalyDomyslne);
         for (int i = 0; i < stanKanalow.iloscKanalow; ++i)
             stanKanalow.wstawBajty(bajtyKanalu * i, kodujTrybPracy(i, false));
         t += stanKanalow.tekstTrybow;
-        // The eight-channel modules need 123 bytes; a command holds 100. A
-        // cut declaration would program the element with a wrong mode, so
+        // A cut declaration would program the element with a wrong mode, so
         // none is stored.
         if (liczbaBajtow(t) > DaneRamki::pojemnosc)
             return false;
@@ -653,6 +667,43 @@ void WidgetTestyElementu::wyslijRozkaz(int numer, quint8 dane)
         uzbrojRozkaz(numer);
 }
 
+void WidgetTestyElementu::wyslijICzekaj(int numer, quint8 dane, bool ponowienie)
+{
+    BlokadaSilnika blokada;
+    if (!budujRozkazElementu(numer, dane)) {
+        oczekiwanyRozkaz = -1;
+        return;
+    }
+    uzbrojRozkaz(numer);
+    oczekiwanyRozkaz = numer;
+    daneOczekiwanego = dane;
+    cyklePoRozkazie = 0;
+    rozkazPonowiony = ponowienie ? 1 : 0;
+}
+
+void WidgetTestyElementu::odebranoOdpowiedz(std::initializer_list<int> rozkazy)
+{
+    for (int r : rozkazy) {
+        if (r == oczekiwanyRozkaz)
+            oczekiwanyRozkaz = -1;
+    }
+}
+
+void WidgetTestyElementu::ponowLubZawiedz(qint32* blad)
+{
+    const int k = rozkazBezOdpowiedzi;
+    if (rozkazPonowiony) {
+        *blad = 1;
+        return;
+    }
+    // The declaration's mode text is built anew from the defaults.
+    if (k == RozkazDeklaracja)
+        stanKanalow.ustawDlaTypu(typElementu());
+    wyslijICzekaj(k, daneOczekiwanego, true);
+    if (oczekiwanyRozkaz < 0)
+        *blad = 1;
+}
+
 void WidgetTestyElementu::ustawPowtarzanie(int numer, bool wlaczone)
 {
     BlokadaSilnika blokada;
@@ -677,12 +728,14 @@ void WidgetTestyElementu::otworzDialogCzasu(int numer, const char* slot)
 
 void WidgetTestyElementu::obslugaRozkazow()
 {
-    if (licznikBlyskania != 0) {
+    // A command that went unanswered is dealt with first: a flash or a
+    // signalling command in its place would leave the page waiting again.
+    if (rozkazBezOdpowiedzi < 0 && licznikBlyskania != 0) {
         wyslijRozkaz(RozkazBlyskanie, 1);
         --licznikBlyskania;
         return;
     }
-    if (zadanieSygnalizacji != 0) {
+    if (rozkazBezOdpowiedzi < 0 && zadanieSygnalizacji != 0) {
         if (ui->checkBox->isChecked())
             wyslijRozkaz(ui->radioButtonWlaczSygnalizcja->isChecked() ? RozkazSygnalizacjaWlacz
                                                                        : RozkazSygnalizacjaWylacz,
@@ -706,51 +759,48 @@ bool wylaczonyPrzezOkno(const QWidget* w)
     return w->testAttribute(Qt::WA_ForceDisabled);
 }
 
-bool liniaMilczy(ModulCentrali* m)
-{
-    const StatusTestera* s = m ? m->status() : nullptr;
-    return s && s->taktyBezRamkiLinii > taktyCiszyLinii;
-}
-
 } // namespace
 
 void WidgetTestyElementu::obsluzStroneTrybu()
 {
     const bool zapisTrwa = wylaczonyPrzezOkno(ui->pushButtonWyslij_3);
-    // The line may have been quiet before "Konfiguruj", and the declaration
-    // waits for the answer of whatever went out before it: only silence
-    // while the write itself waits counts.
-    if (liniaMilczy(modul) && zapisTrwa && ciszaZapisu >= cykleCiszyZapisu)
-        stanKanalow.blad = 1;
     auto czytajKanal = [this] {
-        wyslijRozkaz(RozkazOdczytTrybu, quint8(stanKanalow.kanalOdczytu));
+        // A read-back whose last answer was lost starts again at channel 0
+        // rather than ask for a channel the type does not have.
+        if (stanKanalow.kanalOdczytu >= stanKanalow.iloscKanalow)
+            stanKanalow.kanalOdczytu = 0;
+        wyslijICzekaj(RozkazOdczytTrybu, quint8(stanKanalow.kanalOdczytu));
         stanKanalow.zwiekszLicznikOdczytu();
         stanTrybu = 0;
     };
     switch (stanTrybu) {
-    case 1: {
+    case 1:
         stanKanalow.ustawDlaTypu(typElementu());
-        BlokadaSilnika blokada;
-        if (budujRozkazElementu(RozkazDeklaracja, 0))
-            uzbrojRozkaz(RozkazDeklaracja);
-        else
+        wyslijICzekaj(RozkazDeklaracja, 0);
+        if (oczekiwanyRozkaz != RozkazDeklaracja)
             stanKanalow.blad = 1;
         stanTrybu = 0;
         break;
-    }
     case 3:
-        wyslijRozkaz(RozkazZapisTrybu, 1);
+        wyslijICzekaj(RozkazZapisTrybu, 1);
         stanTrybu = 0;
         break;
     case 5:
         czytajKanal();
         break;
-    case 0:
-        if (brakOdpowiedzi && !zapisTrwa) {
-            brakOdpowiedzi = 0;
+    case 0: {
+        const int k = rozkazBezOdpowiedzi;
+        // A step of the write that went unanswered goes once more; the
+        // second silence fails the write. A lost read is read again, and a
+        // page that waits for nothing (after a write ended or failed) reads
+        // on: a busy line would never leave it the silence to do so.
+        if (zapisTrwa && (k == RozkazDeklaracja || k == RozkazZapisTrybu))
+            ponowLubZawiedz(&stanKanalow.blad);
+        else if (k == RozkazOdczytTrybu || (!zapisTrwa && (brakOdpowiedzi || oczekiwanyRozkaz < 0)))
             czytajKanal();
-        }
+        brakOdpowiedzi = 0;
         break;
+    }
     default:
         stanTrybu = 0;
         break;
@@ -760,25 +810,28 @@ void WidgetTestyElementu::obsluzStroneTrybu()
 void WidgetTestyElementu::obsluzStroneWeWy()
 {
     const bool testTrwa = wylaczonyPrzezOkno(ui->pushButtonWyslij_5);
-    if (liniaMilczy(modul) && testTrwa)
-        bladWyjsc = 1;
     if (zadanieWyjsc == 0) {
         switch (krokWeWy) {
         case 1:
-            wyslijRozkaz(RozkazStatus, 1);
+            wyslijICzekaj(RozkazStatus, 1);
             krokWeWy = 0;
             break;
         case 2:
-            wyslijRozkaz(RozkazParametry, 1);
+            wyslijICzekaj(RozkazParametry, 1);
             krokWeWy = 0;
             break;
-        case 0:
-            if (brakOdpowiedzi && !testTrwa) {
-                brakOdpowiedzi = 0;
-                wyslijRozkaz(RozkazParametry, 1);
-                krokWeWy = 0;
-            }
+        case 0: {
+            const int k = rozkazBezOdpowiedzi;
+            // An output command that went unanswered goes once more, then
+            // the test fails; a lost query is asked again, and so is one
+            // that nothing is waited for.
+            if (testTrwa && k >= RozkazWyjsciaGuz && k <= RozkazWyjsciaVom)
+                ponowLubZawiedz(&bladWyjsc);
+            else if (!testTrwa && (brakOdpowiedzi || oczekiwanyRozkaz < 0))
+                wyslijICzekaj(RozkazParametry, 1);
+            brakOdpowiedzi = 0;
             break;
+        }
         default:
             krokWeWy = 0;
             break;
@@ -789,11 +842,11 @@ void WidgetTestyElementu::obsluzStroneWeWy()
         const quint8 typ = typElementu();
         if (typ == 64) {
             const bool wlacz = suwaki[0] && suwaki[0]->value() != 0;
-            wyslijRozkaz(wlacz ? RozkazWyjscieWlacz : RozkazWyjscieWylacz, maskaUstawien);
+            wyslijICzekaj(wlacz ? RozkazWyjscieWlacz : RozkazWyjscieWylacz, maskaUstawien);
         } else if (typ == 65) {
-            wyslijRozkaz(RozkazWyjsciaGuz, maskaUstawien);
+            wyslijICzekaj(RozkazWyjsciaGuz, maskaUstawien);
         } else if ((typ >= 67 && typ <= 71) || (typ >= 73 && typ <= 78) || typ == 112) {
-            wyslijRozkaz(RozkazWyjsciaVom, maskaUstawien);
+            wyslijICzekaj(RozkazWyjsciaVom, maskaUstawien);
         }
     }
     zadanieWyjsc = 0;
@@ -802,36 +855,14 @@ void WidgetTestyElementu::obsluzStroneWeWy()
 // ---------------------------------------------------------------------------
 // Mode write and output test
 
-void WidgetTestyElementu::odmowDeklaracji(int bajty)
-{
-    // Not exec(): no nested event loop runs the main window's timers under
-    // this slot.
-    auto* okno = new QMessageBox(QMessageBox::Warning, tr("Tryb pracy"),
-                                 tr("Deklaracja elementu %1 wymaga %2 bajtów danych, a rozkaz mieści najwyżej %3. "
-                                    "Trybu pracy tego elementu nie można zapisać w całości, więc nie został wysłany.")
-                                     .arg(nazwaTypu(element))
-                                     .arg(bajty)
-                                     .arg(DaneRamki::pojemnosc),
-                                 QMessageBox::Ok, this);
-    okno->setObjectName(QStringLiteral("oknoOdmowyDeklaracji"));
-    okno->setAttribute(Qt::WA_DeleteOnClose);
-    okno->open();
-}
-
 void WidgetTestyElementu::on_pushButtonWyslij_3_clicked()
 {
     const quint8 typ = typElementu();
     if (!element || !czyTypZapisuTrybu(typ))
         return;
-    const int bajty = bajtyDeklaracji(typ);
-    if (bajty > DaneRamki::pojemnosc) {
-        odmowDeklaracji(bajty);
-        return;
-    }
     stanTrybu = 1;
     stanKanalow.zakonczone = 0;
     stanKanalow.blad = 0;
-    ciszaZapisu = 0;
     otworzDialogTrybu();
 }
 
@@ -907,6 +938,9 @@ void WidgetTestyElementu::on_tableWidgetNrFabryczny_clicked(const QModelIndex&) 
 void WidgetTestyElementu::on_toolBox_currentChanged(int indeks)
 {
     ustawTrybAutomatyczny(indeks);
+    // The new page starts its own commands; what the old one waited for
+    // is none of its business.
+    oczekiwanyRozkaz = -1;
     if (indeks == StronaTrybu) {
         if (element) {
             stanKanalow.ustawDlaTypu(typElementu());

@@ -2,6 +2,7 @@
 #define WIDGETTESTYELEMENTU_H
 
 #include "element/stankanalow.h"
+#include "element/trybpracy.h"
 
 #include <QIcon>
 #include <QMutex>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 
 class DialogCzasPowtorz;
@@ -217,6 +219,8 @@ private:
     // Tests look at the controls the page builds.
     friend class TestStronaTrybu;
     friend class TestTrybPracyLacze;
+    friend class TestRozkazyElementu;
+    friend class TestZapisOdczytLacze;
 
     void budujStroneNumeru(quint8 typ);
     void budujStroneNieDotyczy();
@@ -235,10 +239,19 @@ private:
     void pokazWierszSposobu(int kanal, bool hv, bool widoczny);
     QString tekstBajtu(const quint8* tryb, int pos) const;
     QString tekstWyjscia(const quint8* tryb, int kanal) const;
+    // What the page's controls hold; false while the page of the selected
+    // element's family is not built.
+    bool odczytajKontrolki(TrybPracy::Kontrolki* k) const;
     QSpinBox* poleMinut(int kanal, int pole) const;
     QSpinBox* poleSekund(int kanal, int pole) const;
     QRadioButton* przyciskNO(int wejscie) const;
     QRadioButton* przyciskNC(int wejscie) const;
+
+    // The page was built from the element's bytes: those bytes and what the
+    // controls showed of them then.
+    bool trybOdczytany = false;
+    quint8 bajtyOdczytane[TrybPracy::dlugosc] = {};
+    TrybPracy::Kontrolki kontrolkiOdczytane;
 
     // Page layout on frameTrybPracy, null while no page is built.
     QVBoxLayout* ukladStronyTrybu = nullptr;
@@ -441,10 +454,16 @@ private:
     void wybierzStrone(int zapamietana);
     void ustawTrybAutomatyczny(int strona);
     void wyslijRozkaz(int numer, quint8 dane);
+    // The sequencer's commands: sent, and waited for.
+    void wyslijICzekaj(int numer, quint8 dane, bool ponowienie = false);
+    // An answer came for one of these commands.
+    void odebranoOdpowiedz(std::initializer_list<int> rozkazy);
+    // The unanswered step of a write or an output test goes once more; when
+    // it already went twice, `blad` is set.
+    void ponowLubZawiedz(qint32* blad);
     void ustawPowtarzanie(int numer, bool wlaczone);
     void otworzDialogCzasu(int numer, const char* slot);
     void pokazCzasy(int numer);
-    void odmowDeklaracji(int bajty);
     QString numerDoRozkazu() const;
     quint8 typElementu() const;
     void obsluzStroneTrybu();
@@ -473,10 +492,16 @@ private:
     qint32 licznikCiszy = 0;
     // The sequencer runs because the line stayed silent.
     quint8 brakOdpowiedzi = 0;
-    // Updates in a row without an answer since "Konfiguruj" or the mode
-    // write's last answer (a line frame or the declaration's acknowledgement),
-    // held at 100 (10 s).
-    qint32 ciszaZapisu = 0;
+    // The command the sequencer sent last and waits for the element's (or
+    // for a declaration the tester's) answer to, -1 for none; its argument,
+    // the updates since it went out, and whether it is a second sending.
+    qint32 oczekiwanyRozkaz = -1;
+    quint8 daneOczekiwanego = 0;
+    qint32 cyklePoRozkazie = 0;
+    quint8 rozkazPonowiony = 0;
+    // During the sequencer's run for a command that went unanswered: that
+    // command, else -1.
+    qint32 rozkazBezOdpowiedzi = -1;
     // Mode page: 0 idle, 1 declaration requested, 3 write the next channel,
     // 5 read the next channel back.
     qint32 stanTrybu = 0;

@@ -29,6 +29,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 using namespace TrybPracy;
 
 namespace {
@@ -145,6 +147,14 @@ void zamknijStrone(QVBoxLayout* uklad)
     uklad->setSpacing(10);
 }
 
+// A read value the list has no entry for: an entry of its own at the end,
+// whose position is returned.
+int dodajWpisWlasny(QComboBox* lista, const QString& tekst)
+{
+    lista->addItem(tekst);
+    return lista->count() - 1;
+}
+
 // The string-based slot of channel c, as the editors' handlers are named.
 QByteArray slotKanalu(const char* nazwa, int c, const char* reszta)
 {
@@ -204,8 +214,13 @@ void WidgetTestyElementu::budujStroneTrybuPracy(quint8 typ, const quint8* tryb)
     case Strona::Wylaczona:
         return;
     }
-    if (tryb)
+    if (tryb) {
         wypelnijStrone(typ, tryb);
+        // What the page showed the user, and the bytes behind it: the
+        // encoder writes back what the user left alone as it was read.
+        std::memcpy(bajtyOdczytane, tryb, dlugosc);
+        trybOdczytany = odczytajKontrolki(&kontrolkiOdczytane);
+    }
 }
 
 void WidgetTestyElementu::usunStroneTrybuPracy()
@@ -213,6 +228,7 @@ void WidgetTestyElementu::usunStroneTrybuPracy()
     // The single controls first, then the row layouts, the page layout and
     // last the containers; what a container holds goes with it and its member
     // is only cleared, so nothing is deleted twice.
+    trybOdczytany = false;
     usun(labelAktualnyTryb);
     usun(comboBoxTrybPracy);
     usun(textEditTrybPracyRav);
@@ -925,14 +941,23 @@ void WidgetTestyElementu::wypelnijStrone(quint8 typ, const quint8* tryb)
         labelAktualnyTryb->setText(tekstBajtu(tryb, 0));
 
     switch (s) {
-    case Strona::NumerTrybu:
-        comboBoxTrybPracy->setCurrentIndex(pozycjaTrybu(listaTrybow(typ), b));
+    case Strona::NumerTrybu: {
+        // A mode the list has no entry for is shown as its own entry, with
+        // its number; 0 selects no mode.
+        int p = pozycjaTrybu(listaTrybow(typ), b);
+        if (p < 0 && b != 0)
+            p = dodajWpisWlasny(comboBoxTrybPracy, QString::number(b));
+        comboBoxTrybPracy->setCurrentIndex(p);
         break;
-    case Strona::Rav:
-        // A mode beyond the list leaves it without a selection, and the
-        // frequency list empty.
-        comboBoxTrybPracy->setCurrentIndex(b >= 1 && b <= comboBoxTrybPracy->count() ? b - 1 : -1);
+    }
+    case Strona::Rav: {
+        // A mode beyond the list is an entry of its own, without frequencies.
+        int p = b >= 1 && b <= comboBoxTrybPracy->count() ? b - 1 : -1;
+        if (p < 0 && b != 0)
+            p = dodajWpisWlasny(comboBoxTrybPracy, QString::number(b));
+        comboBoxTrybPracy->setCurrentIndex(p);
         break;
+    }
     case Strona::CzujkaA:
     case Strona::CzujkaB:
     case Strona::CzujkaC:
@@ -944,11 +969,17 @@ void WidgetTestyElementu::wypelnijStrone(quint8 typ, const quint8* tryb)
             checkBoxSensorCiepla->setChecked(c.ciepla);
         if (checkBoxSensorCO)
             checkBoxSensorCO->setChecked(c.co);
+        if (c.interakcja == comboBoxInterakcja->count())
+            dodajWpisWlasny(comboBoxInterakcja, QStringLiteral(" %1 ").arg(c.interakcja));
         comboBoxInterakcja->setCurrentIndex(c.interakcja);
-        // A new class runs the family's rule at once, with the boxes and the
-        // interaction already set.
-        if (comboBoxKlasaCiepla)
+        if (comboBoxKlasaCiepla) {
+            if (c.klasaCiepla == comboBoxKlasaCiepla->count())
+                dodajWpisWlasny(comboBoxKlasaCiepla, QStringLiteral("(%1)").arg((b >> 2) & 7));
+            // The sensor rule that the class list runs is for the user's
+            // changes; the element's own setting is shown as it is.
+            const QSignalBlocker cisza(comboBoxKlasaCiepla);
             comboBoxKlasaCiepla->setCurrentIndex(c.klasaCiepla);
+        }
         comboBoxCzulosc->setCurrentIndex(c.czulosc);
         ustawRegulySensorow();
         break;
@@ -960,8 +991,13 @@ void WidgetTestyElementu::wypelnijStrone(quint8 typ, const quint8* tryb)
         if (checkBoxZasilanieBateryjne)
             checkBoxZasilanieBateryjne->setChecked(z.bateria);
         checkBoxZasilanieZewnetrzne->setChecked(z.zewnetrzne);
-        if (comboBoxGlosnosc)
+        if (comboBoxGlosnosc) {
+            if (z.glosnosc == comboBoxGlosnosc->count())
+                dodajWpisWlasny(comboBoxGlosnosc, QStringLiteral(" %1 ").arg(z.glosnosc + 1));
             comboBoxGlosnosc->setCurrentIndex(z.glosnosc);
+        }
+        if (z.sekwencja == comboBoxSekwencja->count())
+            dodajWpisWlasny(comboBoxSekwencja, QStringLiteral(" 0 "));
         comboBoxSekwencja->setCurrentIndex(z.sekwencja);
         break;
     }
@@ -1034,6 +1070,10 @@ void WidgetTestyElementu::dekodujEdytorWejscia(int kanal, const quint8* tryb, bo
         pokazWierszSposobu(kanal, hv, false);
         return;
     }
+    // The HV list has no "Alarmowe" of its own: an HV input read as one
+    // gets the entry, so that it shows and is written back as it is.
+    if (hv && (b & 0x40) && lista->count() < 3)
+        lista->addItem(tr("Alarmowe"));
     // The list's handler selects NO and shows the row.
     lista->setCurrentIndex((b & 0x40) ? 2 : 1);
     pokazWierszSposobu(kanal, hv, true);
@@ -1062,11 +1102,16 @@ void WidgetTestyElementu::dekodujWyjscie(int kanal, const quint8* tryb)
         if (!czasy[f])
             continue;
         int min = 0, sek = 0;
-        dekodujCzas(r[5 + f], &min, &sek);
+        czasNaStronie(r[5 + f], &min, &sek);
         // Minutes first: their handler sets the seconds' range the value
-        // then meets. Both boxes wrap a value above their maximum to 0.
-        poleMinut(c, f + 1)->setValue(min);
-        poleSekund(c, f + 1)->setValue(sek);
+        // then meets. A read time beyond what the boxes offer (59 s, over
+        // 20 min) widens them, so that it shows as it is.
+        QSpinBox* minuty = poleMinut(c, f + 1);
+        QSpinBox* sekundy = poleSekund(c, f + 1);
+        minuty->setMaximum(qMax(minuty->maximum(), min));
+        minuty->setValue(min);
+        sekundy->setMaximum(qMax(sekundy->maximum(), sek));
+        sekundy->setValue(sek);
     }
     pokazRzad(wierszCykleWyj[c], p.cykle);
     if (p.cykle)
@@ -1117,6 +1162,100 @@ void WidgetTestyElementu::pokazTrybPracy(quint8 typ, const quint8* tryb)
 // ---------------------------------------------------------------------------
 // Encoder
 
+bool WidgetTestyElementu::odczytajKontrolki(Kontrolki* k) const
+{
+    const quint8 typ = element ? element->numerFabryczny(0) : 0;
+    const Strona s = strona(typ);
+    switch (s) {
+    case Strona::NumerTrybu:
+    case Strona::Rav:
+        if (!comboBoxTrybPracy)
+            return false;
+        k->pozycja = comboBoxTrybPracy->currentIndex();
+        return true;
+    case Strona::CzujkaA:
+    case Strona::CzujkaB:
+    case Strona::CzujkaC:
+    case Strona::CzujkaD: {
+        if (!checkBoxSensorIR)
+            return false;
+        Czujka& c = k->czujka;
+        c.ir = checkBoxSensorIR->isChecked();
+        c.uv = checkBoxSensorUV->isChecked();
+        c.ciepla = checkBoxSensorCiepla && checkBoxSensorCiepla->isChecked();
+        c.co = checkBoxSensorCO && checkBoxSensorCO->isChecked();
+        c.klasaCiepla = comboBoxKlasaCiepla ? comboBoxKlasaCiepla->currentIndex() : 0;
+        c.interakcja = comboBoxInterakcja->currentIndex();
+        c.czulosc = comboBoxCzulosc->currentIndex();
+        return true;
+    }
+    case Strona::Sygnalizator80:
+    case Strona::Sygnalizator81:
+    case Strona::Sygnalizator83: {
+        if (!comboBoxSekwencja)
+            return false;
+        Sygnalizator& z = k->sygnalizator;
+        z.sekwencja = comboBoxSekwencja->currentIndex();
+        z.glosnosc = comboBoxGlosnosc ? comboBoxGlosnosc->currentIndex() : 0;
+        z.bateria = checkBoxZasilanieBateryjne && checkBoxZasilanieBateryjne->isChecked();
+        z.zewnetrzne = checkBoxZasilanieZewnetrzne->isChecked();
+        return true;
+    }
+    case Strona::Modul64: {
+        if (!checkBoxKontrolaLinii)
+            return false;
+        Modul64& m = k->modul64;
+        m.kontrolaLinii = checkBoxKontrolaLinii->isChecked();
+        m.kontrolaWe1 = comboBoxKontrolaWe1->currentIndex();
+        m.kontrolaWe2 = comboBoxKontrolaWe2->currentIndex();
+        m.nc1 = radioButtonwe1_NC->isChecked();
+        m.nc2 = radioButtonwe2_NC->isChecked();
+        m.przekaznik = comboBoxPrzekaznik->currentIndex();
+        return true;
+    }
+    case Strona::Modul66:
+        if (!radioButtonwe1_NC)
+            return false;
+        k->nc66 = 0;
+        for (int i = 0; i < 8; ++i) {
+            if (przyciskNC(i)->isChecked())
+                k->nc66 |= quint8(1 << i);
+        }
+        return true;
+    case Strona::Kanaly:
+        if (!tabWidgetTrybPracy)
+            return false;
+        for (int c = 0; c < liczbaKanalow; ++c) {
+            Kanal& x = k->kanaly[c];
+            x = Kanal();
+            if (comboBoxTrybPracyWej[c]) {
+                x.trybWej = comboBoxTrybPracyWej[c]->currentIndex();
+                x.ncWej = radioButtonNCWej[c]->isChecked();
+            }
+            if (c < liczbaKanalowHV && comboBoxTrybPracyWejHV[c]) {
+                x.trybWejHV = comboBoxTrybPracyWejHV[c]->currentIndex();
+                x.ncWejHV = radioButtonNCWejHV[c]->isChecked();
+            }
+            if (comboBoxTrybPracyWyj[c]) {
+                x.trybWyj = comboBoxTrybPracyWyj[c]->currentIndex();
+                for (int f = 0; f < 3; ++f) {
+                    x.czasMin[f] = poleMinut(c, f + 1)->value();
+                    x.czasSek[f] = poleSekund(c, f + 1)->value();
+                }
+                x.liczbaCykli = spinBoxLiczbaCykli[c]->value();
+                x.stanBezpieczny = comboBoxStanBezpieczny[c]->currentIndex();
+                x.kontrolaCiaglosci = checkBoxKontrolaCiaglosci[c]->isChecked();
+            }
+        }
+        return true;
+    case Strona::NieDotyczy:
+    case Strona::Pusta:
+    case Strona::Wylaczona:
+        break;
+    }
+    return false;
+}
+
 QString WidgetTestyElementu::kodujTrybPracy(int kanal, bool zPrefiksem)
 {
     if (!element)
@@ -1125,104 +1264,24 @@ QString WidgetTestyElementu::kodujTrybPracy(int kanal, bool zPrefiksem)
     if (typ > 112)
         return QString();
     const Strona s = strona(typ);
-    quint8 b = 0;
-    switch (s) {
-    case Strona::NumerTrybu:
-        if (!comboBoxTrybPracy)
-            return QString();
-        b = bajtTrybu(listaTrybow(typ), comboBoxTrybPracy->currentIndex());
-        break;
-    case Strona::Rav: {
-        if (!comboBoxTrybPracy)
-            return QString();
-        const int p = comboBoxTrybPracy->currentIndex();
-        b = p >= 0 ? quint8(p + 1) : 0;
-        break;
-    }
-    case Strona::CzujkaA:
-    case Strona::CzujkaB:
-    case Strona::CzujkaC:
-    case Strona::CzujkaD: {
-        if (!checkBoxSensorIR)
-            return QString();
-        Czujka c;
-        c.ir = checkBoxSensorIR->isChecked();
-        c.uv = checkBoxSensorUV->isChecked();
-        c.ciepla = checkBoxSensorCiepla && checkBoxSensorCiepla->isChecked();
-        c.co = checkBoxSensorCO && checkBoxSensorCO->isChecked();
-        c.klasaCiepla = comboBoxKlasaCiepla ? comboBoxKlasaCiepla->currentIndex() : 0;
-        c.interakcja = comboBoxInterakcja->currentIndex();
-        c.czulosc = comboBoxCzulosc->currentIndex();
-        b = kodujCzujke(s, c);
-        break;
-    }
-    case Strona::Sygnalizator80:
-    case Strona::Sygnalizator81:
-    case Strona::Sygnalizator83: {
-        if (!comboBoxSekwencja)
-            return QString();
-        Sygnalizator z;
-        z.sekwencja = comboBoxSekwencja->currentIndex();
-        z.glosnosc = comboBoxGlosnosc ? comboBoxGlosnosc->currentIndex() : 0;
-        z.bateria = checkBoxZasilanieBateryjne && checkBoxZasilanieBateryjne->isChecked();
-        z.zewnetrzne = checkBoxZasilanieZewnetrzne->isChecked();
-        b = kodujSygnalizator(s, z);
-        break;
-    }
-    case Strona::Modul64: {
-        if (!checkBoxKontrolaLinii)
-            return QString();
-        Modul64 m;
-        m.kontrolaLinii = checkBoxKontrolaLinii->isChecked();
-        m.kontrolaWe1 = comboBoxKontrolaWe1->currentIndex();
-        m.kontrolaWe2 = comboBoxKontrolaWe2->currentIndex();
-        m.nc1 = radioButtonwe1_NC->isChecked();
-        m.nc2 = radioButtonwe2_NC->isChecked();
-        m.przekaznik = comboBoxPrzekaznik->currentIndex();
-        b = kodujModul64(m);
-        break;
-    }
-    case Strona::Modul66:
-        if (!radioButtonwe1_NC)
-            return QString();
-        for (int i = 0; i < 8; ++i) {
-            if (przyciskNC(i)->isChecked())
-                b |= quint8(1 << i);
-        }
-        break;
-    case Strona::Kanaly: {
-        // A channel outside the eight records would read past the editors.
-        if (!tabWidgetTrybPracy || kanal < 0 || kanal >= liczbaKanalow)
-            return QString();
-        const int c = kanal;
-        Kanal k;
-        if (comboBoxTrybPracyWej[c]) {
-            k.trybWej = comboBoxTrybPracyWej[c]->currentIndex();
-            k.ncWej = radioButtonNCWej[c]->isChecked();
-        }
-        if (c < liczbaKanalowHV && comboBoxTrybPracyWejHV[c]) {
-            k.trybWejHV = comboBoxTrybPracyWejHV[c]->currentIndex();
-            k.ncWejHV = radioButtonNCWejHV[c]->isChecked();
-        }
-        if (comboBoxTrybPracyWyj[c]) {
-            k.trybWyj = comboBoxTrybPracyWyj[c]->currentIndex();
-            for (int f = 0; f < 3; ++f) {
-                k.czasMin[f] = poleMinut(c, f + 1)->value();
-                k.czasSek[f] = poleSekund(c, f + 1)->value();
-            }
-            k.liczbaCykli = spinBoxLiczbaCykli[c]->value();
-            k.stanBezpieczny = comboBoxStanBezpieczny[c]->currentIndex();
-            k.kontrolaCiaglosci = checkBoxKontrolaCiaglosci[c]->isChecked();
-        }
-        quint8 rekord[dlugoscKanalu];
-        kodujKanal(typ, c, k, rekord);
-        return tekstKanalu(rekord, c, zPrefiksem);
-    }
-    case Strona::NieDotyczy:
-    case Strona::Pusta:
-    case Strona::Wylaczona:
+    Kontrolki k;
+    if (!odczytajKontrolki(&k))
         return QString();
+    if (s == Strona::Kanaly) {
+        // A channel outside the eight records would read past the editors.
+        if (kanal < 0 || kanal >= liczbaKanalow)
+            return QString();
+        quint8 rekord[dlugoscKanalu];
+        if (trybOdczytany)
+            scalKanal(typ, kanal, kontrolkiOdczytane.kanaly[kanal], k.kanaly[kanal],
+                      bajtyOdczytane + dlugoscKanalu * kanal, rekord);
+        else
+            kodujKanal(typ, kanal, k.kanaly[kanal], rekord);
+        return tekstKanalu(rekord, kanal, zPrefiksem);
     }
+    quint8 b = kodujBajt(s, typ, k);
+    if (trybOdczytany)
+        b = scalBajt(bajtyOdczytane[0], b, maskaZmian(s, kontrolkiOdczytane, k));
     return bajtHex(b);
 }
 
@@ -1268,12 +1327,12 @@ void WidgetTestyElementu::ustawRegulySensorow()
     int n = 0;
     for (int i = 0; i < 4; ++i)
         n += kontrolki[i] && wlaczone[i] ? 1 : 0;
-    if (n == 1) {
-        comboBoxInterakcja->setCurrentIndex(0);
-        comboBoxInterakcja->setEnabled(false);
-    } else {
-        comboBoxInterakcja->setEnabled(true);
-    }
+    // One sensor has nothing to interact with, and heat alone no smoke
+    // sensitivity; an element read with them all the same keeps showing
+    // them as they are.
+    comboBoxInterakcja->setEnabled(n != 1);
+    if (a && n == 1 && wlaczone[2])
+        comboBoxCzulosc->setEnabled(false);
     for (int i = 0; i < 4; ++i) {
         if (kontrolki[i])
             kontrolki[i]->setEnabled(n != 1 || !wlaczone[i]);

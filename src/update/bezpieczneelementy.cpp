@@ -7,7 +7,7 @@ const char *const kluczElementow = "MostWarden";
 
 QByteArray zXorKluczem(const QByteArray &dane)
 {
-    const QByteArray klucz = QString::fromLatin1(kluczElementow).toLocal8Bit();
+    const QByteArray klucz(kluczElementow);
     QByteArray wynik(dane.size(), '\0');
     for (int i = 0; i < dane.size(); ++i)
         wynik[i] = static_cast<char>(klucz.at(i % klucz.size()) ^ dane.at(i));
@@ -32,12 +32,15 @@ QString bezpiecznyElement(const QHash<int, QString> &tabela, int id)
     const int zero = tekst.indexOf('\0');
     if (zero >= 0)
         tekst.truncate(zero);
-    return QString::fromLatin1(tekst);
+    // The build enciphers the bytes of its UTF-8 values, and the SFTP client
+    // hands them on as UTF-8: read any other way, "hasło" would reach the
+    // server as different bytes.
+    return QString::fromUtf8(tekst);
 }
 
 QString zakodujBezpiecznyElement(const QString &jawny)
 {
-    return QString::fromLatin1(zXorKluczem(jawny.toLocal8Bit()).toHex());
+    return QString::fromLatin1(zXorKluczem(jawny.toUtf8()).toHex());
 }
 
 QStringList generujBezpieczneElementy(const QStringList &jawne)

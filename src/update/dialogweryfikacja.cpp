@@ -1,15 +1,14 @@
 #include "update/dialogweryfikacja.h"
 
 #include "update/bezpieczneelementy.h"
+#include "update/katalogpobierania.h"
 #include "update/sftpdownloader.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextStream>
 #include <QtDebug>
 
@@ -161,7 +160,6 @@ void DialogWeryfikacja::onTimerTick()
     const QString haslo = bezpiecznyElement(tabelaSerwera, IdHasla);
     SftpDownloader klient;
     klient.ustawPlikZnanychHostow(plikZnanychHostow);
-    const QString baza = QStandardPaths::standardLocations(QStandardPaths::TempLocation).value(0);
 
     const int polaczenie = klient.polacz(host, port, uzytkownik, haslo);
     if (polaczenie != 0) {
@@ -171,8 +169,15 @@ void DialogWeryfikacja::onTimerTick()
         return;
     }
 
-    QDir(baza).mkdir(QStringLiteral("korvoTester"));
-    katalogPobierania = baza + QStringLiteral("/korvoTester/");
+    const QString katalog = ::katalogPobierania();
+    QString blad;
+    if (!przygotujKatalogPobierania(katalog, &blad)) {
+        qCritical().noquote() << QStringLiteral("Download folder refused: ") + blad;
+        klient.rozlacz();
+        pokazBladPobierania(-1);
+        return;
+    }
+    katalogPobierania = katalog + QLatin1Char('/');
     plikWersji = QStringLiteral("wersja.txt");
     const QString katalogZdalny = bezpiecznyElement(tabelaSerwera, IdKataloguZdalnego);
 
@@ -204,9 +209,7 @@ void DialogWeryfikacja::onTimerTick()
     if (pobieranie != 0) {
         // A partial installer must never be offered, nor left to be started.
         QFile::remove(katalogPobierania + plikInstalatora);
-        ui->pushButtonNie->setText(QStringLiteral("Ok"));
-        ui->pushButtonNie->show();
-        ustawTekst(ui->label, tr("Błąd! (download status: %1)").arg(pobieranie));
+        pokazBladPobierania(pobieranie);
         return;
     }
 
@@ -214,6 +217,13 @@ void DialogWeryfikacja::onTimerTick()
     ui->pushButtonTak->show();
     ustawTekst(ui->label, tr("Dostępna wersja ") + linia);
     ustawTekst(ui->labelKom, tr("Czy na pewno chcesz zainstalować nową wersję?"));
+}
+
+void DialogWeryfikacja::pokazBladPobierania(int status)
+{
+    ui->pushButtonNie->setText(QStringLiteral("Ok"));
+    ui->pushButtonNie->show();
+    ustawTekst(ui->label, tr("Błąd! (download status: %1)").arg(status));
 }
 
 void DialogWeryfikacja::on_pushButton_clicked()

@@ -45,6 +45,8 @@ private slots:
     void on_pushButton_clicked();
 
 private:
+    void pokazBladPobierania(int status);
+
     FormularzWeryfikacji *ui;
     WersjaProgramu wersja;
     QTimer timer;

@@ -1,5 +1,7 @@
 #include "update/sftpdownloader.h"
 
+#include "update/katalogpobierania.h"
+
 #include <QtDebug>
 
 #include <algorithm>
@@ -267,8 +269,9 @@ int SftpDownloader::rozpocznijPobieranie(const QString &sciezkaZdalna,
     plikLokalny.setFileName(sciezkaLokalna);
     // Unbuffered: every block goes straight to the file, so a full disk shows
     // at the write that hit it.
-    if (!plikLokalny.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        listaBledow << QStringLiteral("Can't open file for writing:") + plikLokalny.fileName();
+    QString blad;
+    if (!otworzNowyPlik(&plikLokalny, sciezkaLokalna, &blad)) {
+        listaBledow << QStringLiteral("Can't open file for writing:") + sciezkaLokalna;
         przerwijPobieranie();
         return -1;
     }
@@ -345,8 +348,9 @@ int SftpDownloader::pobierzSynchronicznie(const QString &sciezkaZdalna,
         return -1;
     }
     plikLokalny.setFileName(sciezkaLokalna);
-    if (!plikLokalny.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        listaBledow << QStringLiteral("Can't open file for writing: ") + plikLokalny.fileName();
+    QString blad;
+    if (!otworzNowyPlik(&plikLokalny, sciezkaLokalna, &blad)) {
+        listaBledow << QStringLiteral("Can't open file for writing: ") + sciezkaLokalna;
         przerwijPobieranie();
         return -1;
     }

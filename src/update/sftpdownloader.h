@@ -34,7 +34,8 @@ public:
     // password); the session is closed again after any failure.
     int polacz(const QString &host, int port, const QString &uzytkownik, const QString &haslo);
     // Remote file (path as the server understands it) into the local file,
-    // created or truncated. 0 or -1.
+    // created (owner-only) or truncated; a symbolic link of that name is
+    // replaced, never written through. 0 or -1.
     int pobierz(const QString &sciezkaZdalna, const QString &sciezkaLokalna);
     // Ends both sessions; safe at any time and repeatedly.
     void rozlacz();

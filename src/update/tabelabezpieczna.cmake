@@ -19,7 +19,7 @@ set(LUMENO_UPDATE_DIR2 "" CACHE STRING "Update server: directory of the second a
 mark_as_advanced(LUMENO_UPDATE_USER2 LUMENO_UPDATE_PASSWORD2 LUMENO_UPDATE_DIR2)
 
 # Byte i of the plain value XOR key byte (i mod key length), as lower-case
-# hexadecimal digits without separators.
+# hexadecimal digits without separators; "-" when the value is not UTF-8.
 function(lumeno_zakoduj_element wynik jawny)
   string(HEX "MostWarden" klucz)
   string(LENGTH "${klucz}" dlugoscKlucza)
@@ -27,8 +27,29 @@ function(lumeno_zakoduj_element wynik jawny)
   string(LENGTH "${tekst}" dlugosc)
   set(hex "")
   set(i 0)
+  # Continuation bytes still owed by the current UTF-8 sequence.
+  set(dalsze 0)
   while(i LESS dlugosc)
     string(SUBSTRING "${tekst}" ${i} 2 bajt)
+    math(EXPR b "0x${bajt}")
+    if(dalsze GREATER 0)
+      if(b LESS 128 OR b GREATER 191)
+        set(${wynik} "-" PARENT_SCOPE)
+        return()
+      endif()
+      math(EXPR dalsze "${dalsze} - 1")
+    elseif(b GREATER 127)
+      if(b GREATER_EQUAL 194 AND b LESS_EQUAL 223)
+        set(dalsze 1)
+      elseif(b GREATER_EQUAL 224 AND b LESS_EQUAL 239)
+        set(dalsze 2)
+      elseif(b GREATER_EQUAL 240 AND b LESS_EQUAL 244)
+        set(dalsze 3)
+      else()
+        set(${wynik} "-" PARENT_SCOPE)
+        return()
+      endif()
+    endif()
     math(EXPR k "${i} % ${dlugoscKlucza}")
     string(SUBSTRING "${klucz}" ${k} 2 bajtKlucza)
     math(EXPR x "0x${bajt} ^ 0x${bajtKlucza}" OUTPUT_FORMAT HEXADECIMAL)
@@ -41,13 +62,18 @@ function(lumeno_zakoduj_element wynik jawny)
     string(APPEND hex "${x}")
     math(EXPR i "${i} + 2")
   endwhile()
+  if(dalsze GREATER 0)
+    set(hex "-")
+  endif()
   set(${wynik} "${hex}" PARENT_SCOPE)
 endfunction()
 
 # lumeno_tabela_bezpieczna(<output .cpp> <table variable>
-#     [SERWER v] [UZYTKOWNIK v] [HASLO v] [KATALOG v]
-#     [UZYTKOWNIK2 v] [HASLO2 v] [KATALOG2 v])
+#     [SERWER var] [UZYTKOWNIK var] [HASLO var] [KATALOG var]
+#     [UZYTKOWNIK2 var] [HASLO2 var] [KATALOG2 var])
 # Writes the table's definition; ids the program never reads stay empty.
+# Each value is given by the name of the variable that holds it, never by the
+# value itself: an argument list would cut a password at its first ";".
 function(lumeno_tabela_bezpieczna plik nazwa)
   cmake_parse_arguments(T "" "SERWER;UZYTKOWNIK;HASLO;KATALOG;UZYTKOWNIK2;HASLO2;KATALOG2" "" ${ARGN})
   set(wpisy "    {0, QStringLiteral(\"NONE\")},\n")
@@ -59,9 +85,17 @@ function(lumeno_tabela_bezpieczna plik nazwa)
     set(jawny "")
     if(n GREATER 1)
       list(GET para 1 pole)
-      set(jawny "${T_${pole}}")
+      if(DEFINED T_${pole})
+        set(jawny "${${T_${pole}}}")
+      endif()
     endif()
     lumeno_zakoduj_element(hex "${jawny}")
+    if(hex STREQUAL "-")
+      # The program reads its values as UTF-8 and hands them on so; other
+      # bytes would reach the server changed and the check would fail
+      # without a word of why.
+      message(FATAL_ERROR "Update server value ${pole} (${T_${pole}}) is not UTF-8 text")
+    endif()
     string(APPEND wpisy "    {${id}, QStringLiteral(\"${hex}\")},\n")
   endforeach()
   file(CONFIGURE OUTPUT "${plik}" @ONLY CONTENT
@@ -74,11 +108,14 @@ ${wpisy}};
 ")
 endfunction()
 
+if(CMAKE_SCRIPT_MODE_FILE)
+  return()
+endif()
 lumeno_tabela_bezpieczna(${CMAKE_CURRENT_BINARY_DIR}/update/tabelabezpiecznychelementow.cpp
   tabelaBezpiecznychElementow
-  SERWER "${LUMENO_UPDATE_HOST}" UZYTKOWNIK "${LUMENO_UPDATE_USER}"
-  HASLO "${LUMENO_UPDATE_PASSWORD}" KATALOG "${LUMENO_UPDATE_DIR}"
-  UZYTKOWNIK2 "${LUMENO_UPDATE_USER2}" HASLO2 "${LUMENO_UPDATE_PASSWORD2}"
-  KATALOG2 "${LUMENO_UPDATE_DIR2}")
+  SERWER LUMENO_UPDATE_HOST UZYTKOWNIK LUMENO_UPDATE_USER
+  HASLO LUMENO_UPDATE_PASSWORD KATALOG LUMENO_UPDATE_DIR
+  UZYTKOWNIK2 LUMENO_UPDATE_USER2 HASLO2 LUMENO_UPDATE_PASSWORD2
+  KATALOG2 LUMENO_UPDATE_DIR2)
 target_sources(lumeno_update PRIVATE
   ${CMAKE_CURRENT_BINARY_DIR}/update/tabelabezpiecznychelementow.cpp)

@@ -37,8 +37,17 @@ private:
     Ui::WidgetPlikZapis* ui;
     ListaPlikow* lista = nullptr;
     int indeks = -1;
+    QString tekstEdytora() const;
+
     // The file the editor's text was read from; empty when none.
     QString wczytana;
+    // The editor's text as loaded or last saved: "Zapisz" without an edit
+    // leaves the file untouched.
+    QString tekstWczytany;
+    // How the file was written, kept when it is written back: its lines end
+    // with CR LF; it is not UTF-8 but Windows-1250.
+    bool zCrLf = false;
+    bool wPostaciCp1250 = false;
 };
 
 #endif

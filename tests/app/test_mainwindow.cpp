@@ -26,6 +26,7 @@
 #include "link/konwersje.h"
 #include "link/modulcentrali.h"
 #include "pomocnicyokna.h"
+#include "straznikfifo.h"
 #include "support/ramkisymulatora.h"
 #include "windows/widgetautoodpowiedz.h"
 #include "windows/widgetautowlasne.h"
@@ -51,6 +52,9 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // How many slots a signal reaches: a handler connected twice would run twice
@@ -120,6 +124,7 @@ private slots:
 
     void etapyStartu_data();
     void etapyStartu();
+    void startZKonfiguracjaFifo();
     void dialogPortuDwaRazy();
     void restart();
     void restartBezTlumaczenia();
@@ -917,6 +922,19 @@ void TestMainWindow::kolejkowanieOdStartuSilnika()
     QCOMPARE(reczna->daneRamki()->daneTekst(), QStringLiteral("31 43 "));
 }
 
+void TestMainWindow::startZKonfiguracjaFifo()
+{
+    // A FIFO named config.xml: before, the start waited on it for ever and
+    // no window came. Now it is an unreadable settings file.
+    const QString fifo = m_katalog->sciezka(QStringLiteral("config.xml"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    StraznikFifo straznik(fifo);
+    MainWindow* okno = uruchom(nullptr);
+    QVERIFY2(!straznik.zakoncz(), "the start waited on the FIFO");
+    QVERIFY(okno->isVisible());
+    QVERIFY(czekajNaOkno<DialogTranslator>(okno));
+}
+
 void TestMainWindow::katalogPobieranUsuwany()
 {
     const UstawieniaProgramu u = ustawieniaDomyslne();
@@ -941,6 +959,15 @@ void TestMainWindow::katalogPobieranUsuwany()
     QVERIFY(!QFileInfo(pobrane).isSymLink());
     QVERIFY(!QFileInfo::exists(pobrane));
     QVERIFY(QFileInfo::exists(plik.fileName()));
+
+    // Another user's folder under that name is not the program's to clear.
+    QVERIFY2(::geteuid() == 0, "plants another user's folder: run as root, as CI does");
+    QVERIFY(QDir().mkpath(pobrane));
+    QVERIFY(QFile::copy(plik.fileName(), pobrane + QStringLiteral("/jego.txt")));
+    QVERIFY(::chown(QFile::encodeName(pobrane).constData(), 65534, 65534) == 0);
+    okno->on_info_accepted();
+    QVERIFY(QFileInfo::exists(pobrane + QStringLiteral("/jego.txt")));
+    QDir(pobrane).removeRecursively();
 
     if (poprzedni.isNull())
         qunsetenv("TMPDIR");

@@ -20,6 +20,9 @@
 #include "app/plikiustawien.h"
 #include "dziennik.h"
 #include "narzedzia.h"
+#include "straznikfifo.h"
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(UstawieniaProgramu)
 
@@ -118,6 +121,8 @@ private slots:
     void zapisDoNiemozliwejSciezki();
     void nieudanyZapisZostawiaStaryPlik();
     void nieczytelnyPlikProjektu();
+    void tylkoZwyklyPlik_data();
+    void tylkoZwyklyPlik();
 
 private:
     QTemporaryDir katalog;
@@ -514,6 +519,64 @@ void TestPlikiUstawien::nieczytelnyPlikProjektu()
              qPrintable(komunikat));
     QVERIFY(!komunikat.contains(QStringLiteral("write")));
     QVERIFY(u == rekordPoczatkowy());
+}
+
+void TestPlikiUstawien::tylkoZwyklyPlik_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<bool>("czytany");
+
+    // A FIFO would block the open until somebody writes into it.
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("link do FIFO") << "link do fifo" << false;
+    QTest::newRow("katalog") << "katalog" << false;
+    // Endless zero bytes: never a settings document, and never read whole.
+    QTest::newRow("urzadzenie") << "urzadzenie" << false;
+    QTest::newRow("link do zwyklego pliku") << "link" << true;
+}
+
+void TestPlikiUstawien::tylkoZwyklyPlik()
+{
+    QFETCH(QString, rodzaj);
+    QFETCH(bool, czytany);
+
+    const QString sciezka = katalog.filePath(QStringLiteral("config.xml"));
+    const QString fifo = katalog.filePath(QStringLiteral("potok"));
+    const QString zwykly = katalog.filePath(QStringLiteral("projekt.xml"));
+    QFile::remove(sciezka);
+    QDir(sciezka).removeRecursively();
+    QFile::remove(fifo);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    UstawieniaProgramu zapisany = rekordPoczatkowy();
+    zapisany.konfig_port = QStringLiteral("ttyUSB7");
+    QVERIFY(zapiszPlikUstawien(zwykly, &zapisany).ok);
+
+    if (rodzaj == QLatin1String("fifo"))
+        QVERIFY(QFile::rename(fifo, sciezka));
+    else if (rodzaj == QLatin1String("link do fifo"))
+        QVERIFY(QFile::link(fifo, sciezka));
+    else if (rodzaj == QLatin1String("katalog"))
+        QVERIFY(QDir().mkpath(sciezka));
+    else if (rodzaj == QLatin1String("urzadzenie"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), sciezka));
+    else
+        QVERIFY(QFile::link(zwykly, sciezka));
+
+    UstawieniaProgramu u = rekordPoczatkowy();
+    QString komunikat;
+    StraznikFifo straznik(sciezka);
+    const WynikOdczytu wynik = wczytajPlikUstawien(sciezka, &u, &komunikat);
+    QVERIFY2(!straznik.zakoncz(), "the read waited on the FIFO");
+    if (czytany) {
+        QCOMPARE(wynik, WynikOdczytu::Wczytano);
+        QCOMPARE(u.konfig_port, QStringLiteral("ttyUSB7"));
+    } else {
+        QCOMPARE(wynik, WynikOdczytu::BladOtwarcia);
+        QCOMPARE(komunikat, QStringLiteral("Cannot read file %1:\nNot a regular file.").arg(sciezka));
+        QVERIFY(u == rekordPoczatkowy());
+    }
+    QFile::remove(sciezka);
+    QDir(sciezka).removeRecursively();
 }
 
 QTEST_GUILESS_MAIN(TestPlikiUstawien)

@@ -5,6 +5,7 @@
 
 #include "stanowiskoelementu.h"
 
+#include "element/dialogtestwyjsc.h"
 #include "element/dialogtrybpracy.h"
 #include "link/danetestera.h"
 #include "windows/dialogczaspowtorz.h"
@@ -12,9 +13,10 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFrame>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QPointer>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -78,7 +80,8 @@ private slots:
     void tekstyRozkazow();
     void rozkazyBezObiektuLubNumeru();
     void deklaracjaElementuJednobajtowego();
-    void deklaracjaOsmiokanalowegoOdmowiona();
+    void zapisOsmiokanalowego_data();
+    void zapisOsmiokanalowego();
     void diodyIPowtarzanie();
     void okresPowtarzania();
     void sygnalizacjaAkustyczna();
@@ -97,6 +100,8 @@ private slots:
     void trybAutomatycznyWedlugStrony();
     void utrataLacza();
     void usuniecieOknaPrzyOtwartymDialogu();
+    void zgubionyRozkazNaZajetejLinii_data();
+    void zgubionyRozkazNaZajetejLinii();
 };
 
 void TestRozkazyElementu::tekstyRozkazow_data()
@@ -211,45 +216,6 @@ void TestRozkazyElementu::deklaracjaElementuJednobajtowego()
     // Every dialog is closed by its test; the next one starts clean.
     for (auto* d : s.okno->findChildren<DialogTrybPracy*>())
         delete d;
-}
-
-void TestRozkazyElementu::deklaracjaOsmiokanalowegoOdmowiona()
-{
-    // The declaration of an eight-channel module needs 123 bytes; a command
-    // holds 100. The write is refused with a message, nothing is sent.
-    Stanowisko s;
-    s.tester.ustawLinie({elementSymulowany(73, 1), elementSymulowany(74, 2)});
-    s.wczytajLinie();
-    s.odswiez();
-    for (int i : {0, 1}) {
-        s.wybierz(i);
-        // Entering the page starts the read-back; a new selection on the
-        // page does not.
-        s.strony()->setCurrentIndex(0);
-        s.strony()->setCurrentIndex(1);
-        s.odswiez();
-        s.rozbroj();
-        const QString przed = s.slot0(18);
-        s.widget<QPushButton>("pushButtonWyslij_3")->click();
-        auto* box = s.okno->findChild<QMessageBox*>(QStringLiteral("oknoOdmowyDeklaracji"));
-        QVERIFY(box);
-        QVERIFY(box->isVisible());
-        QVERIFY(box->text().contains(QStringLiteral("123")));
-        QVERIFY(!s.okno->findChild<DialogTrybPracy*>());
-        QVERIFY(s.widget<QPushButton>("pushButtonWyslij_3")->isEnabled());
-        box->button(QMessageBox::Ok)->click();
-        QTRY_VERIFY(!s.okno->findChild<QMessageBox*>());
-        // The next runs read the mode back as before; no declaration goes out.
-        s.ramkaLinii(i);
-        s.odswiez();
-        QCOMPARE(s.uzbrojone(), QVector<int>{8});
-        QCOMPARE(s.slot0(18), przed);
-        // Nor does the composer ever store a declaration a command cannot hold.
-        s.strony()->setCurrentIndex(0);
-        s.strony()->setCurrentIndex(1);
-        QVERIFY(!s.okno->budujRozkazElementu(18, 0));
-        QCOMPARE(s.slot0(18), przed);
-    }
 }
 
 void TestRozkazyElementu::diodyIPowtarzanie()
@@ -500,9 +466,9 @@ void TestRozkazyElementu::zapisTrybuCiszaNaLinii()
     s.ramkaLinii(0);
     s.odswiez();
     QCOMPARE(s.uzbrojone(), QVector<int>{18});
-    // From here on neither the tester nor the element answers. The silence
-    // rule runs the sequencer every 52 updates; the first run after 10 s of
-    // silence marks the write failed.
+    // From here on neither the tester nor the element answers. After 52
+    // updates without its answer the declaration goes once more; 52 more
+    // and the write has failed.
     s.tester.ustawMilczenie(true);
     const int wyslane = s.wyslane.size();
     for (int i = 0; i < 103; ++i)
@@ -511,10 +477,12 @@ void TestRozkazyElementu::zapisTrybuCiszaNaLinii()
     s.okres();
     QCOMPARE(widokDialogu(d), bladZapisu);
     QVERIFY(!d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
-    // A write in progress re-sends nothing on time-out: the declaration was all.
-    s.przeslij();
-    QCOMPARE(s.wyslane.size(), wyslane + 1);
-    QVERIFY(s.wyslane.last().startsWith(QByteArray::fromHex("3128")));
+    // The declaration twice, and nothing more.
+    for (int i = 0; i < 60; ++i)
+        s.okres();
+    QCOMPARE(s.wyslane.size(), wyslane + 2);
+    QVERIFY(s.wyslane.at(wyslane).startsWith(QByteArray::fromHex("3128")));
+    QCOMPARE(s.wyslane.last(), s.wyslane.at(wyslane));
     // Cancel ends it; the status request goes out whatever the outcome.
     QSignalSpy koniec(d, &QObject::destroyed);
     d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
@@ -555,7 +523,7 @@ void TestRozkazyElementu::zapisZarazPoOdczycie()
     // The link is faster than the window's updates: the declaration goes
     // out and is acknowledged before the next one.
     s.runda();
-    for (int n = 0; n < 20 && trybNaLinii(s, i) != strona; ++n)
+    for (int n = 0; n < 20 && widokDialogu(d) != zapisane; ++n)
         s.krok();
     QCOMPARE(trybNaLinii(s, i), strona);
     s.odswiez();
@@ -563,13 +531,15 @@ void TestRozkazyElementu::zapisZarazPoOdczycie()
     // The page reads the element back again.
     QCOMPARE(s.uzbrojone(), QVector<int>{8});
     // After the declaration the channel records went out in order, one per
-    // answer, and nothing else.
     int deklaracja = -1;
     for (int n = 0; n < s.wyslane.size(); ++n) {
         if (s.wyslane.at(n).startsWith(QByteArray::fromHex("3128")))
             deklaracja = n;
     }
-    const QVector<QByteArray> zapisy = s.wyslane.mid(deklaracja + 1);
+    // answer, and then the read-back.
+    QVector<QByteArray> zapisy = s.wyslane.mid(deklaracja + 1);
+    QVERIFY(!zapisy.isEmpty() && quint8(zapisy.last().at(9)) == 0x88);
+    zapisy.removeLast();
     QCOMPARE(zapisy.size(), kanalyElementu(i));
     for (int c = 0; c < zapisy.size(); ++c) {
         QCOMPARE(quint8(zapisy.at(c).at(9)), quint8(0x87));
@@ -613,7 +583,7 @@ void TestRozkazyElementu::zapisPoCiszyNaLinii()
     auto* d = s.okno->findChild<DialogTrybPracy*>();
     QVERIFY(d);
     int n = 0;
-    for (; n < 200 && trybNaLinii(s, i) != strona; ++n)
+    for (; n < 200 && widokDialogu(d) != zapisane; ++n)
         s.okres();
     QCOMPARE(trybNaLinii(s, i), strona);
     // Only the declaration waits for the silence rule, nothing else moving
@@ -629,7 +599,7 @@ void TestRozkazyElementu::potwierdzenieCzekaNaDeklaracje()
     s.otworz(0, 1);
     s.widget<QPushButton>("pushButtonWyslij_3")->click();
     // An acknowledgement before the declaration went out stays in the module.
-    s.podaj(s.tester.odpowiedzNaDane(symulator::bajty({0x31, 0x28})));
+    podajModulowi(s.modul, symulator::bajty({'1', 0x28}));
     s.odswiez();
     QVERIFY(s.uzbrojone().isEmpty());
     s.ramkaLinii(1);
@@ -686,6 +656,202 @@ void TestRozkazyElementu::usuniecieOknaPrzyOtwartymDialogu()
     s.okno.reset();
     QVERIFY(d.isNull());
     QVERIFY(s.uzbrojone().isEmpty());
+}
+
+void TestRozkazyElementu::zapisOsmiokanalowego_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::newRow("VOM-8080, eight inputs") << 73;
+    QTest::newRow("VOM-8008, eight outputs") << 74;
+}
+
+void TestRozkazyElementu::zapisOsmiokanalowego()
+{
+    // The declaration carries the eight channel records in place of the
+    // four empty ones: 87 bytes, like every four-channel declaration. The
+    // tester reads the records, and the element ends with the page's bytes.
+    QFETCH(int, typ);
+    Stanowisko s;
+    s.tester.ustawLinie({elementSymulowany(quint8(typ), 1), elementSymulowany(3, 2, 1)});
+    s.otworz(0, 1);
+    WidgetTestyElementu* o = s.okno.get();
+    for (int c = 0; c < 8; ++c) {
+        if (typ == 73) {
+            o->comboBoxTrybPracyWej[c]->setCurrentIndex(1 + c % 2);
+            if (c % 3 == 0)
+                o->radioButtonNCWej[c]->click();
+        } else {
+            o->comboBoxTrybPracyWyj[c]->setCurrentIndex(c % 5);
+            if (c % 5 != 0)
+                o->spinBoxCzas1Sek[c]->setValue(2 * c);
+        }
+    }
+    QString t;
+    for (int c = 0; c < 8; ++c)
+        t += o->kodujTrybPracy(c, false);
+    const QByteArray strona = QByteArray::fromHex(t.toLatin1());
+    QCOMPARE(strona.size(), 72);
+
+    s.widget<QPushButton>("pushButtonWyslij_3")->click();
+    auto* d = o->findChild<DialogTrybPracy*>();
+    QVERIFY(d);
+    for (int n = 0; n < 200 && widokDialogu(d) != zapisane; ++n)
+        s.okres();
+    QCOMPARE(widokDialogu(d), zapisane);
+
+    QCOMPARE(s.tester.deklaracje().size(), 1);
+    const symulator::Deklaracja& dek = s.tester.deklaracje().first();
+    QCOMPARE(dek.dlugosc, 87);
+    QCOMPARE(int(dek.typ), typ);
+    QCOMPARE(dek.tryb.toHex(' '), strona.toHex(' '));
+    QByteArray wyslana;
+    for (const QByteArray& w : s.wyslane) {
+        if (w.startsWith(QByteArray::fromHex("3128")))
+            wyslana = w;
+    }
+    QCOMPARE(wyslana.size(), 87);
+    QCOMPARE(wyslana.mid(13).toHex(' '), (strona + QByteArray(2, '\0')).toHex(' '));
+    // Then each channel on its own, and the element holds what the page shows.
+    QVector<int> kanaly;
+    for (const QByteArray& w : s.wyslane) {
+        if (w.size() > 10 && quint8(w.at(9)) == 0x87)
+            kanaly << int(w.at(10));
+    }
+    QCOMPARE(kanaly, (QVector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(s.tester.linia()[0].tryb), 72).toHex(' '), strona.toHex(' '));
+    delete d;
+}
+
+void TestRozkazyElementu::zgubionyRozkazNaZajetejLinii_data()
+{
+    QTest::addColumn<QString>("przebieg");
+    QTest::addColumn<int>("rozkaz");
+    QTest::addColumn<int>("ktory"); // the first sending that is lost
+    QTest::addColumn<int>("ile");   // how many sendings in a row are lost
+    QTest::addColumn<bool>("udany");
+    for (int k = 1; k <= 5; ++k)
+        QTest::addRow("read-back, read %d lost", k) << "odczyt" << 8 << k << 1 << true;
+    QTest::newRow("write, declaration lost") << "zapis" << 18 << 1 << 1 << true;
+    for (int k = 1; k <= 4; ++k)
+        QTest::addRow("write, channel %d lost", k - 1) << "zapis" << 7 << k << 1 << true;
+    QTest::newRow("write, declaration lost twice") << "zapis" << 18 << 1 << 2 << false;
+    QTest::newRow("write, channel 2 lost twice") << "zapis" << 7 << 3 << 2 << false;
+    QTest::newRow("write, read-back after it lost") << "zapis" << 8 << 3 << 1 << true;
+    QTest::newRow("output test, command lost") << "wyjscia" << 14 << 1 << 1 << true;
+    // Each answer of the element (its status too) has the command sent again;
+    // only when none comes does the test fail.
+    QTest::newRow("output test, command never arrives") << "wyjscia" << 14 << 1 << 100 << false;
+}
+
+void TestRozkazyElementu::zgubionyRozkazNaZajetejLinii()
+{
+    // The engine drops a command that comes up while it awaits another
+    // reply, and the line keeps the sequencer running with frames of other
+    // elements: the window must not wait for the lost answer for good.
+    QFETCH(QString, przebieg);
+    QFETCH(int, rozkaz);
+    QFETCH(int, ktory);
+    QFETCH(int, ile);
+    QFETCH(bool, udany);
+    Stanowisko s;
+    s.tester.ustawLinie({elementSymulowany(70, 1), elementSymulowany(65, 2), elementSymulowany(3, 3, 1)});
+    s.wczytajLinie();
+    s.odswiez();
+    int wyslan = 0;
+    int zgubionych = 0;
+    // 100 ms of the running program on a line where the detector reports
+    // every 0.6 s.
+    int n = 0;
+    auto okres = [&] {
+        if (s.uzbrojone().contains(rozkaz) && ++wyslan >= ktory && zgubionych < ile) {
+            obiektRozkazu(s.modul, rozkaz)->daneRamki()->ustawDoWyslania(false);
+            ++zgubionych;
+        }
+        s.przeslij();
+        if (++n % 6 == 0)
+            s.ramkaLinii(2);
+        s.takty();
+        s.odswiez();
+    };
+    auto odczyty = [&s](int od) {
+        QVector<int> k;
+        for (int i = od; i < s.wyslane.size(); ++i) {
+            const QByteArray& w = s.wyslane.at(i);
+            if (w.size() > 10 && quint8(w.at(9)) == 0x88)
+                k << int(w.at(10));
+        }
+        return k;
+    };
+
+    if (przebieg == QLatin1String("odczyt")) {
+        s.wybierz(0);
+        s.strony()->setCurrentIndex(1);
+        for (int i = 0; i < 150; ++i)
+            okres();
+        QCOMPARE(zgubionych, 1);
+        // The read after the lost one is at most 52 updates away, and the
+        // channels go round again and again.
+        const QVector<int> k = odczyty(0);
+        QVERIFY2(k.size() > ktory + 40, qPrintable(QString::number(k.size())));
+        for (int c = 0; c < 4; ++c)
+            QVERIFY(k.mid(ktory).contains(c));
+        return;
+    }
+
+    if (przebieg == QLatin1String("zapis")) {
+        s.wybierz(0);
+        s.strony()->setCurrentIndex(1);
+        okres();
+        WidgetTestyElementu* o = s.okno.get();
+        o->comboBoxTrybPracyWej[0]->setCurrentIndex(2);
+        o->comboBoxTrybPracyWyj[1]->setCurrentIndex(2);
+        o->spinBoxCzas2Min[1]->setValue(3);
+        const QByteArray strona = bajtyStrony(o, 1);
+        s.widget<QPushButton>("pushButtonWyslij_3")->click();
+        QPointer<DialogTrybPracy> d = o->findChild<DialogTrybPracy*>();
+        QVERIFY(d);
+        const QStringList koniec = udany ? zapisane : bladZapisu;
+        for (int i = 0; i < 300 && widokDialogu(d) != koniec; ++i)
+            okres();
+        QCOMPARE(widokDialogu(d), koniec);
+        if (udany)
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(s.tester.linia()[0].tryb), 36).toHex(' '), strona);
+        // Whatever the outcome, the page goes on reading the element back,
+        // after a failed write once the user has closed the dialog.
+        if (!udany) {
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            QTRY_VERIFY(d.isNull());
+        }
+        const int od = s.wyslane.size();
+        for (int i = 0; i < 60; ++i)
+            okres();
+        QVERIFY(!odczyty(od).isEmpty());
+        QCOMPARE(zgubionych, ile);
+        delete d.data();
+        return;
+    }
+
+    s.wybierz(1);
+    s.strony()->setCurrentIndex(2);
+    okres();
+    s.okno->findChild<QSlider*>(QStringLiteral("wyjscie0Suwak"))->setValue(1);
+    s.widget<QPushButton>("pushButtonWyslij_5")->click();
+    QPointer<DialogTestWyjsc> d = s.okno->findChild<DialogTestWyjsc*>();
+    QVERIFY(d);
+    auto* napis = d->findChild<QLabel*>(QStringLiteral("label"));
+    for (int i = 0; i < 300 && d && napis->text() != QLatin1String("Błąd odczytu!"); ++i) {
+        okres();
+        d->onTimerTick();
+    }
+    QCOMPARE(zgubionych, udany ? ile : 3);
+    if (udany) {
+        QVERIFY(d.isNull() || !d->isVisible());
+        QCOMPARE(s.tester.linia()[1].wyjscia, quint8(0x01));
+    } else {
+        QVERIFY(d);
+        QCOMPARE(napis->text(), QStringLiteral("Błąd odczytu!"));
+        delete d;
+    }
 }
 
 QTEST_MAIN(TestRozkazyElementu)

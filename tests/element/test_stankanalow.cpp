@@ -110,6 +110,18 @@ void TestStanKanalow::wstawienieRekorduKanalu()
     QCOMPARE(t.tekst(), domyslny.left(27) + QStringLiteral(" aa") + domyslny.mid(27));
     t.wstawBajty(-1, QStringLiteral(" bb"));
     QCOMPARE(t.tekst().size(), 117);
+
+    // The four empty records removed: the two trailing bytes are left, and
+    // nothing is removed from outside the text or for nothing asked.
+    StanKanalow u;
+    u.ustawDlaTypu(73);
+    u.usunBajty(0, 36);
+    QCOMPARE(u.tekst(), QStringLiteral(" 00 00"));
+    u.usunBajty(-1, 5);
+    u.usunBajty(0, 0);
+    QCOMPARE(u.tekst(), QStringLiteral(" 00 00"));
+    u.usunBajty(1, 10);
+    QCOMPARE(u.tekst(), QStringLiteral(" 00"));
 }
 
 void TestStanKanalow::wyczyscZostawiaLiczbeKanalow()

@@ -57,6 +57,22 @@ QString wpisy(const QComboBox* c)
     return t.join(QLatin1Char('|'));
 }
 
+// The 72 bytes an element of type `typ` holds after the page is written
+// into it: `przed` with byte 0 of a one-byte family, or each channel record
+// of a multi-channel module, as the encoder gives it.
+QByteArray poZapisie(WidgetTestyElementu* o, quint8 typ, const QByteArray& przed)
+{
+    QByteArray b = przed;
+    if (TrybPracy::jednobajtowy(typ)) {
+        b.replace(0, 1, QByteArray::fromHex(o->kodujTrybPracy(0, false).toLatin1()));
+    } else {
+        for (int c = 0; c < StanKanalow::kanalyTypu(typ); ++c)
+            b.replace(TrybPracy::dlugoscKanalu * c, TrybPracy::dlugoscKanalu,
+                      QByteArray::fromHex(o->kodujTrybPracy(c, false).toLatin1()));
+    }
+    return b;
+}
+
 QString czas(const QSpinBox* min, const QSpinBox* sek)
 {
     return QStringLiteral("%1:%2").arg(min->value()).arg(sek->value(), 2, 10, QLatin1Char('0'));
@@ -223,6 +239,11 @@ private slots:
     void zapisTrybuDoElementu();
     void zapisKanalowDoElementu();
     void obrazki();
+    void odczytBezZmianZapisujeTeSameBajty_data();
+    void odczytBezZmianZapisujeTeSameBajty();
+    void odczytBezZmianLosowo();
+    void wartosciBezWpisuWidoczne();
+    void zmianaJednegoPolaZmieniaTylkoJe();
 };
 
 // ---------------------------------------------------------------------------
@@ -237,12 +258,13 @@ void TestStronaTrybu::jednobajtowe_data()
     QTest::addColumn<QString>("etykieta");
     QTest::addColumn<QString>("kod");
     QTest::newRow("DEX 5 czwarty wpis") << 3 << 5 << "1|2|3|5|6|7|8|9" << 3 << "Aktualny tryb pracy (05)" << "05";
-    QTest::newRow("DEX 4 zostaje 1") << 19 << 4 << "1|2|3|5|6|7|8|9" << 0 << "Aktualny tryb pracy (04)" << "01";
+    // A mode without an entry is an entry of its own, written back as read.
+    QTest::newRow("DEX 4 bez wpisu") << 19 << 4 << "1|2|3|5|6|7|8|9|4" << 8 << "Aktualny tryb pracy (04)" << "04";
     QTest::newRow("MIV 2") << 1 << 2 << "1|2|3" << 1 << "Aktualny tryb pracy (02)" << "02";
     QTest::newRow("WEN 0 bez wyboru") << 7 << 0 << "1|2|3" << -1 << "Aktualny tryb pracy (00)" << "00";
-    QTest::newRow("ZAF 1f bez wyboru") << 4 << 0x1F << "1|2|3|4|5|6|7|8|9" << -1 << "Aktualny tryb pracy (1f)"
-                                       << "00";
-    QTest::newRow("KEM 0c zostaje 1") << 5 << 0x0C << "1|2|3|4|5|6" << 0 << "Aktualny tryb pracy (0c)" << "01";
+    QTest::newRow("ZAF 1f bez wpisu") << 4 << 0x1F << "1|2|3|4|5|6|7|8|9|31" << 9 << "Aktualny tryb pracy (1f)"
+                                      << "1f";
+    QTest::newRow("KEM 0c bez wpisu") << 5 << 0x0C << "1|2|3|4|5|6|12" << 6 << "Aktualny tryb pracy (0c)" << "0c";
     QTest::newRow("NAX 6") << 8 << 6 << "1|2|3|5|6" << 4 << "Aktualny tryb pracy (06)" << "06";
     QTest::newRow("LOQ 3") << 57 << 3 << "1|2|3" << 2 << "Aktualny tryb pracy (03)" << "03";
 }
@@ -268,7 +290,7 @@ void TestStronaTrybu::jednobajtowe()
     for (int p = 0; p < o->comboBoxTrybPracy->count(); ++p) {
         o->comboBoxTrybPracy->setCurrentIndex(p);
         QCOMPARE(o->kodujTrybPracy(3, true), QStringLiteral("%1").arg(o->comboBoxTrybPracy->itemText(p).toInt(), 2,
-                                                                      10, QLatin1Char('0')));
+                                                                      16, QLatin1Char('0')));
     }
 }
 
@@ -352,7 +374,7 @@ void TestStronaTrybu::rav_data()
     QTest::newRow("9, tryb 4") << 0x12 << 4 << 9 << "4 - testowanie czujki [2s]" << "868.450 MHz\n869.525 MHz"
                                << "04";
     QTest::newRow("9, tryb 9") << 0x12 << 9 << 9 << "9 - normalna praca  " << "866.300 MHz\n867.300 MHz" << "09";
-    QTest::newRow("9, tryb 10 poza lista") << 0x12 << 10 << 9 << "" << "" << "00";
+    QTest::newRow("9, tryb 10 poza lista") << 0x12 << 10 << 10 << "10" << "" << "0a";
     QTest::newRow("9, bez bajtow") << 0x12 << -1 << 9 << "1 - normalna praca  " << "868.150 MHz\n869.850 MHz"
                                    << "01";
     QTest::newRow("20, tryb 20") << 0x99 << 20 << 20 << "20 - testowanie czujki [2s]" << "867.300 MHz" << "14";
@@ -380,7 +402,7 @@ void TestStronaTrybu::rav()
     // A choice by hand lists its frequencies at once.
     o->comboBoxTrybPracy->setCurrentIndex(6);
     QCOMPARE(o->textEditTrybPracyRav->toPlainText(),
-             wpisow == 9 ? QStringLiteral("866.000 MHz\n867.000 MHz") : QStringLiteral("869.525 MHz"));
+             numer1 != 0x99 ? QStringLiteral("866.000 MHz\n867.000 MHz") : QStringLiteral("869.525 MHz"));
     QCOMPARE(o->kodujTrybPracy(0, false), QStringLiteral("07"));
 }
 
@@ -400,22 +422,22 @@ void TestStronaTrybu::jednobajtoweKontrolki_data()
     QTest::newRow("A tylko klasa, czulosc z bajtu") << 60 << 0x2C << "IR:0 UV:0 KL:3! IN:0! CZ:1!" << "2c";
     QTest::newRow("A 63") << 12 << 0x63 << "IR:1 UV:1 KL:0 IN:1 CZ:1" << "63";
     QTest::newRow("A interakcja 3") << 12 << 0xC3 << "IR:1 UV:1 KL:0 IN:3 CZ:0" << "c3";
-    QTest::newRow("A klasa 7 bez wpisu") << 12 << 0x1D << "IR:0 UV:1! KL:0 IN:0! CZ:0" << "01";
+    QTest::newRow("A klasa 7 bez wpisu") << 12 << 0x1D << "IR:0 UV:1 KL:6 IN:0 CZ:0" << "1d";
     QTest::newRow("A nic") << 12 << 0x00 << "IR:0 UV:0 KL:0 IN:0 CZ:0" << "00";
-    QTest::newRow("A jeden czujnik gasi interakcje") << 12 << 0x81 << "IR:0 UV:1! KL:0 IN:0! CZ:0" << "01";
+    QTest::newRow("A jeden czujnik, interakcja z bajtu") << 12 << 0x81 << "IR:0 UV:1! KL:0 IN:2! CZ:0" << "81";
     QTest::newRow("C tylko CO") << 20 << 0x08 << "IR:0 UV:0 CI:0 CO:1! IN:0! CZ:0" << "08";
     QTest::newRow("C b6") << 20 << 0xB6 << "IR:1 UV:0 CI:1 CO:0 IN:2 CZ:3" << "b6";
     QTest::newRow("B nic") << 17 << 0x00 << "IR:0 UV:0 IN:0 CZ:0" << "00";
-    QTest::newRow("B interakcja 3 bez wpisu") << 55 << 0xC3 << "IR:1 UV:1 IN:0 CZ:0" << "03";
-    QTest::newRow("B bez ciepla i CO") << 18 << 0x0F << "IR:1 UV:1 IN:0 CZ:0" << "03";
+    QTest::newRow("B interakcja 3 bez wpisu") << 55 << 0xC3 << "IR:1 UV:1 IN:3 CZ:0" << "c3";
+    QTest::newRow("B bez ciepla i CO") << 18 << 0x0F << "IR:1 UV:1 IN:0 CZ:0" << "0f";
     QTest::newRow("D tylko cieplo") << 24 << 0x34 << "IR:0 UV:0 CI:1! IN:0! CZ:3" << "34";
-    QTest::newRow("D bez CO") << 56 << 0x0B << "IR:1 UV:1 CI:0 IN:0 CZ:0" << "03";
+    QTest::newRow("D bez CO") << 56 << 0x0B << "IR:1 UV:1 CI:0 IN:0 CZ:0" << "0b";
     QTest::newRow("CUV da") << 81 << 0xDA << "11 | 2 |1|1" << "da";
     QTest::newRow("CEF 08") << 83 << 0x08 << " 9 | 1 |-|0!" << "08";
     QTest::newRow("CEF 88") << 84 << 0x88 << " 9 | 1 |-|1!" << "88";
-    QTest::newRow("CUV 3f glosnosc bez wpisu") << 85 << 0x3F << "16 | 1 |0|0" << "0f";
+    QTest::newRow("CUV 3f glosnosc bez wpisu") << 85 << 0x3F << "16 | 4 |0|0" << "3f";
     QTest::newRow("CIM 42") << 80 << 0x42 << " 2 |-|1|0" << "42";
-    QTest::newRow("CIM 80 wzor 1") << 80 << 0x80 << " 1 |-|0|1" << "81";
+    QTest::newRow("CIM 80 bez wzoru") << 80 << 0x80 << " 0 |-|0|1" << "80";
 }
 
 void TestStronaTrybu::jednobajtoweKontrolki()
@@ -680,13 +702,14 @@ void TestStronaTrybu::wejscia()
     // The other inputs stay inactive.
     QCOMPARE(o->comboBoxTrybPracyWej[2]->currentIndex(), 0);
 
-    // The same byte on an HV input: no "Alarmowe" there, the list is left
-    // without an entry and the way-of-operation row shown.
+    // The same byte on an HV input: its list has no "Alarmowe" of its own
+    // and gets one for the alarm code, with the way-of-operation row shown.
     b = kanaly(0, "");
     b[9 * 1 + 1] = char(bajt);
     o = wybierzTyp(s, 72, b);
     const bool alarm = (bajt & 0xC0) == 0x40;
-    QCOMPARE(o->comboBoxTrybPracyWejHV[1]->currentIndex(), alarm ? -1 : (bajt & 0x80 ? 0 : 1));
+    QCOMPARE(o->comboBoxTrybPracyWejHV[1]->currentIndex(), alarm ? 2 : (bajt & 0x80 ? 0 : 1));
+    QCOMPARE(o->comboBoxTrybPracyWejHV[1]->currentText(), tryb);
     QCOMPARE(!o->radioButtonNCWejHV[1]->isHidden(), wiersz);
     QCOMPARE(o->radioButtonNCWejHV[1]->isChecked(), nc);
 }
@@ -715,14 +738,15 @@ void TestStronaTrybu::wyjscia_data()
                             << "Czas opóźnienia wyłączenia:" << 0 << "Bez zmiany" << false << "08 00 00 00 00 00 00";
     QTest::newRow("stan 3") << QByteArray("80 80 0c 00 00 00 00 00 00") << "Ciągły" << "++--++" << "0:00 0:00 0:00"
                             << "Czas opóźnienia wyłączenia:" << 0 << "Wysterowany" << false << "0c 00 00 00 00 00 00";
-    QTest::newRow("czasy zawiniete") << QByteArray("80 80 40 12 34 3b fe ff 09") << "Impulsowy" << "+++--+"
-                                     << "0:00 0:00 0:10" << "Czas wysterowania:" << 0 << "Bez zmiany" << false
+    // Times beyond the boxes' range widen them: shown as they are.
+    QTest::newRow("czasy poza polami") << QByteArray("80 80 40 12 34 3b fe ff 09") << "Impulsowy" << "+++--+"
+                                     << "0:59 21:00 21:10" << "Czas wysterowania:" << 0 << "Bez zmiany" << false
                                      << "40 12 34 3b fe ff 09";
     QTest::newRow("czasy") << QByteArray("80 80 20 00 00 78 7f 8b 00") << "Czasowy" << "++---+"
                            << "2:00 2:07 0:00" << "Czas wysterowania:" << 0 << "Bez zmiany" << false
                            << "20 00 00 78 7f 8b 00";
     QTest::newRow("najdluzszy") << QByteArray("80 80 60 00 00 fd 77 80 ff") << "Impulsowy-skończony" << "++++-+"
-                                << "20:50 1:00 0:00" << "Czas wysterowania:" << 255 << "Bez zmiany" << false
+                                << "20:50 1:59 0:00" << "Czas wysterowania:" << 255 << "Bez zmiany" << false
                                 << "60 00 00 fd 77 80 ff";
 }
 
@@ -789,9 +813,9 @@ void TestStronaTrybu::kanalyJakModel()
                     oczekiwane += w ? QLatin1Char('+') : QLatin1Char('-');
                 QCOMPARE(wierszeWyjscia(o, c), oczekiwane);
             }
-            quint8 r[TrybPracy::dlugoscKanalu];
-            TrybPracy::kodujKanal(quint8(typ), c, model, r);
-            QCOMPARE(o->kodujTrybPracy(c, true), TrybPracy::tekstKanalu(r, c, true));
+            // Left alone, the record goes back as it was read.
+            QCOMPARE(o->kodujTrybPracy(c, true),
+                     TrybPracy::tekstKanalu(bajty + TrybPracy::dlugoscKanalu * c, c, true));
         }
     }
 }
@@ -917,9 +941,12 @@ void TestStronaTrybu::kodowanieKanalow()
     o->comboBoxTrybPracyWej[1]->setCurrentIndex(2);
     QCOMPARE(o->kodujTrybPracy(1, false), QStringLiteral("40 80 80 00 00 00 00 00 00 "));
 
-    // Channel 1 of a VOM-8021 has no output: its output part stays neutral.
+    // Channel 1 of a VOM-8021 has no output: no editor shows that part, and
+    // it goes back as it was read.
     o = wybierzTyp(s, 75, kanaly(1, "00 00 14 00 00 05 8c 00 00"));
-    QCOMPARE(o->kodujTrybPracy(1, false), QStringLiteral("00 80 80 00 00 00 00 00 00 "));
+    QCOMPARE(o->kodujTrybPracy(1, false), QStringLiteral("00 00 14 00 00 05 8c 00 00 "));
+    o->comboBoxTrybPracyWej[1]->setCurrentIndex(2);
+    QCOMPARE(o->kodujTrybPracy(1, false), QStringLiteral("40 00 14 00 00 05 8c 00 00 "));
 
     // Without an element the encoder has nothing to say.
     s.wpiszNumer(QStringLiteral("zz"));
@@ -1049,7 +1076,8 @@ void TestStronaTrybu::zapisTrybuDoElementu()
     WidgetTestyElementu* o = s.okno.get();
     strony(o)->setCurrentIndex(1);
     s.odswiez();
-    QCOMPARE(o->comboBoxTrybPracy->currentIndex(), 0);
+    // Mode 33 has no entry of the list: it is one of its own.
+    QCOMPARE(o->comboBoxTrybPracy->currentText(), QStringLiteral("33"));
     QCOMPARE(o->labelAktualnyTryb->text(), QStringLiteral("Aktualny tryb pracy (21)"));
     o->comboBoxTrybPracy->setCurrentIndex(5); // "7"
     s.rozbroj();
@@ -1101,16 +1129,19 @@ void TestStronaTrybu::zapisKanalowDoElementu()
     for (int i = 0; i < 30 && trybElementu() != cel; ++i)
         s.krok();
     QCOMPARE(trybElementu().toHex(' '), cel.toHex(' '));
-    // Output 0 keeps the element's "Czasowy"; bits 0-1 are never written.
-    QCOMPARE(cel.left(3).toHex(' '), QByteArray("20 80 40"));
+    // Output 0 and the HV bytes, which type 70 does not use, go back as the
+    // element has them, bits 0-1 of the output included.
+    QCOMPARE(cel.left(3).toHex(' '), QByteArray("20 41 42"));
     QCOMPARE(cel.mid(9 + 2, 7).toHex(' '), QByteArray("70 00 00 06 92 5a 04"));
-    QCOMPARE(cel.mid(27, 2).toHex(' '), QByteArray("40 80"));
+    // Input 4 was an alarm input already: choosing "Alarmowe" again changes
+    // nothing of its byte.
+    QCOMPARE(cel.mid(27, 2).toHex(' '), QByteArray("5b 5c"));
     // The channel-by-channel read-back rewrites every label.
     for (int i = 0; i < 10; ++i)
         s.krok();
     QCOMPARE(o->labelAktualnyTrybWyj[1]->text(), QStringLiteral("Aktualny tryb pracy (70 00 00 06 92 5a 04)"));
     QCOMPARE(o->labelAktualnyTrybWej[0]->text(), QStringLiteral("Aktualny tryb pracy (20)"));
-    QCOMPARE(o->labelAktualnyTrybWej[3]->text(), QStringLiteral("Aktualny tryb pracy (40)"));
+    QCOMPARE(o->labelAktualnyTrybWej[3]->text(), QStringLiteral("Aktualny tryb pracy (5b)"));
     QCOMPARE(o->comboBoxTrybPracyWyj[1]->currentIndex(), 4);
 }
 
@@ -1148,6 +1179,130 @@ void TestStronaTrybu::obrazki()
         o->hide();
     }
 }
+
+// ---------------------------------------------------------------------------
+// Write-back of what was read
+
+void TestStronaTrybu::odczytBezZmianZapisujeTeSameBajty_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QByteArray>("tryb");
+    // Values that no list or box of the page has, and bits and bytes the
+    // page does not show.
+    QTest::newRow("VOM-8044 59 s, 1 min 59 s") << 70 << kanaly(1, "20 80 20 00 00 3b 77 00 00");
+    QTest::newRow("VOM-8004 over 20 min") << 68 << kanaly(2, "80 80 00 00 00 fe ff 00 00");
+    QTest::newRow("VOM-8008 tens below 2 min, 127 s, bytes 3-4")
+        << 74 << kanaly(7, "80 80 60 12 34 81 7f 8c 05");
+    QTest::newRow("VOM-8202 HV alarm") << 71 << kanaly(0, "80 40 80 00 00 00 00 00 00");
+    QTest::newRow("VOM-8400 HV alarm NC") << 72 << kanaly(3, "80 60 80 00 00 00 00 00 00");
+    QTest::newRow("VOM-8004 inactive output with bytes") << 68 << kanaly(0, "80 80 93 11 22 33 44 55 66");
+    QTest::newRow("VOM-8040 spare input bits") << 67 << kanaly(2, "3f 80 80 00 00 00 00 00 00");
+    QTest::newRow("VOM-8004 safe state 2, low bits") << 68 << kanaly(1, "80 80 0b 00 00 05 00 00 00");
+    QTest::newRow("VOM-8004 fields its mode hides") << 68 << kanaly(0, "80 80 00 00 00 05 06 07 08");
+    QTest::newRow("VOM-8021 channel 1 output part") << 75 << kanaly(1, "00 80 20 00 00 05 00 00 00");
+    QTest::newRow("DEX-7046 mode 4") << 3 << bajtyTrybu({0x04});
+    QTest::newRow("MIV-7046 mode 12") << 1 << bajtyTrybu({0x0C});
+    QTest::newRow("KEM-7001 mode 0") << 5 << bajtyTrybu({0x00});
+    QTest::newRow("RAV-7001 mode 25") << 16 << bajtyTrybu({0x19});
+    QTest::newRow("ZAF-8046 class 7, interaction 3") << 12 << bajtyTrybu({0xFC});
+    QTest::newRow("ZAF-8046 one sensor with interaction") << 12 << bajtyTrybu({0x41});
+    QTest::newRow("KOJ-8046 interaction 3") << 17 << bajtyTrybu({0xC3});
+    QTest::newRow("KOJ-8046AD heat bit it lacks") << 18 << bajtyTrybu({0x0D});
+    QTest::newRow("CUV-8001 volume 3") << 81 << bajtyTrybu({0x3F});
+    QTest::newRow("CIM-7001 no pattern, spare bits") << 80 << bajtyTrybu({0x3C});
+    QTest::newRow("CEF-8001 battery bit it lacks") << 83 << bajtyTrybu({0x45});
+}
+
+void TestStronaTrybu::odczytBezZmianZapisujeTeSameBajty()
+{
+    QFETCH(int, typ);
+    QFETCH(QByteArray, tryb);
+    Stanowisko s;
+    WidgetTestyElementu* o = wybierzTyp(s, typ, tryb);
+    QCOMPARE(poZapisie(o, quint8(typ), tryb).toHex(' '), tryb.toHex(' '));
+}
+
+void TestStronaTrybu::odczytBezZmianLosowo()
+{
+    // Every type with a mode page, random bytes: what the page writes back
+    // unedited is what it read.
+    Stanowisko s;
+    QRandomGenerator los(15);
+    for (int typ = 1; typ <= 112; ++typ) {
+        if (TrybPracy::rodzina(quint8(typ)) == TrybPracy::Rodzina::Brak)
+            continue;
+        for (int n = 0; n < 12; ++n) {
+            QByteArray tryb(TrybPracy::dlugosc, char(0));
+            for (char& b : tryb)
+                b = char(los.bounded(256));
+            WidgetTestyElementu* o = wybierzTyp(s, typ, tryb, quint8(los.bounded(2) ? 0x99 : 0x12));
+            QVERIFY2(poZapisie(o, quint8(typ), tryb) == tryb,
+                     qPrintable(QStringLiteral("type %1: %2").arg(typ).arg(QString::fromLatin1(tryb.toHex(' ')))));
+        }
+    }
+}
+
+void TestStronaTrybu::wartosciBezWpisuWidoczne()
+{
+    // A value without an entry shows as one of its own; the user sees what
+    // the element holds.
+    Stanowisko s;
+    WidgetTestyElementu* o = wybierzTyp(s, 71, kanaly(0, "80 60 80 00 00 00 00 00 00"));
+    QCOMPARE(o->comboBoxTrybPracyWejHV[0]->currentText(), QStringLiteral("Alarmowe"));
+    QVERIFY(o->radioButtonNCWejHV[0]->isChecked());
+    QVERIFY(!o->radioButtonNCWejHV[0]->isHidden());
+
+    o = wybierzTyp(s, 68, kanaly(0, "80 80 20 00 00 3b fe 00 00"));
+    QCOMPARE(czas(o->spinBoxCzas1Min[0], o->spinBoxCzas1Sek[0]), QStringLiteral("0:59"));
+    QCOMPARE(czas(o->spinBoxCzas2Min[0], o->spinBoxCzas2Sek[0]), QStringLiteral("21:00"));
+    o = wybierzTyp(s, 68, kanaly(0, "80 80 20 00 00 77 ff 00 00"));
+    QCOMPARE(czas(o->spinBoxCzas1Min[0], o->spinBoxCzas1Sek[0]), QStringLiteral("1:59"));
+    QCOMPARE(czas(o->spinBoxCzas2Min[0], o->spinBoxCzas2Sek[0]), QStringLiteral("21:10"));
+
+    o = wybierzTyp(s, 3, bajtyTrybu({0x04}));
+    QCOMPARE(o->comboBoxTrybPracy->currentText(), QStringLiteral("4"));
+    QCOMPARE(o->comboBoxTrybPracy->count(), 9);
+    o = wybierzTyp(s, 12, bajtyTrybu({0x1C}));
+    QCOMPARE(o->comboBoxKlasaCiepla->currentText(), QStringLiteral("(7)"));
+    o = wybierzTyp(s, 17, bajtyTrybu({0xC3}));
+    QCOMPARE(o->comboBoxInterakcja->currentText(), QStringLiteral(" 3 "));
+    o = wybierzTyp(s, 81, bajtyTrybu({0x30}));
+    QCOMPARE(o->comboBoxGlosnosc->currentText(), QStringLiteral(" 4 "));
+    // One sensor read with an interaction: shown as it is.
+    o = wybierzTyp(s, 12, bajtyTrybu({0x41}));
+    QCOMPARE(o->comboBoxInterakcja->currentIndex(), 1);
+    zapiszZrzut(o, QStringLiteral("tryb_wartosci_bez_wpisu"));
+}
+
+void TestStronaTrybu::zmianaJednegoPolaZmieniaTylkoJe()
+{
+    Stanowisko s;
+    const QByteArray tryb = kanaly(0, "80 80 0b 12 34 81 7f 8c 05");
+    WidgetTestyElementu* o = wybierzTyp(s, 68, tryb);
+    // Time 1 edited: byte 5 alone follows; bytes 3-4, the low bits and the
+    // hidden time 3 stay as read.
+    o->spinBoxCzas1Sek[0]->setValue(6);
+    QCOMPARE(o->kodujTrybPracy(0, false), QStringLiteral("80 80 0b 12 34 06 7f 8c 05 "));
+    // The safe state: its two bits.
+    o->comboBoxStanBezpieczny[0]->setCurrentIndex(2);
+    QCOMPARE(o->kodujTrybPracy(0, false), QStringLiteral("80 80 0f 12 34 06 7f 8c 05 "));
+    // A new mode clears the output as the page shows it.
+    o->comboBoxTrybPracyWyj[0]->setCurrentIndex(2);
+    QCOMPARE(o->kodujTrybPracy(0, false), QStringLiteral("80 80 20 00 00 00 00 00 00 "));
+    // Picking the read entry back writes the read value again.
+    o = wybierzTyp(s, 71, kanaly(1, "80 40 80 00 00 00 00 00 00"));
+    o->comboBoxTrybPracyWejHV[1]->setCurrentIndex(1);
+    QCOMPARE(o->kodujTrybPracy(1, false), QStringLiteral("80 00 80 00 00 00 00 00 00 "));
+    o->comboBoxTrybPracyWejHV[1]->setCurrentIndex(2);
+    QCOMPARE(o->kodujTrybPracy(1, false), QStringLiteral("80 40 80 00 00 00 00 00 00 "));
+    // One-byte families: only the bits of the control changed.
+    o = wybierzTyp(s, 81, bajtyTrybu({0x3F}));
+    o->checkBoxZasilanieBateryjne->setChecked(true);
+    QCOMPARE(o->kodujTrybPracy(0, false), QStringLiteral("7f"));
+    o->comboBoxGlosnosc->setCurrentIndex(0);
+    QCOMPARE(o->kodujTrybPracy(0, false), QStringLiteral("4f"));
+}
+
 
 QTEST_MAIN(TestStronaTrybu)
 #include "test_stronatrybu.moc"

@@ -150,14 +150,16 @@ void TestTrybPracy::listyTrybow_data()
     QTest::newRow("typ 7 bajt 0 bez wyboru") << 7 << QVector<int>{1, 2, 3} << 0 << -1 << "";
     QTest::newRow("typ 57 bajt 4 bez wyboru") << 57 << QVector<int>{1, 2, 3} << 4 << -1 << "";
     QTest::newRow("typ 19 bajt 5 czwarty wpis") << 19 << QVector<int>{1, 2, 3, 5, 6, 7, 8, 9} << 5 << 3 << "5";
-    QTest::newRow("typ 3 bajt 4 zostaje 1") << 3 << QVector<int>{1, 2, 3, 5, 6, 7, 8, 9} << 4 << 0 << "1";
+    // A byte without an entry selects none: the page shows it as an entry
+    // of its own.
+    QTest::newRow("typ 3 bajt 4 bez wpisu") << 3 << QVector<int>{1, 2, 3, 5, 6, 7, 8, 9} << 4 << -1 << "";
     QTest::newRow("typ 3 bajt 9") << 3 << QVector<int>{1, 2, 3, 5, 6, 7, 8, 9} << 9 << 7 << "9";
-    QTest::newRow("typ 3 bajt 0 zostaje 1") << 3 << QVector<int>{1, 2, 3, 5, 6, 7, 8, 9} << 0 << 0 << "1";
+    QTest::newRow("typ 3 bajt 0 bez wyboru") << 3 << QVector<int>{1, 2, 3, 5, 6, 7, 8, 9} << 0 << -1 << "";
     QTest::newRow("typ 4 bajt 1f bez wyboru") << 4 << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << 0x1F << -1 << "";
     QTest::newRow("typ 4 bajt 4") << 4 << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << 4 << 3 << "4";
-    QTest::newRow("typ 5 bajt 7 zostaje 1") << 5 << QVector<int>{1, 2, 3, 4, 5, 6} << 7 << 0 << "1";
+    QTest::newRow("typ 5 bajt 7 bez wpisu") << 5 << QVector<int>{1, 2, 3, 4, 5, 6} << 7 << -1 << "";
     QTest::newRow("typ 8 bajt 6") << 8 << QVector<int>{1, 2, 3, 5, 6} << 6 << 4 << "6";
-    QTest::newRow("typ 8 bajt 4 zostaje 1") << 8 << QVector<int>{1, 2, 3, 5, 6} << 4 << 0 << "1";
+    QTest::newRow("typ 8 bajt 4 bez wpisu") << 8 << QVector<int>{1, 2, 3, 5, 6} << 4 << -1 << "";
     QTest::newRow("typ 12 bez listy") << 12 << QVector<int>{} << 1 << -1 << "";
 }
 
@@ -256,10 +258,11 @@ void TestTrybPracy::czasNaStronie_data()
     QTest::newRow("80") << 0x80 << "0:00";
     QTest::newRow("8b") << 0x8B << "1:50";
     QTest::newRow("fd") << 0xFD << "20:50";
-    QTest::newRow("3b sekundy zawiniete") << 0x3B << "0:00";
-    QTest::newRow("77 sekundy zawiniete") << 0x77 << "1:00";
-    QTest::newRow("fe minuty zawiniete") << 0xFE << "0:00";
-    QTest::newRow("ff minuty zawiniete") << 0xFF << "0:10";
+    // Beyond what the boxes offer: shown as they are, the boxes widened.
+    QTest::newRow("3b 59 s") << 0x3B << "0:59";
+    QTest::newRow("77 1 min 59 s") << 0x77 << "1:59";
+    QTest::newRow("fe 21 min") << 0xFE << "21:00";
+    QTest::newRow("ff 21 min 10 s") << 0xFF << "21:10";
     QTest::newRow("3a") << 0x3A << "0:58";
 }
 
@@ -412,8 +415,8 @@ void TestTrybPracy::dekodowanieWejscia_data()
     QTest::newRow("00") << 0x00 << 1 << false << 1;
     QTest::newRow("20") << 0x20 << 1 << true << 1;
     QTest::newRow("1f bity 0-4 bez znaczenia") << 0x1F << 1 << false << 1;
-    QTest::newRow("40") << 0x40 << 2 << false << -1;
-    QTest::newRow("60") << 0x60 << 2 << true << -1;
+    QTest::newRow("40") << 0x40 << 2 << false << 2;
+    QTest::newRow("60") << 0x60 << 2 << true << 2;
 }
 
 void TestTrybPracy::dekodowanieWejscia()
@@ -456,7 +459,7 @@ void TestTrybPracy::dekodowanieWyjscia_data()
     QTest::newRow("czasowy ukrywa czas 3 i stan") << QByteArray("3c 00 00 0a 14 1e 07") << 2
                                                   << QStringList{"0:10", "0:20", "0:00"} << 0 << 0 << true;
     QTest::newRow("impulsowy bez cykli") << QByteArray("43 ff ff 7f fd 3b 09") << 3
-                                         << QStringList{"2:07", "20:50", "0:00"} << 0 << 0 << false;
+                                         << QStringList{"2:07", "20:50", "0:59"} << 0 << 0 << false;
 }
 
 void TestTrybPracy::dekodowanieWyjscia()
@@ -582,6 +585,9 @@ void TestTrybPracy::czujki_data()
     c = Czujka();
     c.uv = true;
     c.interakcja = 0;
+    // A value without an entry is the list's own last entry; the page writes
+    // it back from the read byte, the bare controls cannot.
+    c.klasaCiepla = 6;
     QTest::newRow("A klasa 7 bez wpisu") << Strona::CzujkaA << 0x1D << c << 0x01;
     c = Czujka();
     c.ir = c.uv = true;
@@ -598,6 +604,7 @@ void TestTrybPracy::czujki_data()
     QTest::newRow("C b6") << Strona::CzujkaC << 0xB6 << c << 0xB6;
     c = Czujka();
     c.ir = c.uv = true;
+    c.interakcja = 3;
     QTest::newRow("B interakcja 3 bez wpisu") << Strona::CzujkaB << 0xC3 << c << 0x03;
     c = Czujka();
     QTest::newRow("B bez CO i ciepla") << Strona::CzujkaB << 0x0C << c << 0x00;
@@ -662,6 +669,7 @@ void TestTrybPracy::sygnalizatory_data()
     QTest::newRow("83 9f") << Strona::Sygnalizator83 << 0x9F << z << 0x9F;
     z = Sygnalizator();
     z.sekwencja = 15;
+    z.glosnosc = 3;
     QTest::newRow("85 3f glosnosc bez wpisu") << Strona::Sygnalizator81 << 0x3F << z << 0x0F;
     z = Sygnalizator();
     z.bateria = true;
@@ -669,7 +677,8 @@ void TestTrybPracy::sygnalizatory_data()
     QTest::newRow("80 42") << Strona::Sygnalizator80 << 0x42 << z << 0x42;
     z = Sygnalizator();
     z.zewnetrzne = true;
-    QTest::newRow("80 80 wzor 1") << Strona::Sygnalizator80 << 0x80 << z << 0x81;
+    z.sekwencja = 3;
+    QTest::newRow("80 80 bez wzoru") << Strona::Sygnalizator80 << 0x80 << z << 0x80;
     z = Sygnalizator();
     QTest::newRow("80 01") << Strona::Sygnalizator80 << 0x01 << z << 0x01;
     z = Sygnalizator();
@@ -729,7 +738,7 @@ void TestTrybPracy::jednobajtoweWTamZPowrotem()
         {Strona::CzujkaC, 16 * 4 * 3},
         {Strona::CzujkaD, 8 * 4 * 3},
         {Strona::Modul64, 256},
-        {Strona::Sygnalizator80, 3 * 4},  // pattern 1 to 3; two checks
+        {Strona::Sygnalizator80, 4 * 4},  // pattern 1 to 3 or none; two checks
         {Strona::Sygnalizator81, 16 * 3 * 4},
         {Strona::Sygnalizator83, 16 * 3 * 2},
     };

@@ -113,7 +113,8 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     for (int c = 0; c < 4; ++c)
         strona += m_testy->kodujTrybPracy(c, false);
     const QByteArray oczekiwane = QByteArray::fromHex(strona.toLatin1());
-    QCOMPARE(oczekiwane.mid(0, 2).toHex(' '), QByteArray("20 80"));
+    // The HV byte, which type 70 does not use, goes back as the element has it.
+    QCOMPARE(oczekiwane.mid(0, 2).toHex(' '), QByteArray("20 41"));
     QCOMPARE(oczekiwane.mid(11, 7).toHex(' '), QByteArray("70 00 00 06 92 5a 04"));
     QCOMPARE(oczekiwane.mid(29, 7).toHex(' '), QByteArray("80 00 00 00 00 00 00"));
     auto trybElementu = [&tester] { return QByteArray(reinterpret_cast<const char*>(tester.linia().at(1).tryb), 36); };
@@ -126,7 +127,8 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     // A step that meets the periodic status request awaiting its reply is
     // dropped by the engine, and a status that arrives between an element's
     // answer and the window's next update takes the answer's mark with it:
-    // either way the write ends in an error, as it would for the user. So
+    // either way the step goes again only after the window's 5 s wait for
+    // its answer, far beyond the bound this test puts on the write. So
     // the click is on a read that went out early in the status period, once
     // the request of that period is answered (or was dropped), and the steps
     // are done long before the next one, even on a loaded machine. The same

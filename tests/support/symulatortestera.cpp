@@ -252,7 +252,7 @@ void SymulatorTestera::obsluz(const RamkaSymulatora& zadanie)
     } else if (grupa == 0x31 && kod == 0x23) {
         obsluzOperacje(bajt(2));
     } else if (grupa == 0x31 && kod == 0x28) {
-        wyslij(bajty({grupaOdpowiedzi, 0x28}));
+        obsluzDeklaracje(d);
     } else if (grupa == 0x31 && kod == 0x40) {
         obsluzRozkazElementu(d);
     } else if (grupa == 0x31 && kod == 0x43) {
@@ -439,6 +439,65 @@ void SymulatorTestera::wyslijBladZasiegu()
     wyslij(bajty({grupaLinii, 'B', 1, 5, 0, 0, rodzajRaportZasiegu, 0, 0x31, 0x00}));
 }
 
+int SymulatorTestera::bajtyTrybuDeklaracji(quint8 typ)
+{
+    switch (typ) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:
+    case 12: case 16: case 17: case 18: case 19: case 20: case 22: case 23: case 24:
+    case 33: case 34: case 35: case 37: case 38: case 39: case 44: case 55: case 56: case 57:
+    case 60: case 64: case 66:
+    case 80: case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88:
+        return 1;
+    case 69: case 71: case 75: case 76: case 77: case 78: case 112:
+        return 2 * 9;
+    case 67: case 68: case 70: case 72:
+        return 4 * 9;
+    case 73: case 74:
+        return 8 * 9;
+    default:
+        return 0;
+    }
+}
+
+// 31 28 01 00, the short number, 00, the six number bytes, the type code,
+// then the mode bytes of the type's channels. A declaration the tester cannot
+// read (too short, or a type that is not the number's) goes unanswered.
+void SymulatorTestera::obsluzDeklaracje(const QByteArray& d)
+{
+    constexpr int naglowek = 13;
+    if (d.size() < naglowek)
+        return;
+    Deklaracja dek;
+    dek.numerKrotki = quint8(d.at(4));
+    for (int i = 0; i < 6; ++i)
+        dek.numer[size_t(i)] = quint8(d.at(6 + i));
+    dek.typ = quint8(d.at(12));
+    dek.dlugosc = d.size();
+    const int n = bajtyTrybuDeklaracji(dek.typ);
+    if (dek.typ != dek.numer[0] || d.size() < naglowek + n)
+        return;
+    dek.tryb = d.mid(naglowek, n);
+    m_deklaracje.append(dek);
+    if (ElementSymulowany* e = znajdz(d.mid(6, 6))) {
+        for (int i = 0; i < n; ++i)
+            e->tryb[i] = quint8(dek.tryb.at(i));
+    }
+    wyslij(bajty({grupaOdpowiedzi, 0x28}));
+}
+
+void SymulatorTestera::ustawRaportowanie(int indeks, int ms)
+{
+    if (!m_raportowanie) {
+        m_raportowanie = new QTimer(this);
+        connect(m_raportowanie, &QTimer::timeout, this, [this] { wyslijStanElementu(m_raportujacy); });
+    }
+    m_raportujacy = indeks;
+    if (ms > 0)
+        m_raportowanie->start(ms);
+    else
+        m_raportowanie->stop();
+}
+
 // Element commands: 31 40 C0, the six number bytes, the command byte, its data.
 void SymulatorTestera::obsluzRozkazElementu(const QByteArray& d)
 {
@@ -449,6 +508,10 @@ void SymulatorTestera::obsluzRozkazElementu(const QByteArray& d)
     if (!e)
         return;
     const quint8 rozkaz = quint8(d.at(9));
+    if (m_ilePominiec > 0 && rozkaz == m_pomijanyRozkaz) {
+        --m_ilePominiec;
+        return;
+    }
     auto bajt = [&d](int i) { return i < d.size() ? quint8(d.at(i)) : quint8(0); };
     auto odpowiedzElementu = [&](quint8 kod, const QByteArray& tresc) {
         QByteArray b = naglowekLinii(rodzajOdpowiedz, e->numer);

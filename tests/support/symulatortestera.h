@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVector>
 
 #include <array>
@@ -51,6 +52,18 @@ struct ElementSymulowany
     bool wielokanalowy() const;
     // Elements with acoustic signalling, switched by the commands D1 and D2.
     bool sygnalizator() const;
+};
+
+// An element declaration "31 28" as the tester read it.
+struct Deklaracja
+{
+    quint8 numerKrotki = 0;
+    NumerFabryczny numer = {};
+    quint8 typ = 0;
+    // The mode bytes the declaration carries for the type's channels.
+    QByteArray tryb;
+    // Data bytes of the whole command.
+    int dlugosc = 0;
 };
 
 // A scripted stand-in for the KVT-8000 at the other end of the serial link.
@@ -100,6 +113,11 @@ public:
 
     // What the simulated tester received.
     const QVector<RamkaSymulatora>& odebrane() const { return m_odebrane; }
+    // The declarations it took, in order.
+    const QVector<Deklaracja>& deklaracje() const { return m_deklaracje; }
+    // Mode bytes a declaration of this type carries: one, nine per channel
+    // of a multi-channel module, or none.
+    static int bajtyTrybuDeklaracji(quint8 typ);
     void wyczyscOdebrane() { m_odebrane.clear(); }
     int pominieteBajty() const { return m_rozcinacz.pominieteBajty(); }
 
@@ -123,6 +141,16 @@ public:
     // or topology read was acknowledged, as a real line does; 0 (the default,
     // which the in-process side needs) answers at once.
     void ustawCzasOdczytu(int ms) { m_czasOdczytu = ms; }
+    // The next `ile` element commands with this command byte get no answer,
+    // as when their answer is lost on the line.
+    void pominOdpowiedzi(quint8 rozkaz, int ile = 1)
+    {
+        m_pomijanyRozkaz = rozkaz;
+        m_ilePominiec = ile;
+    }
+    // While on, element `indeks` reports its state every `ms` milliseconds
+    // (0 stops it), as the elements of a busy line do whatever the mode.
+    void ustawRaportowanie(int indeks, int ms);
 
     void wyslijKomunikat(quint8 rodzaj, const QString& tekst);
     // '0' requests: 0x21 line configuration, 0x22 listening state.
@@ -149,6 +177,7 @@ private:
     void obsluz(const RamkaSymulatora& zadanie);
     void obsluzOperacje(quint8 kod);
     void obsluzRozkazElementu(const QByteArray& d);
+    void obsluzDeklaracje(const QByteArray& d);
     void wyslijOdczyt(bool topologia);
 
     void wyslij(const QByteArray& dane);
@@ -183,6 +212,11 @@ private:
     quint8 m_zajety = 0;
     int m_czasOdczytu = 0;
     QVector<int> m_nastepnyWZasiegu;
+    QVector<Deklaracja> m_deklaracje;
+    quint8 m_pomijanyRozkaz = 0;
+    int m_ilePominiec = 0;
+    QTimer* m_raportowanie = nullptr;
+    int m_raportujacy = -1;
 };
 
 } // namespace symulator

@@ -15,6 +15,9 @@ private slots:
     void brakujacyIdCzytaTekstZNumeru();
     void liniaZrodlowa();
     void tabelaZBudowania();
+    void generatorZachowujeBajty_data();
+    void generatorZachowujeBajty();
+    void generatorOdrzucaBajtySpozaUtf8();
     void tabelaProgramu();
 };
 
@@ -31,6 +34,7 @@ void TestBezpieczneElementy::zakodowanyWracaJakoTekst_data()
     QTest::newRow("ukosniki") << "$s$home$s$kvt$s$" << "/home/kvt/";
     QTest::newRow("znika") << "ab$x$cd$x$" << "abcd";
     QTest::newRow("wszystkie") << "$s$a$d$b$x$$s$" << "/a.b/";
+    QTest::newRow("litery spoza ASCII") << "hasło Żółć" << "hasło Żółć";
     // Cut at the first zero byte.
     QTest::newRow("zero") << QString::fromLatin1("abc\0def", 7) << "abc";
 }
@@ -42,7 +46,7 @@ void TestBezpieczneElementy::zakodowanyWracaJakoTekst()
 
     const QString wpis = zakodujBezpiecznyElement(jawny);
     QVERIFY(QRegularExpression(QStringLiteral("^([0-9a-f]{2})*$")).match(wpis).hasMatch());
-    QCOMPARE(wpis.size(), 2 * jawny.toLocal8Bit().size());
+    QCOMPARE(wpis.size(), 2 * jawny.toUtf8().size());
     QCOMPARE(bezpiecznyElement({{7, wpis}}, 7), odczytany);
 }
 
@@ -55,9 +59,10 @@ void TestBezpieczneElementy::kluczDzialaCyklicznie()
 
 void TestBezpieczneElementy::brakujacyIdCzytaTekstZNumeru()
 {
-    // "=8192": its hexadecimal digits 81 92, combined with "Mo".
+    // "=8192": its hexadecimal digits 81 92, combined with "Mo" (bytes that
+    // are no UTF-8 text).
     QCOMPARE(bezpiecznyElement({{0x1001, QStringLiteral("00")}}, 0x2000),
-             QString::fromLatin1("\xCC\xFD"));
+             QString::fromUtf8("\xCC\xFD"));
 }
 
 void TestBezpieczneElementy::liniaZrodlowa()
@@ -87,6 +92,94 @@ void TestBezpieczneElementy::tabelaZBudowania()
     QVERIFY(!tabelaTestowa.value(IdUzytkownika).contains(QStringLiteral("technik")));
 }
 
+namespace {
+
+// Runs the build's own generator (tabelabezpieczna.cmake, in script mode) on
+// one password given in a file, and returns the table it wrote: id -> entry.
+// The value goes in as bytes read by file(READ), the way a -D value or a
+// cache entry reaches the generator, untouched by any quoting of ours.
+QHash<int, QString> uruchomGenerator(const QByteArray &haslo, QString *bledy)
+{
+    QTemporaryDir katalog;
+    const QString plikWartosci = katalog.filePath(QStringLiteral("haslo"));
+    const QString wynik = katalog.filePath(QStringLiteral("tabela.cpp"));
+    const QString skrypt = katalog.filePath(QStringLiteral("generuj.cmake"));
+    QFile w(plikWartosci);
+    if (!w.open(QIODevice::WriteOnly) || w.write(haslo) != haslo.size())
+        return {};
+    w.close();
+    QFile s(skrypt);
+    if (!s.open(QIODevice::WriteOnly))
+        return {};
+    s.write("cmake_minimum_required(VERSION 3.16)\n"
+            "include(\"" + qgetenv("LUMENO_SOURCE_DIR") + "/src/update/tabelabezpieczna.cmake\")\n"
+            "file(READ \"" + plikWartosci.toUtf8() + "\" haslo)\n"
+            "set(serwer \"127.0.0.1\")\n"
+            "lumeno_tabela_bezpieczna(\"" + wynik.toUtf8() + "\" tabelaProby SERWER serwer HASLO haslo)\n");
+    s.close();
+    QProcess cmake;
+    cmake.start(qEnvironmentVariable("LUMENO_CMAKE", QStringLiteral("cmake")), {QStringLiteral("-P"), skrypt});
+    if (!cmake.waitForFinished(60000))
+        return {};
+    *bledy = QString::fromUtf8(cmake.readAllStandardError());
+    QFile plik(wynik);
+    if (cmake.exitCode() != 0 || !plik.open(QIODevice::ReadOnly))
+        return {};
+    QHash<int, QString> tabela;
+    const QRegularExpression wpis(QStringLiteral("\\{(0x[0-9a-f]+|0), QStringLiteral\\(\"([^\"]*)\"\\)\\}"));
+    auto dopasowania = wpis.globalMatch(QString::fromUtf8(plik.readAll()));
+    while (dopasowania.hasNext()) {
+        const auto m = dopasowania.next();
+        tabela.insert(m.captured(1).toInt(nullptr, 0), m.captured(2));
+    }
+    return tabela;
+}
+
+} // namespace
+
+void TestBezpieczneElementy::generatorZachowujeBajty_data()
+{
+    QTest::addColumn<QByteArray>("haslo");
+
+    QTest::newRow("srednik") << QByteArray("Tajne;hasło#12");
+    QTest::newRow("dwa sredniki") << QByteArray(";;a;");
+    QTest::newRow("krzyzyk") << QByteArray("#abc#");
+    QTest::newRow("ukosnik wsteczny") << QByteArray("a\\b\\;c\\");
+    QTest::newRow("cudzyslowy") << QByteArray("\"x\" 'y' `z`");
+    QTest::newRow("odstepy") << QByteArray("  dwa  odstepy\tz tabulatorem ");
+    QTest::newRow("litery spoza ASCII") << QByteArray("zażółć gęślą jaźń ŁÓDŹ €");
+    QTest::newRow("znaki CMake") << QByteArray("${HOME} @ONLY@ $ENV{PATH} [[x]] (y)");
+    QTest::newRow("pusty") << QByteArray();
+    QByteArray dlugi;
+    for (int i = 0; i < 400; ++i)
+        dlugi += "ł;#\\\" " + QByteArray::number(i);
+    QTest::newRow("dlugi") << dlugi;
+}
+
+// What the build is given comes back from the compiled-in table byte for
+// byte, as the SFTP client sends it (UTF-8).
+void TestBezpieczneElementy::generatorZachowujeBajty()
+{
+    QFETCH(QByteArray, haslo);
+
+    QString bledy;
+    const QHash<int, QString> tabela = uruchomGenerator(haslo, &bledy);
+    QVERIFY2(tabela.size() == 11, qPrintable(bledy));
+    QCOMPARE(bezpiecznyElement(tabela, IdHasla).toUtf8(), haslo);
+    QCOMPARE(bezpiecznyElement(tabela, IdSerwera), QStringLiteral("127.0.0.1"));
+    QCOMPARE(tabela.value(IdHasla), zakodujBezpiecznyElement(QString::fromUtf8(haslo)));
+    QCOMPARE(bezpiecznyElement(tabela, IdUzytkownika), QString());
+}
+
+void TestBezpieczneElementy::generatorOdrzucaBajtySpozaUtf8()
+{
+    // A CP1250 "ł" typed into a -D value: refused at configure time, by
+    // name, instead of a table the server will not accept.
+    QString bledy;
+    QVERIFY(uruchomGenerator(QByteArray("has\xB3o"), &bledy).isEmpty());
+    QVERIFY2(bledy.contains(QStringLiteral("HASLO (haslo) is not UTF-8")), qPrintable(bledy));
+}
+
 void TestBezpieczneElementy::tabelaProgramu()
 {
     QCOMPARE(tabelaBezpiecznychElementow.size(), 11);
@@ -96,5 +189,5 @@ void TestBezpieczneElementy::tabelaProgramu()
     QCOMPARE(bezpiecznyElement(IdSerwera), bezpiecznyElement(tabelaBezpiecznychElementow, IdSerwera));
 }
 
-QTEST_APPLESS_MAIN(TestBezpieczneElementy)
+QTEST_GUILESS_MAIN(TestBezpieczneElementy)
 #include "test_bezpieczneelementy.moc"

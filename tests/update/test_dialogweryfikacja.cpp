@@ -8,12 +8,35 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray zawartosc(const QString &plik)
 {
     QFile f(plik);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Another local user of the machine (nobody); the tests run as root, as CI does.
+constexpr uid_t obcyUzytkownik = 65534;
+
+bool oddajObcemu(const QString &sciezka)
+{
+    return ::lchown(QFile::encodeName(sciezka).constData(), obcyUzytkownik, obcyUzytkownik) == 0;
+}
+
+// Runs a shell command as the other user; true when it succeeded.
+bool jakoObcy(const QString &polecenie, const QStringList &argumenty)
+{
+    QProcess p;
+    p.start(QStringLiteral("setpriv"),
+            QStringList{QStringLiteral("--reuid=%1").arg(obcyUzytkownik),
+                        QStringLiteral("--regid=%1").arg(obcyUzytkownik), QStringLiteral("--clear-groups"),
+                        QStringLiteral("sh"), QStringLiteral("-c"), polecenie, QStringLiteral("sh")}
+                + argumenty);
+    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 } // namespace
@@ -37,6 +60,8 @@ private slots:
     void instalatorNiePobrany_data();
     void instalatorNiePobrany();
     void instalatorNieUruchomiony();
+    void katalogPodstawiony_data();
+    void katalogPodstawiony();
     // Last: a successful start quits the application, and Qt lets no event
     // loop run in this thread after that.
     void instalacja();
@@ -63,6 +88,8 @@ void TestDialogWeryfikacja::initTestCase()
 {
     QVERIFY2(serwer.uruchom(), qPrintable(serwer.blad()));
     QVERIFY(tymczasowy.isValid());
+    // Shared by every user, as /tmp is.
+    QVERIFY(::chmod(QFile::encodeName(tymczasowy.path()).constData(), 01777) == 0);
     qputenv("TMPDIR", QFile::encodeName(tymczasowy.path()));
     QCOMPARE(QStandardPaths::standardLocations(QStandardPaths::TempLocation).value(0), tymczasowy.path());
     QVERIFY(QDir().mkpath(serwer.sciezka(QStringLiteral("aktualizacje"))));
@@ -71,6 +98,8 @@ void TestDialogWeryfikacja::initTestCase()
 
 void TestDialogWeryfikacja::init()
 {
+    if (QFileInfo(katalogPobierania()).isSymLink())
+        QFile::remove(katalogPobierania());
     QDir(katalogPobierania()).removeRecursively();
     QFile::remove(serwer.plikZnanychHostow());
     const QStringList pliki = QDir(katalogZdalny).entryList(QDir::Files);
@@ -306,18 +335,131 @@ void TestDialogWeryfikacja::instalatorNieUruchomiony()
     QCOMPARE(zaakceptowany->size(), 1);
 }
 
+void TestDialogWeryfikacja::katalogPodstawiony_data()
+{
+    QTest::addColumn<QString>("przypadek");
+    QTest::addColumn<bool>("odrzucony");
+
+    // Another user made "korvoTester" first and left links to the user's
+    // files under the names the check writes.
+    QTest::newRow("folder innego uzytkownika z linkami") << "obcy folder" << true;
+    QTest::newRow("link zamiast folderu") << "link" << true;
+    QTest::newRow("link innego uzytkownika do jego folderu") << "obcy link" << true;
+    // The user's own folder, left open to everybody by an older version and
+    // planted with links meanwhile: taken back, and no link followed.
+    QTest::newRow("wlasny folder otwarty dla wszystkich") << "otwarty" << false;
+}
+
+void TestDialogWeryfikacja::katalogPodstawiony()
+{
+    QFETCH(QString, przypadek);
+    QFETCH(bool, odrzucony);
+    QVERIFY2(::geteuid() == 0, "plants another user's folder: run as root, as CI does");
+
+    const QString instalator = QStringLiteral("korvoTester-setup_1.4.2.0.exe");
+    const QByteArray program("#!/bin/sh\nexit 0\n");
+    QByteArray wersja("1.4.2.0\n");
+    ustawWersjeNaSerwerze(&wersja);
+    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/") + instalator, program));
+
+    // The user's own files, which the links point at.
+    QTemporaryDir uzytkownika(tymczasowy.path() + QStringLiteral("/dokumenty-XXXXXX"));
+    const QString cenny = uzytkownika.filePath(QStringLiteral("cenny.txt"));
+    const QString drugi = uzytkownika.filePath(QStringLiteral("drugi.txt"));
+    const QByteArray trescCennego("pomiary z obiektu\n");
+    for (const QString &plik : {cenny, drugi}) {
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(trescCennego) == trescCennego.size());
+    }
+
+    const QString pobrane = katalogPobierania();
+    const QString obcy = tymczasowy.path() + QStringLiteral("/obcy");
+    auto zalozPulapke = [&](const QString &folder) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(cenny, folder + QStringLiteral("/wersja.txt")));
+        QVERIFY(QFile::link(drugi, folder + QLatin1Char('/') + instalator));
+    };
+    if (przypadek == QLatin1String("obcy folder")) {
+        zalozPulapke(pobrane);
+        QVERIFY(oddajObcemu(pobrane));
+        QVERIFY(oddajObcemu(pobrane + QStringLiteral("/wersja.txt")));
+        QVERIFY(oddajObcemu(pobrane + QLatin1Char('/') + instalator));
+    } else if (przypadek == QLatin1String("link")) {
+        QVERIFY(QFile::link(uzytkownika.path(), pobrane));
+    } else if (przypadek == QLatin1String("obcy link")) {
+        zalozPulapke(obcy);
+        QVERIFY(oddajObcemu(obcy));
+        QVERIFY(QFile::link(obcy, pobrane));
+        QVERIFY(oddajObcemu(pobrane));
+    } else {
+        zalozPulapke(pobrane);
+        QVERIFY(::chmod(QFile::encodeName(pobrane).constData(), 0777) == 0);
+    }
+
+    if (odrzucony) {
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Download folder refused: ")));
+        sprawdz();
+        QCOMPARE(etykieta("label")->text(), QStringLiteral("Błąd! (download status: -1)"));
+        QCOMPARE(przycisk("pushButtonNie")->text(), QStringLiteral("Ok"));
+        QVERIFY(przycisk("pushButtonTak")->isHidden());
+        QVERIFY(okno->isVisible());
+        // Nothing came into the user's folder behind the link.
+        QCOMPARE(QDir(uzytkownika.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("cenny.txt"), QStringLiteral("drugi.txt")}));
+    } else {
+        sprawdz();
+        QVERIFY(przycisk("pushButtonTak")->isVisible());
+        struct stat st;
+        QVERIFY(::lstat(QFile::encodeName(pobrane).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0700);
+        const QFileInfo pobrany(pobrane + QLatin1Char('/') + instalator);
+        QVERIFY(!pobrany.isSymLink() && pobrany.isFile());
+        QCOMPARE(zawartosc(pobrany.filePath()), program);
+        QVERIFY(!QFileInfo::exists(pobrane + QStringLiteral("/wersja.txt")));
+    }
+    // The user's files are as they were, and so is the other user's trap.
+    QCOMPARE(zawartosc(cenny), trescCennego);
+    QCOMPARE(zawartosc(drugi), trescCennego);
+    if (przypadek == QLatin1String("obcy folder") || przypadek == QLatin1String("obcy link")) {
+        const QString folder = przypadek == QLatin1String("obcy folder") ? pobrane : obcy;
+        QCOMPARE(QFileInfo(folder + QStringLiteral("/wersja.txt")).symLinkTarget(), cenny);
+        QCOMPARE(QFileInfo(folder + QLatin1Char('/') + instalator).symLinkTarget(), drugi);
+    }
+
+    QTest::mouseClick(przycisk("pushButtonNie"), Qt::LeftButton);
+    QCOMPARE(zaakceptowany->size(), 1);
+    if (QFileInfo(pobrane).isSymLink())
+        QFile::remove(pobrane);
+    QDir(pobrane).removeRecursively();
+    QDir(obcy).removeRecursively();
+}
+
 void TestDialogWeryfikacja::instalacja()
 {
-    // The "installer" leaves a mark; the path it is started from has blanks.
+    // The "installer" copies itself where the test can compare it with the
+    // server's; the path it is started from has blanks.
     const QString znacznik = tymczasowy.path() + QStringLiteral("/instalator uruchomiony");
     QByteArray wersja("1.4.2.0\n");
     ustawWersjeNaSerwerze(&wersja);
-    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.2.0.exe"),
-                          "#!/bin/sh\necho \"$0\" > '" + znacznik.toUtf8() + "'\n"));
+    const QByteArray program = "#!/bin/sh\ncat \"$0\" > '" + znacznik.toUtf8() + "'\n";
+    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.2.0.exe"), program));
     sprawdz();
     const QString sciezka = katalogPobierania() + QStringLiteral("/korvoTester-setup_1.4.2.0.exe");
     QVERIFY(sciezka.contains(QLatin1Char(' ')));
     QVERIFY(QFile::setPermissions(sciezka, QFile::permissions(sciezka) | QFileDevice::ExeOwner));
+
+    // Between the download and "Tak" another user can neither swap the
+    // installer nor put anything beside it.
+    QVERIFY2(::geteuid() == 0, "tries as another user: run as root, as CI does");
+    const QString podmieniony = QStringLiteral("#!/bin/sh\necho podmieniony > \"$1\"\n");
+    QVERIFY(!jakoObcy(QStringLiteral("printf '%s' \"$2\" > \"$1\""), {sciezka, podmieniony}));
+    QVERIFY(!jakoObcy(QStringLiteral("mv \"$1\" \"$1.bak\""), {sciezka}));
+    QVERIFY(!jakoObcy(QStringLiteral(": > \"$1/obcy\""), {katalogPobierania()}));
+    QVERIFY(!jakoObcy(QStringLiteral("cat \"$1\""), {sciezka}));
+    // ... while the shared location itself is open to it.
+    const QString obcyPlik = tymczasowy.path() + QStringLiteral("/obcy");
+    QVERIFY(jakoObcy(QStringLiteral(": > \"$1\""), {obcyPlik}));
+    QFile::remove(obcyPlik);
 
     // The press quits the application: its event loops end.
     QEventLoop petla;
@@ -325,8 +467,8 @@ void TestDialogWeryfikacja::instalacja()
     QTimer::singleShot(20000, &petla, [&petla]() { petla.exit(1); });
     QCOMPARE(petla.exec(), 0);
 
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(znacznik).size() > 0, 20000);
-    QCOMPARE(zawartosc(znacznik).trimmed(), sciezka.toUtf8());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(znacznik).size() == program.size(), 20000);
+    QCOMPARE(zawartosc(znacznik), program);
 }
 
 QTEST_MAIN(TestDialogWeryfikacja)

@@ -16,6 +16,8 @@
 #include "windows/widgetplikotworz.h"
 #include "windows/widgetplikzapis.h"
 
+#include <sys/stat.h>
+
 class TestOknaPlikow : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,9 @@ private slots:
     void stronaPokazujePlik();
     void zapiszUsun();
     void zapisNieudany();
+    void zapisZachowujeBajty_data();
+    void zapisZachowujeBajty();
+    void znakSpozaStronyKodowej();
     void przebudowaNieGubiEdycji();
     void bladOdczytuPoZwolnieniuBlokady();
     void zrzuty();
@@ -206,6 +211,105 @@ void TestOknaPlikow::zapisNieudany()
     QVERIFY(!QFile::exists(s));
     // The edits are still there to save elsewhere.
     QCOMPARE(strona.findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("tekst"));
+}
+
+namespace {
+
+ino_t wezel(const QString& sciezka)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
+
+void TestOknaPlikow::zapisZachowujeBajty_data()
+{
+    QTest::addColumn<QByteArray>("tresc");
+    // What typing "ł" and Enter at the start of the text puts before it.
+    QTest::addColumn<QByteArray>("przedrostek");
+
+    QTest::newRow("CR LF") << QByteArray("    1 31 20\r\n    2 30 21\r\n") << QByteArray("\xC5\x82\r\n");
+    QTest::newRow("LF") << QByteArray("    1 31 20\n    2 30 21\n") << QByteArray("\xC5\x82\n");
+    QTest::newRow("Windows-1250") << QByteArray("Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1\r\n\xA3\xD3" "D\x8F\r\n")
+                                  << QByteArray("\xB3\r\n");
+    QTest::newRow("Windows-1250 bez CR") << QByteArray("\xB3\xB9ka\n") << QByteArray("\xB3\n");
+    // Bytes the code page leaves undefined, and its no-break space.
+    QTest::newRow("Windows-1250 niezdefiniowane") << QByteArray("\x81\x83\x88\x90\x98|\xA0|\x80\n")
+                                                  << QByteArray("\xB3\n");
+    QTest::newRow("UTF-8") << QByteArray("zażółć gęślą jaźń\r\n€ \xC2\xA0|\r\n") << QByteArray("\xC5\x82\r\n");
+    // The mark is the text's first character: the edit goes before it.
+    QTest::newRow("UTF-8 z BOM") << QByteArray("\xEF\xBB\xBFlinia\n") << QByteArray("\xC5\x82\n");
+    QTest::newRow("bajty NUL") << QByteArray("a\0b\n\0\n", 7) << QByteArray("\xC5\x82\n");
+    QTest::newRow("bez konca linii") << QByteArray("ostatnia linia") << QByteArray("\xC5\x82\n");
+    QTest::newRow("pusty") << QByteArray() << QByteArray("\xC5\x82\n");
+}
+
+// "Zapisz" without an edit leaves the file alone; an edit is written back in
+// the file's own code page and line ends, the rest of it byte for byte.
+void TestOknaPlikow::zapisZachowujeBajty()
+{
+    QFETCH(QByteArray, tresc);
+    QFETCH(QByteArray, przedrostek);
+
+    const QString s = plik(QStringLiteral("z innego programu.txt"), tresc);
+    ListaPlikow pliki;
+    pliki.dodaj(s);
+    WidgetPlikZapis strona;
+    strona.wczytajPlik(s);
+    strona.ustawWpis(&pliki, 0);
+    auto* tekst = strona.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    auto* zapiszPrzycisk = strona.findChild<QPushButton*>(QStringLiteral("pushButton"));
+    strona.show();
+
+    komunikat.uzbroj();
+    const ino_t przed = wezel(s);
+    zapiszPrzycisk->click();
+    QCOMPARE(wczytaj(s), tresc);
+    QCOMPARE(wezel(s), przed);
+    QCOMPARE(komunikat.ile, 0);
+
+    tekst->setFocus();
+    tekst->moveCursor(QTextCursor::Start);
+    // Typed as a Polish keyboard sends it (QTest's key helpers know ASCII only).
+    QKeyEvent l(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ł"));
+    QApplication::sendEvent(tekst, &l);
+    QTest::keyClick(tekst, Qt::Key_Return);
+    zapiszPrzycisk->click();
+    QCOMPARE(komunikat.ile, 0);
+    const QByteArray oczekiwane = przedrostek + tresc;
+    QCOMPARE(wczytaj(s), oczekiwane);
+
+    // Loaded again, the page shows what it wrote, and an unedited save is
+    // again no write.
+    strona.wczytajPlik(s);
+    const ino_t poZapisie = wezel(s);
+    zapiszPrzycisk->click();
+    QCOMPARE(wczytaj(s), oczekiwane);
+    QCOMPARE(wezel(s), poZapisie);
+}
+
+void TestOknaPlikow::znakSpozaStronyKodowej()
+{
+    const QByteArray tresc("Zak\xB3\xF3" "cenia\r\n");
+    const QString s = plik(QStringLiteral("cp1250.txt"), tresc);
+    ListaPlikow pliki;
+    pliki.dodaj(s);
+    WidgetPlikZapis strona;
+    strona.wczytajPlik(s);
+    strona.ustawWpis(&pliki, 0);
+    auto* tekst = strona.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    QCOMPARE(tekst->toPlainText(), QStringLiteral("Zakłócenia\n"));
+    tekst->moveCursor(QTextCursor::End);
+    tekst->insertPlainText(QStringLiteral("Ω"));
+    komunikat.uzbroj();
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    // Said, and nothing replaced: the file keeps its bytes, the page the edit.
+    QTRY_COMPARE(komunikat.ile, 1);
+    QCOMPARE(komunikat.tekst,
+             QStringLiteral("Cannot write file %1:\nthe text has characters that Windows-1250 cannot hold.").arg(s));
+    QCOMPARE(wczytaj(s), tresc);
+    QCOMPARE(tekst->toPlainText(), QStringLiteral("Zakłócenia\nΩ"));
 }
 
 void TestOknaPlikow::przebudowaNieGubiEdycji()
