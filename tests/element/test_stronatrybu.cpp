@@ -1163,6 +1163,10 @@ void TestStronaTrybu::obrazki()
         {66, bajtyTrybu({0xA5}), "tryb_gub7001", -1},
         {16, bajtyTrybu({0x04}), "tryb_rav7001", -1},
         {3, bajtyTrybu({0x05}), "tryb_dex7046", -1},
+        // Values without an entry, shown as they are.
+        {71, kanaly(0, "80 60 80"), "tryb_vom8202_hv_alarmowe", 0},
+        {68, kanaly(1, "80 80 20 00 00 3b fe 00 00"), "tryb_vom8004_czasy_poza_polami", 0},
+        {19, bajtyTrybu({0x04}), "tryb_dex8046_tryb_4", -1},
     };
     for (const auto& p : przyklady) {
         WidgetTestyElementu* o = wybierzTyp(s, p.typ, p.tryb);
@@ -1271,7 +1275,6 @@ void TestStronaTrybu::wartosciBezWpisuWidoczne()
     // One sensor read with an interaction: shown as it is.
     o = wybierzTyp(s, 12, bajtyTrybu({0x41}));
     QCOMPARE(o->comboBoxInterakcja->currentIndex(), 1);
-    zapiszZrzut(o, QStringLiteral("tryb_wartosci_bez_wpisu"));
 }
 
 void TestStronaTrybu::zmianaJednegoPolaZmieniaTylkoJe()

@@ -688,8 +688,9 @@ void TestOknaFunkcjiLacze::plikiTekstowe()
     strona->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
     QCOMPARE(wczytaj(sciezka), QByteArray("poprawione"));
 
-    // Its directory gone, the file cannot be written: the user is told.
+    // Its directory gone, an edited page cannot be written: the user is told.
     QVERIFY(QDir(m_katalog->sciezka(QStringLiteral("logi"))).removeRecursively());
+    tekst->setPlainText(QStringLiteral("poprawione znowu"));
     ZamykaczKomunikatu komunikat;
     komunikat.uzbroj();
     strona->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
