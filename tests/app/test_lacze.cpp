@@ -269,21 +269,22 @@ void TestLacze::portNieDoOtwarciaPrzyStarcie()
     QVERIFY(zapiszKonfiguracjeTestu(u));
     m_okno = std::make_unique<MainWindow>();
     m_okno->show();
-    DaneRamki* reczna = nullptr;
+    Funkcja* reczna = nullptr;
     for (int i = 0; i < m_okno->biezacyModul()->liczbaFunkcji(); ++i) {
         if (m_okno->biezacyModul()->funkcja(i)->rodzaj() == 12)
-            reczna = m_okno->biezacyModul()->funkcja(i)->daneRamki();
+            reczna = m_okno->biezacyModul()->funkcja(i);
     }
     DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
     QVERIFY(info);
 
     // The port dialog says "Unable to open port." in a box of its own, in a
     // nested event loop; only a timer reaches into it. While the box is open
-    // the worker still queues a flagged command: the dialog was not opened
-    // under the engine lock (a handler holding it would hang everything that
-    // takes it meanwhile: the worker, the language change, the port).
+    // the worker still runs its repetition pass, which flags a repeated
+    // command when its period is up: the dialog was not opened under the
+    // engine lock (a handler holding it would hang everything that takes it
+    // meanwhile: the worker, the language change, the port).
     QString tekstOkienka;
-    bool silnikDziala = false;
+    bool watekDziala = false;
     bool oflagowana = false;
     QElapsedTimer zegar;
     QTimer straz;
@@ -303,14 +304,16 @@ void TestLacze::portNieDoOtwarciaPrzyStarcie()
             return;
         }
         if (!oflagowana) {
-            reczna->ustawDane(QStringLiteral("31 43"));
-            reczna->ustawDoWyslania(true);
+            reczna->ustawDaneSlotu(QStringLiteral("31 43"), 0);
+            reczna->ustawOkres(100, 0);
+            reczna->ustawPowtarzanie(true, 0);
+            reczna->daneRamki()->ustawDoWyslania(false);
             oflagowana = true;
         } else {
-            silnikDziala = !reczna->doWyslania();
+            watekDziala = reczna->daneRamki()->doWyslania();
         }
         m_okno->mutex.unlock();
-        if (silnikDziala || zegar.elapsed() > 3000) {
+        if (watekDziala || zegar.elapsed() > 3000) {
             straz.stop();
             okienko->accept();
         }
@@ -321,7 +324,7 @@ void TestLacze::portNieDoOtwarciaPrzyStarcie()
     QVERIFY(porty);
     QTRY_VERIFY(!straz.isActive());
     QCOMPARE(tekstOkienka, QStringLiteral("Unable to open port."));
-    QVERIFY(silnikDziala);
+    QVERIFY(watekDziala);
     QVERIFY(!m_okno->portLacza()->isOpen());
     porty->accept();
     QVERIFY(m_okno->timerNadawania.isActive());

@@ -171,7 +171,12 @@ void TestAutokonfiguracjaLacze::startWTempieTestera()
     const QByteArray start = QByteArray::fromHex("31230801");
     s.sim.ustawCzasOdczytu(0);
     s.sim.ustawBladOdczytu(quint8(blad));
-    QTest::mouseClick(w<QRadioButton>("radioButtonAuto"), Qt::LeftButton);
+    // On its circle: the button is wider than its text, and a click beside
+    // the text misses it.
+    auto* autokonfiguracja = w<QRadioButton>("radioButtonAuto");
+    QTest::mouseClick(autokonfiguracja, Qt::LeftButton, {}, QPoint(8, autokonfiguracja->height() / 2));
+    QVERIFY(autokonfiguracja->isChecked());
+    QCOMPARE(w<QPushButton>("pushButtonWyslij")->text(), QStringLiteral("Uruchom"));
     QVERIFY(m_program.czekajNaWolneLacze());
     const int od = s.liczba();
     QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
