@@ -14,6 +14,7 @@
 #include "link/konwersje.h"
 #include "link/logitestow.h"
 #include "link/modulcentrali.h"
+#include "link/rozdzielanieramek.h"
 #include "windows/widgetautoodpowiedz.h"
 #include "windows/widgetautowlasne.h"
 #include "windows/widgetkonfig.h"
@@ -288,63 +289,8 @@ void MainWindow::rozdzielRamke(const quint8* ramka, int n, quint8* dane, int m)
     for (int a = 0; a < liczbaAktywnych; ++a) {
         ModulCentrali* modul = aktywneModuly[a];
         modul->ustawWersjeOprogramowania(wersjaTestera);
-        dane[m] = 0;
-        switch (dane[0]) {
-        case '0':
-            modul->odbierzZapytanie(dane, m);
-            break;
-        case '1':
-        case 'A':
-            modul->odbierzKomunikat(dane, m);
-            break;
-        case '2':
-            modul->odbierzTopologie(dane, m);
-            break;
-        case '3':
-            modul->odbierzRamkeLinii(dane, m);
-            break;
-        default:
-            break;
-        }
-
-        if (dane[0] == '3') {
-            ZapisRamki* z = modul->zapisAutoWlasnych();
-            z->ustawRamke(tekstRamki);
-            z->ustawDane(tekstDanych);
-            z->ustawNowaRamka(true);
-        } else if (dane[0] == '2') {
-            ZapisRamki* z = modul->zapisAutoOdpowiedzi();
-            z->ustawRamke(tekstRamki);
-            if (m >= 2 && dane[1] == 0x60) {
-                // A text message of the tester: its text from data byte 4 on,
-                // one character per byte (Latin-1); a shorter frame carries
-                // no text.
-                const QString tekst =
-                    m > 4 ? QString::fromLatin1(reinterpret_cast<const char*>(dane + 4), m - 4) : QString();
-                // Without its kind byte the message is neither a restart
-                // report nor a test log line.
-                if (m >= 3) {
-                    const int rodzaj = dane[2];
-                    if (rodzaj == 0)
-                        modul->ustawZresetowany(1);
-                    if (LogiTestow* logi = modul->logiTestow())
-                        logi->dodaj(tekst, rodzaj);
-                }
-                z->ustawKomunikat(tekst);
-                z->ustawNowyKomunikat(true);
-                z->ustawDane(tekst);
-            } else {
-                z->ustawDane(tekstDanych);
-            }
-            z->ustawNowaRamka(true);
-        } else {
-            ZapisRamki* z = modul->zapisOdebranych();
-            z->ustawRamke(tekstRamki);
-            z->ustawDane(tekstDanych);
-            z->ustawNowaRamka(true);
-            if (z->rejestrowanie())
-                kolejkaOdebranych.dodaj(modul, tekstDanych, tekstRamki);
-        }
+        if (przekazRamkeModulowi(modul, tekstRamki, tekstDanych, dane, m))
+            kolejkaOdebranych.dodaj(modul, tekstDanych, tekstRamki);
     }
 }
 

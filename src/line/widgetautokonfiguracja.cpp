@@ -15,6 +15,8 @@
 #include <QMutexLocker>
 #include <QStandardItemModel>
 
+#include <cstring>
+
 namespace {
 
 constexpr int typTestera = 69;
@@ -529,8 +531,24 @@ QStandardItemModel* WidgetAutokonfiguracja::modelElementow(LiniaDozorowa* lista)
 
 void WidgetAutokonfiguracja::pokazTrybyPracy(LiniaDozorowa* lista)
 {
-    for (int i = 0; i < liczbaWLiscie(lista); ++i)
-        ustawTekst(modelTabeli, i, 5, tekstTrybow(lista->element(i)));
+    // Formatting every row's mode bytes costs more than all else the
+    // refresh does with a long line; the text follows from these bytes alone.
+    constexpr int bajtowTrybu = 72;
+    constexpr int naWiersz = 1 + bajtowTrybu;
+    const int wierszy = liczbaWLiscie(lista);
+    if (trybyPokazane.size() != wierszy * naWiersz)
+        trybyPokazane = QByteArray(wierszy * naWiersz, '\0');
+    for (int i = 0; i < wierszy; ++i) {
+        const ElementLinii* e = lista->element(i);
+        char* pokazany = trybyPokazane.data() + i * naWiersz;
+        const char typ = char(e->numerFabryczny(0));
+        const bool nowyWiersz = komorka(modelTabeli, i, 5)->text().isEmpty();
+        if (!nowyWiersz && pokazany[0] == typ && std::memcmp(pokazany + 1, e->daneTrybu(), bajtowTrybu) == 0)
+            continue;
+        pokazany[0] = typ;
+        std::memcpy(pokazany + 1, e->daneTrybu(), bajtowTrybu);
+        ustawTekst(modelTabeli, i, 5, tekstTrybow(e));
+    }
 }
 
 void WidgetAutokonfiguracja::ukladTabeliElementow()

@@ -123,6 +123,10 @@ private:
     // 0 autoconfiguration, 2 radio detectors.
     int tryb = 0;
     QStandardItemModel* modelTabeli = nullptr;
+    // Type and mode bytes of each row as its mode cell shows them, so that a
+    // refresh formats only the rows that changed (a cell made anew is empty
+    // and always written).
+    QByteArray trybyPokazane;
     QStandardItemModel* modelCzujek = nullptr;
     QStandardItemModel* modelOpisow = nullptr;
     QStandardItemModel* modelKoncentratora = nullptr;

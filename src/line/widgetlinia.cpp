@@ -162,6 +162,7 @@ void WidgetLinia::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan, bool 
         this->modul = modul;
         // The rows shown belong to the last module's list.
         nowaLista = true;
+        pokazanyKlucz.clear();
         const int liczba = modul->typ() == typTestera ? modul->liczbaFunkcji() : 0;
         for (int i = 0; i < liczba; ++i) {
             Funkcja* f = modul->funkcja(i);
@@ -228,19 +229,29 @@ void WidgetLinia::pilnujTrybuAutomatycznego()
 
 void WidgetLinia::odswiezTabele()
 {
-    ui->tableViewTester->setModel(modelTestera());
-    ustawWidokTestera();
-    ui->tableViewLinia->setModel(modelLinii());
-    ustawWidokLinii();
-    ui->tableViewNasluch->setModel(modelNasluchu());
-    ustawWidokNasluchu();
-
     LiniaDozorowa* lista = modul->listaLinii();
-    ui->label_48->setText(tr("Liczba elementów: %1").arg(lista ? lista->liczbaElementow() : 0));
+    // The busy dialog waits on this, and other windows clear it: it follows
+    // the tester on every pass, whatever the tables show.
+    stan->testerZajety = zajetoscTestera();
 
-    etykietaAlarmu->setData(tr("Stan alarmowania:"), Qt::DisplayRole);
-    daneAlarmu->setItem(0, 0, etykietaAlarmu);
-    ui->tableViewAlarm->setModel(daneAlarmu.get());
+    // The three status tables and the count show only what the key holds:
+    // most passes find it unchanged and leave them alone.
+    const QByteArray klucz = kluczTabelStanu(lista);
+    if (klucz != pokazanyKlucz) {
+        pokazanyKlucz = klucz;
+        ui->tableViewTester->setModel(modelTestera());
+        ustawWidokTestera();
+        ui->tableViewLinia->setModel(modelLinii());
+        ustawWidokLinii();
+        ui->tableViewNasluch->setModel(modelNasluchu());
+        ustawWidokNasluchu();
+
+        ui->label_48->setText(tr("Liczba elementów: %1").arg(lista ? lista->liczbaElementow() : 0));
+
+        etykietaAlarmu->setData(tr("Stan alarmowania:"), Qt::DisplayRole);
+        daneAlarmu->setItem(0, 0, etykietaAlarmu);
+        ui->tableViewAlarm->setModel(daneAlarmu.get());
+    }
     if (!lista)
         return;
 
@@ -261,6 +272,29 @@ void WidgetLinia::odswiezTabele()
         ui->tableView->setModel(odswiezListeElementow(lista));
         ui->tableViewAlarm->setModel(odswiezAlarmowanie(lista));
     }
+}
+
+// Everything the tester, line and listening tables and the element count
+// are made from.
+QByteArray WidgetLinia::kluczTabelStanu(const LiniaDozorowa* lista) const
+{
+    const StatusTestera& s = statusTestera();
+    QByteArray klucz(reinterpret_cast<const char*>(s.bajty), StatusTestera::liczbaBajtow);
+    klucz.append(char(modul->wersjaOprogramowania()));
+    klucz.append(char(brakPolaczenia));
+    klucz.append(char(s.taktyBezRamkiLinii >= taktyBrakuRamekLinii ? 1 : 0));
+    const quint8* nasluch = modul->stanNasluchu();
+    for (int i = 0; i < wierszeNasluchu; ++i)
+        klucz.append(char(nasluch ? (nasluch[i] != 0 ? 1 : 0) : 2));
+    klucz.append(char(lista ? lista->liczbaElementow() : 0));
+    return klucz;
+}
+
+quint8 WidgetLinia::zajetoscTestera() const
+{
+    if (modul->wersjaOprogramowania() == 0 || brakPolaczenia)
+        return 0;
+    return statusTestera().bajty[bajtZajetosci] != 0 ? 1 : 0;
 }
 
 const StatusTestera& WidgetLinia::statusTestera() const
@@ -284,20 +318,15 @@ QStandardItemModel* WidgetLinia::modelTestera()
     Wartosc status;
     if (v == 0) {
         wersja = tr(" - ");
-        stan->testerZajety = 0;
         status = {tr("Nieaktywny"), czerwony};
     } else {
         wersja = tr("V%1.%2").arg(v >> 4).arg(v & 0x0F);
-        if (brakPolaczenia) {
-            stan->testerZajety = 0;
+        if (brakPolaczenia)
             status = {tr("Nieaktywny"), czerwony};
-        } else if (s.bajty[bajtZajetosci] != 0) {
+        else if (s.bajty[bajtZajetosci] != 0)
             status = {tr("Zajęty"), bursztynowy};
-            stan->testerZajety = 1;
-        } else {
-            stan->testerZajety = 0;
+        else
             status = {tr("Aktywny"), czarny};
-        }
     }
     wartosciTestera[0]->setText(wersja);
     wartosciTestera[1]->setText(status.tekst);
@@ -557,8 +586,9 @@ void WidgetLinia::ustawWidokElementow()
     // The header's own minimum would widen the narrow columns.
     w->horizontalHeader()->setMinimumSectionSize(20);
     static const int szerokosci[] = {30, 20, 23, 80, 110};
+    // No column narrower than its title in this platform's font.
     for (int k = 0; k < kolumnyElementow; ++k)
-        w->setColumnWidth(k, k < kolumnaStanow ? szerokosci[k] : 23);
+        w->setColumnWidth(k, qMax(k < kolumnaStanow ? szerokosci[k] : 23, w->horizontalHeader()->sectionSizeHint(k)));
     // A wider system font than the columns were drawn for would break the
     // type and the factory number over two lines.
     const QAbstractItemView* widok = w;
@@ -653,6 +683,8 @@ void WidgetLinia::on_pushButton_clicked()
 void WidgetLinia::przetlumacz()
 {
     ui->retranslateUi(this);
+    // The tables' texts are translated too: the next update writes them all.
+    pokazanyKlucz.clear();
     // The next update rebuilds the element list, with its headers in the
     // new language.
     if (modul) {

@@ -1,6 +1,7 @@
 #ifndef WIDGETLINIA_H
 #define WIDGETLINIA_H
 
+#include <QByteArray>
 #include <QMutex>
 #include <QString>
 #include <QWidget>
@@ -95,6 +96,9 @@ private:
     // The tester's status; a module without one reads as a tester that has
     // sent nothing yet.
     const StatusTestera& statusTestera() const;
+    QByteArray kluczTabelStanu(const LiniaDozorowa* lista) const;
+    // StanProgramu::testerZajety as the tester's status gives it.
+    quint8 zajetoscTestera() const;
     void ustawStanKomorki(int wiersz, int kolumna, quint8 kod);
     void ustawIkoneAlarmu(quint8 kod);
 
@@ -118,6 +122,10 @@ private:
     // that changed (icons do not compare equal to themselves in a model).
     QString ikonyTypow[maksWierszy];
     quint8 stanyKomorek[maksWierszy][kolumnyStanow] = {};
+
+    // What the status tables were last written from; empty until the first
+    // update and after a language change.
+    QByteArray pokazanyKlucz;
 
     std::unique_ptr<QStandardItemModel> daneTestera;
     QStandardItem* etykietyTestera[wierszeTestera] = {};

@@ -192,18 +192,30 @@ void WidgetTesty::wyslijTest(int kod)
     f->daneRamki()->ustawDoWyslania(true);
 }
 
+namespace {
+
+// Rewriting a text area lays its text out again: the states' short texts
+// are written only when the area shows something else.
+void pokazTekstStanu(QPlainTextEdit* pole, const QString& tekst)
+{
+    if (pole->document()->toPlainText() == tekst)
+        return;
+    pole->clear();
+    pole->insertPlainText(tekst);
+}
+
+} // namespace
+
 void WidgetTesty::pokazStanTestu(int kod, QPlainTextEdit* pole)
 {
     if (!czyTestLinii(kod))
         return;
-    if (stanTestu[kod] == 0) {
-        pole->clear();
-        pole->insertPlainText(tr("Brak testu."));
-    } else if (stanTestu[kod] == 1) {
-        pole->clear();
-        pole->insertPlainText(tr("Trwa test..."));
-    }
+    if (stanTestu[kod] == 0)
+        pokazTekstStanu(pole, tr("Brak testu."));
+    else if (stanTestu[kod] == 1)
+        pokazTekstStanu(pole, tr("Trwa test..."));
 }
+
 
 void WidgetTesty::pokazWynikTestu(int kod, QPlainTextEdit* pole)
 {

@@ -2,6 +2,8 @@
 
 #include "elementlinii.h"
 
+#include <QHash>
+
 // Outside any namespace: Q_INIT_RESOURCE declares the initialiser of the
 // compiled-in icons by its global name.
 static void zaladujZasobyIkon()
@@ -17,6 +19,19 @@ void upewnijSieZasobowIkon()
 {
     static const bool zaladowane = (zaladujZasobyIkon(), true);
     Q_UNUSED(zaladowane)
+}
+
+// Icons are made once per file: a QIcon built anew reads and decodes its
+// PNG again when a view first paints it, and the lists ask for one per row
+// whenever they are rebuilt. Icons live in the GUI thread only. The cache
+// is never destroyed: its pixmaps must not outlive the application object.
+QIcon ikonaZPliku(const QString& sciezka)
+{
+    static auto* ikony = new QHash<QString, QIcon>;
+    auto it = ikony->find(sciezka);
+    if (it == ikony->end())
+        it = ikony->insert(sciezka, QIcon(sciezka));
+    return *it;
 }
 
 const QString katalogIkonTypow = QStringLiteral(":/new/prefix5/grafika/list_icons/");
@@ -170,7 +185,7 @@ QString sciezkaIkonyTypu(const ElementLinii* element)
 QIcon ikonaTypu(const ElementLinii* element)
 {
     upewnijSieZasobowIkon();
-    return QIcon(sciezkaIkonyTypu(element));
+    return ikonaZPliku(sciezkaIkonyTypu(element));
 }
 
 QString sciezkaIkonyStanuLinii(quint8 stan)
@@ -184,7 +199,7 @@ QString sciezkaIkonyStanuLinii(quint8 stan)
 QIcon ikonaStanuLinii(quint8 stan)
 {
     upewnijSieZasobowIkon();
-    return QIcon(sciezkaIkonyStanuLinii(stan));
+    return ikonaZPliku(sciezkaIkonyStanuLinii(stan));
 }
 
 bool ElementLinii::czyUszkodzenie() const

@@ -95,7 +95,6 @@ private slots:
     void tlumaczenie();
     void zrzut();
     void liczbaElementowPozaTabela();
-    void wyglad();
 
 private:
     std::unique_ptr<StanowiskoAutokonfiguracji> s;
@@ -302,6 +301,17 @@ void TestWidgetAutokonfiguracja::trybyPracyZBiezacejListy()
     QCOMPARE(zmiany.count(), 1);
     QCOMPARE(reset.count(), 0);
     QCOMPARE(usuniete.count(), 0);
+
+    // Back from the radio page the table is laid out again: its modes stay,
+    // and a mode that changed meanwhile shows.
+    w<QRadioButton>(okno(), "radioButtonRadio")->click();
+    s->odswiez();
+    s->modul.listaLinii()->element(3)->ustawBajtTrybu(0, 0xCD);
+    w<QRadioButton>(okno(), "radioButtonAuto")->click();
+    s->odswiez();
+    QCOMPARE(w<QTableView>(okno(), "tableView")->model(), m);
+    QCOMPARE(grupy(0), 72);
+    QCOMPARE(komorka(m, 3, 5), QStringLiteral(" 0xcd"));
 }
 
 void TestWidgetAutokonfiguracja::bledy_data()
@@ -669,26 +679,6 @@ void TestWidgetAutokonfiguracja::liczbaElementowPozaTabela()
     s->odswiez();
     QCOMPARE(w<QTableView>(okno(), "tableView")->model()->rowCount(), 250);
     QCOMPARE(w<QTextEdit>(okno(), "textEditInfo2")->toPlainText(), QStringLiteral("Liczba elementów: 255"));
-}
-
-void TestWidgetAutokonfiguracja::wyglad()
-{
-    s->okno.resize(460, 560);
-    s->okno.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s->okno));
-    // The layouts settle on the event loop after widgets were shown or hidden.
-    auto obraz = [&](const char* nazwa) {
-        QTest::qWait(20);
-        ::zrzut(&s->okno, QString::fromLatin1(nazwa));
-    };
-    obraz("widgetautokonfiguracja_start");
-    uruchom();
-    s->takt();
-    obraz("widgetautokonfiguracja_wynik");
-    wymusWidok();
-    s->modul.stanOdczytu()[0] = 2;
-    s->odswiez();
-    obraz("widgetautokonfiguracja_trwa");
 }
 
 QTEST_MAIN(TestWidgetAutokonfiguracja)

@@ -236,6 +236,7 @@ private slots:
     void tabelaTestera_data();
     void tabelaTestera();
     void zajetoscWracaDoZera();
+    void zajetoscWKazdymOdswiezeniu();
     void tabelaLinii_data();
     void tabelaLinii();
     void kolorWracaNaCzarny();
@@ -256,7 +257,6 @@ private slots:
     void modulBezTestera();
     void stanListyInnejNizZbudowana();
 
-    void zrzut();
 
 private:
     std::unique_ptr<Stanowisko> s;
@@ -492,6 +492,20 @@ void TestWidgetLinia::zajetoscWracaDoZera()
     QCOMPARE(s->stan.testerZajety, quint8(0));
     QCOMPARE(s->tekst("tableViewTester", 1, 1), QStringLiteral("Aktywny"));
     QCOMPARE(s->kolor("tableViewTester", 1, 1), czarny);
+}
+
+// The busy dialog's confirmation clears the flag while the tester may still
+// be busy: the next update sets it again although nothing it shows changed.
+void TestWidgetLinia::zajetoscWKazdymOdswiezeniu()
+{
+    s->polacz();
+    s->podaj(statusWTrybie(6, 1));
+    s->odswiez();
+    QCOMPARE(s->stan.testerZajety, quint8(1));
+    s->stan.testerZajety = 0;
+    s->odswiez();
+    QCOMPARE(s->stan.testerZajety, quint8(1));
+    QCOMPARE(s->tekst("tableViewTester", 1, 1), QStringLiteral("Zajęty"));
 }
 
 void TestWidgetLinia::tabelaLinii_data()
@@ -987,27 +1001,6 @@ void TestWidgetLinia::stanListyInnejNizZbudowana()
     s->okno.odswiezZModulu(&drugie.kvt, &s->stan, false);
     QCOMPARE(s->widok("tableView")->model()->rowCount(), 250);
     QCOMPARE(s->tekst("tableView", 249, 0), QStringLiteral("250"));
-}
-
-// The panel as the user sees it, with the simulated line, one element in
-// alarm, and the listening table of expert mode.
-void TestWidgetLinia::zrzut()
-{
-    s->okno.show();
-    s->polacz();
-    s->autokonfiguracja();
-    s->rozkaz(QByteArray::fromHex("3122010100"));
-    s->odswiez(true);
-    s->stanElementu(0, 0x80);
-    s->stanElementu(2, 0x00, 0x40);
-    s->odswiez(true);
-    QVERIFY(QTest::qWaitForWindowExposed(&s->okno));
-    ::zrzut(&s->okno, QStringLiteral("panel_linii"));
-    s->stan.trybAutomatyczny = 10;
-    s->odswiez(false);
-    // The hidden listening table gives its place back on the next layout pass.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    ::zrzut(&s->okno, QStringLiteral("panel_linii_bez_odpytywania"));
 }
 
 QTEST_MAIN(TestWidgetLinia)

@@ -22,10 +22,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolBox>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -78,7 +80,7 @@ private slots:
     void modulBezTestow();
     void startPrzedPierwszymOdswiezeniem();
     void tlumaczenie();
-    void zrzut();
+    void odswiezenieBezZmianNieRuszaPol();
 
 private:
     template<class T>
@@ -529,17 +531,32 @@ void TestWidgetTesty::tlumaczenie()
     QCOMPARE(w<QLabel>("label")->text(), QStringLiteral("TESTY LINII"));
 }
 
-// What the user sees with a result on the current page.
-void TestWidgetTesty::zrzut()
+// The state texts are laid out again only when they change: an update that
+// finds every test as it was leaves the nine text areas alone. A text typed
+// into the one area that takes input still goes at the next update.
+void TestWidgetTesty::odswiezenieBezZmianNieRuszaPol()
 {
-    m_tester.ustawTekstyTestu({QStringLiteral("Pomiar pradu linii: 3,25 mA"), QStringLiteral("Napiecie linii: 24,3 V"),
-                               QStringLiteral("Wynik: OK")});
-    uruchomTest("pushButton_9");
-    w<QPushButton>("pushButton_8")->click();
+    std::vector<std::unique_ptr<QSignalSpy>> zmiany;
+    for (const Test& t : testy)
+        zmiany.push_back(std::make_unique<QSignalSpy>(w<QPlainTextEdit>(t.pole)->document(),
+                                                      &QTextDocument::contentsChanged));
+    for (int i = 0; i < 5; ++i)
+        odswiez();
+    for (size_t i = 0; i < zmiany.size(); ++i)
+        QVERIFY2(zmiany[i]->isEmpty(), testy[i].pole);
+
+    w<QPushButton>(testy[3].przycisk)->click();
+    for (auto& z : zmiany)
+        z->clear();
     odswiez();
-    m_okno->resize(400, 520);
-    QTest::qWait(50);
-    ::zrzut(m_okno.get(), QStringLiteral("widgettesty"));
+    odswiez();
+    QCOMPARE(tekst(testy[3].pole), QStringLiteral("Trwa test..."));
+    for (size_t i = 0; i < zmiany.size(); ++i)
+        QVERIFY2(zmiany[i]->isEmpty() == (i != 3), testy[i].pole);
+
+    w<QPlainTextEdit>(testy[2].pole)->setPlainText(QStringLiteral("notatka"));
+    odswiez();
+    QCOMPARE(tekst(testy[2].pole), QStringLiteral("Brak testu."));
 }
 
 QTEST_MAIN(TestWidgetTesty)

@@ -198,6 +198,8 @@ void TestTypyElementow::tabelaTypow()
     const QIcon i = ikonaTypu(&e);
     QVERIFY(!i.isNull());
     QCOMPARE(obraz(i), QImage(katalogTypow + ikona).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // Made once: a list of 250 rows does not decode its pictures 250 times.
+    QCOMPARE(ikonaTypu(&e).cacheKey(), i.cacheKey());
 
     QVERIFY(!e.czyUszkodzenie());
     QVERIFY(!e.czySerwis());
