@@ -683,7 +683,9 @@ void TestTeksty::oknoElementu_data()
 
 // The element test window of the default layout with an element of the line
 // chosen by its number and its mode page open, as the autoconfiguration left
-// the element's mode bytes; English is chosen before, in the language dialog.
+// the element's mode bytes; in English the language is switched with the
+// page open, as a user who changes it halfway does, so whatever the window
+// built in Polish and keeps shows up.
 void TestTeksty::oknoElementu()
 {
     QFETCH(int, typ);
@@ -720,11 +722,17 @@ void TestTeksty::oknoElementu()
         strony->setCurrentIndex(1);
         QTRY_VERIFY(pierwsza.isNull() && ramka->layout());
     };
-    if (angielski)
-        naAngielski(okno.get());
-    QVERIFY(!QTest::currentTestFailed());
     otworzStrone();
     QVERIFY(!QTest::currentTestFailed());
+    if (angielski) {
+        // The element stays chosen and its pages are built anew in English.
+        QPointer<QLayout> polska(ramka->layout());
+        naAngielski(okno.get());
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_VERIFY(polska.isNull() && ramka->layout());
+        QCOMPARE(testy->findChild<QTableView*>(QStringLiteral("tableViewNrKrotTyp"))->model()->index(0, 0).data().toString(),
+                 QStringLiteral("  1"));
+    }
     QTest::qWait(500);
     sprawdzOkno(testy, angielski, true, QStringLiteral("element_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
     okno.reset();

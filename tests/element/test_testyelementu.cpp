@@ -149,7 +149,9 @@ void TestTestyElementu::opisStanu()
     }
     QCOMPARE(!s.widget<QFrame>("frame_11")->isHidden(), sygnalizacja);
     QVERIFY(widok->horizontalHeader()->isHidden());
-    QCOMPARE(widok->columnWidth(0), 250);
+    // The drawn width, wider where a description needs it (the text check
+    // on the X screen sees that none is cut).
+    QVERIFY2(widok->columnWidth(0) >= 250, qPrintable(QString::number(widok->columnWidth(0))));
     QCOMPARE(widok->rowHeight(16), 13);
 
     // Type 0 empties the page and closes it.
