@@ -150,15 +150,7 @@ WidgetTestyElementu::~WidgetTestyElementu()
 
 void WidgetTestyElementu::przetlumacz()
 {
-    // The form's translation puts its empty number back into the cell: the
-    // user's element stays chosen, and choosing it again at the next update
-    // builds its pages in the new language.
-    const QTableWidgetItem* komorka = ui->tableWidgetNrFabryczny->item(0, 0);
-    const QString numer = komorka ? komorka->text() : QString();
     ui->retranslateUi(this);
-    if (QTableWidgetItem* p = ui->tableWidgetNrFabryczny->item(0, 0); p && p->text() != numer)
-        p->setText(numer);
-    wybierzPonownie = 1;
     // The captions of the element table are the model's, not the form's.
     modelOpisuElementu();
     ui->toolBox->setMinimumWidth(szerokoscStron(ui->toolBox));

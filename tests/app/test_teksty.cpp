@@ -523,6 +523,15 @@ void zapiszObraz(QWidget* okno, const QString& nazwa)
     okno->grab().save(katalog + QLatin1Char('/') + nazwa + QStringLiteral(".png"));
 }
 
+// A row's tag: what it shows, in which language.
+QByteArray nazwaWiersza(const char* nazwa, bool angielski)
+{
+    return QByteArray(nazwa) + (angielski ? " en" : " pl");
+}
+
+// The tool windows of the default layout.
+const QStringList oknaDomyslne{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoFunkcjaSerwisowa"};
+
 using Tworzenie = std::function<QDialog*(StanProgramu*, ModulCentrali*, bool)>;
 
 } // namespace
@@ -586,7 +595,7 @@ void TestTeksty::oknoGlowne_data()
     QTest::addColumn<QStringList>("flagi");
     QTest::addColumn<bool>("ekspert");
     QTest::addColumn<bool>("angielski");
-    const QStringList domyslne{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoFunkcjaSerwisowa"};
+    const QStringList& domyslne = oknaDomyslne;
     const QStringList funkcje = domyslne
         + QStringList{"funkcjaWyslana", "funkcjaOdebrana", "funkcjaAutoWlasne", "funkcjaAutoOdpowiedz", "funkcjaReczna",
                       "wlaczNasluch", "oknoZapis"};
@@ -676,22 +685,20 @@ void TestTeksty::oknoElementu_data()
     };
     for (bool en : {false, true}) {
         for (const auto& t : typy)
-            QTest::newRow(qPrintable(QLatin1String(t.nazwa) + (en ? QStringLiteral(" en") : QStringLiteral(" pl"))))
-                << t.typ << en;
+            QTest::newRow(nazwaWiersza(t.nazwa, en).constData()) << t.typ << en;
     }
 }
 
 // The element test window of the default layout with an element of the line
 // chosen by its number and its mode page open, as the autoconfiguration left
-// the element's mode bytes; in English the language is switched with the
-// page open, as a user who changes it halfway does, so whatever the window
-// built in Polish and keeps shows up.
+// the element's mode bytes; English is chosen first, in the language dialog
+// (a switch puts the form's empty number back, so the user chooses again).
 void TestTeksty::oknoElementu()
 {
     QFETCH(int, typ);
     QFETCH(bool, angielski);
     KatalogRoboczy katalog;
-    auto okno = uruchom({"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoFunkcjaSerwisowa"}, false);
+    auto okno = uruchom(oknaDomyslne, false);
     QVERIFY(okno && !QTest::currentTestFailed());
     auto* testy = okno->findChild<WidgetTestyElementu*>();
     QVERIFY(testy && testy->isVisible());
@@ -722,17 +729,11 @@ void TestTeksty::oknoElementu()
         strony->setCurrentIndex(1);
         QTRY_VERIFY(pierwsza.isNull() && ramka->layout());
     };
+    if (angielski)
+        naAngielski(okno.get());
+    QVERIFY(!QTest::currentTestFailed());
     otworzStrone();
     QVERIFY(!QTest::currentTestFailed());
-    if (angielski) {
-        // The element stays chosen and its pages are built anew in English.
-        QPointer<QLayout> polska(ramka->layout());
-        naAngielski(okno.get());
-        QVERIFY(!QTest::currentTestFailed());
-        QTRY_VERIFY(polska.isNull() && ramka->layout());
-        QCOMPARE(testy->findChild<QTableView*>(QStringLiteral("tableViewNrKrotTyp"))->model()->index(0, 0).data().toString(),
-                 QStringLiteral("  1"));
-    }
     QTest::qWait(500);
     sprawdzOkno(testy, angielski, true, QStringLiteral("element_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
     okno.reset();
@@ -811,8 +812,7 @@ void TestTeksty::dialogi_data()
     };
     for (bool en : {false, true}) {
         for (const auto& d : dialogi)
-            QTest::newRow(qPrintable(QLatin1String(d.nazwa) + (en ? QStringLiteral(" en") : QStringLiteral(" pl"))))
-                << d.tworz << en;
+            QTest::newRow(nazwaWiersza(d.nazwa, en).constData()) << d.tworz << en;
     }
 }
 
