@@ -27,7 +27,6 @@ private slots:
     void init();
     void otworz_data();
     void otworz();
-    void otworzNieczytelny();
     void otworzPelnaLista();
     void otworzTylkoZwyklyPlik_data();
     void otworzTylkoZwyklyPlik();
@@ -106,26 +105,6 @@ void TestOknaPlikow::otworz()
     QCOMPARE(pliki.zmieniona(), !lista.isEmpty());
 }
 
-void TestOknaPlikow::otworzNieczytelny()
-{
-    const QString s = plik(QStringLiteral("znika.txt"), "x");
-    ListaPlikow pliki;
-    WidgetPlikOtworz okno;
-    okno.ustawListePlikow(&pliki);
-    okno.show();
-    OdpowiedzPliku odpowiedz;
-    odpowiedz.sciezka = s;
-    odpowiedz.usunPrzedOtwarciem = true;
-    odpowiedz.uzbroj();
-    komunikat.uzbroj();
-    okno.findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
-    QCOMPARE(komunikat.ile, 1);
-    QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
-    QCOMPARE(komunikat.tekst, QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(s));
-    QCOMPARE(pliki.liczba(), 0);
-    QVERIFY(!pliki.zmieniona());
-}
-
 void TestOknaPlikow::otworzPelnaLista()
 {
     const QString s = plik(QStringLiteral("setny.txt"), "x");
@@ -147,6 +126,8 @@ void TestOknaPlikow::otworzPelnaLista()
 void TestOknaPlikow::otworzTylkoZwyklyPlik_data()
 {
     wierszeRodzajowPliku();
+    // Gone between the choice and its opening.
+    QTest::newRow("znika") << "znika" << false;
 }
 
 void TestOknaPlikow::otworzTylkoZwyklyPlik()
@@ -158,13 +139,15 @@ void TestOknaPlikow::otworzTylkoZwyklyPlik()
 
     const QString zwykly = plik(QStringLiteral("log.txt"), "ramki\n");
     const QString s = katalog.filePath(QStringLiteral("wybrany.txt"));
-    QVERIFY(postawRodzajPliku(rodzaj, s, zwykly));
+    const bool znika = rodzaj == QLatin1String("znika");
+    QVERIFY(postawRodzajPliku(znika ? QStringLiteral("zwykly") : rodzaj, s, zwykly));
     ListaPlikow pliki;
     WidgetPlikOtworz okno;
     okno.ustawListePlikow(&pliki);
     okno.show();
     OdpowiedzPliku odpowiedz;
     odpowiedz.sciezka = s;
+    odpowiedz.usunPrzedOtwarciem = znika;
     odpowiedz.uzbroj();
     komunikat.uzbroj();
     StraznikFifo straznik(s);
@@ -178,7 +161,9 @@ void TestOknaPlikow::otworzTylkoZwyklyPlik()
     } else {
         QCOMPARE(komunikat.ile, 1);
         QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
-        QCOMPARE(komunikat.tekst, QStringLiteral("Cannot read file %1:\nNot a regular file.").arg(s));
+        QCOMPARE(komunikat.tekst, QStringLiteral("Cannot read file %1:\n%2.")
+                                      .arg(s, znika ? QStringLiteral("No such file or directory")
+                                                    : QStringLiteral("Not a regular file")));
         QCOMPARE(pliki.liczba(), 0);
         QVERIFY(!pliki.zmieniona());
     }
