@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFile>
 #include <QIODevice>
 #include <QString>
 
@@ -24,12 +23,3 @@ WynikZapisu zapiszPlikBezpiecznie(const QString& sciezka, QIODevice::OpenMode tr
 QString komunikatBleduZapisu(const QString& sciezka, const QString& blad);
 QString komunikatBleduOdczytu(const QString& sciezka, const QString& blad);
 
-// Files the user names or the program keeps are read only when they are
-// regular files. A FIFO under the name would block the open until somebody
-// writes into it, with the window frozen (at start-up before any window is
-// shown); a device would hand out endless or unrelated bytes; a folder has no
-// text. So the name is opened without blocking and checked through the
-// handle. False with the reason in *blad ("Not a regular file" or the
-// system's), to be shown through komunikatBleduOdczytu.
-bool otworzPlikZwykly(QFile* plik, const QString& sciezka, QString* blad);
-bool wczytajPlikZwykly(const QString& sciezka, QByteArray* tresc, QString* blad);

@@ -5,6 +5,7 @@
 #include "app/blokadasilnika.h"
 #include "app/listaplikow.h"
 #include "app/zapisbezpieczny.h"
+#include "pliki/plikzwykly.h"
 
 #include <algorithm>
 #include <array>
