@@ -2,7 +2,7 @@
 
 #include "app/generatorxml.h"
 #include "app/parserxml.h"
-#include "pliki/plikzwykly.h"
+#include "link/plikzwykly.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "update/bezpieczneelementy.h"
 #include "update/katalogpobierania.h"
 #include "update/sftpdownloader.h"
-#include "pliki/plikzwykly.h"
+#include "link/plikzwykly.h"
 
 #include <QCoreApplication>
 #include <QFile>

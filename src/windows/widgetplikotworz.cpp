@@ -6,7 +6,7 @@
 #include "app/stanprogramu.h"
 #include "app/wyborpliku.h"
 #include "app/zapisbezpieczny.h"
-#include "pliki/plikzwykly.h"
+#include "link/plikzwykly.h"
 
 #include <QFile>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 #include "app/blokadasilnika.h"
 #include "app/listaplikow.h"
 #include "app/zapisbezpieczny.h"
-#include "pliki/plikzwykly.h"
+#include "link/plikzwykly.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "pliki/plikzwykly.h"
+#include "link/plikzwykly.h"
 
 #include <QCoreApplication>
 
