@@ -994,6 +994,19 @@ void TestMainWindow::plikiSesjiIElementow()
     QVERIFY2(okienko->text().startsWith(QStringLiteral("Cannot read file %1:\n").arg(brak)), qPrintable(okienko->text()));
     okienko->close();
     QTRY_COMPARE(ileWidocznych<QMessageBox>(okno), 0);
+    // A FIFO chosen as the project: before, "Otwórz sesje" waited on it.
+    const QString fifo = m_katalog->sciezka(QStringLiteral("potok.xml"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    {
+        StraznikFifo straznik(fifo);
+        QCOMPARE(okno->wczytajSesje(fifo), 0);
+        QVERIFY2(!straznik.zakoncz(), "the session open waited on the FIFO");
+    }
+    okienko = czekajNaOkno<QMessageBox>(okno);
+    QVERIFY(okienko);
+    QCOMPARE(okienko->text(), QStringLiteral("Cannot read file %1:\nNot a regular file.").arg(fifo));
+    okienko->close();
+    QTRY_COMPARE(ileWidocznych<QMessageBox>(okno), 0);
     QCOMPARE(okno->zapiszSesjeDo(brak), 0);
     okienko = czekajNaOkno<QMessageBox>(okno);
     QVERIFY(okienko);
