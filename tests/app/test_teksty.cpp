@@ -142,6 +142,16 @@ int szerokoscTekstu(const QFontMetrics& fm, const QString& tekst)
     return fm.size(Qt::TextShowMnemonic, tekst).width();
 }
 
+// The nearest enclosing widget of type T, if any.
+template<typename T>
+T* przodek(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* t = qobject_cast<T*>(w))
+            return t;
+    return nullptr;
+}
+
 class Sprawdzanie
 {
 public:
@@ -498,7 +508,7 @@ private:
             // The element test window builds its mode page anew at its next
             // 100 ms update after the page comes to the front: the walk reads
             // the page the user is left with, not the one about to go.
-            if (qobject_cast<QToolBox*>(w))
+            if (qobject_cast<QToolBox*>(w) && przodek<WidgetTestyElementu>(w))
                 QTest::qWait(300);
             ustal();
             dzieci(w);
