@@ -201,7 +201,6 @@ private:
     int zapiszSesjeDo(const QString& nazwa);
     int zapiszElementyDo(const QString& nazwa);
     int zapiszElementyTekstDo(const QString& nazwa);
-    QString nazwaDoZapisu(const QString& filtr);
     int pokazWynikZapisu(const WynikZapisu& wynik);
     // A warning box shown without a nested event loop, so it is safe under
     // the engine lock too.

@@ -8,6 +8,7 @@
 #include "app/listaplikow.h"
 #include "app/plikielementow.h"
 #include "app/plikiustawien.h"
+#include "app/wyborpliku.h"
 #include "element/widgettestyelementu.h"
 #include "help/dialoggenialnapomoc.h"
 #include "line/dialogreset.h"
@@ -34,7 +35,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -455,6 +455,12 @@ void MainWindow::changeEvent(QEvent* zdarzenie)
         oknoAutokonfiguracja->przetlumacz();
         oknoTesty->przetlumacz();
         oknoLinia->przetlumacz();
+        oknoFunkcja->przetlumacz();
+        oknoPlikOtworz->przetlumacz();
+        for (WidgetPlikZapis* strona : stronyZapisow) {
+            if (strona)
+                strona->przetlumacz();
+        }
         ui->retranslateUi(this);
         const QLatin1Char zero('0');
         const QString tekstWersji = tr("KORVO.Tester v %1.%2.%3.%4")
@@ -474,7 +480,7 @@ void MainWindow::changeEvent(QEvent* zdarzenie)
 
 int MainWindow::otworzSesje()
 {
-    const QString nazwa = QFileDialog::getOpenFileName(this, tr("Otwórz"), QStringLiteral("*.xml"), QString());
+    const QString nazwa = wybierzPlikDoOtwarcia(this, tr("Otwórz"), QStringLiteral("*.xml"));
     if (nazwa.isEmpty())
         return 0;
     return wczytajSesje(nazwa);
@@ -498,20 +504,9 @@ int MainWindow::wczytajSesje(const QString& nazwa)
     return 1;
 }
 
-QString MainWindow::nazwaDoZapisu(const QString& filtr)
-{
-    QFileDialog okno(this, tr("Zapisz"));
-    okno.setFileMode(QFileDialog::AnyFile);
-    okno.setAcceptMode(QFileDialog::AcceptSave);
-    okno.setNameFilter(filtr);
-    if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty())
-        return QString();
-    return okno.selectedFiles().first();
-}
-
 int MainWindow::zapiszSesje()
 {
-    const QString nazwa = nazwaDoZapisu(tr("project file") + QStringLiteral(" (*.xml)"));
+    const QString nazwa = wybierzPlikDoZapisu(this, tr("Zapisz"), tr("project file") + QStringLiteral(" (*.xml)"));
     return nazwa.isEmpty() ? 0 : zapiszSesjeDo(nazwa);
 }
 
@@ -523,7 +518,7 @@ int MainWindow::zapiszSesjeDo(const QString& nazwa)
 
 int MainWindow::zapiszElementy()
 {
-    const QString nazwa = nazwaDoZapisu(tr("configuration file") + QStringLiteral(" (*.kvt)"));
+    const QString nazwa = wybierzPlikDoZapisu(this, tr("Zapisz"), tr("configuration file") + QStringLiteral(" (*.kvt)"));
     return nazwa.isEmpty() ? 0 : zapiszElementyDo(nazwa);
 }
 
@@ -539,7 +534,7 @@ int MainWindow::zapiszElementyDo(const QString& nazwa)
 
 int MainWindow::zapiszElementyTekst()
 {
-    const QString nazwa = nazwaDoZapisu(tr("configuration file") + QStringLiteral(" (*.txt)"));
+    const QString nazwa = wybierzPlikDoZapisu(this, tr("Zapisz"), tr("configuration file") + QStringLiteral(" (*.txt)"));
     return nazwa.isEmpty() ? 0 : zapiszElementyTekstDo(nazwa);
 }
 

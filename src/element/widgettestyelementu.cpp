@@ -13,6 +13,7 @@
 #include "link/modulcentrali.h"
 #include "link/typyelementow.h"
 #include "windows/dialogczaspowtorz.h"
+#include "windows/szerokoscstron.h"
 
 #include <QApplication>
 #include <QColor>
@@ -125,6 +126,7 @@ WidgetTestyElementu::WidgetTestyElementu(QWidget* parent)
         ui->toolBox->layout()->setSpacing(6);
     ui->checkBox->setChecked(false);
     ui->frame_13->setEnabled(false);
+    pilnujSzerokosciStron(ui->toolBox);
 
     modelOpisu = std::make_unique<QStandardItemModel>();
     modelNumeru = std::make_unique<QStandardItemModel>();
@@ -149,6 +151,9 @@ WidgetTestyElementu::~WidgetTestyElementu()
 void WidgetTestyElementu::przetlumacz()
 {
     ui->retranslateUi(this);
+    // The captions of the element table are the model's, not the form's.
+    modelOpisuElementu();
+    ui->toolBox->setMinimumWidth(szerokoscStron(ui->toolBox));
 }
 
 void WidgetTestyElementu::wyczyscNumerElementu()

@@ -219,6 +219,9 @@ ZmutowanyQFrame *DialogGenialnaPomoc::ramkaNawigacji(const QString &strzalka, co
     etykieta->setFont(czcionkaStrzalek);
     etykieta->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     auto *uklad = new QVBoxLayout;
+    // The arrows' large font fills the 50 px frame: the layout's usual
+    // margins above and below would cut the tops and tails of the glyphs.
+    uklad->setContentsMargins(9, 0, 9, 0);
     uklad->addWidget(etykieta);
     ramka->setLayout(uklad);
     return ramka;

@@ -586,8 +586,9 @@ void WidgetLinia::ustawWidokElementow()
     // The header's own minimum would widen the narrow columns.
     w->horizontalHeader()->setMinimumSectionSize(20);
     static const int szerokosci[] = {30, 20, 23, 80, 110};
+    // No column narrower than its title in this platform's font.
     for (int k = 0; k < kolumnyElementow; ++k)
-        w->setColumnWidth(k, k < kolumnaStanow ? szerokosci[k] : 23);
+        w->setColumnWidth(k, qMax(k < kolumnaStanow ? szerokosci[k] : 23, w->horizontalHeader()->sectionSizeHint(k)));
     // A wider system font than the columns were drawn for would break the
     // type and the factory number over two lines.
     const QAbstractItemView* widok = w;

@@ -4,6 +4,7 @@
 
 #include "app/blokadasilnika.h"
 #include "app/stanprogramu.h"
+#include "app/wyborpliku.h"
 #include "link/danetestera.h"
 #include "link/funkcja.h"
 #include "link/modulcentrali.h"
@@ -11,7 +12,6 @@
 #include "windows/eksportlogu.h"
 #include "windows/rozkazokna.h"
 
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QMutexLocker>
 #include <QSignalBlocker>
@@ -80,11 +80,16 @@ QString numerWiersza(int i)
     return QStringLiteral("%1").arg(i + 1, 3);
 }
 
+// The columns at their widths, or wider where this platform's font needs it
+// for the column's title.
 void ustawSzerokosci(QTableView* widok, std::initializer_list<int> szerokosci)
 {
+    const QHeaderView* naglowek = widok->horizontalHeader();
     int c = 0;
-    for (int s : szerokosci)
-        widok->setColumnWidth(c++, s);
+    for (int s : szerokosci) {
+        widok->setColumnWidth(c, qMax(s, naglowek->isHidden() ? 0 : naglowek->sectionSizeHint(c)));
+        ++c;
+    }
 }
 
 // The factory-number column at its width, or wider where the font needs it
@@ -903,7 +908,7 @@ void WidgetZasiegRAV::ustawTabeleListyZadeklarowanej()
 
 void WidgetZasiegRAV::on_pushButtonZapisz_clicked()
 {
-    const QString plik = QFileDialog::getSaveFileName(this, tr("Zapisz"), QStringLiteral("*.csv"));
+    const QString plik = wybierzPlikDoZapisu(this, tr("Zapisz"), QStringLiteral("*.csv"));
     if (plik.isEmpty())
         return;
     zapiszDziennik(plik);

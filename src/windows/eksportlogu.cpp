@@ -1,11 +1,11 @@
 #include "windows/eksportlogu.h"
 
 #include "app/listaplikow.h"
+#include "app/wyborpliku.h"
 #include "app/zapisbezpieczny.h"
 #include "windows/widoklogu.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QMutexLocker>
 #include <QTextStream>
@@ -61,9 +61,7 @@ QString tekstEksportu(const QString& tytul, const QDateTime& chwila, StylDaty st
 
 QString wybierzPlikEksportu(QWidget* okno)
 {
-    // "*.txt" stands in the file-name field; the dialog gets no filter list.
-    return QFileDialog::getSaveFileName(okno, QCoreApplication::translate("EksportLogu", "Zapisz"),
-                                        QStringLiteral("*.txt"));
+    return wybierzPlikDoZapisu(okno, QCoreApplication::translate("EksportLogu", "Zapisz"), QStringLiteral("*.txt"));
 }
 
 bool zapiszEksport(QWidget* okno, const QString& nazwaPliku, const QString& tekst, ListaPlikow* lista)

@@ -58,6 +58,14 @@ void WidgetFunkcja::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     rozkaz.pokazOkres(ui->labelCzas_min, ui->labelCzas_s, ui->labelCzas_ms);
 }
 
+void WidgetFunkcja::przetlumacz()
+{
+    QMutexLocker blokada(&mutex);
+    ui->retranslateUi(this);
+    // The form's placeholders stand where the period is shown.
+    rozkaz.pokazOkres(ui->labelCzas_min, ui->labelCzas_s, ui->labelCzas_ms);
+}
+
 void WidgetFunkcja::odswiezPola()
 {
     for (QWidget* w : {ui->widget_r_1, ui->widget_r_2, ui->widget_r_3, ui->widget_r_4})

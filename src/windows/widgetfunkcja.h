@@ -30,6 +30,7 @@ public:
     ~WidgetFunkcja() override;
 
     void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan);
+    void przetlumacz();
 
 private slots:
     void on_pushButtonWyslij_clicked();

@@ -4,10 +4,10 @@
 
 #include "app/listaplikow.h"
 #include "app/stanprogramu.h"
+#include "app/wyborpliku.h"
 #include "app/zapisbezpieczny.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 
 WidgetPlikOtworz::WidgetPlikOtworz(QWidget* parent)
@@ -32,9 +32,14 @@ void WidgetPlikOtworz::odswiezZModulu(ModulCentrali*, StanProgramu* s)
     stan = s;
 }
 
+void WidgetPlikOtworz::przetlumacz()
+{
+    ui->retranslateUi(this);
+}
+
 void WidgetPlikOtworz::on_pushButton_2_clicked()
 {
-    const QString sciezka = QFileDialog::getOpenFileName(this, tr("Otwórz"), QStringLiteral("*.txt"));
+    const QString sciezka = wybierzPlikDoOtwarcia(this, tr("Otwórz"), QStringLiteral("*.txt"));
     if (sciezka.isEmpty())
         return;
     QFile plik(sciezka);

@@ -24,6 +24,7 @@ public:
     void ustawListePlikow(ListaPlikow* lista);
     // Only keeps `stan` for the close button.
     void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan);
+    void przetlumacz();
 
 private slots:
     void on_pushButton_2_clicked();

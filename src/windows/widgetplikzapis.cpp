@@ -89,6 +89,13 @@ void WidgetPlikZapis::ustawWpis(ListaPlikow* l, int i)
     indeks = i;
 }
 
+void WidgetPlikZapis::przetlumacz()
+{
+    ui->retranslateUi(this);
+    if (!wczytana.isEmpty())
+        ui->label->setText(tr("PLIK:") + QLatin1Char(' ') + wczytana.section(QLatin1Char('/'), -1));
+}
+
 void WidgetPlikZapis::wczytajPlik(const QString& sciezka)
 {
     if (sciezka == wczytana && ui->textEdit->document()->isModified())

@@ -26,6 +26,7 @@ public:
     // keeps the edits as long as it shows the same file. A file that cannot
     // be read leaves the editor as it was and says so.
     void wczytajPlik(const QString& sciezka);
+    void przetlumacz();
 
 private slots:
     void on_pushButton_clicked();

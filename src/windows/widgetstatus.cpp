@@ -5,6 +5,7 @@
 #include "app/stanprogramu.h"
 #include "link/danetestera.h"
 #include "link/modulcentrali.h"
+#include "windows/szerokoscstron.h"
 
 #include <QMutexLocker>
 
@@ -23,6 +24,7 @@ WidgetStatus::WidgetStatus(QWidget* parent)
     , ui(new Ui::WidgetStatus)
 {
     ui->setupUi(this);
+    pilnujSzerokosciStron(ui->toolBox);
     grupy = {
         {0, true, {{ui->radioButtonK8000, 0}, {ui->radioButtonK7000, 1}}},
         {1, true, {{ui->radioButtonPet, 0}, {ui->radioButtonPro, 1}}},
@@ -67,6 +69,7 @@ void WidgetStatus::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
 void WidgetStatus::przetlumacz()
 {
     ui->retranslateUi(this);
+    ui->toolBox->setMinimumWidth(szerokoscStron(ui->toolBox));
 }
 
 void WidgetStatus::budujParametry()

@@ -28,10 +28,3 @@ inline QString dane(const QString& nazwa)
     return qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/tests/app/dane/") + nazwa;
 }
 
-// Saves what the user would see under build/tests/zrzuty, to look at after the run.
-inline void zrzut(QWidget* okno, const QString& nazwa)
-{
-    const QString katalog = qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/../tests/zrzuty");
-    QDir().mkpath(katalog);
-    okno->grab().save(katalog + QLatin1Char('/') + nazwa + QStringLiteral(".png"));
-}

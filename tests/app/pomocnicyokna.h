@@ -92,6 +92,27 @@ inline UstawieniaProgramu ustawieniaDomyslne(const QString& tlumaczenie = QStrin
     return u;
 }
 
+// Only the named windows on (by their names in the settings file); the
+// "Ramka" switches stay as they are.
+inline void ustawFlagi(UstawieniaProgramu* u, const QStringList& nazwy)
+{
+    for (const NazwanaFlagaOkien& f : nazwaneFlagiOkien) {
+        if (f.nazwa != QByteArrayLiteral("autoodpowiedz_ramka") && f.nazwa != QByteArrayLiteral("autowlasne_ramka")
+            && f.nazwa != QByteArrayLiteral("odpowiedz_ramka") && f.nazwa != QByteArrayLiteral("odpytaj_ramka"))
+            u->flagi.*f.pole = 0;
+    }
+    for (const QString& nazwa : nazwy) {
+        bool jest = false;
+        for (const NazwanaFlagaOkien& f : nazwaneFlagiOkien) {
+            if (nazwa == QLatin1String(f.nazwa)) {
+                u->flagi.*f.pole = 1;
+                jest = true;
+            }
+        }
+        Q_ASSERT(jest);
+    }
+}
+
 inline bool zapiszKonfiguracjeTestu(UstawieniaProgramu u)
 {
     return zapiszPlikUstawien(QStringLiteral("config.xml"), &u).ok;

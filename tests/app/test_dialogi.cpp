@@ -126,7 +126,6 @@ void TestDialogi::portyWyliczone()
     QCOMPARE(combo->count(), porty.size() + 1);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    zrzut(&d, QStringLiteral("dialogdevices"));
 }
 
 void TestDialogi::pierwszyStartBezPortu()
@@ -341,7 +340,6 @@ void TestDialogi::jezykWyglad()
     QVERIFY(QIcon(QStringLiteral(":/new/prefix4/korvo.ico")).availableSizes().contains(QSize(64, 64)));
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    zrzut(&d, QStringLiteral("dialogtranslator"));
 }
 
 void TestDialogi::infoTekstyWersji_data()
@@ -412,9 +410,7 @@ void TestDialogi::infoWyglad()
     d.ustawWersjeTestera(0);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    zrzut(&d, QStringLiteral("dialoginfo"));
     d.ustawWersjeTestera(0x23);
-    zrzut(&d, QStringLiteral("dialoginfo_tester"));
 }
 
 void TestDialogi::infoZamkniecie_data()

@@ -68,25 +68,6 @@ struct Odbiorcy : QObject
     }
 };
 
-void ustawFlagi(UstawieniaProgramu* u, const QStringList& nazwy)
-{
-    for (const NazwanaFlagaOkien& f : nazwaneFlagiOkien) {
-        if (f.nazwa != QByteArrayLiteral("autoodpowiedz_ramka") && f.nazwa != QByteArrayLiteral("autowlasne_ramka")
-            && f.nazwa != QByteArrayLiteral("odpowiedz_ramka") && f.nazwa != QByteArrayLiteral("odpytaj_ramka"))
-            u->flagi.*f.pole = 0;
-    }
-    for (const QString& nazwa : nazwy) {
-        bool jest = false;
-        for (const NazwanaFlagaOkien& f : nazwaneFlagiOkien) {
-            if (nazwa == QLatin1String(f.nazwa)) {
-                u->flagi.*f.pole = 1;
-                jest = true;
-            }
-        }
-        Q_ASSERT(jest);
-    }
-}
-
 // The windows of one row of the layout, by class (the saved-files panel by
 // its object name).
 QStringList oknaWiersza(QSplitter* wiersz)
@@ -152,7 +133,6 @@ private slots:
     void plikiSesjiIElementow();
     void zakonczenie();
 
-    void zrzuty();
 
 private:
     MainWindow* uruchom(const UstawieniaProgramu* u);
@@ -1008,64 +988,6 @@ void TestMainWindow::zakonczenie()
     QTimer::singleShot(5000, &petla, [&petla] { petla.exit(1); });
     QCOMPARE(petla.exec(), 0);
     m_okno.reset();
-}
-
-// Pictures of what the user sees, in build/tests/zrzuty.
-void TestMainWindow::zrzuty()
-{
-    const QString katalog = katalogProgramu() + QStringLiteral("/../tests/zrzuty");
-    QDir().mkpath(katalog);
-    auto zrzut = [&katalog](QWidget* w, const QString& nazwa) {
-        QApplication::processEvents();
-        QVERIFY(w->grab().save(katalog + QLatin1Char('/') + nazwa + QStringLiteral(".png")));
-    };
-    MainWindow* okno = uruchom(nullptr);
-    auto* jezyk = czekajNaOkno<DialogTranslator>(okno);
-    QVERIFY(jezyk);
-    zrzut(jezyk, QStringLiteral("start_1_jezyk"));
-    jezyk->accept();
-    okno->jezyk.katalog = katalogProgramu();
-    okno->wczytajTlumaczenia(&okno->tlumaczProgramu, okno->jezyk);
-    auto* info = czekajNaOkno<DialogInfo>(okno);
-    QVERIFY(info);
-    zrzut(info, QStringLiteral("start_2_info"));
-    info->reject();
-    auto* porty = czekajNaOkno<DialogDevices>(okno);
-    QVERIFY(porty);
-    zrzut(porty, QStringLiteral("start_3_port"));
-    porty->accept();
-
-    okno->showNormal();
-    okno->resize(1600, 1000);
-    QTest::qWait(200);
-    zrzut(okno, QStringLiteral("oknoglowne_pl"));
-    okno->ui->actionZasi_g_czujek_radiowych->trigger();
-    okno->ui->actionTest_sygnalizator_w->trigger();
-    QTest::qWait(200);
-    zrzut(okno, QStringLiteral("oknoglowne_pl_wszystkie_narzedzia"));
-
-    okno->jezyk.plik = QStringLiteral("lumeno_en.qm");
-    okno->wczytajTlumaczenia(&okno->tlumaczProgramu, okno->jezyk);
-    QTRY_COMPARE(okno->angielski, quint8(1));
-    QTest::qWait(200);
-    zrzut(okno, QStringLiteral("oknoglowne_en"));
-    okno->ui->menuOkno->popup(okno->mapToGlobal(QPoint(200, 20)));
-    QTest::qWait(200);
-    zrzut(okno->ui->menuOkno, QStringLiteral("menu_okna_en"));
-    okno->ui->menuOkno->hide();
-
-    // Expert mode with every function window.
-    m_okno.reset();
-    UstawieniaProgramu u = ustawieniaDomyslne();
-    u.konfig_expert = 1;
-    ustawFlagi(&u, {"oknoStatus", "oknoTestyLinii", "oknoZapis", "funkcjaWyslana", "funkcjaOdebrana",
-                    "funkcjaAutoWlasne", "funkcjaAutoOdpowiedz", "funkcjaReczna", "wlaczNasluch"});
-    okno = uruchom(&u);
-    QVERIFY(przejdzStart());
-    okno->showNormal();
-    okno->resize(1600, 1000);
-    QTest::qWait(300);
-    zrzut(okno, QStringLiteral("oknoglowne_ekspert"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -110,7 +110,6 @@ void TestTlumaczenia::oknaPoAngielsku()
         for (QWidget* okno : std::initializer_list<QWidget*>{&porty, &jezyk, &info}) {
             okno->show();
             QVERIFY(QTest::qWaitForWindowExposed(okno));
-            zrzut(okno, okno->objectName().toLower() + QStringLiteral("_en"));
         }
 
         QString komunikat;

@@ -58,16 +58,6 @@ inline symulator::ElementSymulowany elementSymulowany(quint8 typ, quint8 ostatni
     return e;
 }
 
-// Saves what the user would see under build/tests/zrzuty, to look at after the run.
-inline void zapiszZrzut(QWidget* okno, const QString& nazwa)
-{
-    const QString katalog = qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/../tests/zrzuty");
-    QDir().mkpath(katalog);
-    // Layouts settle in posted events.
-    QCoreApplication::processEvents();
-    okno->grab().save(katalog + QLatin1Char('/') + nazwa + QStringLiteral(".png"));
-}
-
 struct Stanowisko
 {
     Kvt modul{1};

@@ -106,7 +106,6 @@ private slots:
     void gub7001();
     void gub7001Anuluj();
     void vom7001IGuz7001();
-    void obrazki();
 };
 
 void TestDialogiTrybu::kodekKanaluWTamZPowrotem()
@@ -472,37 +471,6 @@ void TestDialogiTrybu::vom7001IGuz7001()
     QCOMPARE(g.findChildren<QComboBox*>().size(), 0);
     kliknij(&g, QDialogButtonBox::Cancel);
     QCOMPARE(g.result(), int(QDialog::Rejected));
-}
-
-void TestDialogiTrybu::obrazki()
-{
-    // Pictures to look at, in build/tests/zrzuty: the channel dialog as an
-    // output and as an input, and the three small dialogs.
-    Rekord wy = rekord("80 80 70 00 00 05 92 1e 03");
-    Rekord we = rekord("00 80 80 00 00 00 00 00 00");
-    const struct {
-        int rodzaj;
-        Rekord* r;
-        const char* plik;
-    } kanaly[] = {{DialogTrybVom8000::Wyjscie, &wy, "dialogtrybvom8000_wyjscie"},
-                  {DialogTrybVom8000::Wejscie, &we, "dialogtrybvom8000_wejscie"}};
-    for (const auto& k : kanaly) {
-        DialogTrybVom8000 d;
-        d.setAttribute(Qt::WA_DeleteOnClose, false);
-        d.ustaw(k.rodzaj, 1, k.r->data());
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
-        zrzut(&d, QLatin1String(k.plik));
-    }
-    DialogTrybVom7001 v;
-    DialogTrybGuz7001 g;
-    DialogTrybGub7001 b;
-    b.ustawTryb(0x81);
-    for (QDialog* d : {static_cast<QDialog*>(&v), static_cast<QDialog*>(&g), static_cast<QDialog*>(&b)}) {
-        d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d));
-        zrzut(d, d->objectName().toLower());
-    }
 }
 
 QTEST_MAIN(TestDialogiTrybu)

@@ -238,7 +238,6 @@ private slots:
     void kazdyTypBudujeIUsuwa();
     void zapisTrybuDoElementu();
     void zapisKanalowDoElementu();
-    void obrazki();
     void odczytBezZmianZapisujeTeSameBajty_data();
     void odczytBezZmianZapisujeTeSameBajty();
     void odczytBezZmianLosowo();
@@ -1143,45 +1142,6 @@ void TestStronaTrybu::zapisKanalowDoElementu()
     QCOMPARE(o->labelAktualnyTrybWej[0]->text(), QStringLiteral("Aktualny tryb pracy (20)"));
     QCOMPARE(o->labelAktualnyTrybWej[3]->text(), QStringLiteral("Aktualny tryb pracy (5b)"));
     QCOMPARE(o->comboBoxTrybPracyWyj[1]->currentIndex(), 4);
-}
-
-void TestStronaTrybu::obrazki()
-{
-    // Pictures of the page to look at, in build/tests/zrzuty.
-    Stanowisko s;
-    const struct {
-        int typ;
-        QByteArray tryb;
-        const char* nazwa;
-        int zakladka;
-    } przyklady[] = {
-        {70, kanaly(1, "20 80 70 00 00 06 92 5a 04"), "tryb_vom8044_wyjscia", 1},
-        {78, kanaly(0, "40 20 80"), "tryb_vom5222p_wejscia_hv", 0},
-        {20, bajtyTrybu({0xB6}), "tryb_czujka_huv", -1},
-        {81, bajtyTrybu({0xDA}), "tryb_sygnalizator_cuv", -1},
-        {64, bajtyTrybu({0x7C}), "tryb_vom7001", -1},
-        {66, bajtyTrybu({0xA5}), "tryb_gub7001", -1},
-        {16, bajtyTrybu({0x04}), "tryb_rav7001", -1},
-        {3, bajtyTrybu({0x05}), "tryb_dex7046", -1},
-        // Values without an entry, shown as they are.
-        {71, kanaly(0, "80 60 80"), "tryb_vom8202_hv_alarmowe", 0},
-        {68, kanaly(1, "80 80 20 00 00 3b fe 00 00"), "tryb_vom8004_czasy_poza_polami", 0},
-        {19, bajtyTrybu({0x04}), "tryb_dex8046_tryb_4", -1},
-    };
-    for (const auto& p : przyklady) {
-        WidgetTestyElementu* o = wybierzTyp(s, p.typ, p.tryb);
-        strony(o)->setCurrentIndex(1);
-        if (p.zakladka >= 0) {
-            o->tabWidgetTrybPracy->setCurrentIndex(p.zakladka);
-            if (o->tabWidgetWyjscia)
-                o->tabWidgetWyjscia->setCurrentIndex(1);
-        }
-        o->resize(560, 760);
-        o->show();
-        QVERIFY(QTest::qWaitForWindowExposed(o));
-        zrzut(o, QLatin1String(p.nazwa));
-        o->hide();
-    }
 }
 
 // ---------------------------------------------------------------------------

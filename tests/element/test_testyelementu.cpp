@@ -33,7 +33,6 @@ private slots:
     void wyczyscNumerZostawiaTrybInnegoOkna_data();
     void wyczyscNumerZostawiaTrybInnegoOkna();
     void przetlumaczenie();
-    void zrzutyEkranu();
 };
 
 void TestTestyElementu::formaPoUtworzeniu()
@@ -332,38 +331,6 @@ void TestTestyElementu::przetlumaczenie()
     QAbstractItemModel* typ = s.widget<QTableView>("tableViewNrKrotTyp")->model();
     QCOMPARE(typ->index(0, 0).data().toString(), QStringLiteral("  0"));
     QCOMPARE(s.tekst("labelCzas_min_3"), QStringLiteral("  0"));
-}
-
-void TestTestyElementu::zrzutyEkranu()
-{
-    Stanowisko s;
-    s.wczytajLinie();
-    s.okno->resize(481, 704);
-    s.okno->show();
-    QVERIFY(QTest::qWaitForWindowExposed(s.okno.get()));
-    s.odswiez();
-    zapiszZrzut(s.okno.get(), QStringLiteral("testyelementu_puste"));
-
-    s.tester.ustawStanElementu(2, 0x80, 0x21);
-    s.wybierz(2);
-    s.ramkaLinii(2);
-    s.odswiez();
-    zapiszZrzut(s.okno.get(), QStringLiteral("testyelementu_stan_sygnalizatora"));
-
-    s.wybierz(1);
-    s.ramkaLinii(1);
-    s.odswiez();
-    s.strony()->setCurrentIndex(2);
-    s.odswiez();
-    s.ramkaLinii(1);
-    s.odswiez();
-    zapiszZrzut(s.okno.get(), QStringLiteral("testyelementu_wejscia_wyjscia"));
-
-    s.wybierz(0);
-    s.strony()->setCurrentIndex(3);
-    s.odswiez();
-    zapiszZrzut(s.okno.get(), QStringLiteral("testyelementu_dioda_zolta"));
-    QVERIFY(s.okno->isVisible());
 }
 
 QTEST_MAIN(TestTestyElementu)

@@ -103,7 +103,6 @@ void TestAutokonfiguracjaLacze::autokonfiguracja()
 
     program->resize(1600, 1000);
     QTest::qWait(200);
-    zrzut(program, QStringLiteral("program_autokonfiguracja"));
 }
 
 void TestAutokonfiguracjaLacze::czujkiRadiowe()
@@ -134,7 +133,6 @@ void TestAutokonfiguracjaLacze::czujkiRadiowe()
     QAbstractItemModel* czujki = w<QTableView>("tableViewCzujkiRad")->model();
     QCOMPARE(czujki->index(0, 2).data().toString(), QStringLiteral("TIR-7047"));
     QCOMPARE(czujki->index(1, 2).data().toString(), QStringLiteral("JIT-7007"));
-    zrzut(m_program.okno.get(), QStringLiteral("program_czujki_radiowe"));
 
     // "Wyczyść": every slot of the concentrator zero.
     QVERIFY(m_program.czekajNaWolneLacze());

@@ -61,7 +61,6 @@ private slots:
     void odpowiedzBezOperacji();
     void przerwijIOdczytOdNowa();
     void znakUsuniecia();
-    void wyglad();
 
 private:
     std::unique_ptr<StanowiskoAutokonfiguracji> s;
@@ -417,21 +416,6 @@ void TestCzujkiRadiowe::znakUsuniecia()
     rozpocznij(Odczyt);
     klik(0, 3);
     QCOMPARE(s->modul.listaRadiowa()->element(0)->numerFabryczny(0), quint8(22));
-}
-
-void TestCzujkiRadiowe::wyglad()
-{
-    s->okno.resize(460, 640);
-    s->okno.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s->okno));
-    const QByteArray pierwszy = rozpocznij(Odczyt);
-    for (int i = 0; i < 2; ++i) {
-        for (const QByteArray& r : s->tester.odpowiedzNaDane(i == 0 ? pierwszy : s->wezFlagowane().value(0)))
-            podajModulowi(s->modul, symulator::daneRamki(r));
-        s->odswiez();
-    }
-    QTest::qWait(20);
-    zrzut(&s->okno, QStringLiteral("widgetautokonfiguracja_radio"));
 }
 
 QTEST_MAIN(TestCzujkiRadiowe)

@@ -52,7 +52,6 @@ private slots:
     void resetOk();
     void resetRestartPrzedPrzejeciem();
     void resetAnulowany();
-    void zrzut();
 
 private:
     // A busy dialog as the main window opens it; its 100 ms timer is held,
@@ -475,22 +474,6 @@ void TestDialogiZajetosci::resetAnulowany()
     QTRY_VERIFY(!reset);
     QCOMPARE(m_stan.zadanieResetu, quint8(1));
     QCOMPARE(m_stan.resetTrwa, quint8(1));
-}
-
-void TestDialogiZajetosci::zrzut()
-{
-    otworz(16);
-    zglos(16);
-    m_stan.czasOperacjiMs = 83000;
-    takt();
-    ::zrzut(m_zajety, QStringLiteral("dialogzajety"));
-    m_stan.testerZajety = 1;
-    QTest::mouseClick(przycisk(m_zajety, QDialogButtonBox::Abort), Qt::LeftButton);
-    auto* reset = m_zajety->findChild<DialogReset*>();
-    QVERIFY(reset);
-    ::zrzut(reset, QStringLiteral("dialogreset"));
-    QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
-    ::zrzut(reset, QStringLiteral("dialogreset_resetowany"));
 }
 
 QTEST_MAIN(TestDialogiZajetosci)

@@ -207,7 +207,6 @@ void TestLiniaLacze::autokonfiguracjaIElementy()
 
     okno->resize(1600, 1000);
     QTest::qWait(200);
-    zrzut(okno, QStringLiteral("program_panel_linii"));
 
     // "Kasuj" clears the alarm row at once and sends the clearing command
     // once; when the link drops it, the user clicks again.

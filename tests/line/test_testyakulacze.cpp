@@ -130,7 +130,6 @@ void TestTestyAkuLacze::testSygnalizatorow()
              ikonaStanuLinii(3).pixmap(16).toImage());
     m_program.okno->resize(1400, 900);
     QTest::qWait(100);
-    zrzut(m_program.okno.get(), QStringLiteral("program_test_sygnalizatorow"));
     blad->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
 
     // "Następny" once the watch is over: the CUV goes quiet first, then the

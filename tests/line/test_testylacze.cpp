@@ -129,7 +129,6 @@ void TestTestyLacze::testZakonczonyOk()
 
     m_program.okno->resize(1600, 1000);
     QTest::qWait(200);
-    zrzut(m_program.okno.get(), QStringLiteral("program_testy_linii"));
 }
 
 void TestTestyLacze::przerwanieIReset()

@@ -92,7 +92,6 @@ private slots:
     void tlumaczenie();
     void zrzut();
     void liczbaElementowPozaTabela();
-    void wyglad();
 
 private:
     std::unique_ptr<StanowiskoAutokonfiguracji> s;
@@ -615,26 +614,6 @@ void TestWidgetAutokonfiguracja::liczbaElementowPozaTabela()
     s->odswiez();
     QCOMPARE(w<QTableView>(okno(), "tableView")->model()->rowCount(), 250);
     QCOMPARE(w<QTextEdit>(okno(), "textEditInfo2")->toPlainText(), QStringLiteral("Liczba elementów: 255"));
-}
-
-void TestWidgetAutokonfiguracja::wyglad()
-{
-    s->okno.resize(460, 560);
-    s->okno.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s->okno));
-    // The layouts settle on the event loop after widgets were shown or hidden.
-    auto obraz = [&](const char* nazwa) {
-        QTest::qWait(20);
-        ::zrzut(&s->okno, QString::fromLatin1(nazwa));
-    };
-    obraz("widgetautokonfiguracja_start");
-    uruchom();
-    s->takt();
-    obraz("widgetautokonfiguracja_wynik");
-    wymusWidok();
-    s->modul.stanOdczytu()[0] = 2;
-    s->odswiez();
-    obraz("widgetautokonfiguracja_trwa");
 }
 
 QTEST_MAIN(TestWidgetAutokonfiguracja)

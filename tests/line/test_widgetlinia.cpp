@@ -257,7 +257,6 @@ private slots:
     void modulBezTestera();
     void stanListyInnejNizZbudowana();
 
-    void zrzut();
 
 private:
     std::unique_ptr<Stanowisko> s;
@@ -1002,27 +1001,6 @@ void TestWidgetLinia::stanListyInnejNizZbudowana()
     s->okno.odswiezZModulu(&drugie.kvt, &s->stan, false);
     QCOMPARE(s->widok("tableView")->model()->rowCount(), 250);
     QCOMPARE(s->tekst("tableView", 249, 0), QStringLiteral("250"));
-}
-
-// The panel as the user sees it, with the simulated line, one element in
-// alarm, and the listening table of expert mode.
-void TestWidgetLinia::zrzut()
-{
-    s->okno.show();
-    s->polacz();
-    s->autokonfiguracja();
-    s->rozkaz(QByteArray::fromHex("3122010100"));
-    s->odswiez(true);
-    s->stanElementu(0, 0x80);
-    s->stanElementu(2, 0x00, 0x40);
-    s->odswiez(true);
-    QVERIFY(QTest::qWaitForWindowExposed(&s->okno));
-    ::zrzut(&s->okno, QStringLiteral("panel_linii"));
-    s->stan.trybAutomatyczny = 10;
-    s->odswiez(false);
-    // The hidden listening table gives its place back on the next layout pass.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    ::zrzut(&s->okno, QStringLiteral("panel_linii_bez_odpytywania"));
 }
 
 QTEST_MAIN(TestWidgetLinia)

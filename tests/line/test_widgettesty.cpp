@@ -81,7 +81,6 @@ private slots:
     void startPrzedPierwszymOdswiezeniem();
     void tlumaczenie();
     void odswiezenieBezZmianNieRuszaPol();
-    void zrzut();
 
 private:
     template<class T>
@@ -558,19 +557,6 @@ void TestWidgetTesty::odswiezenieBezZmianNieRuszaPol()
     w<QPlainTextEdit>(testy[2].pole)->setPlainText(QStringLiteral("notatka"));
     odswiez();
     QCOMPARE(tekst(testy[2].pole), QStringLiteral("Brak testu."));
-}
-
-// What the user sees with a result on the current page.
-void TestWidgetTesty::zrzut()
-{
-    m_tester.ustawTekstyTestu({QStringLiteral("Pomiar pradu linii: 3,25 mA"), QStringLiteral("Napiecie linii: 24,3 V"),
-                               QStringLiteral("Wynik: OK")});
-    uruchomTest("pushButton_9");
-    w<QPushButton>("pushButton_8")->click();
-    odswiez();
-    m_okno->resize(400, 520);
-    QTest::qWait(50);
-    ::zrzut(m_okno.get(), QStringLiteral("widgettesty"));
 }
 
 QTEST_MAIN(TestWidgetTesty)

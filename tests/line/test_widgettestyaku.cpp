@@ -95,7 +95,6 @@ private slots:
     void zmianaModulu();
     void zamkniecieIPrzetlumaczenie();
     void dialogBledu();
-    void zrzuty();
 
 private:
     // One refresh of the main window: serves the ring-clear requests as its
@@ -791,7 +790,6 @@ void TestWidgetTestyAku::dialogBledu()
     QCOMPARE(komunikat->toPlainText().trimmed(), QStringLiteral("Sygnalizator zgłasza uszkodzenie sprzętowe !"));
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d));
-    zrzut(d, QStringLiteral("dialog_blad_sygnalizatora"));
     QTest::keyClick(d, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!d);
@@ -804,22 +802,6 @@ void TestWidgetTestyAku::dialogBledu()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!d);
     QCOMPARE(przyjete2.count(), 1);
-}
-
-void TestWidgetTestyAku::zrzuty()
-{
-    autokonfiguracja();
-    tester->linia()[4].stan2 = 0x80;
-    okno->biezacyWiersz = 4;
-    start();
-    takty(8);
-    okno->resize(355, 420);
-    QTest::qWait(50);
-    zrzut(okno.get(), QStringLiteral("test_sygnalizatorow"));
-    auto* blad = okno->findChild<DialogDodajFunkcje*>();
-    QVERIFY(blad);
-    QVERIFY(QTest::qWaitForWindowExposed(blad));
-    zrzut(blad, QStringLiteral("test_sygnalizatorow_blad"));
 }
 
 QTEST_MAIN(TestWidgetTestyAku)

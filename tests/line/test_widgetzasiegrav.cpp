@@ -236,7 +236,6 @@ private slots:
     void zapisNieudany();
     void zapisWWidokuZadeklarowanych();
     void zapisPrzyciskiem();
-    void zrzuty();
 
 private:
     std::unique_ptr<Stanowisko> s;
@@ -953,7 +952,8 @@ void TestWidgetZasiegRAV::zapisWWidokuZadeklarowanych()
     // The editor stays, formatted as the log is.
     QCOMPARE(s->zasieg()->model(), edytor);
     QVERIFY(s->zasieg()->verticalHeader()->isHidden());
-    QCOMPARE(s->zasieg()->columnWidth(0), 23);
+    // 23 px, or the title's width where the font needs more.
+    QCOMPARE(s->zasieg()->columnWidth(0), qMax(23, s->zasieg()->horizontalHeader()->sectionSizeHint(0)));
 }
 
 void TestWidgetZasiegRAV::zapisPrzyciskiem()
@@ -979,32 +979,6 @@ void TestWidgetZasiegRAV::zapisPrzyciskiem()
     QVERIFY(wybierz.widziany);
     QCOMPARE(wczytajPlik(plik).split('\n').size(), 4);
     QCOMPARE(s->okno->tekstKomorkiDziennika(0, 3), numerTir);
-}
-
-// Pictures of the window in use, under build/tests/zrzuty.
-void TestWidgetZasiegRAV::zrzuty()
-{
-    s->przygotuj();
-    s->start()->click();
-    for (int i = 0; i < 4; ++i)
-        s->takt();
-    s->start()->click();
-    zrzut(s->okno.get(), QStringLiteral("zasiegrav_dziennik"));
-    s->w<QTabWidget>("tabWidget")->setCurrentIndex(0);
-    zrzut(s->okno.get(), QStringLiteral("zasiegrav_w_zasiegu"));
-    s->widok()->setCurrentIndex(1);
-    s->reset()->click();
-    for (int i = 0; i < 5; ++i)
-        s->takt();
-    s->w<QTabWidget>("tabWidget")->setCurrentIndex(1);
-    zrzut(s->okno.get(), QStringLiteral("zasiegrav_odczyt"));
-    for (int i = 0; i < 11; ++i)
-        s->takt();
-    s->start()->click();
-    s->takt();
-    s->w<QTabWidget>("tabWidget")->setCurrentIndex(0);
-    zrzut(s->okno.get(), QStringLiteral("zasiegrav_stan"));
-    QVERIFY(!s->okno->grab().isNull());
 }
 
 QTEST_MAIN(TestWidgetZasiegRAV)

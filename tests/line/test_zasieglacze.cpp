@@ -96,7 +96,6 @@ void TestZasiegLacze::monitorowanieIZapis()
     QCOMPARE(dziennik->model()->index(0, 3).data().toString(), numerTir);
     QCOMPARE(wZasiegu->model()->rowCount(), 2);
     QCOMPARE(wZasiegu->model()->index(1, 7).data().toString(), QStringLiteral("0080 - wyjęcie czujki z gniazda"));
-    zrzut(m_zasieg, QStringLiteral("zasiegrav_w_programie"));
     // Stop holds: no query after the last report has come in.
     const int rzedy = dziennik->model()->rowCount();
     QTest::qWait(1200);

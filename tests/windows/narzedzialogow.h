@@ -20,16 +20,6 @@ inline QByteArray wczytajPlik(const QString& sciezka)
     return f.readAll();
 }
 
-// Saves what the user would see under build/tests/zrzuty, to look at after the run.
-inline void zrzutOkna(QWidget* okno, const QString& nazwa)
-{
-    const QString katalog = qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/../tests/zrzuty");
-    QDir().mkpath(katalog);
-    // Pending layout requests first, or the picture shows stale geometry.
-    QApplication::processEvents();
-    okno->grab().save(katalog + QLatin1Char('/') + nazwa + QStringLiteral(".png"));
-}
-
 // Answers the next message box the code under test opens: runs `wewnatrz`
 // while the box is up (to look at the program's state then), keeps its text
 // and closes it. Stops looking when it goes out of scope.

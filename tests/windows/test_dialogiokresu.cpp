@@ -73,7 +73,6 @@ private slots:
     void odswiezanieStatusu_data();
     void odswiezanieStatusu();
     void zamkniecieZamykaOknoCzasu();
-    void zrzuty();
 };
 
 void TestDialogiOkresu::okresFunkcji_data()
@@ -283,24 +282,6 @@ void TestDialogiOkresu::zamkniecieZamykaOknoCzasu()
     d->close();
     QTRY_VERIFY(d.isNull());
     QVERIFY(okno.isNull());
-}
-
-void TestDialogiOkresu::zrzuty()
-{
-    StanProgramu stan;
-    auto* d = new DialogCzyPowtorz;
-    d->ustawOkres(&stan.okresStatusu);
-    d->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
-    zrzut(d, QStringLiteral("dialogczypowtorz"));
-    Kvt kvt(1);
-    auto* c = new DialogCzasPowtorz;
-    c->ustawFunkcje(funkcjaRodzaju(kvt, 12));
-    c->show();
-    QVERIFY(QTest::qWaitForWindowExposed(c));
-    zrzut(c, QStringLiteral("dialogczaspowtorz"));
-    c->close();
-    d->close();
 }
 
 QTEST_MAIN(TestDialogiOkresu)

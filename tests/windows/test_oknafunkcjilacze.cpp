@@ -144,7 +144,6 @@ private slots:
     void okresFunkcjiRecznej();
     void okresOdswiezaniaStatusu();
     void plikiTekstowe();
-    void zrzut();
 
 private:
     // The next frame the tester got, status requests left out; empty when
@@ -676,13 +675,6 @@ void TestOknaFunkcjiLacze::plikiTekstowe()
     // "Usuń" frees the entry; the next rebuild drops the page.
     strona->findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
     QTRY_VERIFY(zakladki() && zakladki()->count() == 0);
-}
-
-void TestOknaFunkcjiLacze::zrzut()
-{
-    m_okno->resize(1600, 1000);
-    QTest::qWait(300);
-    ::zrzut(m_okno.get(), QStringLiteral("program_okna_funkcji"));
 }
 
 LACZE_TEST_MAIN(TestOknaFunkcjiLacze)

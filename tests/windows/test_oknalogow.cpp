@@ -115,7 +115,6 @@ private slots:
     void tlumaczenieOdtwarzaTeksty();
     void zapisLogowDoPliku();
     void nieudanyZapisBezBlokad();
-    void zrzuty();
 
 private:
     std::unique_ptr<Kvt> modul;
@@ -739,82 +738,6 @@ void TestOknaLogow::nieudanyZapisBezBlokad()
     QVERIFY(mutexWolny);
     QVERIFY(silnikWolny);
     QCOMPARE(pliki.liczba(), 0);
-}
-
-void TestOknaLogow::zrzuty()
-{
-    KolejkaLogu kolejka;
-    WidgetOdpytaj wyslane;
-    wyslane.ustawKolejke(&kolejka);
-    wyslane.odswiezZModulu(modul.get(), &stan);
-    for (int i = 0; i < 40; ++i)
-        kolejka.dodaj(modul.get(), QStringLiteral("31 23 %1 ").arg(i % 16, 2, 16, QLatin1Char('0')),
-                      QStringLiteral("02 00 13 01 12 14 01 01 45 10 01 10 %1 31 23 %2 00 b4 03 ")
-                          .arg(i, 2, 16, QLatin1Char('0'))
-                          .arg(i % 16, 2, 16, QLatin1Char('0')));
-    wyslane.odswiezZModulu(modul.get(), &stan);
-    wyslane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wyslane));
-    zrzutOkna(&wyslane, QStringLiteral("log_wyslane"));
-    wyslane.ustawRamkiWidoczne(false);
-    QTest::qWait(20);
-    zrzutOkna(&wyslane, QStringLiteral("log_wyslane_bez_ramek"));
-
-    WidgetAutoWlasne autoWlasne;
-    autoWlasne.odswiezZModulu(modul.get(), &stan, false);
-    for (int i = 0; i < 8; ++i) {
-        odbierz(modul->zapisAutoWlasnych(), QStringLiteral("33 01 03 00 0%1 ").arg(i),
-                QStringLiteral("02 00 15 01 45 10 01 01 12 14 01 00 %1 33 01 03 00 0%2 01 2c 03 ")
-                    .arg(i, 2, 16, QLatin1Char('0'))
-                    .arg(i));
-        autoWlasne.odswiezZModulu(modul.get(), &stan, true);
-    }
-    autoWlasne.findChild<QCheckBox*>("checkBoxNumer1")->setChecked(true);
-    autoWlasne.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&autoWlasne));
-    QTRY_COMPARE(dane(&autoWlasne).size(), 8);
-    zrzutOkna(&autoWlasne, QStringLiteral("log_auto_wlasne"));
-
-    WidgetOdpowiedz odebrane;
-    odebrane.odswiezZModulu(modul.get(), &stan);
-    odbierz(modul->zapisOdebranych(), QStringLiteral("31 23 01 00 "),
-            QStringLiteral("02 00 14 01 45 10 01 01 12 14 01 00 07 31 23 01 00 00 c1 03 "));
-    odebrane.odswiezZModulu(modul.get(), &stan);
-    odebrane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&odebrane));
-    zrzutOkna(&odebrane, QStringLiteral("log_odebrane"));
-
-    WidgetAutoOdpowiedz autoOdpowiedz;
-    autoOdpowiedz.odswiezZModulu(modul.get(), &stan, false);
-    odbierz(modul->zapisAutoOdpowiedzi(), QStringLiteral("Test linii zakończony"),
-            QStringLiteral("02 00 26 01 45 10 01 01 12 14 01 00 08 32 60 03 00 54 65 73 74 03 "));
-    autoOdpowiedz.odswiezZModulu(modul.get(), &stan, true);
-    autoOdpowiedz.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&autoOdpowiedz));
-    QTRY_COMPARE(dane(&autoOdpowiedz).size(), 1);
-    zrzutOkna(&autoOdpowiedz, QStringLiteral("log_auto_odpowiedz"));
-
-    WidgetKonfig konfig;
-    konfig.resize(795, 385);
-    konfig.odswiezZModulu(modul.get());
-    for (const char* t : {"Start testu linii", "Test linii: 5 elementów", "Koniec testu"}) {
-        komunikat(modul->zapisAutoOdpowiedzi(), QString::fromUtf8(t));
-        konfig.odswiezZModulu(modul.get());
-    }
-    konfig.dodajBlad(QStringLiteral("Error nr 3, ilość: 1, ileRamka: 17 "));
-    konfig.dodajBlad(QStringLiteral("Error FlagaOdebrane, ilość: 1 "));
-    konfig.wyczyscPowtarzane();
-    konfig.dodajPowtarzana(QStringLiteral("Status testera"), QStringLiteral("00:03:00"));
-    konfig.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&konfig));
-    zrzutOkna(&konfig, QStringLiteral("konfig_komunikaty"));
-    auto* zakladki = konfig.findChild<QTabWidget*>("tabWidget");
-    zakladki->setCurrentIndex(1);
-    QTest::qWait(20);
-    zrzutOkna(&konfig, QStringLiteral("konfig_powtarzane"));
-    zakladki->setCurrentIndex(2);
-    QTest::qWait(20);
-    zrzutOkna(&konfig, QStringLiteral("konfig_bledy"));
 }
 
 QTEST_MAIN(TestOknaLogow)

@@ -37,7 +37,6 @@ private slots:
     void znakSpozaStronyKodowej();
     void przebudowaNieGubiEdycji();
     void bladOdczytuPoZwolnieniuBlokady();
-    void zrzuty();
 
 private:
     QString plik(const QString& nazwa, const QByteArray& tresc);
@@ -391,24 +390,6 @@ void TestOknaPlikow::bladOdczytuPoZwolnieniuBlokady()
     komunikat.uzbroj();
     strona.wczytajPlik(s);
     QCOMPARE(komunikat.ile, 2);
-}
-
-void TestOknaPlikow::zrzuty()
-{
-    ListaPlikow pliki;
-    WidgetPlikOtworz bar;
-    bar.ustawListePlikow(&pliki);
-    bar.resize(363, 53);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    zrzut(&bar, QStringLiteral("widgetplikotworz"));
-    WidgetPlikZapis strona;
-    strona.wczytajPlik(plik(QStringLiteral("funkcja wysłana.txt"),
-                            "    1     31 20 00 00 00 01 01 01 01 00 00 00 01\n    2     30 21\n"));
-    strona.resize(360, 300);
-    strona.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&strona));
-    zrzut(&strona, QStringLiteral("widgetplikzapis"));
 }
 
 QTEST_MAIN(TestOknaPlikow)

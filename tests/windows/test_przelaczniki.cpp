@@ -100,7 +100,6 @@ private slots:
     void trybpWyslij_data();
     void trybpWyslij();
     void trybpPokazBezDanych();
-    void zrzuty();
 };
 
 void TestPrzelaczniki::nasluchPierwszaAktualizacja()
@@ -385,27 +384,6 @@ void TestPrzelaczniki::trybpPokazBezDanych()
         okno.show();
         QCOMPARE(zaznaczone(&okno), 0);
     }
-}
-
-void TestPrzelaczniki::zrzuty()
-{
-    Kvt kvt(1);
-    StanProgramu stan;
-    WidgetWlaczNasluch nasluch;
-    nasluch.odswiezZModulu(&kvt, &stan);
-    nasluch.resize(364, 400);
-    ustawPola(&nasluch, 0b101);
-    pole(&nasluch, "checkBox")->click();
-    nasluch.odswiezZModulu(&kvt, &stan);
-    nasluch.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&nasluch));
-    zrzut(&nasluch, QStringLiteral("widgetwlacznasluch"));
-    WidgetUstawTrybp trybp;
-    trybp.odswiezZModulu(&kvt);
-    trybp.resize(349, 400);
-    trybp.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&trybp));
-    zrzut(&trybp, QStringLiteral("widgetustawtrybp"));
 }
 
 QTEST_MAIN(TestPrzelaczniki)

@@ -105,7 +105,6 @@ void TestTlumaczeniaOkien::oknaPoAngielsku()
         for (QWidget* okno : std::initializer_list<QWidget*>{&status, &nasluch, &czy, &czas}) {
             okno->show();
             QVERIFY(QTest::qWaitForWindowExposed(okno));
-            zrzut(okno, okno->objectName().toLower() + QStringLiteral("_en"));
         }
     }
     QCoreApplication::removeTranslator(&en);

@@ -100,7 +100,6 @@ private slots:
     void zamkniecie();
     void modulLiniowy();
     void kontener();
-    void zrzut();
 };
 
 void TestWidgetFunkcja::pierwszaAktualizacja()
@@ -328,17 +327,6 @@ void TestWidgetFunkcja::kontener()
     QCOMPARE(okno.parentWidget(), &obcy);
     uklad->removeWidget(&okno);
     okno.setParent(nullptr);
-}
-
-void TestWidgetFunkcja::zrzut()
-{
-    Stanowisko s;
-    s.wpiszIWyslij(0, QStringLiteral("30 21"));
-    s.wpiszIWyslij(1, QStringLiteral("31 2x"));
-    s.w<QCheckBox>(QStringLiteral("checkBox"))->click();
-    s.okno.odswiezZModulu(&s.kvt, &s.stan);
-    QVERIFY(QTest::qWaitForWindowExposed(&s.okno));
-    ::zrzut(&s.okno, QStringLiteral("widgetfunkcja"));
 }
 
 QTEST_MAIN(TestWidgetFunkcja)

@@ -122,7 +122,6 @@ private slots:
     void ciszaNaLaczu_data();
     void ciszaNaLaczu();
     void modulLiniowy();
-    void zrzuty();
 };
 
 void TestWidgetStatus::pierwszaAktualizacja()
@@ -310,20 +309,6 @@ void TestWidgetStatus::modulLiniowy()
     QCOMPARE(hex(bajtyDanych(f->daneRamki())), QStringLiteral("42 00 00 00 01 01 01 01 00 03 00 01"));
     okno.odswiezZModulu(&qnt, &stan);
     QVERIFY(okno.findChild<QRadioButton*>(QStringLiteral("radioButtonR_16"))->isChecked());
-}
-
-void TestWidgetStatus::zrzuty()
-{
-    Stanowisko s;
-    s.okno.resize(404, 746);
-    QVERIFY(QTest::qWaitForWindowExposed(&s.okno));
-    zrzut(&s.okno, QStringLiteral("widgetstatus"));
-    s.okno.findChild<QToolBox*>(QStringLiteral("toolBox"))->setCurrentIndex(6);
-    QTest::qWait(50); // the toolbox lays the page out from the event loop
-    zrzut(&s.okno, QStringLiteral("widgetstatus_obciazenie"));
-    s.stan.taktyBezRamki = 101;
-    s.okno.odswiezZModulu(&s.kvt, &s.stan);
-    zrzut(&s.okno, QStringLiteral("widgetstatus_cisza"));
 }
 
 QTEST_MAIN(TestWidgetStatus)

@@ -1,0 +1,730 @@
+// What a user reads on a real X display: every text of every window and
+// dialog shown whole, and no Polish text left in English mode where the
+// translation has one. Runs on an Xvfb screen of 1920x1080 with the real xcb
+// platform, whose fonts and metrics are what the user gets (offscreen measures
+// differently and shows nothing of what is cut).
+//
+// One walk over the widget tree serves every window: tab, tool-box and stacked
+// pages are opened in turn, so texts on pages that are not in front are read
+// too. With LUMENO_ZRZUTY set, every window checked is also saved there as a
+// picture (tools/zrzuty.sh), for a look by eye.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionToolBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
+#include <QToolBox>
+#include <QToolButton>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "app/dialogdevices.h"
+#include "app/dialoginfo.h"
+#include "app/dialogtranslator.h"
+#include "app/mainwindow.h"
+#include "app/stanprogramu.h"
+#include "element/dialogtestwyjsc.h"
+#include "element/dialogtrybgub7001.h"
+#include "element/dialogtrybguz7001.h"
+#include "element/dialogtrybpracy.h"
+#include "element/dialogtrybvom7001.h"
+#include "element/dialogtrybvom8000.h"
+#include "help/dialoggenialnapomoc.h"
+#include "line/dialogdodajfunkcje.h"
+#include "line/dialogreset.h"
+#include "line/dialogzajety.h"
+#include "link/kvt.h"
+#include "pomocnicyokna.h"
+#include "update/dialogweryfikacja.h"
+#include "windows/dialogczaspowtorz.h"
+#include "windows/dialogczypowtorz.h"
+
+namespace {
+
+// Protected members of Qt's widgets that say what a text needs, reached
+// through pointers to members (a cast of the widget itself would not be one).
+struct PrzyciskJawny : QPushButton {
+    using QPushButton::initStyleOption;
+};
+struct PoleJawne : QCheckBox {
+    using QCheckBox::initStyleOption;
+};
+struct RadioJawne : QRadioButton {
+    using QRadioButton::initStyleOption;
+};
+struct GrupaJawna : QGroupBox {
+    using QGroupBox::initStyleOption;
+};
+struct ListaJawna : QComboBox {
+    using QComboBox::initStyleOption;
+};
+struct ZakladkiJawne : QTabBar {
+    using QTabBar::tabSizeHint;
+};
+struct NaglowekJawny : QHeaderView {
+    using QHeaderView::sectionSizeFromContents;
+};
+
+// The Polish texts that have an English translation different from
+// themselves, from the translation source: shown in English mode, each is
+// a text the user was meant to read in English. Texts that are also some
+// other text's translation ("Status") are left out.
+QSet<QString> polskieZTlumaczeniem(QString* blad)
+{
+    QFile ts(qEnvironmentVariable("LUMENO_SOURCE_DIR") + QStringLiteral("/translations/lumeno_en.ts"));
+    if (!ts.open(QIODevice::ReadOnly)) {
+        *blad = ts.errorString();
+        return {};
+    }
+    QSet<QString> polskie;
+    QSet<QString> angielskie;
+    QString zrodlo;
+    QXmlStreamReader r(&ts);
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (r.name() == QLatin1String("source")) {
+            zrodlo = r.readElementText().trimmed();
+        } else if (r.name() == QLatin1String("translation")) {
+            const auto rodzaj = r.attributes().value(QStringLiteral("type"));
+            const QString angielski = r.readElementText().trimmed();
+            if (rodzaj == QLatin1String("vanished") || rodzaj == QLatin1String("obsolete") || angielski.isEmpty())
+                continue;
+            angielskie.insert(angielski);
+            if (angielski != zrodlo && !zrodlo.isEmpty())
+                polskie.insert(zrodlo);
+        }
+    }
+    if (r.hasError())
+        *blad = r.errorString();
+    return polskie - angielskie;
+}
+
+QString bezZnacznikow(const QString& tekst)
+{
+    return Qt::mightBeRichText(tekst) ? QTextDocumentFragment::fromHtml(tekst).toPlainText() : tekst;
+}
+
+// Width of the widest line of a text as drawn (mnemonic '&' not drawn).
+int szerokoscTekstu(const QFontMetrics& fm, const QString& tekst)
+{
+    return fm.size(Qt::TextShowMnemonic, tekst).width();
+}
+
+class Sprawdzanie
+{
+public:
+    Sprawdzanie(bool angielski, bool miejsce, const QSet<QString>* polskie)
+        : m_angielski(angielski)
+        , m_miejsce(miejsce)
+        , m_polskie(polskie)
+    {
+    }
+
+    void okno(QWidget* okno)
+    {
+        m_okno = okno;
+        ustal();
+        odwiedz(okno);
+        if (auto* pasek = okno->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (QAction* menu : pasek->actions()) {
+                tekst(pasek, menu->text(), QStringLiteral("menu"));
+                if (menu->menu()) {
+                    for (QAction* a : menu->menu()->actions())
+                        tekst(pasek, a->text(), QStringLiteral("menu entry"));
+                }
+            }
+        }
+    }
+
+    QStringList bledy() const { return m_bledy; }
+
+private:
+    // The windows place some of their children by hand when they paint: the
+    // geometry is the user's only after a paint.
+    void ustal()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            // A page just brought to the front lays itself out when the
+            // event loop gets to it; the user sees it laid out.
+            for (QLayout* l : m_okno->findChildren<QLayout*>())
+                l->activate();
+            m_okno->repaint();
+        }
+        QApplication::processEvents();
+    }
+
+    QString opis(QWidget* w) const
+    {
+        QStringList droga;
+        for (QWidget* p = w; p && p != m_okno->parentWidget(); p = p->parentWidget()) {
+            if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
+                droga.prepend(p->objectName());
+            if (p->isWindow())
+                break;
+        }
+        return QStringLiteral("%1 (%2)").arg(droga.join(QLatin1Char('/')), QLatin1String(w->metaObject()->className()));
+    }
+
+    void blad(QWidget* w, const QString& co)
+    {
+        const QString linia = opis(w) + QStringLiteral(": ") + co;
+        if (!m_bledy.contains(linia))
+            m_bledy << linia;
+    }
+
+    // In English mode, a text the user reads in Polish although it has a translation.
+    void tekst(QWidget* w, const QString& t, const QString& gdzie)
+    {
+        if (!m_angielski)
+            return;
+        QString czysty = bezZnacznikow(t).trimmed();
+        czysty.remove(QLatin1Char('&'));
+        if (m_polskie->contains(czysty) || m_polskie->contains(bezZnacznikow(t).trimmed()))
+            blad(w, QStringLiteral("%1 \"%2\" left in Polish").arg(gdzie, t));
+    }
+
+    // The part of the widget not hidden by the edges of the widgets it sits
+    // in, up to its window; a scroll area's contents count whole, as the user
+    // scrolls to them.
+    QRect widocznaCzesc(QWidget* w) const
+    {
+        QRect r = w->rect();
+        QWidget* dziecko = w;
+        for (QWidget* p = w->parentWidget(); p && !dziecko->isWindow(); dziecko = p, p = p->parentWidget()) {
+            r.translate(dziecko->pos());
+            if (qobject_cast<QAbstractScrollArea*>(p->parentWidget()) && p->objectName() == QLatin1String("qt_scrollarea_viewport"))
+                return w->rect();
+            r &= p->rect();
+        }
+        return r;
+    }
+
+    // The text needs `szer` x `wys` pixels of the widget `obszar`, a rectangle of w.
+    void miejsce(QWidget* w, const QString& t, const QRect& obszar, int szer, int wys)
+    {
+        if (!m_miejsce)
+            return;
+        // Qt centres a line in a box a pixel or two lower than the font's
+        // full line height (which includes its leading) without cutting any
+        // of its strokes; less than that loses the tops and tails of letters.
+        wys -= 2;
+        if (obszar.width() < szer || obszar.height() < wys) {
+            blad(w, QStringLiteral("\"%1\" cut: needs %2x%3, has %4x%5")
+                        .arg(t)
+                        .arg(szer)
+                        .arg(wys)
+                        .arg(obszar.width())
+                        .arg(obszar.height()));
+            return;
+        }
+        const QRect widac = widocznaCzesc(w);
+        if (widac.width() < qMin(szer, w->width()) || widac.height() < qMin(wys, w->height()))
+            blad(w, QStringLiteral("\"%1\" cut by the edge of its window: %2x%3 of %4x%5 in sight")
+                        .arg(t)
+                        .arg(widac.width())
+                        .arg(widac.height())
+                        .arg(w->width())
+                        .arg(w->height()));
+    }
+
+    void przycisk(QAbstractButton* b)
+    {
+        const QString t = b->text();
+        if (t.isEmpty())
+            return;
+        tekst(b, t, QStringLiteral("button"));
+        const QFontMetrics fm = b->fontMetrics();
+        const int ikona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        const int wys = fm.height();
+        QStyle* s = b->style();
+        if (auto* p = qobject_cast<QPushButton*>(b)) {
+            QStyleOptionButton opt;
+            (p->*(&PrzyciskJawny::initStyleOption))(&opt);
+            const QRect r = s->subElementRect(QStyle::SE_PushButtonContents, &opt, p);
+            miejsce(b, t, r, szerokoscTekstu(fm, t) + ikona, wys);
+        } else if (auto* c = qobject_cast<QCheckBox*>(b)) {
+            QStyleOptionButton opt;
+            (c->*(&PoleJawne::initStyleOption))(&opt);
+            const QRect r = s->subElementRect(QStyle::SE_CheckBoxContents, &opt, c);
+            miejsce(b, t, r, szerokoscTekstu(fm, t) + ikona, wys);
+        } else if (auto* r = qobject_cast<QRadioButton*>(b)) {
+            QStyleOptionButton opt;
+            (r->*(&RadioJawne::initStyleOption))(&opt);
+            const QRect o = s->subElementRect(QStyle::SE_RadioButtonContents, &opt, r);
+            miejsce(b, t, o, szerokoscTekstu(fm, t) + ikona, wys);
+        } else if (qobject_cast<QToolButton*>(b)) {
+            const QSize h = b->sizeHint();
+            miejsce(b, t, b->rect(), h.width(), wys);
+        } else {
+            // A tool box's page button: the style draws the text in the
+            // tab's contents less 4 px before and 8 after it.
+            QStyleOptionToolBox opt;
+            opt.initFrom(b);
+            opt.text = t;
+            opt.icon = b->icon();
+            const QRect r = s->subElementRect(QStyle::SE_ToolBoxTabContents, &opt, b).adjusted(4, 0, -8, 0);
+            miejsce(b, t, r, szerokoscTekstu(fm, t) + ikona, wys);
+        }
+    }
+
+    void etykieta(QLabel* l)
+    {
+        if (l->text().isEmpty() || !l->pixmap(Qt::ReturnByValue).isNull())
+            return;
+        const QString t = bezZnacznikow(l->text());
+        tekst(l, l->text(), QStringLiteral("label"));
+        if (t.trimmed().isEmpty())
+            return;
+        const QFontMetrics fm = l->fontMetrics();
+        const int m = l->margin();
+        const QRect r = l->contentsRect().adjusted(m, m, -m, -m);
+        if (l->wordWrap()) {
+            const QRect potrzeba = fm.boundingRect(QRect(0, 0, r.width(), 100000), Qt::TextWordWrap, t);
+            miejsce(l, t, r, 0, potrzeba.height() - fm.leading());
+            return;
+        }
+        const QStringList linie = t.split(QLatin1Char('\n'));
+        int szer = 0;
+        for (const QString& linia : linie)
+            szer = qMax(szer, szerokoscTekstu(fm, linia));
+        const int wys = (linie.size() - 1) * fm.lineSpacing() + fm.height();
+        miejsce(l, t, r, szer, wys);
+    }
+
+    void grupa(QGroupBox* g)
+    {
+        if (g->title().isEmpty())
+            return;
+        tekst(g, g->title(), QStringLiteral("group title"));
+        QStyleOptionGroupBox opt;
+        (g->*(&GrupaJawna::initStyleOption))(&opt);
+        const QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        const QFontMetrics fm = g->fontMetrics();
+        miejsce(g, g->title(), r.intersected(g->rect()), szerokoscTekstu(fm, g->title()), fm.height());
+    }
+
+    void lista(QComboBox* c)
+    {
+        for (int i = 0; i < c->count(); ++i)
+            tekst(c, c->itemText(i), QStringLiteral("combo item"));
+        if (c->currentText().isEmpty() || c->isEditable())
+            return;
+        QStyleOptionComboBox opt;
+        (c->*(&ListaJawna::initStyleOption))(&opt);
+        const QRect r = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        const QFontMetrics fm = c->fontMetrics();
+        const int ikona = c->itemIcon(c->currentIndex()).isNull() ? 0 : c->iconSize().width() + 4;
+        miejsce(c, c->currentText(), r, szerokoscTekstu(fm, c->currentText()) + ikona, fm.height());
+    }
+
+    void zakladki(QTabBar* b)
+    {
+        for (int i = 0; i < b->count(); ++i) {
+            if (!b->isTabVisible(i))
+                continue;
+            const QString t = b->tabText(i);
+            tekst(b, t, QStringLiteral("tab"));
+            if (t.isEmpty())
+                continue;
+            const QSize potrzeba = (b->*(&ZakladkiJawne::tabSizeHint))(i);
+            const QRect r = b->tabRect(i);
+            const bool pionowo = b->shape() == QTabBar::RoundedWest || b->shape() == QTabBar::RoundedEast
+                || b->shape() == QTabBar::TriangularWest || b->shape() == QTabBar::TriangularEast;
+            if (m_miejsce && ((pionowo ? r.height() < potrzeba.height() : r.width() < potrzeba.width()) || !b->rect().contains(r)))
+                blad(b, QStringLiteral("tab \"%1\" cut: needs %2, has %3 at %4 in a bar of %5")
+                            .arg(t)
+                            .arg(pionowo ? potrzeba.height() : potrzeba.width())
+                            .arg(pionowo ? r.height() : r.width())
+                            .arg(pionowo ? r.y() : r.x())
+                            .arg(pionowo ? b->height() : b->width()));
+        }
+    }
+
+    void naglowek(QHeaderView* h)
+    {
+        QAbstractItemModel* m = h->model();
+        if (!m || h->isHidden())
+            return;
+        const int n = h->orientation() == Qt::Horizontal ? m->columnCount() : m->rowCount();
+        for (int i = 0; i < n; ++i) {
+            const QString t = m->headerData(i, h->orientation()).toString();
+            if (t.trimmed().isEmpty() || h->isSectionHidden(i) || h->sectionSize(i) == 0)
+                continue;
+            tekst(h, t, QStringLiteral("header"));
+            const QSize potrzeba = (h->*(&NaglowekJawny::sectionSizeFromContents))(i);
+            const int ma = h->sectionSize(i);
+            const int trzeba = h->orientation() == Qt::Horizontal ? potrzeba.width() : potrzeba.height();
+            if (ma < trzeba && m_miejsce)
+                blad(h, QStringLiteral("header \"%1\" cut: needs %2, has %3").arg(t).arg(trzeba).arg(ma));
+        }
+    }
+
+    // The cells in sight: a text the view elides is cut for the user.
+    void komorki(QAbstractItemView* v)
+    {
+        QAbstractItemModel* m = v->model();
+        if (!m)
+            return;
+        const int wiersze = qMin(m->rowCount(v->rootIndex()), 200);
+        const int kolumny = m->columnCount(v->rootIndex());
+        for (int w = 0; w < wiersze; ++w) {
+            for (int k = 0; k < kolumny; ++k) {
+                const QModelIndex i = m->index(w, k, v->rootIndex());
+                const QString t = i.data(Qt::DisplayRole).toString();
+                if (t.trimmed().isEmpty())
+                    continue;
+                const QRect r = v->visualRect(i);
+                if (!r.isValid() || !v->viewport()->rect().intersects(r))
+                    continue;
+                tekst(v, t, QStringLiteral("cell"));
+                QStyleOptionViewItem opt;
+                opt.initFrom(v);
+                opt.font = v->font();
+                opt.rect = r;
+                const QVariant f = i.data(Qt::FontRole);
+                if (f.isValid())
+                    opt.font = f.value<QFont>();
+                opt.fontMetrics = QFontMetrics(opt.font);
+                const int trzeba = v->itemDelegate(i)->sizeHint(opt, i).width();
+                // Elided by the view: the delegate draws the text in the
+                // cell's width less its margins, as the size hint adds them.
+                if (m_miejsce && r.width() < trzeba && opt.fontMetrics.horizontalAdvance(t) > r.width() - 6)
+                    blad(v, QStringLiteral("cell %1,%2 \"%3\" cut: needs %4, has %5")
+                                .arg(w)
+                                .arg(k)
+                                .arg(t)
+                                .arg(trzeba)
+                                .arg(r.width()));
+            }
+        }
+    }
+
+    void sprawdz(QWidget* w)
+    {
+        // A window's contents wider than the window: the user scrolls
+        // sideways to read what the window was laid out to show at once.
+        if (auto* p = qobject_cast<QScrollArea*>(w); p && m_miejsce && p->horizontalScrollBar()->isVisible())
+            blad(w, QStringLiteral("contents %1 px wide in %2 px: a scroll bar to read them")
+                        .arg(p->widget() ? p->widget()->width() : 0)
+                        .arg(p->viewport()->width()));
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            przycisk(b);
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            etykieta(l);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            grupa(g);
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            lista(c);
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            zakladki(t);
+        else if (auto* h = qobject_cast<QHeaderView*>(w))
+            naglowek(h);
+        if (qobject_cast<QGroupBox*>(w) && qobject_cast<QAbstractButton*>(w) == nullptr)
+            return;
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(w))
+            komorki(v);
+    }
+
+    void dzieci(QWidget* w)
+    {
+        for (QObject* o : w->children()) {
+            auto* d = qobject_cast<QWidget*>(o);
+            if (d && !d->isWindow())
+                odwiedz(d);
+        }
+    }
+
+    void odwiedz(QWidget* w)
+    {
+        if (!w->isVisible())
+            return;
+        if (w->isWindow() && w != m_okno)
+            return;
+        if (w != m_okno && !w->windowTitle().isEmpty() && w->isWindow())
+            tekst(w, w->windowTitle(), QStringLiteral("title"));
+        if (w == m_okno)
+            tekst(w, w->windowTitle(), QStringLiteral("title"));
+        sprawdz(w);
+        if (auto* t = qobject_cast<QTabWidget*>(w)) {
+            strony(w, t->count(), t->currentIndex(), [t](int i) { t->setCurrentIndex(i); });
+        } else if (auto* t = qobject_cast<QToolBox*>(w)) {
+            strony(w, t->count(), t->currentIndex(), [t](int i) { t->setCurrentIndex(i); });
+        } else if (auto* s = qobject_cast<QStackedWidget*>(w);
+                   s && !qobject_cast<QTabWidget*>(w->parentWidget())) {
+            strony(w, s->count(), s->currentIndex(), [s](int i) { s->setCurrentIndex(i); });
+        } else {
+            dzieci(w);
+        }
+    }
+
+    // Each page in front in turn, then the page the user had.
+    void strony(QWidget* w, int ile, int biezaca, const std::function<void(int)>& pokaz)
+    {
+        for (int i = 0; i < ile; ++i) {
+            pokaz(i);
+            ustal();
+            dzieci(w);
+        }
+        pokaz(biezaca);
+        ustal();
+    }
+
+    bool m_angielski;
+    bool m_miejsce;
+    const QSet<QString>* m_polskie;
+    QWidget* m_okno = nullptr;
+    QStringList m_bledy;
+};
+
+void zapiszObraz(QWidget* okno, const QString& nazwa)
+{
+    const QString katalog = qEnvironmentVariable("LUMENO_ZRZUTY");
+    if (katalog.isEmpty())
+        return;
+    QDir().mkpath(katalog);
+    okno->grab().save(katalog + QLatin1Char('/') + nazwa + QStringLiteral(".png"));
+}
+
+using Tworzenie = std::function<QDialog*(StanProgramu*, ModulCentrali*, bool)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tworzenie)
+
+class TestTeksty : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void oknoGlowne_data();
+    void oknoGlowne();
+    void dialogi_data();
+    void dialogi();
+
+private:
+    void sprawdzOkno(QWidget* okno, bool angielski, bool miejsce, const QString& nazwa);
+
+    QSet<QString> m_polskie;
+};
+
+void TestTeksty::initTestCase()
+{
+    QString blad;
+    m_polskie = polskieZTlumaczeniem(&blad);
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    QVERIFY(m_polskie.contains(QStringLiteral("Numer fabryczny:")));
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // The language dialog names the folder of the running program, as the
+    // program keeps its translations beside itself; the build has them
+    // beside the program, not beside the tests.
+    const QString tutaj = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    if (!QFileInfo::exists(tutaj))
+        QVERIFY(QFile::link(katalogProgramu() + QStringLiteral("/translations"), tutaj));
+}
+
+void TestTeksty::cleanup()
+{
+    sprzatnijOkna();
+}
+
+void TestTeksty::sprawdzOkno(QWidget* okno, bool angielski, bool miejsce, const QString& nazwa)
+{
+    zapiszObraz(okno, nazwa);
+    Sprawdzanie s(angielski, miejsce, &m_polskie);
+    s.okno(okno);
+    const QStringList bledy = s.bledy();
+    for (const QString& b : bledy)
+        qWarning().noquote() << b;
+    QVERIFY2(bledy.isEmpty(), qPrintable(QStringLiteral("%1 texts not shown as they should be").arg(bledy.size())));
+}
+
+void TestTeksty::oknoGlowne_data()
+{
+    QTest::addColumn<QStringList>("flagi");
+    QTest::addColumn<bool>("ekspert");
+    QTest::addColumn<bool>("angielski");
+    const QStringList domyslne{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoFunkcjaSerwisowa"};
+    const QStringList funkcje = domyslne
+        + QStringList{"funkcjaWyslana", "funkcjaOdebrana", "funkcjaAutoWlasne", "funkcjaAutoOdpowiedz", "funkcjaReczna",
+                      "wlaczNasluch", "oknoZapis"};
+    for (bool en : {false, true}) {
+        const char* j = en ? " en" : " pl";
+        QTest::newRow(qPrintable(QStringLiteral("domyslny") + j)) << domyslne << false << en;
+        // The radio-range window in place of the element tests: all five
+        // tool windows side by side need more than 1920 px.
+        QTest::newRow(qPrintable(QStringLiteral("z testem zasiegu") + j))
+            << QStringList{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoZasiegRAV"} << false << en;
+        QTest::newRow(qPrintable(QStringLiteral("z testem sygnalizatorow") + j))
+            << domyslne + QStringList{"oknoTestySygnalizatorow"} << false << en;
+        // Expert mode adds seven windows to one row, far wider than the
+        // screen: its texts are checked for their language only.
+        QTest::newRow(qPrintable(QStringLiteral("ekspert") + j)) << funkcje << true << en;
+    }
+}
+
+// The program as a user starts it with the windows of the row, maximised on
+// the screen; English is chosen in the language dialog, as a user does, so
+// the texts come from the windows' language change, not from their forms.
+void TestTeksty::oknoGlowne()
+{
+    QFETCH(QStringList, flagi);
+    QFETCH(bool, ekspert);
+    QFETCH(bool, angielski);
+    KatalogRoboczy katalog;
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_expert = ekspert ? 1 : 0;
+    ustawFlagi(&u, flagi);
+    QVERIFY(zapiszKonfiguracjeTestu(u));
+    auto okno = std::make_unique<MainWindow>();
+    okno->show();
+    przejdzDialogiStartu(okno.get());
+    // Xvfb runs no window manager to honour the maximised state.
+    okno->setGeometry(okno->screen()->availableGeometry());
+    QTRY_COMPARE(okno->size(), okno->screen()->availableGeometry().size());
+
+    if (angielski) {
+        auto* wybor = okno->findChild<QAction*>(QStringLiteral("actionWyb_r_jezyka"));
+        QVERIFY(wybor);
+        wybor->trigger();
+        auto* jezyk = czekajNaOkno<DialogTranslator>(okno.get());
+        QVERIFY(jezyk);
+        jezyk->findChild<QRadioButton*>(QStringLiteral("radioButton_2"))->click();
+        jezyk->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY(okno->findChild<QAction*>(QStringLiteral("actionWyb_r_jezyka"))->text()
+                    != QStringLiteral("Wybór języka"));
+    }
+    // A few refreshes, so that the windows show what they show at rest.
+    QTest::qWait(500);
+    sprawdzOkno(okno.get(), angielski, !ekspert, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    okno.reset();
+}
+
+void TestTeksty::dialogi_data()
+{
+    QTest::addColumn<Tworzenie>("tworz");
+    QTest::addColumn<bool>("angielski");
+    const struct {
+        const char* nazwa;
+        Tworzenie tworz;
+    } dialogi[] = {
+        {"DialogCzasPowtorz",
+         [](StanProgramu*, ModulCentrali* m, bool) {
+             auto* d = new DialogCzasPowtorz;
+             d->ustawFunkcje(m->funkcja(0));
+             return d;
+         }},
+        {"DialogCzyPowtorz",
+         [](StanProgramu* s, ModulCentrali*, bool) {
+             auto* d = new DialogCzyPowtorz;
+             d->ustawOkres(&s->okresStatusu);
+             return d;
+         }},
+        {"DialogDevices", [](StanProgramu*, ModulCentrali*, bool) { return new DialogDevices; }},
+        {"DialogDodajFunkcje",
+         [](StanProgramu*, ModulCentrali*, bool) {
+             auto* d = new DialogDodajFunkcje;
+             d->ustawTekst(QStringLiteral("Element: CUV-8001   Nr.fabryczny:  51 00 b3 00 00 07  (t: 3s)"));
+             return d;
+         }},
+        {"DialogInfo", [](StanProgramu*, ModulCentrali*, bool) { return new DialogInfo; }},
+        {"DialogReset",
+         [](StanProgramu* s, ModulCentrali* m, bool) {
+             auto* d = new DialogReset;
+             d->ustawStanIModul(s, m);
+             return d;
+         }},
+        {"DialogTestWyjsc", [](StanProgramu*, ModulCentrali*, bool) { return new DialogTestWyjsc; }},
+        {"DialogTranslator", [](StanProgramu*, ModulCentrali*, bool) { return new DialogTranslator; }},
+        {"DialogTrybGub7001",
+         [](StanProgramu*, ModulCentrali*, bool) {
+             auto* d = new DialogTrybGub7001;
+             d->ustawTryb(0x81);
+             return d;
+         }},
+        {"DialogTrybGuz7001", [](StanProgramu*, ModulCentrali*, bool) { return new DialogTrybGuz7001; }},
+        {"DialogTrybPracy", [](StanProgramu*, ModulCentrali*, bool) { return new DialogTrybPracy; }},
+        {"DialogTrybVom7001", [](StanProgramu*, ModulCentrali*, bool) { return new DialogTrybVom7001; }},
+        {"DialogTrybVom8000 wyjscie",
+         [](StanProgramu*, ModulCentrali*, bool) {
+             static quint8 bufor[72] = {0x80, 0x80, 0x70, 0x00, 0x00, 0x05, 0x92, 0x1e, 0x03};
+             auto* d = new DialogTrybVom8000;
+             d->ustaw(DialogTrybVom8000::Wyjscie, 1, bufor);
+             return d;
+         }},
+        {"DialogTrybVom8000 wejscie",
+         [](StanProgramu*, ModulCentrali*, bool) {
+             static quint8 bufor[72] = {0x00, 0x80, 0x80};
+             auto* d = new DialogTrybVom8000;
+             d->ustaw(DialogTrybVom8000::Wejscie, 1, bufor);
+             return d;
+         }},
+        {"DialogZajety",
+         [](StanProgramu* s, ModulCentrali* m, bool) {
+             auto* d = new DialogZajety;
+             d->ustawStanIModul(s, m);
+             return d;
+         }},
+        {"DialogGenialnaPomoc",
+         [](StanProgramu*, ModulCentrali*, bool en) {
+             return new DialogGenialnaPomoc(nullptr, en ? QStringLiteral("gb") : QStringLiteral("pl"), katalogProgramu());
+         }},
+        {"DialogWeryfikacja", [](StanProgramu*, ModulCentrali*, bool) { return new DialogWeryfikacja; }},
+    };
+    for (bool en : {false, true}) {
+        for (const auto& d : dialogi)
+            QTest::newRow(qPrintable(QLatin1String(d.nazwa) + (en ? QStringLiteral(" en") : QStringLiteral(" pl"))))
+                << d.tworz << en;
+    }
+}
+
+// Each dialog at its own size, built with the language in force as the
+// program builds it when it opens it.
+void TestTeksty::dialogi()
+{
+    QFETCH(Tworzenie, tworz);
+    QFETCH(bool, angielski);
+    QTranslator tlumacz;
+    if (angielski) {
+        QVERIFY(tlumacz.load(QStringLiteral("lumeno_en.qm"), katalogProgramu() + QStringLiteral("/translations")));
+        QCoreApplication::installTranslator(&tlumacz);
+    }
+    StanProgramu stan;
+    Kvt modul(1);
+    QPointer<QDialog> d = tworz(&stan, &modul, angielski);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    sprawdzOkno(d, angielski, true, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    delete d.data();
+    QCoreApplication::removeTranslator(&tlumacz);
+}
+
+QTEST_MAIN(TestTeksty)
+#include "test_teksty.moc"
