@@ -173,6 +173,7 @@ void MainWindow::inicjuj()
     portUszkodzony = false;
     connect(port, &QSerialPort::errorOccurred, this, &MainWindow::onBladPortu);
 
+    silnikDziala = false;
     watek = new RealTime(this);
     watek->uruchom(QThread::TimeCriticalPriority);
 
@@ -413,6 +414,7 @@ void MainWindow::on_devices_accepted()
         connect(port, &QSerialPort::readyRead, this, &MainWindow::onReadyRead, Qt::UniqueConnection);
         zapiszKonfiguracje(1);
     }
+    silnikDziala = true;
     timerNadawania.start();
     timerOdbioru.start();
 }

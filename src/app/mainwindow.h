@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <atomic>
+
 class BuforRamek;
 class DaneRamki;
 class ListaPlikow;
@@ -55,7 +57,7 @@ class MainWindow;
 // the settings records. It runs the link engine:
 //
 //   worker, every ~10 ms   wyslijOczekujace: flagged commands become frames
-//                          in the transmit ring
+//                          in the transmit ring (once the engine runs)
 //   worker, every 50 ms    taktPowtorzen: repetition slots that are due get
 //                          flagged
 //   50 ms timer            onTimerTick: one frame out of the ring, written
@@ -89,6 +91,14 @@ public:
     // Worker callbacks (worker thread; each takes the engine lock).
     void wyslijOczekujace();
     void taktPowtorzen();
+    // Whether the transmit tick runs (the port dialog was accepted). Until
+    // then the worker leaves flagged commands flagged: the windows are
+    // refreshed from the moment the port dialog opens, and the line panel
+    // flags its mode command on every refresh, so frames queued meanwhile
+    // would reach the tester by the hundred, stale, ahead of everything the
+    // user starts. Left flagged, each command goes once when the engine
+    // starts, its latest data with it, into an empty ring.
+    bool silnikUruchomiony() const { return silnikDziala; }
 
 private slots:
     void onTimerTick();
@@ -272,6 +282,8 @@ private:
     // The port failed and was closed; nothing more is said until the user
     // picks a port again.
     bool portUszkodzony = false;
+    // Read by the worker without the engine lock.
+    std::atomic<bool> silnikDziala{false};
     bool restartZaplanowany = false;
 };
 

@@ -31,7 +31,8 @@ void RealTime::run()
     for (;;) {
         if (odliczanie.przebieg(quint64(czasMikrosekundy()), &m_ostatniCzas))
             m_glowneOkno->taktPowtorzen();
-        m_glowneOkno->wyslijOczekujace();
+        if (m_glowneOkno->silnikUruchomiony())
+            m_glowneOkno->wyslijOczekujace();
         QThread::usleep(10000);
         if (!m_dziala)
             return;

@@ -22,3 +22,4 @@ WynikZapisu zapiszPlikBezpiecznie(const QString& sciezka, QIODevice::OpenMode tr
 
 QString komunikatBleduZapisu(const QString& sciezka, const QString& blad);
 QString komunikatBleduOdczytu(const QString& sciezka, const QString& blad);
+

@@ -249,7 +249,9 @@ void WidgetAutokonfiguracja::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
         return;
 
     LiniaDozorowa* odczytRadiowy = modul->listaRadiowaOdczyt();
-    if (modul->zmianaListyAutokonf() || (odczytRadiowy && odczytRadiowy->odebranyNumer() != 0) || odswiezWidok
+    // Read once: it is the tester's report, which the start waits for.
+    const bool raportTestera = modul->zmianaListyAutokonf();
+    if (raportTestera || (odczytRadiowy && odczytRadiowy->odebranyNumer() != 0) || odswiezWidok
         || (operacjaRadiowa >= 1 && operacjaRadiowa <= 3)) {
         odswiezWidok = 0;
         ui->frameZapisz->setEnabled(false);
@@ -260,6 +262,8 @@ void WidgetAutokonfiguracja::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
         else if (tryb == 2)
             krokRadiowy();
     }
+    if (raportTestera)
+        potwierdzenieStartu();
 
     const int* stanOdczytu = modul->stanOdczytu();
     LiniaDozorowa* linia = modul->listaLinii();
@@ -318,6 +322,23 @@ bool WidgetAutokonfiguracja::ponowienieStartu()
     licznikStartu = 0;
     czyszczenieZadane = 0;
     return true;
+}
+
+// The tester has started the run when it reports any state of it, not only
+// "started": its start report and the next read-state message or records
+// often arrive within one refresh, and a line in error or a short line may
+// be read to its end before the window looks. Waiting for state 1 alone
+// would restart a run that has ended, every 10 s, for ever.
+void WidgetAutokonfiguracja::potwierdzenieStartu()
+{
+    const int* stanOdczytu = modul->stanOdczytu();
+    if (!czekaNaStart || !stanOdczytu)
+        return;
+    if (stanOdczytu[0] >= Rozpoczeta && stanOdczytu[0] <= Zakonczona) {
+        czekaNaStart = 0;
+        licznikStartu = 0;
+        czyszczenieZadane = 0;
+    }
 }
 
 // "Uruchom" / "Zapisz" waits for the main window to have cleared both rings.

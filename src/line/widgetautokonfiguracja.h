@@ -78,6 +78,8 @@ private:
     // Steps of the update; false when the update ends there.
     bool ponowienieStartu();
     void uzgodnienieStartu();
+    // Clears czekaNaStart once the tester reports the run, in any state.
+    void potwierdzenieStartu();
 
     // Radio detector slots.
     void krokRadiowy();

@@ -24,6 +24,9 @@ constexpr int dlugoscKodu = 2;
 constexpr int dlugoscStatusu = 33;
 constexpr int dlugoscNasluchu = 5;
 constexpr int dlugoscWyniku = 3;
+// A read-state message that reports an error is read no further than its
+// code; only a successful one carries the element count.
+constexpr int dlugoscBleduOdczytu = 3;
 constexpr int dlugoscStanuOdczytu = 5;
 constexpr int dlugoscRekordu = 85;
 
@@ -230,9 +233,11 @@ void Kvt::odbierzTopologie(const quint8* dane, int dlugosc)
 
 void Kvt::parsujStanOdczytu(const quint8* dane, int dlugosc)
 {
-    if (!dane || dlugosc < dlugoscStanuOdczytu)
+    if (!dane || dlugosc < dlugoscBleduOdczytu)
         return;
     const quint8 kod = dane[2];
+    if (kod == 0 && dlugosc < dlugoscStanuOdczytu)
+        return;
     m_stanOdczytu[2] = kod;
     if (kod != 0) {
         m_stanOdczytu[0] = OdczytBlad;

@@ -30,7 +30,9 @@ constexpr int pozTresci = 14;
 constexpr int pozZnacznikaRaportu = 8;
 constexpr int pozRaportu = 9;
 
-// Up to the kind byte; anything shorter cannot even be told apart.
+// Up to the 'B' that marks a frame of the line.
+constexpr int dlugoscZnacznika = 2;
+// Up to the kind byte; anything shorter cannot be decoded.
 constexpr int dlugoscNaglowka = pozRodzaju + 1;
 constexpr int dlugoscOdpowiedzi = pozKodu + 1;
 constexpr int dlugoscStanu = pozTresci + 1;
@@ -87,15 +89,16 @@ int potrzebnaDlugoscOdpowiedzi(const quint8* dane, int dlugosc)
         }
     case 0x33:
     case 0xB3:
-        return 17;
+        // Only a VOM-7001's answer has contents; any other just raises the flag.
+        return typ == 64 ? 17 : dlugoscOdpowiedzi;
     case 0x88:
         if (dlugosc > pozTresci && czyWielokanalowy(typ) && dane[pozTresci] <= 7)
             return 24;
         return 15;
     case 0xA4:
-        return 16;
+        return typ == 65 ? 16 : dlugoscOdpowiedzi;
     case 0xA8:
-        return 15;
+        return czyWielokanalowy(typ) ? 15 : dlugoscOdpowiedzi;
     case 0xB6:
     case 0xB7:
         return 21;
@@ -125,7 +128,9 @@ void dlaPasujacych(LiniaDozorowa* lista, const quint8* dane, F&& f)
 
 void Kvt::odbierzRamkeLinii(const quint8* dane, int dlugosc)
 {
-    if (!dane || dlugosc < dlugoscNaglowka || dane[1] != znacznikRamkiLinii)
+    // Any frame marked as the line's tells that the line is alive, even one
+    // too short to decode.
+    if (!dane || dlugosc < dlugoscZnacznika || dane[1] != znacznikRamkiLinii)
         return;
     m_nowaRamkaLinii = 1;
     m_nowaRamkaLiniiElementu = 1;

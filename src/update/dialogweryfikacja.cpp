@@ -3,6 +3,7 @@
 #include "update/bezpieczneelementy.h"
 #include "update/katalogpobierania.h"
 #include "update/sftpdownloader.h"
+#include "link/plikzwykly.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -183,15 +184,18 @@ void DialogWeryfikacja::onTimerTick()
 
     if (klient.pobierz(katalogZdalny + plikWersji, katalogPobierania + plikWersji) != 0)
         qCritical() << "Errors:" << klient.bledy();
+    // A failed download goes on too, so whatever stands under the name is
+    // opened: in a folder once open to others, a FIFO planted there would
+    // freeze the check.
     QString linia;
-    QFile plik(katalogPobierania + plikWersji);
-    if (plik.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QFile plik;
+    if (otworzPlikZwykly(&plik, katalogPobierania + plikWersji, &blad)) {
         QTextStream strumien(&plik);
         while (!strumien.atEnd())
             linia = strumien.readLine();
     }
     plik.close();
-    plik.remove();
+    QFile::remove(katalogPobierania + plikWersji);
 
     if (!wersjaNowsza(linia, wersja)) {
         klient.rozlacz();

@@ -95,6 +95,10 @@ void WidgetFunkcja::przejmijLinie()
     }
     ui->lineEditRozkazy->clear();
     ui->lineEditRozkazy->setText(rozkaz.tekst(0));
+    // The repetition sends slot 0 as it now stands; a line edited into one
+    // that gives no frame stops it, as a tick on such a line never starts it.
+    if (rozkaz.powtarzanie() && !RozkazOkna::poprawny(rozkaz.tekst(0)))
+        ustawPowtarzanie(false);
 }
 
 void WidgetFunkcja::on_pushButtonWyslij_clicked()
@@ -155,10 +159,18 @@ void WidgetFunkcja::on_checkBox_clicked(bool checked)
 {
     if (checked) {
         odswiezPola();
-        rozkaz.wyslij(0);
+        // A line that gives no frame would only log "Error brak danych"
+        // every period: it stays unrepeated, and red, until it is mended.
+        checked = rozkaz.wyslij(0);
     }
-    rozkaz.ustawPowtarzanie(checked);
-    ui->widgetCzas->setEnabled(checked);
+    ustawPowtarzanie(checked);
+}
+
+void WidgetFunkcja::ustawPowtarzanie(bool wlacz)
+{
+    rozkaz.ustawPowtarzanie(wlacz);
+    ui->checkBox->setChecked(wlacz);
+    ui->widgetCzas->setEnabled(wlacz);
 }
 
 void WidgetFunkcja::on_pushButton_clicked()

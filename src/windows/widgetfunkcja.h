@@ -56,6 +56,8 @@ private:
 
     void odswiezPola();
     void przejmijLinie();
+    // Slot 0's repetition, the check box and the period together.
+    void ustawPowtarzanie(bool wlacz);
     QLineEdit* linia(int j) const;
 
     Ui::WidgetFunkcja* ui;

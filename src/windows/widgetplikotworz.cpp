@@ -6,6 +6,7 @@
 #include "app/stanprogramu.h"
 #include "app/wyborpliku.h"
 #include "app/zapisbezpieczny.h"
+#include "link/plikzwykly.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -42,9 +43,10 @@ void WidgetPlikOtworz::on_pushButton_2_clicked()
     const QString sciezka = wybierzPlikDoOtwarcia(this, tr("Otwórz"), QStringLiteral("*.txt"));
     if (sciezka.isEmpty())
         return;
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QMessageBox::warning(this, tr("Recent Files"), komunikatBleduOdczytu(sciezka, plik.errorString()));
+    QFile plik;
+    QString blad;
+    if (!otworzPlikZwykly(&plik, sciezka, &blad)) {
+        QMessageBox::warning(this, tr("Recent Files"), komunikatBleduOdczytu(sciezka, blad));
         return;
     }
     // Only listed here: the page the main window builds for the entry reads

@@ -5,13 +5,13 @@
 #include "app/blokadasilnika.h"
 #include "app/listaplikow.h"
 #include "app/zapisbezpieczny.h"
+#include "link/plikzwykly.h"
 
 #include <algorithm>
 #include <array>
 
 #include <QApplication>
 #include <QTextDocument>
-#include <QFile>
 #include <QMessageBox>
 #include <QTextCodec>
 #include <QTimer>
@@ -100,14 +100,14 @@ void WidgetPlikZapis::wczytajPlik(const QString& sciezka)
 {
     if (sciezka == wczytana && ui->textEdit->document()->isModified())
         return;
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly)) {
-        ostrzez(komunikatBleduOdczytu(sciezka, plik.errorString()));
+    QByteArray bajty;
+    QString blad;
+    if (!wczytajPlikZwykly(sciezka, &bajty, &blad)) {
+        ostrzez(komunikatBleduOdczytu(sciezka, blad));
         return;
     }
     ui->label->setText(tr("PLIK:") + QLatin1Char(' ') + sciezka.section(QLatin1Char('/'), -1));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QByteArray bajty = plik.readAll();
     // UTF-8 when every byte fits it, else the technicians' other code page;
     // a byte order mark stays in the text, so it is written back too.
     QTextCodec::ConverterState stan(QTextCodec::IgnoreHeader);

@@ -54,6 +54,7 @@ private slots:
     void komunikatTestera();
     void odlaczenieUrzadzenia();
     void portNieDoOtwarciaPrzyStarcie();
+    void dialogPortuOtwartyDlugo();
 
 private:
     bool uruchomPrzezDialogPortu();
@@ -298,21 +299,22 @@ void TestLacze::portNieDoOtwarciaPrzyStarcie()
     QVERIFY(zapiszKonfiguracjeTestu(u));
     m_okno = std::make_unique<MainWindow>();
     m_okno->show();
-    DaneRamki* reczna = nullptr;
+    Funkcja* reczna = nullptr;
     for (int i = 0; i < m_okno->biezacyModul()->liczbaFunkcji(); ++i) {
         if (m_okno->biezacyModul()->funkcja(i)->rodzaj() == 12)
-            reczna = m_okno->biezacyModul()->funkcja(i)->daneRamki();
+            reczna = m_okno->biezacyModul()->funkcja(i);
     }
     DialogInfo* info = czekajNaOkno<DialogInfo>(m_okno.get());
     QVERIFY(info);
 
     // The port dialog says "Unable to open port." in a box of its own, in a
     // nested event loop; only a timer reaches into it. While the box is open
-    // the worker still queues a flagged command: the dialog was not opened
-    // under the engine lock (a handler holding it would hang everything that
-    // takes it meanwhile: the worker, the language change, the port).
+    // the worker still runs its repetition pass, which flags a repeated
+    // command when its period is up: the dialog was not opened under the
+    // engine lock (a handler holding it would hang everything that takes it
+    // meanwhile: the worker, the language change, the port).
     QString tekstOkienka;
-    bool silnikDziala = false;
+    bool watekDziala = false;
     bool oflagowana = false;
     QElapsedTimer zegar;
     QTimer straz;
@@ -332,14 +334,16 @@ void TestLacze::portNieDoOtwarciaPrzyStarcie()
             return;
         }
         if (!oflagowana) {
-            reczna->ustawDane(QStringLiteral("31 43"));
-            reczna->ustawDoWyslania(true);
+            reczna->ustawDaneSlotu(QStringLiteral("31 43"), 0);
+            reczna->ustawOkres(100, 0);
+            reczna->ustawPowtarzanie(true, 0);
+            reczna->daneRamki()->ustawDoWyslania(false);
             oflagowana = true;
         } else {
-            silnikDziala = !reczna->doWyslania();
+            watekDziala = reczna->daneRamki()->doWyslania();
         }
         m_okno->mutex.unlock();
-        if (silnikDziala || zegar.elapsed() > 3000) {
+        if (watekDziala || zegar.elapsed() > 3000) {
             straz.stop();
             okienko->accept();
         }
@@ -350,10 +354,62 @@ void TestLacze::portNieDoOtwarciaPrzyStarcie()
     QVERIFY(porty);
     QTRY_VERIFY(!straz.isActive());
     QCOMPARE(tekstOkienka, QStringLiteral("Unable to open port."));
-    QVERIFY(silnikDziala);
+    QVERIFY(watekDziala);
     QVERIFY(!m_okno->portLacza()->isOpen());
     porty->accept();
     QVERIFY(m_okno->timerNadawania.isActive());
+}
+
+// The windows are refreshed, and queue their commands, from the moment the
+// port dialog opens; the link engine runs only once it is accepted. Left
+// open half a minute, the dialog must leave no backlog: the tester sees the
+// start-up traffic of any start, and the status request keeps its period.
+void TestLacze::dialogPortuOtwartyDlugo()
+{
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
+    QVERIFY(zapiszKonfiguracjeTestu(u));
+    m_okno = std::make_unique<MainWindow>();
+    m_okno->show();
+    qint64 przyjety = -1;
+    const QString blad = zamknijDialogiStartu(m_okno.get(), [&] {
+        if (!m_okno->portLacza()->isOpen())
+            return QStringLiteral("the port did not open: %1").arg(m_okno->portLacza()->errorString());
+        QTest::qWait(30000);
+        przyjety = tester().teraz();
+        return QString();
+    });
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    QCOMPARE(tester().liczba(), 0);
+    // What the windows asked for meanwhile goes once, the status request first.
+    QTRY_VERIFY_WITH_TIMEOUT(tester().liczba() > 0, 5000);
+    QCOMPARE(tester().sim.odebrane().at(0).dane, QByteArray::fromHex("302100"));
+
+    // Then the tester's polling mode, once per refresh until the next status
+    // reports it, and the status request on its period: what any start
+    // brings. A backlog queued meanwhile came at the transmit tick's pace,
+    // twice that, for many seconds, and pushed the status requests closer.
+    QTRY_COMPARE_WITH_TIMEOUT(trybTestera(), 9, 15000);
+    const QByteArray zapytanie = QByteArray::fromHex("302100");
+    const int poTrybie = tester().liczba();
+    QTRY_VERIFY_WITH_TIMEOUT(tester().ile(zapytanie, poTrybie) >= 4, 15000);
+    const QVector<qint64>& czasy = tester().czasy;
+    int wPierwszychSekundach = 0;
+    for (qint64 t : czasy)
+        wPierwszychSekundach += t - przyjety < 5000 ? 1 : 0;
+    QVERIFY2(wPierwszychSekundach <= 40, qPrintable(tester().opis()));
+    QVector<qint64> okresowe;
+    for (int i = poTrybie; i < tester().liczba(); ++i) {
+        if (tester().sim.odebrane().at(i).dane == zapytanie)
+            okresowe << czasy.at(i);
+    }
+    for (int i = 1; i < okresowe.size(); ++i) {
+        const qint64 odstep = okresowe.at(i) - okresowe.at(i - 1);
+        QVERIFY2(odstep > 2500 && odstep < 3600, qPrintable(tester().opis(poTrybie)));
+    }
+    // Nothing but the status requests once the mode is reported.
+    QVERIFY2(tester().liczba() - poTrybie <= okresowe.size() + 2, qPrintable(tester().opis(poTrybie)));
+    QVERIFY(bledy().isEmpty());
 }
 
 LACZE_TEST_MAIN(TestLacze)

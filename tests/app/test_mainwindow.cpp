@@ -128,6 +128,7 @@ private slots:
     void czyszczenieBuforow();
     void listaPowtarzanychIOkresStatusu();
     void blokadaOkienWstrzymujeWatek();
+    void kolejkowanieOdStartuSilnika();
 
     void katalogPobieranUsuwany();
     void plikiSesjiIElementow();
@@ -844,6 +845,7 @@ void TestMainWindow::blokadaOkienWstrzymujeWatek()
 {
     const UstawieniaProgramu u = ustawieniaDomyslne();
     QVERIFY(uruchom(&u));
+    QVERIFY(przejdzStart());
     Funkcja* reczna = funkcjaRodzaju(12);
     DaneRamki* dane = reczna->daneRamki();
     {
@@ -860,6 +862,44 @@ void TestMainWindow::blokadaOkienWstrzymujeWatek()
     QTRY_VERIFY(!dane->doWyslania());
     BlokadaSilnika blokada;
     QCOMPARE(dane->daneTekst(), QStringLiteral("31 43 "));
+}
+
+// The windows are refreshed from the moment the port dialog opens and flag
+// their commands all the while; no frame is queued until the engine runs.
+// Then each flagged command goes into the ring once.
+void TestMainWindow::kolejkowanieOdStartuSilnika()
+{
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    Funkcja* reczna = funkcjaRodzaju(12);
+    // The tester's polling mode, which the line panel flags on every refresh
+    // until a status reports it.
+    Funkcja* tryb = nullptr;
+    for (int i = 0; i < okno->biezacyModul()->liczbaFunkcji(); ++i) {
+        Funkcja* f = okno->biezacyModul()->funkcja(i);
+        if (f->rodzaj() == 14 && f->parametr() == 9)
+            tryb = f;
+    }
+    QVERIFY(tryb);
+    const QString powod = zamknijDialogiStartu(okno, [&] {
+        {
+            BlokadaSilnika blokada;
+            reczna->daneRamki()->ustawDane(QStringLiteral("31 43"));
+            reczna->daneRamki()->ustawDoWyslania(true);
+        }
+        // Many refreshes, each flagging the line panel's mode command.
+        QTest::qWait(1000);
+        BlokadaSilnika blokada;
+        if (okno->buforNadawczy->indeksy().zapis() != 0)
+            return QStringLiteral("frames were queued before the engine ran");
+        if (!reczna->daneRamki()->doWyslania() || !tryb->daneRamki()->doWyslania())
+            return QStringLiteral("a flagged command was taken before the engine ran");
+        return QString();
+    });
+    QVERIFY2(powod.isEmpty(), qPrintable(powod));
+    QTRY_VERIFY(!reczna->daneRamki()->doWyslania());
+    BlokadaSilnika blokada;
+    QCOMPARE(reczna->daneRamki()->daneTekst(), QStringLiteral("31 43 "));
 }
 
 void TestMainWindow::startZKonfiguracjaFifo()
@@ -952,6 +992,19 @@ void TestMainWindow::plikiSesjiIElementow()
     auto* okienko = czekajNaOkno<QMessageBox>(okno);
     QVERIFY(okienko);
     QVERIFY2(okienko->text().startsWith(QStringLiteral("Cannot read file %1:\n").arg(brak)), qPrintable(okienko->text()));
+    okienko->close();
+    QTRY_COMPARE(ileWidocznych<QMessageBox>(okno), 0);
+    // A FIFO chosen as the project: before, "Otwórz sesje" waited on it.
+    const QString fifo = m_katalog->sciezka(QStringLiteral("potok.xml"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    {
+        StraznikFifo straznik(fifo);
+        QCOMPARE(okno->wczytajSesje(fifo), 0);
+        QVERIFY2(!straznik.zakoncz(), "the session open waited on the FIFO");
+    }
+    okienko = czekajNaOkno<QMessageBox>(okno);
+    QVERIFY(okienko);
+    QCOMPARE(okienko->text(), QStringLiteral("Cannot read file %1:\nNot a regular file.").arg(fifo));
     okienko->close();
     QTRY_COMPARE(ileWidocznych<QMessageBox>(okno), 0);
     QCOMPARE(okno->zapiszSesjeDo(brak), 0);

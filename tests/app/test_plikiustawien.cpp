@@ -523,16 +523,7 @@ void TestPlikiUstawien::nieczytelnyPlikProjektu()
 
 void TestPlikiUstawien::tylkoZwyklyPlik_data()
 {
-    QTest::addColumn<QString>("rodzaj");
-    QTest::addColumn<bool>("czytany");
-
-    // A FIFO would block the open until somebody writes into it.
-    QTest::newRow("FIFO") << "fifo" << false;
-    QTest::newRow("link do FIFO") << "link do fifo" << false;
-    QTest::newRow("katalog") << "katalog" << false;
-    // Endless zero bytes: never a settings document, and never read whole.
-    QTest::newRow("urzadzenie") << "urzadzenie" << false;
-    QTest::newRow("link do zwyklego pliku") << "link" << true;
+    wierszeRodzajowPliku();
 }
 
 void TestPlikiUstawien::tylkoZwyklyPlik()
@@ -541,26 +532,11 @@ void TestPlikiUstawien::tylkoZwyklyPlik()
     QFETCH(bool, czytany);
 
     const QString sciezka = katalog.filePath(QStringLiteral("config.xml"));
-    const QString fifo = katalog.filePath(QStringLiteral("potok"));
     const QString zwykly = katalog.filePath(QStringLiteral("projekt.xml"));
-    QFile::remove(sciezka);
-    QDir(sciezka).removeRecursively();
-    QFile::remove(fifo);
-    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
     UstawieniaProgramu zapisany = rekordPoczatkowy();
     zapisany.konfig_port = QStringLiteral("ttyUSB7");
     QVERIFY(zapiszPlikUstawien(zwykly, &zapisany).ok);
-
-    if (rodzaj == QLatin1String("fifo"))
-        QVERIFY(QFile::rename(fifo, sciezka));
-    else if (rodzaj == QLatin1String("link do fifo"))
-        QVERIFY(QFile::link(fifo, sciezka));
-    else if (rodzaj == QLatin1String("katalog"))
-        QVERIFY(QDir().mkpath(sciezka));
-    else if (rodzaj == QLatin1String("urzadzenie"))
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), sciezka));
-    else
-        QVERIFY(QFile::link(zwykly, sciezka));
+    QVERIFY(postawRodzajPliku(rodzaj, sciezka, zwykly));
 
     UstawieniaProgramu u = rekordPoczatkowy();
     QString komunikat;

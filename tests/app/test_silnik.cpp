@@ -7,6 +7,7 @@
 #include "app/blokadasilnika.h"
 #include "app/realtime.h"
 #include "link/bufory.h"
+#include "link/danetestera.h"
 #include "link/funkcja.h"
 #include "link/konwersje.h"
 #include "link/logitestow.h"
@@ -127,6 +128,8 @@ private slots:
     void komunikatyTestera_data();
     void komunikatyTestera();
     void bezPortuRamkiPrzepadaja();
+    void ramkaLiniiKonczyCisze_data();
+    void ramkaLiniiKonczyCisze();
 
 private:
     Funkcja* funkcjaRodzaju(int rodzaj) const;
@@ -485,6 +488,32 @@ void TestSilnik::bezPortuRamkiPrzepadaja()
         m_okno->onTimerTick();
     QVERIFY(bledy().isEmpty());
     QCOMPARE(m_okno->stan.taktyBezRamki, 61);
+}
+
+void TestSilnik::ramkaLiniiKonczyCisze_data()
+{
+    QTest::addColumn<QByteArray>("dane");
+    QTest::addColumn<bool>("linia");
+    QTest::newRow("stan elementu") << QByteArray::fromHex("3342010500006003123456789a00") << true;
+    QTest::newRow("sam znacznik 'B'") << QByteArray::fromHex("3342") << true;
+    QTest::newRow("bez rodzaju ramki") << QByteArray::fromHex("334201050000") << true;
+    QTest::newRow("inny znacznik") << QByteArray::fromHex("3343010500006003") << false;
+}
+
+// The line panel's silence counter goes back to 0 on any frame marked as the
+// line's, even one too short to decode: the line spoke.
+void TestSilnik::ramkaLiniiKonczyCisze()
+{
+    QFETCH(QByteArray, dane);
+    QFETCH(bool, linia);
+    StatusTestera* status = m_okno->biezacyModul()->status();
+    for (int i = 0; i < 30; ++i)
+        m_okno->onTimerTick();
+    QCOMPARE(status->taktyBezRamkiLinii, 30u);
+    odbierzZPortu(odTestera(dane));
+    m_okno->onTimerTick_2();
+    m_okno->onTimerTick();
+    QCOMPARE(status->taktyBezRamkiLinii, linia ? 0u : 31u);
 }
 
 QTEST_MAIN(TestSilnik)

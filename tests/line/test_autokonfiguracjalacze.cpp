@@ -2,7 +2,8 @@
 // simulated tester over a real serial link (a socat pair found through the
 // program's own port dialog): "Uruchom" with the busy dialog and the element
 // table it ends in, then the sixteen slots of the line's RAV-7001 read and
-// cleared, one command per answer, as they arrive at the tester.
+// cleared, one command per answer, as they arrive at the tester; last, the
+// start against a tester that answers at its own pace.
 
 #include "app/mainwindow.h"
 
@@ -30,6 +31,8 @@ private slots:
     void cleanupTestCase();
     void autokonfiguracja();
     void czujkiRadiowe();
+    void startWTempieTestera_data();
+    void startWTempieTestera();
 
 private:
     template<class T>
@@ -143,6 +146,61 @@ void TestAutokonfiguracjaLacze::czujkiRadiowe()
     for (const symulator::NumerFabryczny& n : s.sim.linia().at(4).sloty)
         QCOMPARE(n, symulator::NumerFabryczny{});
     QCOMPARE(czujki->index(1, 2).data().toString(), QStringLiteral("   -    "));
+}
+
+// The simulated tester at its own pace: the start report, the read state
+// and the records all come at once, within one refresh of the window. One
+// click puts exactly one start on the wire, whether the line is read to its
+// end or fails, and no start follows once a failed line is repaired.
+void TestAutokonfiguracjaLacze::startWTempieTestera_data()
+{
+    QTest::addColumn<int>("blad");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("pomyslna") << 0 << "Autokonfiguracja pomyślna.";
+    QTest::newRow("zwarcie linii") << 1 << "Błąd: Zwarcie linii.";
+}
+
+void TestAutokonfiguracjaLacze::startWTempieTestera()
+{
+    QFETCH(int, blad);
+    QFETCH(QString, tekst);
+    StronaTestera& s = m_program.strona();
+    MainWindow* program = m_program.okno.get();
+    const QByteArray start = QByteArray::fromHex("31230801");
+    s.sim.ustawCzasOdczytu(0);
+    s.sim.ustawBladOdczytu(quint8(blad));
+    // On its circle: the button is wider than its text, and a click beside
+    // the text misses it.
+    auto* autokonfiguracja = w<QRadioButton>("radioButtonAuto");
+    QTest::mouseClick(autokonfiguracja, Qt::LeftButton, {}, QPoint(8, autokonfiguracja->height() / 2));
+    QVERIFY(autokonfiguracja->isChecked());
+    QCOMPARE(w<QPushButton>("pushButtonWyslij")->text(), QStringLiteral("Uruchom"));
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(program);
+    QVERIFY(zajety);
+    // A start the engine dropped, meeting a reply still awaited, goes out
+    // again after about 10 s; so it may take that long to reach the wire.
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(start, od), qPrintable(s.opis(od)), 15000);
+    const qint64 dotarl = s.czasy.at(s.indeks(start, od));
+    QTRY_COMPARE_WITH_TIMEOUT(info(), tekst, 5000);
+    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
+
+    // Past the time a start that went unacknowledged would go out again.
+    QTRY_VERIFY_WITH_TIMEOUT(s.teraz() - dotarl > 15000, 20000);
+    QVERIFY2(s.ile(start, od) == 1, qPrintable(s.opis(od)));
+    if (blad != 0) {
+        s.sim.ustawBladOdczytu(0);
+        const qint64 naprawiona = s.teraz();
+        QTRY_VERIFY_WITH_TIMEOUT(s.teraz() - naprawiona > 15000, 20000);
+        QVERIFY2(s.ile(start, od) == 1, qPrintable(s.opis(od)));
+    }
+    QCOMPARE(info(), tekst);
+    QVERIFY(w<QPushButton>("pushButtonWyslij")->isEnabled());
 }
 
 LACZE_TEST_MAIN(TestAutokonfiguracjaLacze)

@@ -85,6 +85,9 @@ private slots:
     void odwroconaPetlaNiesieCyfreTrybuZPoprzedniegoPrzygotowania();
     void kierunekPetliBezStartu();
     void ponowienieNiepotwierdzonegoStartu();
+    void startPotwierdzonyKazdymRaportem_data();
+    void startPotwierdzonyKazdymRaportem();
+    void krotkiKomunikatBledu();
     void utrataLacza_data();
     void utrataLacza();
     void przerwij();
@@ -518,6 +521,68 @@ void TestWidgetAutokonfiguracja::ponowienieNiepotwierdzonegoStartu()
         QVERIFY(s->wezFlagowane().isEmpty());
         QCOMPARE(s->stan.czyscBuforNadawczy, quint8(0));
     }
+}
+
+// The tester's start report and what follows it reach the module within one
+// refresh, so the window never sees state 1: the run is acknowledged all the
+// same, by whatever state it reports. The start goes out once, and no later
+// repair of the line starts a run by itself.
+void TestWidgetAutokonfiguracja::startPotwierdzonyKazdymRaportem_data()
+{
+    QTest::addColumn<int>("blad");
+    QTest::addColumn<int>("ileOdpowiedzi"); // of the tester's replies, the first ones delivered
+    QTest::addColumn<int>("stanOdczytu");
+    QTest::addColumn<QString>("tekst");
+    // Start, read state, five records and the closing record 250.
+    QTest::newRow("cala linia") << 0 << 8 << 4 << "Autokonfiguracja pomyślna.";
+    QTest::newRow("start i stan odczytu") << 0 << 2 << 2 << "Trwa odbiór elementych liniowych. Ilosć: 0";
+    QTest::newRow("start i trzy rekordy") << 0 << 5 << 2 << "Trwa odbiór elementych liniowych. Ilosć: 3";
+    QTest::newRow("zwarcie linii") << 1 << 2 << 3 << "Błąd: Zwarcie linii.";
+    QTest::newRow("brak stabilizacji") << 17 << 2 << 3 << "Błąd: Brak stabilizacji (powtórz po 5 min.)";
+}
+
+void TestWidgetAutokonfiguracja::startPotwierdzonyKazdymRaportem()
+{
+    QFETCH(int, blad);
+    QFETCH(int, ileOdpowiedzi);
+    QFETCH(int, stanOdczytu);
+    QFETCH(QString, tekst);
+    s->tester.ustawBladOdczytu(quint8(blad));
+    uruchom();
+    QVERIFY(s->oczekujace.size() >= ileOdpowiedzi);
+    s->oczekujace.resize(ileOdpowiedzi);
+    s->takt();
+    QCOMPARE(s->modul.stanOdczytu()[0], stanOdczytu);
+    QCOMPARE(info(okno()), tekst);
+
+    // Three times the retry's wait: nothing goes out, no ring is cleared.
+    auto nicWiecej = [&] {
+        for (int n = 0; n < 310; ++n) {
+            QVERIFY2(s->takt().isEmpty(), qPrintable(QString::number(n)));
+            QCOMPARE(s->stan.czyscBuforNadawczy, quint8(0));
+            QCOMPARE(s->stan.czyscBuforOdbiorczy, quint8(0));
+        }
+    };
+    nicWiecej();
+    // The line repaired: the error stays shown until the user starts again.
+    s->tester.ustawBladOdczytu(0);
+    nicWiecej();
+    QCOMPARE(s->modul.stanOdczytu()[0], stanOdczytu);
+    QCOMPARE(info(okno()), tekst);
+    QCOMPARE(s->tester.odebrane().size(), 1);
+}
+
+// A tester that reports an error with its code alone, no count behind it.
+void TestWidgetAutokonfiguracja::krotkiKomunikatBledu()
+{
+    uruchom();
+    s->oczekujace = {symulator::bajty({'1', 0x23, 8}), symulator::bajty({'2', 0x26, 1})};
+    s->takt();
+    QCOMPARE(s->modul.stanOdczytu()[0], 3);
+    QCOMPARE(info(okno()), QStringLiteral("Błąd: Zwarcie linii."));
+    QVERIFY(odblokowane(okno()));
+    for (int n = 0; n < 310; ++n)
+        QVERIFY2(s->takt().isEmpty(), qPrintable(QString::number(n)));
 }
 
 void TestWidgetAutokonfiguracja::utrataLacza_data()

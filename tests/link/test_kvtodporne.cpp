@@ -144,6 +144,8 @@ void TestKvtOdporne::krotkieRamkiIgnorowane_data()
     QTest::newRow("zapytanie konfiguracji 2") << bajty({'0', 0x21});
     QTest::newRow("zapytanie nasluchu 2") << bajty({'0', 0x22});
     QTest::newRow("stan odczytu 5") << bajty({'2', 0x26, 0, 0, 7});
+    // An error is read no further than its code.
+    QTest::newRow("blad odczytu 3") << bajty({'2', 0x26, 1});
     QTest::newRow("rekord 85") << rekord(2, 0, 5, bajty({9, 9, 9, 9, 9, 9}));
 
     QTest::newRow("stan elementu 15") << ramkaLinii(0x60, numerCzujki, bajty({0, 0x80}));
@@ -156,7 +158,10 @@ void TestKvtOdporne::krotkieRamkiIgnorowane_data()
     QTest::newRow("parametry typ 78: 18") << ramkaLinii(0x40, bajty({78, 0, 0, 0, 0, 1}), bajty({0xB0, 1, 2, 3, 4}));
     QTest::newRow("parametry typ 112: 18") << ramkaLinii(0x40, bajty({112, 0, 0, 0, 0, 1}), bajty({0xB0, 1, 2, 3, 4}));
     QTest::newRow("parametry typ 22: 22") << ramkaLinii(0x40, bajty({22, 0, 0, 0, 0, 1}), QByteArray(1, '\xB0') + QByteArray(8, '\x01'));
-    QTest::newRow("B3 17") << ramkaLinii(0x40, bajty({65, 0, 0, 0, 0, 1}), bajty({0xB3, 0, 0, 0}));
+    QTest::newRow("B3 typ 64: 17") << ramkaLinii(0x40, bajty({64, 0, 0, 0, 0, 1}), bajty({0xB3, 0, 0, 0}));
+    // Only a VOM-7001's answer has contents: any other is its answer code.
+    QTest::newRow("B3 typ 65: 14") << ramkaLinii(0x40, bajty({65, 0, 0, 0, 0, 1}), bajty({0xB3}));
+    QTest::newRow("33 typ 3: 14") << ramkaLinii(0x40, numerCzujki, bajty({0x33}));
     QTest::newRow("87 14") << ramkaLinii(0x40, numerVom, bajty({0x87}));
     QTest::newRow("88 wielokanalowy 24") << ramkaLinii(0x40, numerVom, bajty({0x88, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     QTest::newRow("88 jednobajtowy 15") << ramkaLinii(0x40, numerCzujki, bajty({0x88, 0x42}));
@@ -180,17 +185,23 @@ void TestKvtOdporne::krotkieRamkiIgnorowane()
 
 void TestKvtOdporne::ramkaLiniiBezNaglowka()
 {
-    // Without its kind byte a frame cannot be told from noise: no arrival event.
-    for (int n = 0; n < 7; ++n) {
+    // The 'B' marks a frame of the line: from two bytes on it tells that the
+    // line is alive, though nothing shorter than the kind byte is decoded.
+    const QByteArray ramka = bajty({'3', 'B', 1, 5, 0, 0, 0x60});
+    const QByteArray nietkniety = odciskPo(QByteArray());
+    for (int n = 0; n <= ramka.size(); ++n) {
         Kvt k(1);
-        podajModulowi(k, bajty({'3', 'B', 1, 5, 0, 0, 0x60}).left(n));
-        QVERIFY(!k.nowaRamkaLinii());
-        QVERIFY(!k.nowaRamkaLiniiElementu());
+        przygotuj(k);
+        podajModulowi(k, ramka.left(n));
+        const bool linii = n >= 2;
+        QCOMPARE(k.nowaRamkaLinii(), linii);
+        QCOMPARE(k.nowaRamkaLiniiElementu(), linii);
+        QVERIFY2(odcisk(k) == nietkniety, qPrintable(QString::number(n)));
     }
     Kvt k(1);
-    podajModulowi(k, bajty({'3', 'B', 1, 5, 0, 0, 0x60}));
-    QVERIFY(k.nowaRamkaLinii());
-    QVERIFY(k.nowaRamkaLiniiElementu());
+    podajModulowi(k, bajty({'3', 'C', 1, 5, 0, 0, 0x60}));
+    QVERIFY(!k.nowaRamkaLinii());
+    QVERIFY(!k.nowaRamkaLiniiElementu());
     const std::vector<quint8> siedem = {'3', 'B', 1, 5, 0, 0, 0x60};
     QCOMPARE(k.parsujRamkeLinii(siedem.data(), 7), int(Kvt::RamkaZaKrotka));
     QCOMPARE(k.parsujRamkeLinii(siedem.data(), 6), int(Kvt::RamkaZaKrotka));

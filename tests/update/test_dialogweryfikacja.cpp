@@ -1,4 +1,5 @@
 #include "serwersftp.h"
+#include "app/straznikfifo.h"
 #include "update/bezpieczneelementy.h"
 #include "update/dialogweryfikacja.h"
 
@@ -62,6 +63,7 @@ private slots:
     void instalatorNieUruchomiony();
     void katalogPodstawiony_data();
     void katalogPodstawiony();
+    void wersjaJakoFifo();
     // Last: a successful start quits the application, and Qt lets no event
     // loop run in this thread after that.
     void instalacja();
@@ -432,6 +434,29 @@ void TestDialogWeryfikacja::katalogPodstawiony()
         QFile::remove(pobrane);
     QDir(pobrane).removeRecursively();
     QDir(obcy).removeRecursively();
+}
+
+void TestDialogWeryfikacja::wersjaJakoFifo()
+{
+    // The user's own folder, once open to everybody, with a FIFO planted
+    // under the version file's name: the download cannot write into it, and
+    // the check, which goes on, must not wait on it.
+    QByteArray wersja("1.4.2.0\n");
+    ustawWersjeNaSerwerze(&wersja);
+    const QString pobrane = katalogPobierania();
+    const QString fifo = pobrane + QStringLiteral("/wersja.txt");
+    QVERIFY(QDir().mkpath(pobrane));
+    QVERIFY(::chmod(QFile::encodeName(pobrane).constData(), 0777) == 0);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0666) == 0);
+
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Errors:")));
+    StraznikFifo straznik(fifo);
+    sprawdz();
+    QVERIFY2(!straznik.zakoncz(), "the check waited on the FIFO");
+    // No version read: closed without a word, and the FIFO went with it.
+    QCOMPARE(zaakceptowany->size(), 1);
+    QVERIFY(!okno->isVisible());
+    QCOMPARE(QDir(pobrane).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestDialogWeryfikacja::instalacja()

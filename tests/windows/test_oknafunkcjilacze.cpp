@@ -142,6 +142,7 @@ private slots:
     void nasluch();
     void trybp();
     void okresFunkcjiRecznej();
+    void powtarzanieLiniiBezRamki();
     void okresOdswiezaniaStatusu();
     void plikiTekstowe();
 
@@ -587,6 +588,30 @@ void TestOknaFunkcjiLacze::okresFunkcjiRecznej()
     QTest::qWait(1500);
     QCOMPARE(czasyRamek(QByteArray::fromHex("3022"), od).size(), zatrzymane);
     m_przeczytane = m_lacze->strona.sim.odebrane().size();
+}
+
+// "Powtarzaj" ticked on a line that gives no frame: the box does not stay
+// ticked, nothing of the window's goes out and no error is logged, period
+// after period.
+void TestOknaFunkcjiLacze::powtarzanieLiniiBezRamki()
+{
+    auto* linia = m_funkcja->findChild<QLineEdit*>(QStringLiteral("lineEditRozkazy"));
+    auto* powtarzaj = m_funkcja->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    auto* nazwy = m_okno->findChild<QListWidget*>(QStringLiteral("listWidgetNazwa"));
+    QVERIFY(nazwy);
+    QCOMPARE(m_funkcja->findChild<QLabel*>(QStringLiteral("labelCzas_ms"))->text(), QStringLiteral("500"));
+    linia->setText(QStringLiteral("30 2x"));
+    QMetaObject::invokeMethod(linia, "editingFinished");
+    m_przeczytane = m_lacze->strona.sim.odebrane().size();
+    QTest::mouseClick(powtarzaj, Qt::LeftButton);
+    QVERIFY(!powtarzaj->isChecked());
+    QVERIFY(!linia->styleSheet().isEmpty());
+    // Six periods.
+    QCOMPARE(nastepnaRamka(3000), QByteArray());
+    QVERIFY(nazwy->findItems(QStringLiteral("L_KVT_RECZNA"), Qt::MatchExactly).isEmpty());
+    QVERIFY2(bledy().isEmpty(), qPrintable(bledy().join(QLatin1Char('\n'))));
+    linia->clear();
+    QMetaObject::invokeMethod(linia, "editingFinished");
 }
 
 void TestOknaFunkcjiLacze::okresOdswiezaniaStatusu()

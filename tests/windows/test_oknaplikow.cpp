@@ -12,6 +12,7 @@
 #include "app/listaplikow.h"
 #include "app/narzedzia.h"
 #include "app/stanprogramu.h"
+#include "app/straznikfifo.h"
 #include "oknafunkcji.h"
 #include "windows/widgetplikotworz.h"
 #include "windows/widgetplikzapis.h"
@@ -26,10 +27,13 @@ private slots:
     void init();
     void otworz_data();
     void otworz();
-    void otworzNieczytelny();
     void otworzPelnaLista();
+    void otworzTylkoZwyklyPlik_data();
+    void otworzTylkoZwyklyPlik();
     void zamknijPanel();
     void stronaPokazujePlik();
+    void stronaTylkoZwyklyPlik_data();
+    void stronaTylkoZwyklyPlik();
     void zapiszUsun();
     void zapisNieudany();
     void zapisZachowujeBajty_data();
@@ -101,26 +105,6 @@ void TestOknaPlikow::otworz()
     QCOMPARE(pliki.zmieniona(), !lista.isEmpty());
 }
 
-void TestOknaPlikow::otworzNieczytelny()
-{
-    const QString s = plik(QStringLiteral("znika.txt"), "x");
-    ListaPlikow pliki;
-    WidgetPlikOtworz okno;
-    okno.ustawListePlikow(&pliki);
-    okno.show();
-    OdpowiedzPliku odpowiedz;
-    odpowiedz.sciezka = s;
-    odpowiedz.usunPrzedOtwarciem = true;
-    odpowiedz.uzbroj();
-    komunikat.uzbroj();
-    okno.findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
-    QCOMPARE(komunikat.ile, 1);
-    QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
-    QCOMPARE(komunikat.tekst, QStringLiteral("Cannot read file %1:\nNo such file or directory.").arg(s));
-    QCOMPARE(pliki.liczba(), 0);
-    QVERIFY(!pliki.zmieniona());
-}
-
 void TestOknaPlikow::otworzPelnaLista()
 {
     const QString s = plik(QStringLiteral("setny.txt"), "x");
@@ -137,6 +121,52 @@ void TestOknaPlikow::otworzPelnaLista()
     QCOMPARE(pliki.liczba(), ListaPlikow::pojemnosc);
     for (int i = 0; i < ListaPlikow::pojemnosc; ++i)
         QVERIFY(pliki.sciezka(i) != s);
+}
+
+void TestOknaPlikow::otworzTylkoZwyklyPlik_data()
+{
+    wierszeRodzajowPliku();
+    // Gone between the choice and its opening.
+    QTest::newRow("znika") << "znika" << false;
+}
+
+void TestOknaPlikow::otworzTylkoZwyklyPlik()
+{
+    QFETCH(QString, rodzaj);
+    QFETCH(bool, czytany);
+    if (rodzaj == QLatin1String("katalog"))
+        QSKIP("the file dialog opens a chosen folder instead of returning it");
+
+    const QString zwykly = plik(QStringLiteral("log.txt"), "ramki\n");
+    const QString s = katalog.filePath(QStringLiteral("wybrany.txt"));
+    const bool znika = rodzaj == QLatin1String("znika");
+    QVERIFY(postawRodzajPliku(znika ? QStringLiteral("zwykly") : rodzaj, s, zwykly));
+    ListaPlikow pliki;
+    WidgetPlikOtworz okno;
+    okno.ustawListePlikow(&pliki);
+    okno.show();
+    OdpowiedzPliku odpowiedz;
+    odpowiedz.sciezka = s;
+    odpowiedz.usunPrzedOtwarciem = znika;
+    odpowiedz.uzbroj();
+    komunikat.uzbroj();
+    StraznikFifo straznik(s);
+    okno.findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
+    QVERIFY2(!straznik.zakoncz(), "the window waited on the FIFO");
+    QVERIFY(odpowiedz.widziany);
+    if (czytany) {
+        QCOMPARE(komunikat.ile, 0);
+        QCOMPARE(pliki.liczba(), 1);
+        QCOMPARE(pliki.sciezka(0), s);
+    } else {
+        QCOMPARE(komunikat.ile, 1);
+        QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
+        QCOMPARE(komunikat.tekst, QStringLiteral("Cannot read file %1:\n%2.")
+                                      .arg(s, znika ? QStringLiteral("No such file or directory")
+                                                    : QStringLiteral("Not a regular file")));
+        QCOMPARE(pliki.liczba(), 0);
+        QVERIFY(!pliki.zmieniona());
+    }
 }
 
 void TestOknaPlikow::zamknijPanel()
@@ -161,6 +191,39 @@ void TestOknaPlikow::stronaPokazujePlik()
     QVERIFY(!QApplication::overrideCursor());
     strona.show();
     QVERIFY(!strona.findChild<QWidget*>(QStringLiteral("frame"))->isVisible());
+}
+
+void TestOknaPlikow::stronaTylkoZwyklyPlik_data()
+{
+    wierszeRodzajowPliku();
+}
+
+void TestOknaPlikow::stronaTylkoZwyklyPlik()
+{
+    // The saved-files list is kept in the settings: an entry may have become
+    // anything since, and its page is built at start-up.
+    QFETCH(QString, rodzaj);
+    QFETCH(bool, czytany);
+
+    const QString zwykly = plik(QStringLiteral("log.txt"), "ramki\n");
+    const QString s = katalog.filePath(QStringLiteral("zapisany.txt"));
+    QVERIFY(postawRodzajPliku(rodzaj, s, zwykly));
+    WidgetPlikZapis strona;
+    auto* tekst = strona.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    tekst->setPlainText(QStringLiteral("poprzedni"));
+    komunikat.uzbroj();
+    StraznikFifo straznik(s);
+    strona.wczytajPlik(s);
+    QVERIFY2(!straznik.zakoncz(), "the page waited on the FIFO");
+    QVERIFY(!QApplication::overrideCursor());
+    if (czytany) {
+        QCOMPARE(komunikat.ile, 0);
+        QCOMPARE(tekst->toPlainText(), QStringLiteral("ramki\n"));
+    } else {
+        QCOMPARE(komunikat.ile, 1);
+        QCOMPARE(komunikat.tekst, QStringLiteral("Cannot read file %1:\nNot a regular file.").arg(s));
+        QCOMPARE(tekst->toPlainText(), QStringLiteral("poprzedni"));
+    }
 }
 
 void TestOknaPlikow::zapiszUsun()

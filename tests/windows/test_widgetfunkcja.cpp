@@ -95,6 +95,8 @@ private slots:
     void wyslijWysylaZapisanyTekst();
     void odpowiedzTestera();
     void powtarzanie();
+    void powtarzanieLiniiBezRamki_data();
+    void powtarzanieLiniiBezRamki();
     void okresPowtarzania_data();
     void okresPowtarzania();
     void zamkniecie();
@@ -238,6 +240,52 @@ void TestWidgetFunkcja::powtarzanie()
     s.okno.odswiezZModulu(&s.kvt, &s.stan);
     QVERIFY(powtarzaj->isChecked());
     QVERIFY(flagowane(s.kvt).isEmpty());
+}
+
+void TestWidgetFunkcja::powtarzanieLiniiBezRamki_data()
+{
+    QTest::addColumn<QString>("wpisany");
+    QTest::newRow("pusta") << "";
+    QTest::newRow("nie hex") << "zz";
+    QTest::newRow("blad w srodku") << "31 2x 00";
+    QTest::newRow("101 bajtow") << bajtow(101);
+}
+
+// A line that gives no frame is not repeated: the engine would only log
+// "Error brak danych" every period. Neither by a tick on it nor by an edit
+// of a line already repeated.
+void TestWidgetFunkcja::powtarzanieLiniiBezRamki()
+{
+    QFETCH(QString, wpisany);
+    Stanowisko s;
+    auto* linia = s.w<QLineEdit>(QStringLiteral("lineEditRozkazy"));
+    auto* powtarzaj = s.w<QCheckBox>(QStringLiteral("checkBox"));
+    auto* czas = s.w<QWidget>(QStringLiteral("widgetCzas"));
+    auto sprawdzWylaczone = [&] {
+        QVERIFY(!s.f->powtarzanie(0));
+        QVERIFY(!powtarzaj->isChecked());
+        QVERIFY(!czas->isEnabled());
+        QVERIFY(flagowane(s.kvt).isEmpty());
+        QCOMPARE(s.f->daneSlotu(0), wpisany);
+        // Marked as a line that will not send, unless it is empty.
+        QCOMPARE(!linia->styleSheet().isEmpty(), !wpisany.isEmpty());
+    };
+
+    linia->setText(wpisany);
+    QTest::mouseClick(powtarzaj, Qt::LeftButton);
+    sprawdzWylaczone();
+
+    // Mended, it repeats; edited back, it stops.
+    linia->setText(QStringLiteral("30 21"));
+    QTest::mouseClick(powtarzaj, Qt::LeftButton);
+    QVERIFY(s.f->powtarzanie(0));
+    QVERIFY(powtarzaj->isChecked());
+    QCOMPARE(flagowane(s.kvt), QVector<int>{rodzajReczny});
+    s.f->daneRamki()->ustawDoWyslania(false);
+    linia->setText(wpisany);
+    QMetaObject::invokeMethod(linia, "editingFinished");
+    sprawdzWylaczone();
+    QCOMPARE(hex(bajtyDanych(s.f->daneRamki())), QStringLiteral("30 21"));
 }
 
 void TestWidgetFunkcja::okresPowtarzania_data()
