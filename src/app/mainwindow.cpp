@@ -425,6 +425,10 @@ void MainWindow::onTimerTick_1()
     // the tick rather than run in the middle of another handler.
     if (BlokadaSilnika::trzymana())
         return;
+    {
+        BlokadaSilnika blokada;
+        przeniesBledy();
+    }
 
     if (etapStartu != 0) {
         // The start-up dialogs are opened outside the engine lock: the port

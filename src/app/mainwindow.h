@@ -161,7 +161,9 @@ private:
     bool odzwierciedlFlagi(bool funkcyjne);
 
     // Errors from either thread; the GUI thread moves them into the errors
-    // list (the worker must not touch widgets).
+    // list (the worker must not touch widgets) once per refresh, so a
+    // stream of garbage costs one insertion and one repaint per refresh
+    // instead of one per frame.
     void zglosBlad(const QString& tekst);
     void przeniesBledy();
 

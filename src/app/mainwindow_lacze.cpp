@@ -175,7 +175,6 @@ void MainWindow::onTimerTick()
             kodeki[0]->resetuj();
         }
     }
-    przeniesBledy();
 }
 
 void MainWindow::onReadyRead()
@@ -198,7 +197,6 @@ void MainWindow::onReadyRead()
             break;
         odbierzBajty(bufor, int(n));
     }
-    przeniesBledy();
 }
 
 void MainWindow::odbierzBajty(const quint8* bajty, int n)
@@ -381,9 +379,8 @@ void MainWindow::zglosBlad(const QString& tekst)
 
 void MainWindow::przeniesBledy()
 {
-    if (!oknoKonfig)
+    if (!oknoKonfig || bledyOczekujace.isEmpty())
         return;
-    for (const QString& tekst : qAsConst(bledyOczekujace))
-        oknoKonfig->dodajBlad(tekst);
+    oknoKonfig->dodajBledy(bledyOczekujace);
     bledyOczekujace.clear();
 }

@@ -506,6 +506,9 @@ QStandardItemModel* WidgetAutokonfiguracja::modelElementow(LiniaDozorowa* lista)
 {
     const bool zTrybami = ui->radioButtonAuto->isChecked();
     const int wierszy = liczbaWLiscie(lista);
+    // A rebuilt table may have lost its modes column: every row's modes are
+    // written again.
+    trybyPokazane.clear();
     modelTabeli->setColumnCount(zTrybami ? 6 : 5);
     modelTabeli->setRowCount(wierszy);
     ustawNaglowek(modelTabeli, 0, tr(" Nr"));
@@ -533,8 +536,10 @@ void WidgetAutokonfiguracja::pokazTrybyPracy(LiniaDozorowa* lista)
 {
     // Formatting every row's mode bytes costs more than all else the
     // refresh does with a long line; the text follows from these bytes alone.
+    // Per row: whether the cell was written since the table was built, the
+    // type byte and the mode bytes it was written from.
     constexpr int bajtowTrybu = 72;
-    constexpr int naWiersz = 1 + bajtowTrybu;
+    constexpr int naWiersz = 2 + bajtowTrybu;
     const int wierszy = liczbaWLiscie(lista);
     if (trybyPokazane.size() != wierszy * naWiersz)
         trybyPokazane = QByteArray(wierszy * naWiersz, '\0');
@@ -542,11 +547,11 @@ void WidgetAutokonfiguracja::pokazTrybyPracy(LiniaDozorowa* lista)
         const ElementLinii* e = lista->element(i);
         char* pokazany = trybyPokazane.data() + i * naWiersz;
         const char typ = char(e->numerFabryczny(0));
-        const bool nowyWiersz = komorka(modelTabeli, i, 5)->text().isEmpty();
-        if (!nowyWiersz && pokazany[0] == typ && std::memcmp(pokazany + 1, e->daneTrybu(), bajtowTrybu) == 0)
+        if (pokazany[0] && pokazany[1] == typ && std::memcmp(pokazany + 2, e->daneTrybu(), bajtowTrybu) == 0)
             continue;
-        pokazany[0] = typ;
-        std::memcpy(pokazany + 1, e->daneTrybu(), bajtowTrybu);
+        pokazany[0] = 1;
+        pokazany[1] = typ;
+        std::memcpy(pokazany + 2, e->daneTrybu(), bajtowTrybu);
         ustawTekst(modelTabeli, i, 5, tekstTrybow(e));
     }
 }

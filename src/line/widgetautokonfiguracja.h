@@ -124,8 +124,8 @@ private:
     int tryb = 0;
     QStandardItemModel* modelTabeli = nullptr;
     // Type and mode bytes of each row as its mode cell shows them, so that a
-    // refresh formats only the rows that changed (a cell made anew is empty
-    // and always written).
+    // refresh formats only the rows that changed; emptied when the table is
+    // built, so that every row is written then.
     QByteArray trybyPokazane;
     QStandardItemModel* modelCzujek = nullptr;
     QStandardItemModel* modelOpisow = nullptr;

@@ -98,14 +98,22 @@ void WidgetKonfig::obetnijPowtarzane()
         while (lista->count() > m_wierszPowtarzanych)
             delete lista->takeItem(lista->count() - 1);
     }
-    // Part of the form, never filled.
-    ui->listWidgetNazwa1->clear();
-    ui->listWidgetNazwa2->clear();
+    // Part of the form, never filled. QListWidget::clear resets its model
+    // even when empty, which lays out and repaints the list every refresh.
+    for (QListWidget* lista : {ui->listWidgetNazwa1, ui->listWidgetNazwa2}) {
+        if (lista->count() > 0)
+            lista->clear();
+    }
 }
 
 void WidgetKonfig::dodajBlad(const QString& tekst)
 {
     ui->listWidgetError->dodaj(tekst);
+}
+
+void WidgetKonfig::dodajBledy(const QStringList& linie)
+{
+    ui->listWidgetError->dodaj(linie);
 }
 
 void WidgetKonfig::on_pushButton_clicked()

@@ -41,6 +41,9 @@ public:
 
     // Puts an error line at the top of the errors list.
     void dodajBlad(const QString& tekst);
+    // Puts the lines at the top in the given order, the last on top, with
+    // one insertion.
+    void dodajBledy(const QStringList& linie);
     void przetlumacz();
     void zapiszDoPliku(const QString& nazwaPliku, const QDateTime& chwila = QDateTime::currentDateTime());
 

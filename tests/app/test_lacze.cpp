@@ -20,6 +20,7 @@
 #include "windows/widgetkonfig.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QtTest>
 
@@ -49,6 +50,7 @@ private slots:
     void zapytanieOStatusCo3Sekundy();
     void milczacyTester();
     void znieksztalconyBajt();
+    void strumienZepsutychRamek();
     void komunikatTestera();
     void odlaczenieUrzadzenia();
     void portNieDoOtwarciaPrzyStarcie();
@@ -226,6 +228,34 @@ void TestLacze::znieksztalconyBajt()
         8000);
     tester().sim.wyslijBajt(0x55);
     QTRY_COMPARE(bledy(), QStringList{QStringLiteral("Error nr 1, ilość: 1, ileRamka: 1 ")});
+}
+
+void TestLacze::strumienZepsutychRamek()
+{
+    // Error lines reach the list once per refresh: a burst of broken frames
+    // faster than the refresh must still leave every line, newest on top.
+    QVERIFY(uruchomPrzezDialogPortu());
+    QTRY_VERIFY(m_okno->timerOdbioru.isActive());
+    for (int i = 0; i < 40; ++i) {
+        tester().sim.zepsujNastepnaRamke();
+        tester().sim.wyslijStatus();
+        QTest::qWait(3);
+    }
+    const QRegularExpression wzor(QStringLiteral("^Error nr \\d+, ilość: (\\d+), ileRamka: \\d+ $"));
+    auto zgloszone = [this] {
+        BlokadaSilnika blokada;
+        return m_okno->licznikBledowDekodowania;
+    };
+    QTRY_VERIFY(zgloszone() > 0 && bledy().size() == zgloszone());
+    // Two frames read in one piece make one line; the count says how many
+    // lines there were.
+    QVERIFY2(zgloszone() >= 10, qPrintable(QString::number(zgloszone())));
+    const QStringList linie = bledy();
+    for (int w = 0; w < linie.size(); ++w) {
+        const QRegularExpressionMatch z = wzor.match(linie.at(w));
+        QVERIFY2(z.hasMatch(), qPrintable(linie.at(w)));
+        QCOMPARE(z.captured(1).toInt(), linie.size() - w);
+    }
 }
 
 void TestLacze::komunikatTestera()
