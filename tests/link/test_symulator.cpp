@@ -34,6 +34,7 @@ private slots:
     void koncentratorRadiowy();
     void testLiniiIReset();
     void pokretla();
+    void zakloceniaLinii();
     void kodekProgramuRozumieSymulator();
     void kodekProgramuOdrzucaZepsute_data();
     void kodekProgramuOdrzucaZepsute();
@@ -522,6 +523,59 @@ void TestSymulator::pokretla()
 
     sym.wyczyscOdebrane();
     QVERIFY(sym.odebrane().isEmpty());
+}
+
+// Lost requests, lost answers and late answers, each for a chosen number of
+// matching requests, while other requests are answered as usual.
+void TestSymulator::zakloceniaLinii()
+{
+    SymulatorTestera sym;
+    const QByteArray status = SymulatorTestera::ramkaProgramu(bajty({0x30, 0x21, 0x00}));
+    const QByteArray nasluch = SymulatorTestera::ramkaProgramu(bajty({0x31, 0x22, 1, 0, 1}));
+
+    // A lost request changes nothing at the tester and is not received.
+    sym.zgubZadanie(SymulatorTestera::poczatek(bajty({0x31, 0x22})));
+    QVERIFY(sym.odpowiedz(nasluch).isEmpty());
+    QCOMPARE(sym.odebrane().size(), 0);
+    QCOMPARE(sym.zgubione().size(), 1);
+    QCOMPARE(sym.nasluch()[0], quint8(0));
+    QCOMPARE(sym.odpowiedz(status).size(), 1);
+    // Used up: the next one gets through.
+    QCOMPARE(sym.odpowiedz(nasluch).size(), 1);
+    QCOMPARE(sym.nasluch()[0], quint8(1));
+
+    // A lost answer: acted on, received, nothing back; twice, then answered.
+    sym.zgubOdpowiedz(SymulatorTestera::poczatek(bajty({0x31, 0x22})), 2);
+    const QByteArray wylacz = SymulatorTestera::ramkaProgramu(bajty({0x31, 0x22, 0, 0, 0}));
+    QVERIFY(sym.odpowiedz(wylacz).isEmpty());
+    QCOMPARE(sym.nasluch()[0], quint8(0));
+    QVERIFY(sym.odpowiedz(nasluch).isEmpty());
+    QCOMPARE(sym.nasluch()[0], quint8(1));
+    QCOMPARE(sym.odpowiedz(nasluch).size(), 1);
+    QCOMPARE(sym.odebrane().size(), 5);
+
+    // Element commands by their command byte, for every request until cleared.
+    const QByteArray d1 = SymulatorTestera::ramkaProgramu(bajty({0x31, 0x40, 0xC0, 81, 0x00, 179, 0x00, 0x00, 0x07, 0xD1}));
+    const QByteArray d2 = SymulatorTestera::ramkaProgramu(bajty({0x31, 0x40, 0xC0, 81, 0x00, 179, 0x00, 0x00, 0x07, 0xD2}));
+    sym.zgubOdpowiedz(SymulatorTestera::rozkazElementu(0xD1), -1);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(sym.odpowiedz(d1).isEmpty());
+    QCOMPARE(sym.linia()[2].stan1 & 0x80, 0x80);
+    QCOMPARE(sym.odpowiedz(d2).size(), 1);
+    sym.usunZaklocenia();
+    QCOMPARE(sym.odpowiedz(d1).size(), 1);
+
+    // A late answer leaves after its delay; what the tester says meanwhile
+    // goes out at once.
+    sym.opoznijOdpowiedz(SymulatorTestera::poczatek(bajty({0x30, 0x21})), 200);
+    sym.wezWyjscie();
+    sym.podajBajty(status);
+    QVERIFY(sym.wezWyjscie().isEmpty());
+    sym.wyslijKomunikat(0, QStringLiteral("x"));
+    QCOMPARE(sym.wezDaneWyjscia().size(), 1);
+    QByteArray pozniej;
+    QTRY_VERIFY((pozniej += sym.wezWyjscie(), !pozniej.isEmpty()));
+    QCOMPARE(symulator::daneRamki(pozniej).left(2), bajty({'1', 0x21}));
 }
 
 void TestSymulator::kodekProgramuRozumieSymulator()

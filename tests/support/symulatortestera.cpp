@@ -147,15 +147,83 @@ void SymulatorTestera::podajBajty(const QByteArray& bajty)
     m_rozcinacz.dodaj(bajty);
     RamkaSymulatora zadanie;
     while (m_rozcinacz.nastepna(&zadanie)) {
+        const Zaklocenie* z = zaklocenieDla(zadanie.dane);
+        const RodzajZaklocenia rodzaj = z ? z->rodzaj : RodzajZaklocenia::ZgubZadanie;
+        const int ms = z ? z->ms : 0;
+        if (z && rodzaj == RodzajZaklocenia::ZgubZadanie) {
+            m_zgubione.append(zadanie);
+            continue;
+        }
         m_odebrane.append(zadanie);
         if (m_milczenie)
             continue;
         m_adresOdbiorcy = zadanie.nadawca;
         m_sekwencjaOdpowiedzi = zadanie.sekwencja;
         m_wOdpowiedzi = true;
+        QByteArray wstrzymane;
+        if (z)
+            m_wstrzymane = &wstrzymane;
         obsluz(zadanie);
+        m_wstrzymane = nullptr;
         m_wOdpowiedzi = false;
+        if (z && rodzaj == RodzajZaklocenia::OpoznijOdpowiedz && !wstrzymane.isEmpty()) {
+            QTimer::singleShot(ms, this, [this, wstrzymane] {
+                m_wyjscie += wstrzymane;
+                emit wyjscieGotowe();
+            });
+        }
     }
+}
+
+SymulatorTestera::Test SymulatorTestera::poczatek(const QByteArray& dane)
+{
+    return [dane](const QByteArray& d) { return d.startsWith(dane); };
+}
+
+SymulatorTestera::Test SymulatorTestera::rozkazElementu(quint8 rozkaz)
+{
+    return [rozkaz](const QByteArray& d) {
+        return d.size() >= 10 && quint8(d.at(0)) == 0x31 && quint8(d.at(1)) == 0x40 && quint8(d.at(9)) == rozkaz;
+    };
+}
+
+void SymulatorTestera::zgubZadanie(const Test& test, int ile)
+{
+    dodajZaklocenie(test, RodzajZaklocenia::ZgubZadanie, ile, 0);
+}
+
+void SymulatorTestera::zgubOdpowiedz(const Test& test, int ile)
+{
+    dodajZaklocenie(test, RodzajZaklocenia::ZgubOdpowiedz, ile, 0);
+}
+
+void SymulatorTestera::opoznijOdpowiedz(const Test& test, int ms, int ile)
+{
+    dodajZaklocenie(test, RodzajZaklocenia::OpoznijOdpowiedz, ile, ms);
+}
+
+void SymulatorTestera::dodajZaklocenie(const Test& test, RodzajZaklocenia rodzaj, int ile, int ms)
+{
+    if (ile != 0)
+        m_zaklocenia.append({test, rodzaj, ile, ms});
+}
+
+const SymulatorTestera::Zaklocenie* SymulatorTestera::zaklocenieDla(const QByteArray& dane)
+{
+    for (int i = 0; i < m_zaklocenia.size(); ++i) {
+        Zaklocenie& z = m_zaklocenia[i];
+        if (!z.test(dane))
+            continue;
+        if (z.ile > 0)
+            --z.ile;
+        // Kept until the request is handled; a used-up fault goes on the
+        // next call.
+        m_ostatnie = z;
+        if (z.ile == 0)
+            m_zaklocenia.remove(i);
+        return &m_ostatnie;
+    }
+    return nullptr;
 }
 
 QByteArray SymulatorTestera::wezWyjscie()
@@ -216,6 +284,10 @@ void SymulatorTestera::wyslij(const QByteArray& dane)
     if (m_zepsujNastepna) {
         m_zepsujNastepna = false;
         ramka[ramka.size() - 2] = char(quint8(ramka.at(ramka.size() - 2)) ^ 0x5A);
+    }
+    if (m_wstrzymane) {
+        *m_wstrzymane += ramka;
+        return;
     }
     m_wyjscie += ramka;
     emit wyjscieGotowe();

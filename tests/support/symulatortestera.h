@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 
 namespace symulator {
 
@@ -148,6 +149,29 @@ public:
         m_pomijanyRozkaz = rozkaz;
         m_ilePominiec = ile;
     }
+
+    // What a real line does to single frames: loses them on the way in, acts
+    // on them but loses the answer, or answers late. Each fault applies to
+    // the next `ile` requests its test matches (`ile` < 0: every one, until
+    // usunZaklocenia()); several faults are tried in the order they were set,
+    // the first that matches takes the request.
+    using Test = std::function<bool(const QByteArray& dane)>;
+    // Requests whose data block starts with these bytes.
+    static Test poczatek(const QByteArray& dane);
+    // Element commands (31 40 C0, number, command byte) with this command
+    // byte, to any element.
+    static Test rozkazElementu(quint8 rozkaz);
+    // Lost before the tester took it: not acted on, not answered, not in
+    // odebrane() but in zgubione().
+    void zgubZadanie(const Test& test, int ile = 1);
+    // Taken and acted on; whatever the tester sends in answer is lost.
+    void zgubOdpowiedz(const Test& test, int ile = 1);
+    // Taken and acted on; the answer leaves `ms` milliseconds later (byte
+    // stream side only). Frames the tester sends on its own go out meanwhile.
+    void opoznijOdpowiedz(const Test& test, int ms, int ile = 1);
+    void usunZaklocenia() { m_zaklocenia.clear(); }
+    const QVector<RamkaSymulatora>& zgubione() const { return m_zgubione; }
+
     // While on, element `indeks` reports its state every `ms` milliseconds
     // (0 stops it), as the elements of a busy line do whatever the mode.
     void ustawRaportowanie(int indeks, int ms);
@@ -186,11 +210,28 @@ private:
     QByteArray naglowekLinii(quint8 rodzaj, const NumerFabryczny& numer) const;
     ElementSymulowany* znajdz(const QByteArray& numer);
 
+    enum class RodzajZaklocenia { ZgubZadanie, ZgubOdpowiedz, OpoznijOdpowiedz };
+    struct Zaklocenie
+    {
+        Test test;
+        RodzajZaklocenia rodzaj = RodzajZaklocenia::ZgubZadanie;
+        int ile = 0;
+        int ms = 0;
+    };
+    void dodajZaklocenie(const Test& test, RodzajZaklocenia rodzaj, int ile, int ms);
+    // The fault that takes this request, counted; null when none does.
+    const Zaklocenie* zaklocenieDla(const QByteArray& dane);
+
     QVector<ElementSymulowany> m_linia;
     QVector<ElementSymulowany> m_radiowe;
     RozcinaczRamek m_rozcinacz;
     QByteArray m_wyjscie;
     QVector<RamkaSymulatora> m_odebrane;
+    QVector<RamkaSymulatora> m_zgubione;
+    QVector<Zaklocenie> m_zaklocenia;
+    // Where wyslij() puts the answer being held back, when one is.
+    QByteArray* m_wstrzymane = nullptr;
+    Zaklocenie m_ostatnie;
 
     quint32 m_adresOdbiorcy = adresProgramu;
     quint8 m_sekwencjaOdpowiedzi = 0;

@@ -1,0 +1,73 @@
+#ifndef POTWIERDZENIEROZKAZU_H
+#define POTWIERDZENIEROZKAZU_H
+
+// A command a window must see confirmed by the tester before it shows the
+// user that it took effect.
+//
+// The link engine has one frame in flight: a frame it takes from the ring
+// while a reply is still awaited is dropped, and a noisy line loses frames
+// and answers of its own. So a window that flagged a command cannot know
+// that it reached the tester until the answer that belongs to it arrives.
+// It keeps one of these per command it waits for: the window's update ticks
+// it, the window reports the confirming answer, and the record says when to
+// flag the very same command again (a write is repeated, never replaced by a
+// read) and when to give up, so that the window tells the user instead of
+// showing a success, a "running" state or an old value as the user's.
+class PotwierdzenieRozkazu
+{
+public:
+    enum class Krok {
+        Nic,             // nothing awaited, or still within the wait
+        Powtorz,         // flag the same command again now
+        Niepotwierdzony  // every attempt went unanswered: tell the user
+    };
+
+    // `taktyNaProbe`: ticks an attempt may wait for its answer; `proby`:
+    // attempts in all, the first send included.
+    constexpr PotwierdzenieRozkazu(int taktyNaProbe, int proby)
+        : m_taktyNaProbe(taktyNaProbe < 1 ? 1 : taktyNaProbe)
+        , m_proby(proby < 1 ? 1 : proby)
+    {
+    }
+
+    // The command was flagged for the first time: attempt 1 starts.
+    void wyslano()
+    {
+        m_proba = 1;
+        m_takty = 0;
+    }
+    // Its answer came: nothing more is awaited.
+    void potwierdzono() { m_proba = 0; }
+    // The user or the window dropped the command.
+    void anuluj() { m_proba = 0; }
+
+    // One tick of the window. Powtorz starts the next attempt (the caller
+    // flags the command again); Niepotwierdzony comes once, when the last
+    // attempt's wait ran out, and ends the wait.
+    Krok takt()
+    {
+        if (m_proba == 0)
+            return Krok::Nic;
+        if (++m_takty < m_taktyNaProbe)
+            return Krok::Nic;
+        m_takty = 0;
+        if (m_proba < m_proby) {
+            ++m_proba;
+            return Krok::Powtorz;
+        }
+        m_proba = 0;
+        return Krok::Niepotwierdzony;
+    }
+
+    bool czeka() const { return m_proba != 0; }
+    // 1 for the first send, 2 for the first repetition...; 0 when idle.
+    int proba() const { return m_proba; }
+
+private:
+    int m_taktyNaProbe;
+    int m_proby;
+    int m_proba = 0;
+    int m_takty = 0;
+};
+
+#endif
