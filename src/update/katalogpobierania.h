@@ -47,9 +47,9 @@ public:
     // nazwa opened again, read-only (a file still open for writing cannot be
     // started), when it is the very file behind uchwytZapisu; -1 otherwise.
     int otworzZapisany(const QString &nazwa, int uchwytZapisu) const;
-    // True when nazwa in the folder, and the folder under its path, are
-    // still the very file behind uchwyt: a regular file of this user that
-    // only the user can change, with one name, of rozmiar bytes.
+    // True when the path of nazwa in this folder still leads to the very
+    // file behind uchwyt, and that is a regular file of this user's that
+    // only the user can change, of rozmiar bytes.
     bool toTenPlik(const QString &nazwa, int uchwyt, qint64 rozmiar) const;
 
 private:
