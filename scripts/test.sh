@@ -1,7 +1,8 @@
 #!/bin/sh
 # Sets up the machine, builds the program and runs every test: first a normal
 # build, then a second one under AddressSanitizer and UndefinedBehaviorSanitizer
-# (with clang, which also builds and runs the frame decoder's fuzz target).
+# (with clang, which also builds and runs the two fuzz targets: the frame
+# decoder's and the tester module's reply handling).
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh

@@ -1,9 +1,7 @@
 #include "update/dialogweryfikacja.h"
 
 #include "update/bezpieczneelementy.h"
-#include "update/katalogpobierania.h"
 #include "update/sftpdownloader.h"
-#include "link/plikzwykly.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,6 +10,9 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <QtDebug>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The dialog's form, built in code.
 struct FormularzWeryfikacji
@@ -91,6 +92,8 @@ DialogWeryfikacja::DialogWeryfikacja(QWidget *parent)
 
 DialogWeryfikacja::~DialogWeryfikacja()
 {
+    if (uchwytInstalatora >= 0)
+        ::close(uchwytInstalatora);
     delete ui;
 }
 
@@ -144,9 +147,11 @@ void DialogWeryfikacja::on_pushButtonNie_clicked()
 void DialogWeryfikacja::on_pushButtonTak_clicked()
 {
     const QString sciezka = katalogPobierania + plikInstalatora;
-    // The path is the program itself, not a command line: blanks in the
-    // temporary location need no quoting.
-    if (QProcess::startDetached(sciezka, QStringList()))
+    // Started only while the path leads to the file this check wrote, and
+    // that file is as it was written. The path is the program itself, not a
+    // command line: blanks in the temporary location need no quoting.
+    if (katalogPobran.toTenPlik(plikInstalatora, uchwytInstalatora, rozmiarInstalatora)
+        && QProcess::startDetached(sciezka, QStringList()))
         QCoreApplication::quit();
     else
         qCritical().noquote() << QStringLiteral("Nie mozna uruchomic  ") + sciezka;
@@ -170,33 +175,18 @@ void DialogWeryfikacja::onTimerTick()
         return;
     }
 
-    const QString katalog = ::katalogPobierania();
     QString blad;
-    if (!przygotujKatalogPobierania(katalog, &blad)) {
+    if (!katalogPobran.przygotuj(::katalogPobierania(), &blad)) {
         qCritical().noquote() << QStringLiteral("Download folder refused: ") + blad;
         klient.rozlacz();
         pokazBladPobierania(-1);
         return;
     }
-    katalogPobierania = katalog + QLatin1Char('/');
+    katalogPobierania = katalogPobran.sciezka() + QLatin1Char('/');
     plikWersji = QStringLiteral("wersja.txt");
     const QString katalogZdalny = bezpiecznyElement(tabelaSerwera, IdKataloguZdalnego);
 
-    if (klient.pobierz(katalogZdalny + plikWersji, katalogPobierania + plikWersji) != 0)
-        qCritical() << "Errors:" << klient.bledy();
-    // A failed download goes on too, so whatever stands under the name is
-    // opened: in a folder once open to others, a FIFO planted there would
-    // freeze the check.
-    QString linia;
-    QFile plik;
-    if (otworzPlikZwykly(&plik, katalogPobierania + plikWersji, &blad)) {
-        QTextStream strumien(&plik);
-        while (!strumien.atEnd())
-            linia = strumien.readLine();
-    }
-    plik.close();
-    QFile::remove(katalogPobierania + plikWersji);
-
+    const QString linia = pobierzWersje(klient, katalogZdalny);
     if (!wersjaNowsza(linia, wersja)) {
         klient.rozlacz();
         accept();
@@ -204,15 +194,9 @@ void DialogWeryfikacja::onTimerTick()
     }
 
     plikInstalatora = QStringLiteral("korvoTester-setup_") + linia + QStringLiteral(".exe");
-    const int pobieranie =
-        klient.pobierz(katalogZdalny + plikInstalatora, katalogPobierania + plikInstalatora);
-    if (pobieranie != 0)
-        qCritical() << "Errors:" << klient.bledy();
+    const int pobieranie = pobierzInstalator(klient, katalogZdalny);
     klient.rozlacz();
-
     if (pobieranie != 0) {
-        // A partial installer must never be offered, nor left to be started.
-        QFile::remove(katalogPobierania + plikInstalatora);
         pokazBladPobierania(pobieranie);
         return;
     }
@@ -221,6 +205,67 @@ void DialogWeryfikacja::onTimerTick()
     ui->pushButtonTak->show();
     ustawTekst(ui->label, tr("Dostępna wersja ") + linia);
     ustawTekst(ui->labelKom, tr("Czy na pewno chcesz zainstalować nową wersję?"));
+}
+
+// The last line of the server's version file, read back through the handle
+// it was written through; the file goes on every path.
+QString DialogWeryfikacja::pobierzWersje(SftpDownloader &klient, const QString &katalogZdalny)
+{
+    QString linia;
+    QString blad;
+    const int uchwyt = katalogPobran.utworzPlik(plikWersji, &blad);
+    if (uchwyt < 0) {
+        qCritical() << "Errors:"
+                    << QStringList{QStringLiteral("Can't open file for writing:") + katalogPobierania + plikWersji
+                                   + QStringLiteral(": ") + blad};
+    } else {
+        // A failed download goes on too: whatever reached the file counts.
+        if (klient.pobierz(katalogZdalny + plikWersji, uchwyt, katalogPobierania + plikWersji) != 0)
+            qCritical() << "Errors:" << klient.bledy();
+        QFile plik;
+        if (::lseek(uchwyt, 0, SEEK_SET) == 0 && plik.open(uchwyt, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+            QTextStream strumien(&plik);
+            while (!strumien.atEnd())
+                linia = strumien.readLine();
+            plik.close();
+        }
+        ::close(uchwyt);
+    }
+    katalogPobran.usunPlik(plikWersji);
+    return linia;
+}
+
+// 0 with the installer complete in the folder and held open read-only (a
+// file open for writing cannot be started); otherwise the download's status,
+// and no installer is left: a partial one must never be offered or started.
+int DialogWeryfikacja::pobierzInstalator(SftpDownloader &klient, const QString &katalogZdalny)
+{
+    const QString sciezka = katalogPobierania + plikInstalatora;
+    QString blad;
+    const int zapis = katalogPobran.utworzPlik(plikInstalatora, &blad);
+    if (zapis < 0) {
+        qCritical() << "Errors:"
+                    << QStringList{QStringLiteral("Can't open file for writing:") + sciezka + QStringLiteral(": ")
+                                   + blad};
+        return -1;
+    }
+    int wynik = klient.pobierz(katalogZdalny + plikInstalatora, zapis, sciezka);
+    if (wynik != 0) {
+        qCritical() << "Errors:" << klient.bledy();
+    } else {
+        uchwytInstalatora = katalogPobran.otworzZapisany(plikInstalatora, zapis);
+        struct stat st;
+        if (uchwytInstalatora >= 0 && ::fstat(uchwytInstalatora, &st) == 0) {
+            rozmiarInstalatora = st.st_size;
+        } else {
+            qCritical().noquote() << QStringLiteral("Errors: the installer changed after its download: ") + sciezka;
+            wynik = -1;
+        }
+    }
+    ::close(zapis);
+    if (wynik != 0)
+        katalogPobran.usunPlik(plikInstalatora);
+    return wynik;
 }
 
 void DialogWeryfikacja::pokazBladPobierania(int status)

@@ -2,6 +2,7 @@
 #define DIALOGWERYFIKACJA_H
 
 #include "app/wersjaprogramu.h"
+#include "update/katalogpobierania.h"
 
 #include <QDialog>
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 struct FormularzWeryfikacji;
+class SftpDownloader;
 
 // "Aktualizacja programu": asks the update server for its version file,
 // compares it with the running program's version, downloads a newer
@@ -46,6 +48,8 @@ private slots:
 
 private:
     void pokazBladPobierania(int status);
+    QString pobierzWersje(SftpDownloader &klient, const QString &katalogZdalny);
+    int pobierzInstalator(SftpDownloader &klient, const QString &katalogZdalny);
 
     FormularzWeryfikacji *ui;
     WersjaProgramu wersja;
@@ -53,6 +57,12 @@ private:
     QString katalogPobierania;
     QString plikWersji;
     QString plikInstalatora;
+
+    // The folder of this check's downloads, and the installer as it was
+    // written: "Tak" starts it only while its path still leads to this file.
+    KatalogPobran katalogPobran;
+    int uchwytInstalatora = -1;
+    qint64 rozmiarInstalatora = 0;
 
     QHash<int, QString> tabelaSerwera;
     int port = portSerwera;

@@ -1,7 +1,5 @@
 #include "update/sftpdownloader.h"
 
-#include "update/katalogpobierania.h"
-
 #include <QtDebug>
 
 #include <algorithm>
@@ -9,12 +7,44 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 QString bladSystemu(int numer)
 {
     return QString::fromLocal8Bit(std::strerror(numer));
+}
+
+// Opens sciezka for writing, truncated, created owner-only when new. A
+// symbolic link under that name is removed and never written through;
+// anything else is opened as it is (a device such as /dev/full stays a
+// device). The update check does not download this way: it makes its files
+// anew in a folder of its own (KatalogPobran).
+bool otworzDoZapisu(QFile *plik, const QString &sciezka, QString *blad)
+{
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    struct stat st;
+    if (::lstat(nazwa.constData(), &st) == 0 && S_ISLNK(st.st_mode) && ::unlink(nazwa.constData()) != 0) {
+        *blad = bladSystemu(errno);
+        return false;
+    }
+    // O_NOFOLLOW: a link put back meanwhile fails the open instead of being
+    // followed. O_NONBLOCK: a FIFO without a reader fails instead of waiting.
+    const int uchwyt =
+        ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (uchwyt < 0) {
+        *blad = bladSystemu(errno);
+        return false;
+    }
+    ::fcntl(uchwyt, F_SETFL, ::fcntl(uchwyt, F_GETFL) & ~O_NONBLOCK);
+    if (!plik->open(uchwyt, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        *blad = plik->errorString();
+        ::close(uchwyt);
+        return false;
+    }
+    return true;
 }
 
 // The read length of a server that reports none, and a ceiling for one that
@@ -177,8 +207,23 @@ int SftpDownloader::sprawdzZnanyHost()
 
 int SftpDownloader::pobierz(const QString &sciezkaZdalna, const QString &sciezkaLokalna)
 {
+    return pobierzDo(sciezkaZdalna, sciezkaLokalna, -1);
+}
+
+int SftpDownloader::pobierz(const QString &sciezkaZdalna, int uchwytLokalny, const QString &sciezkaLokalna)
+{
+    if (uchwytLokalny < 0) {
+        listaBledow = QStringList{QStringLiteral("Can't open file for writing:") + sciezkaLokalna};
+        return -1;
+    }
+    return pobierzDo(sciezkaZdalna, sciezkaLokalna, uchwytLokalny);
+}
+
+// uchwytLokalny < 0: the local file is opened by its path.
+int SftpDownloader::pobierzDo(const QString &sciezkaZdalna, const QString &sciezkaLokalna, int uchwytLokalny)
+{
     listaBledow.clear();
-    if (rozpocznijPobieranie(sciezkaZdalna, sciezkaLokalna) != 0)
+    if (rozpocznijPobieranie(sciezkaZdalna, sciezkaLokalna, uchwytLokalny) != 0)
         return -1;
 
     while (!oczekujaceOdczyty.isEmpty()) {
@@ -225,7 +270,7 @@ int SftpDownloader::pobierz(const QString &sciezkaZdalna, const QString &sciezka
 }
 
 int SftpDownloader::rozpocznijPobieranie(const QString &sciezkaZdalna,
-                                          const QString &sciezkaLokalna)
+                                          const QString &sciezkaLokalna, int uchwytLokalny)
 {
     odebrano = 0;
     zamowiono = 0;
@@ -270,7 +315,12 @@ int SftpDownloader::rozpocznijPobieranie(const QString &sciezkaZdalna,
     // Unbuffered: every block goes straight to the file, so a full disk shows
     // at the write that hit it.
     QString blad;
-    if (!otworzNowyPlik(&plikLokalny, sciezkaLokalna, &blad)) {
+    const bool otwarty =
+        uchwytLokalny >= 0
+            ? plikLokalny.open(uchwytLokalny, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                               QFileDevice::DontCloseHandle)
+            : otworzDoZapisu(&plikLokalny, sciezkaLokalna, &blad);
+    if (!otwarty) {
         listaBledow << QStringLiteral("Can't open file for writing:") + sciezkaLokalna;
         przerwijPobieranie();
         return -1;
@@ -349,7 +399,7 @@ int SftpDownloader::pobierzSynchronicznie(const QString &sciezkaZdalna,
     }
     plikLokalny.setFileName(sciezkaLokalna);
     QString blad;
-    if (!otworzNowyPlik(&plikLokalny, sciezkaLokalna, &blad)) {
+    if (!otworzDoZapisu(&plikLokalny, sciezkaLokalna, &blad)) {
         listaBledow << QStringLiteral("Can't open file for writing: ") + sciezkaLokalna;
         przerwijPobieranie();
         return -1;

@@ -37,6 +37,11 @@ public:
     // created (owner-only) or truncated; a symbolic link of that name is
     // replaced, never written through. 0 or -1.
     int pobierz(const QString &sciezkaZdalna, const QString &sciezkaLokalna);
+    // The same into a file the caller has made and opened for writing,
+    // empty. The handle stays open and the caller's, so that what was
+    // written can be read and checked through it; sciezkaLokalna only names
+    // the file in the error texts.
+    int pobierz(const QString &sciezkaZdalna, int uchwytLokalny, const QString &sciezkaLokalna);
     // Ends both sessions; safe at any time and repeatedly.
     void rozlacz();
     const QStringList &bledy() const { return listaBledow; }
@@ -63,7 +68,8 @@ private:
     };
 
     int sprawdzZnanyHost();
-    int rozpocznijPobieranie(const QString &sciezkaZdalna, const QString &sciezkaLokalna);
+    int pobierzDo(const QString &sciezkaZdalna, const QString &sciezkaLokalna, int uchwytLokalny);
+    int rozpocznijPobieranie(const QString &sciezkaZdalna, const QString &sciezkaLokalna, int uchwytLokalny);
     int zamowOdczyt();
     void przerwijPobieranie();
     QString bladSesji() const;

@@ -19,7 +19,10 @@ set(LUMENO_UPDATE_DIR2 "" CACHE STRING "Update server: directory of the second a
 mark_as_advanced(LUMENO_UPDATE_USER2 LUMENO_UPDATE_PASSWORD2 LUMENO_UPDATE_DIR2)
 
 # Byte i of the plain value XOR key byte (i mod key length), as lower-case
-# hexadecimal digits without separators; "-" when the value is not UTF-8.
+# hexadecimal digits without separators; "-" when the value is not UTF-8 in
+# the strict sense that the program reads it in (bezpieczneelementy.cpp):
+# every character in its shortest form, no surrogate halves, nothing above
+# U+10FFFF.
 function(lumeno_zakoduj_element wynik jawny)
   string(HEX "MostWarden" klucz)
   string(LENGTH "${klucz}" dlugoscKlucza)
@@ -27,24 +30,46 @@ function(lumeno_zakoduj_element wynik jawny)
   string(LENGTH "${tekst}" dlugosc)
   set(hex "")
   set(i 0)
-  # Continuation bytes still owed by the current UTF-8 sequence.
+  # Continuation bytes still owed by the current UTF-8 sequence, and the
+  # range of the next one: narrower than 80..BF only right after E0, ED, F0
+  # and F4.
   set(dalsze 0)
+  set(dolna 128)
+  set(gorna 191)
   while(i LESS dlugosc)
     string(SUBSTRING "${tekst}" ${i} 2 bajt)
     math(EXPR b "0x${bajt}")
     if(dalsze GREATER 0)
-      if(b LESS 128 OR b GREATER 191)
+      if(b LESS dolna OR b GREATER gorna)
         set(${wynik} "-" PARENT_SCOPE)
         return()
       endif()
       math(EXPR dalsze "${dalsze} - 1")
+      set(dolna 128)
+      set(gorna 191)
     elseif(b GREATER 127)
       if(b GREATER_EQUAL 194 AND b LESS_EQUAL 223)
         set(dalsze 1)
-      elseif(b GREATER_EQUAL 224 AND b LESS_EQUAL 239)
+      elseif(b EQUAL 224)
+        # E0 80..9F would spell a character that fits in two bytes.
         set(dalsze 2)
-      elseif(b GREATER_EQUAL 240 AND b LESS_EQUAL 244)
+        set(dolna 160)
+      elseif(b EQUAL 237)
+        # ED A0..BF are the surrogate halves D800..DFFF.
+        set(dalsze 2)
+        set(gorna 159)
+      elseif(b GREATER_EQUAL 225 AND b LESS_EQUAL 239)
+        set(dalsze 2)
+      elseif(b EQUAL 240)
+        # F0 80..8F would spell a character that fits in three bytes.
         set(dalsze 3)
+        set(dolna 144)
+      elseif(b GREATER_EQUAL 241 AND b LESS_EQUAL 243)
+        set(dalsze 3)
+      elseif(b EQUAL 244)
+        # F4 90..BF would go beyond U+10FFFF.
+        set(dalsze 3)
+        set(gorna 143)
       else()
         set(${wynik} "-" PARENT_SCOPE)
         return()
@@ -93,7 +118,8 @@ function(lumeno_tabela_bezpieczna plik nazwa)
     if(hex STREQUAL "-")
       # The program reads its values as UTF-8 and hands them on so; other
       # bytes would reach the server changed and the check would fail
-      # without a word of why.
+      # without a word of why. Named by its setting: the value is a secret
+      # and never goes into a log.
       message(FATAL_ERROR "Update server value ${pole} (${T_${pole}}) is not UTF-8 text")
     endif()
     string(APPEND wpisy "    {${id}, QStringLiteral(\"${hex}\")},\n")

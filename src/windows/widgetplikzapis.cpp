@@ -7,68 +7,11 @@
 #include "app/zapisbezpieczny.h"
 #include "link/plikzwykly.h"
 
-#include <algorithm>
-#include <array>
-
 #include <QApplication>
-#include <QTextDocument>
 #include <QMessageBox>
-#include <QTextCodec>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
-
-namespace {
-
-// Windows-1250, every byte to one character and back. The bytes the code
-// page leaves undefined stand for the C1 control of the same value, so that
-// no byte of a file is ever replaced.
-const QChar* tablicaCp1250()
-{
-    static const auto tablica = [] {
-        std::array<QChar, 128> t{};
-        const QTextCodec* kodek = QTextCodec::codecForName("windows-1250");
-        for (int i = 0; i < 128; ++i) {
-            const char bajt = static_cast<char>(0x80 + i);
-            const QString znak = kodek ? kodek->toUnicode(&bajt, 1) : QString();
-            t[i] = znak.size() == 1 && znak.at(0) != QChar::ReplacementCharacter ? znak.at(0)
-                                                                                 : QChar(0x80 + i);
-        }
-        return t;
-    }();
-    return tablica.data();
-}
-
-QString zCp1250(const QByteArray& bajty)
-{
-    const QChar* tablica = tablicaCp1250();
-    QString tekst(bajty.size(), Qt::Uninitialized);
-    for (int i = 0; i < bajty.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bajty.at(i));
-        tekst[i] = b < 0x80 ? QChar(b) : tablica[b - 0x80];
-    }
-    return tekst;
-}
-
-// False when a character has no byte in the code page.
-bool doCp1250(const QString& tekst, QByteArray* bajty)
-{
-    const QChar* tablica = tablicaCp1250();
-    bajty->resize(tekst.size());
-    for (int i = 0; i < tekst.size(); ++i) {
-        const QChar z = tekst.at(i);
-        if (z.unicode() < 0x80) {
-            (*bajty)[i] = static_cast<char>(z.unicode());
-            continue;
-        }
-        const QChar* koniec = tablica + 128;
-        const QChar* w = std::find(tablica, koniec, z);
-        if (w == koniec)
-            return false;
-        (*bajty)[i] = static_cast<char>(0x80 + (w - tablica));
-    }
-    return true;
-}
-
-} // namespace
 
 WidgetPlikZapis::WidgetPlikZapis(QWidget* parent)
     : QWidget(parent)
@@ -108,32 +51,37 @@ void WidgetPlikZapis::wczytajPlik(const QString& sciezka)
     }
     ui->label->setText(tr("PLIK:") + QLatin1Char(' ') + sciezka.section(QLatin1Char('/'), -1));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // UTF-8 when every byte fits it, else the technicians' other code page;
-    // a byte order mark stays in the text, so it is written back too.
-    QTextCodec::ConverterState stan(QTextCodec::IgnoreHeader);
-    QString tekst = QTextCodec::codecForName("UTF-8")->toUnicode(bajty.constData(), bajty.size(), &stan);
-    wPostaciCp1250 = stan.invalidChars != 0 || stan.remainingChars != 0;
-    if (wPostaciCp1250)
-        tekst = zCp1250(bajty);
-    // The first line end decides how edited lines end.
-    const int lf = bajty.indexOf('\n');
-    zCrLf = lf > 0 && bajty.at(lf - 1) == '\r';
-    if (zCrLf)
-        tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ui->textEdit->setPlainText(tekst);
+    plik = TekstPliku::zBajtow(bajty);
+    ui->textEdit->setPlainText(plik.tekst());
+    oznaczAkapity();
     QApplication::restoreOverrideCursor();
     ui->textEdit->document()->setModified(false);
-    tekstWczytany = tekstEdytora();
     wczytana = sciezka;
 }
 
-QString WidgetPlikZapis::tekstEdytora() const
+// Each paragraph carries the number of the line it was loaded as. The editor
+// keeps that number with a paragraph that is edited, and with the second of
+// two that are joined; the paragraphs it makes anew carry none. Among lines
+// of the same text, that tells which one the user deleted.
+void WidgetPlikZapis::oznaczAkapity()
 {
-    // Not toPlainText(): it turns no-break spaces (a byte of Windows-1250)
-    // into plain ones.
-    QString tekst = ui->textEdit->document()->toRawText();
-    tekst.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return tekst;
+    int numer = 0;
+    for (QTextBlock blok = ui->textEdit->document()->begin(); blok.isValid(); blok = blok.next())
+        blok.setUserState(numer++);
+}
+
+QStringList WidgetPlikZapis::linieEdytora(QVector<int>* pochodzenie) const
+{
+    // Block by block, as typed: toPlainText() would turn no-break spaces (a
+    // byte of Windows-1250) into plain ones.
+    QStringList linie;
+    pochodzenie->clear();
+    const QTextDocument* dokument = ui->textEdit->document();
+    for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next()) {
+        linie << blok.text();
+        *pochodzenie << blok.userState();
+    }
+    return linie;
 }
 
 void WidgetPlikZapis::ostrzez(const QString& tekst)
@@ -155,27 +103,27 @@ void WidgetPlikZapis::on_pushButton_clicked()
     // and has no file any more.
     if (sciezka.isEmpty())
         return;
-    QString tekst = tekstEdytora();
+    QVector<int> pochodzenie;
+    const QStringList linie = linieEdytora(&pochodzenie);
+    const TekstPliku edytowany = plik.poEdycji(linie, pochodzenie);
     // Unedited: the file stays exactly as it is.
-    if (sciezka == wczytana && tekst == tekstWczytany)
+    if (sciezka == wczytana && edytowany.linie() == plik.linie())
         return;
-    const QString wczytanyTekst = tekst;
-    if (zCrLf)
-        tekst.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QByteArray bajty;
-    if (!wPostaciCp1250) {
-        bajty = tekst.toUtf8();
-    } else if (!doCp1250(tekst, &bajty)) {
+    if (!edytowany.doBajtow(&bajty)) {
         ostrzez(komunikatBleduZapisu(sciezka, tr("the text has characters that Windows-1250 cannot hold")));
         return;
     }
-    const WynikZapisu wynik = zapiszPlikBezpiecznie(sciezka, {}, [&bajty](QIODevice* plik) { plik->write(bajty); });
+    const WynikZapisu wynik = zapiszPlikBezpiecznie(sciezka, {}, [&bajty](QIODevice* urzadzenie) {
+        urzadzenie->write(bajty);
+    });
     if (!wynik.ok) {
         ostrzez(wynik.komunikat);
         return;
     }
     ui->textEdit->document()->setModified(false);
-    tekstWczytany = wczytanyTekst;
+    plik = edytowany;
+    oznaczAkapity();
     wczytana = sciezka;
 }
 

@@ -1,6 +1,8 @@
 #ifndef WIDGETPLIKZAPIS_H
 #define WIDGETPLIKZAPIS_H
 
+#include "windows/tekstpliku.h"
+
 #include <QWidget>
 
 class ListaPlikow;
@@ -38,17 +40,15 @@ private:
     Ui::WidgetPlikZapis* ui;
     ListaPlikow* lista = nullptr;
     int indeks = -1;
-    QString tekstEdytora() const;
+    QStringList linieEdytora(QVector<int>* pochodzenie) const;
+    void oznaczAkapity();
 
     // The file the editor's text was read from; empty when none.
     QString wczytana;
-    // The editor's text as loaded or last saved: "Zapisz" without an edit
-    // leaves the file untouched.
-    QString tekstWczytany;
-    // How the file was written, kept when it is written back: its lines end
-    // with CR LF; it is not UTF-8 but Windows-1250.
-    bool zCrLf = false;
-    bool wPostaciCp1250 = false;
+    // The file as loaded or last saved, with its line ends, mark and
+    // encoding: "Zapisz" without an edit leaves the file untouched, and an
+    // edit changes only what was edited.
+    TekstPliku plik;
 };
 
 #endif

@@ -8,8 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "app/dialoginfo.h"
 #include "update/dialogweryfikacja.h"
+#include "update/katalogpobierania.h"
 #include "update/serwersftp.h"
 
 class TestInfoAktualizacja : public QObject {
@@ -33,21 +36,43 @@ void TestInfoAktualizacja::initTestCase()
     qputenv("TMPDIR", QFile::encodeName(tymczasowy.path()));
     QVERIFY(QDir().mkpath(serwer.sciezka(QStringLiteral("aktualizacje"))));
     QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/wersja.txt"), "1.4.5.0\n"));
+    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.5.0.exe"), "instalator"));
 }
 
 void TestInfoAktualizacja::wersjaPrzekazana_data()
 {
     QTest::addColumn<int>("trzeci");
     QTest::addColumn<bool>("aktualna");
-    // The server offers 1.4.5.0 (its installer is not there to download).
-    QTest::newRow("program aktualny") << 5 << true;
-    QTest::newRow("program starszy") << 4 << false;
+    QTest::addColumn<bool>("folderObcy");
+    // The server offers 1.4.5.0.
+    QTest::newRow("program aktualny") << 5 << true << false;
+    QTest::newRow("program starszy") << 4 << false << false;
+    // "korvoTester" in the temporary location is another user's folder with
+    // a link under the installer's name: the newer version is offered all
+    // the same.
+    QTest::newRow("program starszy, folder pobran innego uzytkownika") << 4 << false << true;
 }
 
 void TestInfoAktualizacja::wersjaPrzekazana()
 {
     QFETCH(int, trzeci);
     QFETCH(bool, aktualna);
+    QFETCH(bool, folderObcy);
+    const QString pobrane = tymczasowy.filePath(QStringLiteral("korvoTester"));
+    QDir(pobrane).removeRecursively();
+    QTemporaryDir cenny;
+    const QString dane = cenny.filePath(QStringLiteral("dane.txt"));
+    if (folderObcy) {
+        QVERIFY2(::geteuid() == 0, "plants another user's folder: run as root, as CI does");
+        QFile plik(dane);
+        QVERIFY(plik.open(QIODevice::WriteOnly) && plik.write("pomiary\n") == 8);
+        plik.close();
+        QVERIFY(QDir().mkpath(pobrane));
+        const QString link = pobrane + QStringLiteral("/korvoTester-setup_1.4.5.0.exe");
+        QVERIFY(QFile::link(dane, link));
+        QVERIFY(::lchown(QFile::encodeName(link).constData(), 65534, 65534) == 0);
+        QVERIFY(::lchown(QFile::encodeName(pobrane).constData(), 65534, 65534) == 0);
+    }
     DialogInfo info;
     WersjaProgramu w;
     w.bajt[0] = 0x14;
@@ -73,12 +98,29 @@ void TestInfoAktualizacja::wersjaPrzekazana()
         // No newer version: the dialog closes by itself.
         QTRY_COMPARE_WITH_TIMEOUT(przyjety.count(), 1, 30000);
     } else {
-        // A newer version: it tries to fetch the installer (absent here).
+        // A newer version: its installer is fetched and offered.
         auto* nie = weryfikacja->findChild<QPushButton*>(QStringLiteral("pushButtonNie"));
         QTRY_VERIFY_WITH_TIMEOUT(nie->isVisible(), 30000);
         QCOMPARE(przyjety.count(), 0);
+        QCOMPARE(weryfikacja->findChild<QLabel*>(QStringLiteral("label"))->text(),
+                 QStringLiteral("Dostępna wersja 1.4.5.0"));
+        QVERIFY(weryfikacja->findChild<QPushButton*>(QStringLiteral("pushButtonTak"))->isVisible());
     }
     QVERIFY(info.isVisible());
+    if (folderObcy) {
+        // The other user's folder and link are as they were, and so is the
+        // file the link points at.
+        QCOMPARE(QFileInfo(pobrane).ownerId(), 65534u);
+        QCOMPARE(QDir(pobrane).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("korvoTester-setup_1.4.5.0.exe")});
+        QCOMPARE(QFileInfo(pobrane + QStringLiteral("/korvoTester-setup_1.4.5.0.exe")).symLinkTarget(), dane);
+        QFile plik(dane);
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        QCOMPARE(plik.readAll(), QByteArray("pomiary\n"));
+    }
+    info.close();
+    usunKatalogPobierania(pobrane);
+    QDir(pobrane).removeRecursively();
 }
 
 QTEST_MAIN(TestInfoAktualizacja)

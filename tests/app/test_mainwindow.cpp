@@ -919,34 +919,80 @@ void TestMainWindow::katalogPobieranUsuwany()
 {
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
+    QVERIFY2(::geteuid() == 0, "plants another user's folders: run as root, as CI does");
     QTemporaryDir temp;
     const QByteArray poprzedni = qgetenv("TMPDIR");
     qputenv("TMPDIR", temp.path().toLocal8Bit());
     const QString pobrane = temp.filePath(QStringLiteral("korvoTester"));
+    auto plik = [](const QString& sciezka, const QByteArray& tresc) {
+        QFile f(sciezka);
+        return f.open(QIODevice::WriteOnly) && f.write(tresc) == tresc.size();
+    };
+    auto obcego = [](const QString& sciezka) {
+        return ::lchown(QFile::encodeName(sciezka).constData(), 65534, 65534) == 0;
+    };
+    auto tresc = [](const QString& sciezka) {
+        QFile f(sciezka);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+    };
 
-    QVERIFY(QDir().mkpath(pobrane + QStringLiteral("/pod")));
-    QFile(pobrane + QStringLiteral("/pod/instalator.exe")).open(QIODevice::WriteOnly);
-    okno->on_info_accepted();
-    QVERIFY(!QFileInfo::exists(pobrane));
-
-    // A link in its place goes, and nothing of what it points to.
+    // What the user keeps elsewhere, which links in the folders point at.
     QTemporaryDir cenny;
-    QFile plik(cenny.filePath(QStringLiteral("dane.txt")));
-    QVERIFY(plik.open(QIODevice::WriteOnly));
-    plik.close();
+    const QString dane = cenny.filePath(QStringLiteral("dane.txt"));
+    QVERIFY(plik(dane, "pomiary\n"));
+
+    // The user's folder, once open to everybody: a sub-folder, links to the
+    // user's folder and file, and another user's folder with a file of theirs.
+    QVERIFY(QDir().mkpath(pobrane + QStringLiteral("/pod")));
+    QVERIFY(plik(pobrane + QStringLiteral("/pod/instalator.exe"), "stary"));
+    QVERIFY(QFile::link(cenny.path(), pobrane + QStringLiteral("/do folderu")));
+    QVERIFY(QFile::link(dane, pobrane + QStringLiteral("/pod/do pliku")));
+    QVERIFY(QDir().mkpath(pobrane + QStringLiteral("/jego")));
+    QVERIFY(plik(pobrane + QStringLiteral("/jego/jego.txt"), "jego\n"));
+    QVERIFY(obcego(pobrane + QStringLiteral("/jego")) && obcego(pobrane + QStringLiteral("/jego/jego.txt")));
+    QVERIFY(::chmod(QFile::encodeName(pobrane).constData(), 0777) == 0);
+    // Folders an update check made beside it when the name was taken go;
+    // another user's under such a name, and whatever is no check's, stay.
+    const QString zastepczy = temp.filePath(QStringLiteral("korvoTester-a1B2c3"));
+    QVERIFY(QDir().mkpath(zastepczy + QStringLiteral("/pod")));
+    QVERIFY(plik(zastepczy + QStringLiteral("/korvoTester-setup_1.4.2.0.exe"), "instalator"));
+    QVERIFY(QFile::link(cenny.path(), zastepczy + QStringLiteral("/pod/do folderu")));
+    const QString obcyZastepczy = temp.filePath(QStringLiteral("korvoTester-Zz9Yy8"));
+    QVERIFY(QDir().mkpath(obcyZastepczy));
+    QVERIFY(plik(obcyZastepczy + QStringLiteral("/jego.txt"), "jego\n"));
+    QVERIFY(obcego(obcyZastepczy) && obcego(obcyZastepczy + QStringLiteral("/jego.txt")));
+    const QString inny = temp.filePath(QStringLiteral("korvoTester-notatki"));
+    QVERIFY(QDir().mkpath(inny));
+    const QString plikZastepczy = temp.filePath(QStringLiteral("korvoTester-q1w2e3"));
+    QVERIFY(plik(plikZastepczy, "moje"));
+
+    okno->on_info_accepted();
+    // Of the user's folder only the other user's folder is left, as it was.
+    QCOMPARE(QDir(pobrane).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("jego")});
+    QCOMPARE(tresc(pobrane + QStringLiteral("/jego/jego.txt")), QByteArray("jego\n"));
+    QCOMPARE(QFileInfo(pobrane + QStringLiteral("/jego/jego.txt")).ownerId(), 65534u);
+    QVERIFY(!QFileInfo::exists(zastepczy));
+    QCOMPARE(tresc(obcyZastepczy + QStringLiteral("/jego.txt")), QByteArray("jego\n"));
+    QVERIFY(QFileInfo(inny).isDir());
+    QCOMPARE(tresc(plikZastepczy), QByteArray("moje"));
+    QCOMPARE(tresc(dane), QByteArray("pomiary\n"));
+    QDir(pobrane).removeRecursively();
+
+    // A link in the folder's place is no folder the program made: it stays,
+    // and so does all it points to.
     QVERIFY(QFile::link(cenny.path(), pobrane));
     okno->on_info_accepted();
-    QVERIFY(!QFileInfo(pobrane).isSymLink());
-    QVERIFY(!QFileInfo::exists(pobrane));
-    QVERIFY(QFileInfo::exists(plik.fileName()));
+    QCOMPARE(QFileInfo(pobrane).symLinkTarget(), cenny.path());
+    QCOMPARE(tresc(dane), QByteArray("pomiary\n"));
+    QVERIFY(QFile::remove(pobrane));
 
     // Another user's folder under that name is not the program's to clear.
-    QVERIFY2(::geteuid() == 0, "plants another user's folder: run as root, as CI does");
     QVERIFY(QDir().mkpath(pobrane));
-    QVERIFY(QFile::copy(plik.fileName(), pobrane + QStringLiteral("/jego.txt")));
-    QVERIFY(::chown(QFile::encodeName(pobrane).constData(), 65534, 65534) == 0);
+    QVERIFY(plik(pobrane + QStringLiteral("/jego.txt"), "jego\n"));
+    QVERIFY(obcego(pobrane));
     okno->on_info_accepted();
-    QVERIFY(QFileInfo::exists(pobrane + QStringLiteral("/jego.txt")));
+    QCOMPARE(tresc(pobrane + QStringLiteral("/jego.txt")), QByteArray("jego\n"));
     QDir(pobrane).removeRecursively();
 
     if (poprzedni.isNull())

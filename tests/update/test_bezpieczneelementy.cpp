@@ -17,7 +17,8 @@ private slots:
     void tabelaZBudowania();
     void generatorZachowujeBajty_data();
     void generatorZachowujeBajty();
-    void generatorOdrzucaBajtySpozaUtf8();
+    void bajtySpozaUtf8_data();
+    void bajtySpozaUtf8();
     void tabelaProgramu();
 };
 
@@ -59,10 +60,12 @@ void TestBezpieczneElementy::kluczDzialaCyklicznie()
 
 void TestBezpieczneElementy::brakujacyIdCzytaTekstZNumeru()
 {
-    // "=8192": its hexadecimal digits 81 92, combined with "Mo" (bytes that
-    // are no UTF-8 text).
-    QCOMPARE(bezpiecznyElement({{0x1001, QStringLiteral("00")}}, 0x2000),
-             QString::fromUtf8("\xCC\xFD"));
+    // "=8192": its hexadecimal digits 81 92, combined with "Mo", give bytes
+    // that are no UTF-8 text, so no value.
+    QTest::ignoreMessage(QtCriticalMsg, "Connection value 0x2000 is not UTF-8 text");
+    QCOMPARE(bezpiecznyElement({{0x1001, QStringLiteral("00")}}, 0x2000), QString());
+    // "=16": 0x16 with "M" gives "[", which is.
+    QCOMPARE(bezpiecznyElement({{0x1001, QStringLiteral("00")}}, 16), QStringLiteral("["));
 }
 
 void TestBezpieczneElementy::liniaZrodlowa()
@@ -150,6 +153,10 @@ void TestBezpieczneElementy::generatorZachowujeBajty_data()
     QTest::newRow("litery spoza ASCII") << QByteArray("zażółć gęślą jaźń ŁÓDŹ €");
     QTest::newRow("znaki CMake") << QByteArray("${HOME} @ONLY@ $ENV{PATH} [[x]] (y)");
     QTest::newRow("pusty") << QByteArray();
+    // The first and last characters of each length, and those next to the
+    // surrogates: UTF-8 to the letter.
+    QTest::newRow("granice UTF-8") << QByteArray("\xC2\x80 \xDF\xBF \xE0\xA0\x80 \xED\x9F\xBF \xEE\x80\x80 "
+                                                 "\xEF\xBF\xBF \xF0\x90\x80\x80 \xF4\x8F\xBF\xBF");
     QByteArray dlugi;
     for (int i = 0; i < 400; ++i)
         dlugi += "ł;#\\\" " + QByteArray::number(i);
@@ -171,13 +178,52 @@ void TestBezpieczneElementy::generatorZachowujeBajty()
     QCOMPARE(bezpiecznyElement(tabela, IdUzytkownika), QString());
 }
 
-void TestBezpieczneElementy::generatorOdrzucaBajtySpozaUtf8()
+namespace {
+
+// The table entry of raw bytes, as the build would encipher them.
+QString wpisZBajtow(const QByteArray &bajty)
 {
-    // A CP1250 "ł" typed into a -D value: refused at configure time, by
-    // name, instead of a table the server will not accept.
+    const QByteArray klucz("MostWarden");
+    QByteArray wynik(bajty.size(), '\0');
+    for (int i = 0; i < bajty.size(); ++i)
+        wynik[i] = static_cast<char>(bajty.at(i) ^ klucz.at(i % klucz.size()));
+    return QString::fromLatin1(wynik.toHex());
+}
+
+} // namespace
+
+void TestBezpieczneElementy::bajtySpozaUtf8_data()
+{
+    QTest::addColumn<QByteArray>("haslo");
+
+    // A CP1250 "ł" typed into a -D value.
+    QTest::newRow("Windows-1250") << QByteArray("tajne-has\xB3o");
+    // "/" and "A" written longer than they need: the same text to a lenient
+    // reader, other bytes to the server.
+    QTest::newRow("dwa bajty za dlugo") << QByteArray("tajne-\xC0\xAF");
+    QTest::newRow("trzy bajty za dlugo") << QByteArray("tajne-\xE0\x81\x81");
+    QTest::newRow("cztery bajty za dlugo") << QByteArray("tajne-\xF0\x80\x81\x81");
+    QTest::newRow("polowa pary zastepczej") << QByteArray("tajne-\xED\xA0\x80");
+    QTest::newRow("ponad U+10FFFF") << QByteArray("tajne-\xF4\x90\x80\x80");
+    QTest::newRow("bajt F5") << QByteArray("tajne-\xF5\x80\x80\x80");
+    QTest::newRow("urwany na koncu") << QByteArray("tajne-\xC5");
+    QTest::newRow("sam bajt dalszy") << QByteArray("tajne-\x80");
+}
+
+// A value that is not UTF-8 in the strict sense stops the configure step by
+// the name of its setting, never showing the value; the program's reader
+// gives no value for such bytes rather than a different one.
+void TestBezpieczneElementy::bajtySpozaUtf8()
+{
+    QFETCH(QByteArray, haslo);
+
     QString bledy;
-    QVERIFY(uruchomGenerator(QByteArray("has\xB3o"), &bledy).isEmpty());
+    QVERIFY(uruchomGenerator(haslo, &bledy).isEmpty());
     QVERIFY2(bledy.contains(QStringLiteral("HASLO (haslo) is not UTF-8")), qPrintable(bledy));
+    QVERIFY2(!bledy.contains(QStringLiteral("tajne")), qPrintable(bledy));
+
+    QTest::ignoreMessage(QtCriticalMsg, "Connection value 0x1003 is not UTF-8 text");
+    QCOMPARE(bezpiecznyElement({{IdHasla, wpisZBajtow(haslo)}}, IdHasla), QString());
 }
 
 void TestBezpieczneElementy::tabelaProgramu()

@@ -2,6 +2,7 @@
 #include "app/straznikfifo.h"
 #include "update/bezpieczneelementy.h"
 #include "update/dialogweryfikacja.h"
+#include "update/katalogpobierania.h"
 
 #include <QtTest>
 #include <QLabel>
@@ -18,6 +19,47 @@ QByteArray zawartosc(const QString &plik)
 {
     QFile f(plik);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Removes whatever stands under sciezka, never following a link.
+void wyczysc(const QString &sciezka)
+{
+    const QFileInfo info(sciezka);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        QFile::remove(sciezka);
+    else
+        QDir(sciezka).removeRecursively();
+    struct stat st;
+    if (::lstat(QFile::encodeName(sciezka).constData(), &st) == 0)
+        ::unlink(QFile::encodeName(sciezka).constData()); // a FIFO QFileInfo calls no file
+}
+
+// What stands under sciezka, down to every entry of its folders, without
+// following a link: kind, owner, mode, and a link's target or a file's bytes.
+// Two equal pictures mean nothing there was touched.
+QStringList migawka(const QString &sciezka, const QString &nazwa = QString())
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(sciezka).constData(), &st) != 0)
+        return {nazwa + QStringLiteral(" -")};
+    QString opis = QStringLiteral("%1 %2 %3 %4").arg(nazwa).arg(st.st_mode, 0, 8).arg(st.st_uid).arg(st.st_nlink);
+    if (S_ISLNK(st.st_mode))
+        opis += QStringLiteral(" -> ") + QFileInfo(sciezka).symLinkTarget();
+    else if (S_ISREG(st.st_mode))
+        opis += QLatin1Char(' ') + QString::fromLatin1(zawartosc(sciezka).toHex());
+    QStringList wynik{opis};
+    if (S_ISDIR(st.st_mode)) {
+        const QStringList wpisy =
+            QDir(sciezka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString &wpis : wpisy)
+            wynik << migawka(sciezka + QLatin1Char('/') + wpis, nazwa + QLatin1Char('/') + wpis);
+    }
+    return wynik;
+}
+
+QStringList wpisy(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Another local user of the machine (nobody); the tests run as root, as CI does.
@@ -39,6 +81,40 @@ bool jakoObcy(const QString &polecenie, const QStringList &argumenty)
                 + argumenty);
     return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
+
+// The other user, keeping plik open for writing (created by them when
+// missing) until told to write into it through that handle.
+class PiszacyObcy
+{
+public:
+    bool otworz(const QString &plik)
+    {
+        proces.start(QStringLiteral("setpriv"),
+                     {QStringLiteral("--reuid=%1").arg(obcyUzytkownik), QStringLiteral("--regid=%1").arg(obcyUzytkownik),
+                      QStringLiteral("--clear-groups"), QStringLiteral("sh"), QStringLiteral("-c"),
+                      QStringLiteral("exec 3>>\"$1\" || exit 1; echo otwarty; read x; printf podmiana >&3"),
+                      QStringLiteral("sh"), plik});
+        while (proces.waitForReadyRead(20000)) {
+            if (proces.readAllStandardOutput().contains("otwarty"))
+                return true;
+        }
+        return false;
+    }
+    // Writes through the handle it kept; true when that worked.
+    bool pisz()
+    {
+        proces.write("\n");
+        return proces.waitForFinished(20000) && proces.exitStatus() == QProcess::NormalExit && proces.exitCode() == 0;
+    }
+    ~PiszacyObcy()
+    {
+        proces.kill();
+        proces.waitForFinished(5000);
+    }
+
+private:
+    QProcess proces;
+};
 
 } // namespace
 
@@ -64,6 +140,8 @@ private slots:
     void katalogPodstawiony_data();
     void katalogPodstawiony();
     void wersjaJakoFifo();
+    void instalatorPodmieniony_data();
+    void instalatorPodmieniony();
     // Last: a successful start quits the application, and Qt lets no event
     // loop run in this thread after that.
     void instalacja();
@@ -75,6 +153,12 @@ private:
     void sprawdz() { sprawdz(serwer.tabelaPolaczenia(katalogZdalny), serwer.port()); }
     void ustawWersjeNaSerwerze(const QByteArray *tresc);
     QString katalogPobierania() const { return tymczasowy.path() + QStringLiteral("/korvoTester"); }
+    // The folders a check made beside "korvoTester" when that name was taken.
+    QStringList zastepcze() const
+    {
+        return QDir(tymczasowy.path())
+            .entryList({QStringLiteral("korvoTester-??????")}, QDir::AllEntries | QDir::System | QDir::Hidden);
+    }
     QPushButton *przycisk(const char *nazwa) const { return okno->findChild<QPushButton *>(QLatin1String(nazwa)); }
     QLabel *etykieta(const char *nazwa) const { return okno->findChild<QLabel *>(QLatin1String(nazwa)); }
 
@@ -100,9 +184,9 @@ void TestDialogWeryfikacja::initTestCase()
 
 void TestDialogWeryfikacja::init()
 {
-    if (QFileInfo(katalogPobierania()).isSymLink())
-        QFile::remove(katalogPobierania());
-    QDir(katalogPobierania()).removeRecursively();
+    wyczysc(katalogPobierania());
+    for (const QString &folder : zastepcze())
+        wyczysc(tymczasowy.filePath(folder));
     QFile::remove(serwer.plikZnanychHostow());
     const QStringList pliki = QDir(katalogZdalny).entryList(QDir::Files);
     for (const QString &plik : pliki)
@@ -340,26 +424,38 @@ void TestDialogWeryfikacja::instalatorNieUruchomiony()
 void TestDialogWeryfikacja::katalogPodstawiony_data()
 {
     QTest::addColumn<QString>("przypadek");
-    QTest::addColumn<bool>("odrzucony");
+    QTest::addColumn<bool>("zastepczy");
 
-    // Another user made "korvoTester" first and left links to the user's
-    // files under the names the check writes.
+    // Another user took "korvoTester" first, with links to the user's files
+    // under the names the check writes, or with anything else.
     QTest::newRow("folder innego uzytkownika z linkami") << "obcy folder" << true;
     QTest::newRow("link zamiast folderu") << "link" << true;
     QTest::newRow("link innego uzytkownika do jego folderu") << "obcy link" << true;
+    QTest::newRow("plik innego uzytkownika") << "obcy plik" << true;
+    QTest::newRow("FIFO innego uzytkownika") << "obce fifo" << true;
     // The user's own folder, left open to everybody by an older version and
     // planted with links meanwhile: taken back, and no link followed.
     QTest::newRow("wlasny folder otwarty dla wszystkich") << "otwarty" << false;
+    // ... and with another user's file under the installer's name, kept open
+    // for writing to change the installer once it is downloaded.
+    QTest::newRow("wlasny folder z plikiem innego uzytkownika") << "otwarty z obcym plikiem" << true;
 }
 
+// Whatever stands under "korvoTester", the check offers the newer version with
+// its installer byte for byte in a folder of the user's alone; nothing of
+// the other user's and nothing of the user's files is touched, then or when
+// the about box clears the downloads.
 void TestDialogWeryfikacja::katalogPodstawiony()
 {
     QFETCH(QString, przypadek);
-    QFETCH(bool, odrzucony);
+    QFETCH(bool, zastepczy);
     QVERIFY2(::geteuid() == 0, "plants another user's folder: run as root, as CI does");
 
     const QString instalator = QStringLiteral("korvoTester-setup_1.4.2.0.exe");
-    const QByteArray program("#!/bin/sh\nexit 0\n");
+    QByteArray program(150 * 1024 + 3, Qt::Uninitialized);
+    QRandomGenerator los(7);
+    for (char &bajt : program)
+        bajt = static_cast<char>(los.bounded(256));
     QByteArray wersja("1.4.2.0\n");
     ustawWersjeNaSerwerze(&wersja);
     QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/") + instalator, program));
@@ -381,11 +477,12 @@ void TestDialogWeryfikacja::katalogPodstawiony()
         QVERIFY(QFile::link(cenny, folder + QStringLiteral("/wersja.txt")));
         QVERIFY(QFile::link(drugi, folder + QLatin1Char('/') + instalator));
     };
+    std::unique_ptr<StraznikFifo> straznik;
+    PiszacyObcy piszacy;
     if (przypadek == QLatin1String("obcy folder")) {
         zalozPulapke(pobrane);
-        QVERIFY(oddajObcemu(pobrane));
-        QVERIFY(oddajObcemu(pobrane + QStringLiteral("/wersja.txt")));
-        QVERIFY(oddajObcemu(pobrane + QLatin1Char('/') + instalator));
+        for (const QString &wpis : {QString(), QStringLiteral("/wersja.txt"), QLatin1Char('/') + instalator})
+            QVERIFY(oddajObcemu(pobrane + wpis));
     } else if (przypadek == QLatin1String("link")) {
         QVERIFY(QFile::link(uzytkownika.path(), pobrane));
     } else if (przypadek == QLatin1String("obcy link")) {
@@ -393,70 +490,133 @@ void TestDialogWeryfikacja::katalogPodstawiony()
         QVERIFY(oddajObcemu(obcy));
         QVERIFY(QFile::link(obcy, pobrane));
         QVERIFY(oddajObcemu(pobrane));
-    } else {
+    } else if (przypadek == QLatin1String("obcy plik")) {
+        QVERIFY(jakoObcy(QStringLiteral("echo jego > \"$1\""), {pobrane}));
+    } else if (przypadek == QLatin1String("obce fifo")) {
+        QVERIFY(jakoObcy(QStringLiteral("mkfifo \"$1\""), {pobrane}));
+        straznik = std::make_unique<StraznikFifo>(pobrane);
+    } else if (przypadek == QLatin1String("otwarty")) {
         zalozPulapke(pobrane);
         QVERIFY(::chmod(QFile::encodeName(pobrane).constData(), 0777) == 0);
-    }
-
-    if (odrzucony) {
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Download folder refused: ")));
-        sprawdz();
-        QCOMPARE(etykieta("label")->text(), QStringLiteral("Błąd! (download status: -1)"));
-        QCOMPARE(przycisk("pushButtonNie")->text(), QStringLiteral("Ok"));
-        QVERIFY(przycisk("pushButtonTak")->isHidden());
-        QVERIFY(okno->isVisible());
-        // Nothing came into the user's folder behind the link.
-        QCOMPARE(QDir(uzytkownika.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 (QStringList{QStringLiteral("cenny.txt"), QStringLiteral("drugi.txt")}));
     } else {
-        sprawdz();
-        QVERIFY(przycisk("pushButtonTak")->isVisible());
-        struct stat st;
-        QVERIFY(::lstat(QFile::encodeName(pobrane).constData(), &st) == 0);
-        QCOMPARE(int(st.st_mode & 07777), 0700);
-        const QFileInfo pobrany(pobrane + QLatin1Char('/') + instalator);
-        QVERIFY(!pobrany.isSymLink() && pobrany.isFile());
-        QCOMPARE(zawartosc(pobrany.filePath()), program);
-        QVERIFY(!QFileInfo::exists(pobrane + QStringLiteral("/wersja.txt")));
+        QVERIFY(QDir().mkpath(pobrane));
+        QVERIFY(::chmod(QFile::encodeName(pobrane).constData(), 0777) == 0);
+        QVERIFY(piszacy.otworz(pobrane + QLatin1Char('/') + instalator));
     }
-    // The user's files are as they were, and so is the other user's trap.
-    QCOMPARE(zawartosc(cenny), trescCennego);
-    QCOMPARE(zawartosc(drugi), trescCennego);
-    if (przypadek == QLatin1String("obcy folder") || przypadek == QLatin1String("obcy link")) {
-        const QString folder = przypadek == QLatin1String("obcy folder") ? pobrane : obcy;
-        QCOMPARE(QFileInfo(folder + QStringLiteral("/wersja.txt")).symLinkTarget(), cenny);
-        QCOMPARE(QFileInfo(folder + QLatin1Char('/') + instalator).symLinkTarget(), drugi);
+    const bool obcyPodNazwa = przypadek.startsWith(QLatin1String("obc"));
+    const QStringList obcePrzed = migawka(pobrane) + migawka(obcy);
+    const QStringList uzytkownikaPrzed = migawka(uzytkownika.path());
+
+    sprawdz();
+    if (straznik)
+        QVERIFY2(!straznik->zakoncz(), "the check waited on the FIFO");
+    QVERIFY(okno->isVisible());
+    QCOMPARE(etykieta("label")->text(), QStringLiteral("Dostępna wersja 1.4.2.0"));
+    QVERIFY(przycisk("pushButtonTak")->isVisible());
+    QString folder = pobrane;
+    if (zastepczy) {
+        QCOMPARE(zastepcze().size(), 1);
+        folder = tymczasowy.filePath(zastepcze().constFirst());
+    } else {
+        QCOMPARE(zastepcze(), QStringList());
     }
+    struct stat st;
+    QVERIFY(::lstat(QFile::encodeName(folder).constData(), &st) == 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(st.st_uid, ::geteuid());
+    QCOMPARE(int(st.st_mode & 07777), 0700);
+    QCOMPARE(wpisy(folder), QStringList{instalator});
+    const QString pobrany = folder + QLatin1Char('/') + instalator;
+    QVERIFY(::lstat(QFile::encodeName(pobrany).constData(), &st) == 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(st.st_uid, ::geteuid());
+    QCOMPARE(int(st.st_mode & 07777), 0600);
+    QVERIFY(zawartosc(pobrany) == program);
+    if (przypadek == QLatin1String("otwarty z obcym plikiem")) {
+        // What the other user kept open is not the installer.
+        QVERIFY(piszacy.pisz());
+        QVERIFY(zawartosc(pobrany) == program);
+    }
+    if (obcyPodNazwa)
+        QCOMPARE(migawka(pobrane) + migawka(obcy), obcePrzed);
+    QCOMPARE(migawka(uzytkownika.path()), uzytkownikaPrzed);
 
     QTest::mouseClick(przycisk("pushButtonNie"), Qt::LeftButton);
     QCOMPARE(zaakceptowany->size(), 1);
-    if (QFileInfo(pobrane).isSymLink())
-        QFile::remove(pobrane);
-    QDir(pobrane).removeRecursively();
-    QDir(obcy).removeRecursively();
+
+    // The about box closes: what the check made goes, and only that.
+    usunKatalogPobierania(pobrane);
+    QCOMPARE(zastepcze(), QStringList());
+    if (obcyPodNazwa)
+        QCOMPARE(migawka(pobrane) + migawka(obcy), obcePrzed);
+    else if (przypadek == QLatin1String("link"))
+        QCOMPARE(QFileInfo(pobrane).symLinkTarget(), uzytkownika.path());
+    else
+        QVERIFY(!QFileInfo::exists(pobrane));
+    QCOMPARE(migawka(uzytkownika.path()), uzytkownikaPrzed);
+
+    wyczysc(pobrane);
+    wyczysc(obcy);
 }
 
 void TestDialogWeryfikacja::wersjaJakoFifo()
 {
-    // The user's own folder, once open to everybody, with a FIFO planted
-    // under the version file's name: the download cannot write into it, and
-    // the check, which goes on, must not wait on it.
+    // The user's own folder, once open to everybody, with a FIFO under the
+    // version file's name: it goes, the version file is made anew in its
+    // place, and nothing waits on the FIFO.
     QByteArray wersja("1.4.2.0\n");
     ustawWersjeNaSerwerze(&wersja);
+    const QString instalator = QStringLiteral("korvoTester-setup_1.4.2.0.exe");
+    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/") + instalator, "instalator"));
     const QString pobrane = katalogPobierania();
     const QString fifo = pobrane + QStringLiteral("/wersja.txt");
     QVERIFY(QDir().mkpath(pobrane));
     QVERIFY(::chmod(QFile::encodeName(pobrane).constData(), 0777) == 0);
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0666) == 0);
 
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Errors:")));
     StraznikFifo straznik(fifo);
     sprawdz();
     QVERIFY2(!straznik.zakoncz(), "the check waited on the FIFO");
-    // No version read: closed without a word, and the FIFO went with it.
-    QCOMPARE(zaakceptowany->size(), 1);
-    QVERIFY(!okno->isVisible());
-    QCOMPARE(QDir(pobrane).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(etykieta("label")->text(), QStringLiteral("Dostępna wersja 1.4.2.0"));
+    QCOMPARE(wpisy(pobrane), QStringList{instalator});
+    QCOMPARE(zawartosc(pobrane + QLatin1Char('/') + instalator), QByteArray("instalator"));
+}
+
+void TestDialogWeryfikacja::instalatorPodmieniony_data()
+{
+    QTest::addColumn<QString>("zmiana");
+
+    QTest::newRow("inny plik pod ta nazwa") << "mv -f \"$1.nowy\" \"$1\"";
+    QTest::newRow("dopisany") << "cat \"$1.nowy\" >> \"$1\"";
+    QTest::newRow("link pod ta nazwa") << "ln -sf \"$1.nowy\" \"$1\"";
+}
+
+// "Tak" starts the file the check wrote, or nothing: not what stands under
+// its name by then, nor that file once changed.
+void TestDialogWeryfikacja::instalatorPodmieniony()
+{
+    QFETCH(QString, zmiana);
+
+    QByteArray wersja("1.4.2.0\n");
+    ustawWersjeNaSerwerze(&wersja);
+    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.2.0.exe"), "#!/bin/sh\nexit 0\n"));
+    sprawdz();
+    const QString sciezka = katalogPobierania() + QStringLiteral("/korvoTester-setup_1.4.2.0.exe");
+    QVERIFY(QFile::setPermissions(sciezka, QFile::permissions(sciezka) | QFileDevice::ExeOwner));
+    QFile nowy(sciezka + QStringLiteral(".nowy"));
+    QVERIFY(nowy.open(QIODevice::WriteOnly));
+    nowy.write("#!/bin/sh\nexit 0\n");
+    nowy.close();
+    QVERIFY(nowy.setPermissions(nowy.permissions() | QFileDevice::ExeOwner));
+    QProcess zmien;
+    zmien.start(QStringLiteral("sh"), {QStringLiteral("-c"), zmiana, QStringLiteral("sh"), sciezka});
+    QVERIFY(zmien.waitForFinished(20000) && zmien.exitCode() == 0);
+
+    // Started, it would quit the application instead of this line.
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("Nie mozna uruchomic  ") + sciezka));
+    QTest::mouseClick(przycisk("pushButtonTak"), Qt::LeftButton);
+    QVERIFY(okno->isVisible());
+    QCOMPARE(zaakceptowany->size(), 0);
 }
 
 void TestDialogWeryfikacja::instalacja()

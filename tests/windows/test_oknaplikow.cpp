@@ -38,6 +38,8 @@ private slots:
     void zapisNieudany();
     void zapisZachowujeBajty_data();
     void zapisZachowujeBajty();
+    void edycjaZmieniaTylkoEdytowane_data();
+    void edycjaZmieniaTylkoEdytowane();
     void znakSpozaStronyKodowej();
     void przebudowaNieGubiEdycji();
     void bladOdczytuPoZwolnieniuBlokady();
@@ -300,7 +302,7 @@ void TestOknaPlikow::zapisZachowujeBajty_data()
     QTest::newRow("Windows-1250 niezdefiniowane") << QByteArray("\x81\x83\x88\x90\x98|\xA0|\x80\n")
                                                   << QByteArray("\xB3\n");
     QTest::newRow("UTF-8") << QByteArray("zażółć gęślą jaźń\r\n€ \xC2\xA0|\r\n") << QByteArray("\xC5\x82\r\n");
-    // The mark is the text's first character: the edit goes before it.
+    // The mark is no character of the text: the edit goes after it.
     QTest::newRow("UTF-8 z BOM") << QByteArray("\xEF\xBB\xBFlinia\n") << QByteArray("\xC5\x82\n");
     QTest::newRow("bajty NUL") << QByteArray("a\0b\n\0\n", 7) << QByteArray("\xC5\x82\n");
     QTest::newRow("bez konca linii") << QByteArray("ostatnia linia") << QByteArray("\xC5\x82\n");
@@ -339,7 +341,8 @@ void TestOknaPlikow::zapisZachowujeBajty()
     QTest::keyClick(tekst, Qt::Key_Return);
     zapiszPrzycisk->click();
     QCOMPARE(komunikat.ile, 0);
-    const QByteArray oczekiwane = przedrostek + tresc;
+    const int znacznik = tresc.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QByteArray oczekiwane = tresc.left(znacznik) + przedrostek + tresc.mid(znacznik);
     QCOMPARE(wczytaj(s), oczekiwane);
 
     // Loaded again, the page shows what it wrote, and an unedited save is
@@ -349,6 +352,111 @@ void TestOknaPlikow::zapisZachowujeBajty()
     zapiszPrzycisk->click();
     QCOMPARE(wczytaj(s), oczekiwane);
     QCOMPARE(wezel(s), poZapisie);
+}
+
+void TestOknaPlikow::edycjaZmieniaTylkoEdytowane_data()
+{
+    QTest::addColumn<QByteArray>("tresc");
+    // Edits typed one after another, each on a line of the text as it then
+    // stands (from 0): "Zn" types Q over the first letter of line n, "Kn"
+    // types Q at its end, "Nn" presses Enter at its end and types N, "Un"
+    // deletes line n with its line break, "Pn" presses Delete at its end
+    // (joining it to the next line); "C" is Ctrl+Z.
+    QTest::addColumn<QStringList>("edycje");
+    QTest::addColumn<QByteArray>("oczekiwane");
+
+    const QByteArray mieszane("a1\r\nb2\nc3\rd4\n");
+    QTest::newRow("mieszane, pierwsza litera") << mieszane << QStringList{"Z0"} << QByteArray("Q1\r\nb2\nc3\rd4\n");
+    QTest::newRow("mieszane, linia po samym CR") << mieszane << QStringList{"Z3"} << QByteArray("a1\r\nb2\nc3\rQ4\n");
+    QTest::newRow("mieszane, nowa linia") << mieszane << QStringList{"N1"} << QByteArray("a1\r\nb2\nN\nc3\rd4\n");
+    QTest::newRow("mieszane, usunieta linia") << mieszane << QStringList{"U1"} << QByteArray("a1\r\nc3\rd4\n");
+    // Only the deleted line break goes.
+    QTest::newRow("mieszane, polaczone linie") << mieszane << QStringList{"P1"} << QByteArray("a1\r\nb2c3\rd4\n");
+    QTest::newRow("mieszane, cofnieta edycja") << mieszane << QStringList{"Z0", "U2", "C"}
+                                               << QByteArray("Q1\r\nb2\nc3\rd4\n");
+    // Two edits apart, with a line gone between them: the lines in between
+    // keep their own ends too.
+    QTest::newRow("mieszane, dwie edycje i usunieta linia")
+        << QByteArray("a\r\nb\nc\rd\r\ne\n") << QStringList{"Z0", "U2", "K3"} << QByteArray("Q\r\nb\nd\r\neQ\n");
+    QTest::newRow("same CR") << QByteArray("x\ry\rz") << QStringList{"Z1"} << QByteArray("x\rQ\rz");
+    // The same text on lines with different ends: each keeps its own.
+    QTest::newRow("powtorzone linie") << QByteArray("x\r\nx\nx\rx") << QStringList{"U1"} << QByteArray("x\r\nx\rx");
+    const QByteArray bom("\xEF\xBB\xBF");
+    QTest::newRow("BOM, pierwsza litera") << bom + "BOM linia\r\ndruga\n" << QStringList{"Z0"}
+                                          << bom + "QOM linia\r\ndruga\n";
+    QTest::newRow("BOM, linia dopisana na poczatku") << bom + "linia\r\n" << QStringList{"N0", "U0"}
+                                                     << bom + "N\r\n";
+    // U+2029 breaks the line in the editor and stays U+2029 in the file;
+    // U+2028 is within a line.
+    QTest::newRow("U+2029") << QByteArray("a\xE2\x80\xA9" "b\nc") << QStringList{"Z1"}
+                            << QByteArray("a\xE2\x80\xA9Q\nc");
+    QTest::newRow("U+2029 i nowa linia") << QByteArray("a\xE2\x80\xA9" "b") << QStringList{"N0"}
+                                         << QByteArray("a\xE2\x80\xA9N\xE2\x80\xA9" "b");
+    QTest::newRow("U+2028") << QByteArray("a\xE2\x80\xA8" "b\r\nc") << QStringList{"Z1"}
+                            << QByteArray("a\xE2\x80\xA8" "b\r\nQ");
+    QTest::newRow("bez konca na koncu") << QByteArray("a\r\nb") << QStringList{"Z0", "K1"} << QByteArray("Q\r\nbQ");
+    QTest::newRow("bez konca, nowa ostatnia linia") << QByteArray("a\rb") << QStringList{"N1"} << QByteArray("a\rb\rN");
+    QTest::newRow("Windows-1250 mieszane") << QByteArray("\xB3" "a\r\nb\n\xB9\r") << QStringList{"Z1"}
+                                           << QByteArray("\xB3" "a\r\nQ\n\xB9\r");
+}
+
+// After an edit each untouched line keeps its own end byte for byte, the file
+// its encoding and its mark, and only the edited text changes.
+void TestOknaPlikow::edycjaZmieniaTylkoEdytowane()
+{
+    QFETCH(QByteArray, tresc);
+    QFETCH(QStringList, edycje);
+    QFETCH(QByteArray, oczekiwane);
+
+    const QString s = plik(QStringLiteral("z innego programu.txt"), tresc);
+    ListaPlikow pliki;
+    pliki.dodaj(s);
+    WidgetPlikZapis strona;
+    strona.wczytajPlik(s);
+    strona.ustawWpis(&pliki, 0);
+    strona.show();
+    auto* tekst = strona.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    tekst->setFocus();
+    for (const QString& edycja : edycje) {
+        if (edycja == QLatin1String("C")) {
+            QTest::keyClick(tekst, Qt::Key_Z, Qt::ControlModifier);
+            continue;
+        }
+        QTextCursor kursor(tekst->document()->findBlockByNumber(edycja.mid(1).toInt()));
+        QVERIFY(kursor.block().isValid());
+        switch (edycja.at(0).toLatin1()) {
+        case 'Z':
+            tekst->setTextCursor(kursor);
+            QTest::keyClick(tekst, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClicks(tekst, QStringLiteral("Q"));
+            break;
+        case 'P':
+            kursor.movePosition(QTextCursor::EndOfBlock);
+            tekst->setTextCursor(kursor);
+            QTest::keyClick(tekst, Qt::Key_Delete);
+            break;
+        case 'K':
+        case 'N':
+            kursor.movePosition(QTextCursor::EndOfBlock);
+            tekst->setTextCursor(kursor);
+            if (edycja.at(0) == QLatin1Char('N'))
+                QTest::keyClick(tekst, Qt::Key_Return);
+            QTest::keyClicks(tekst, edycja.at(0) == QLatin1Char('N') ? QStringLiteral("N") : QStringLiteral("Q"));
+            break;
+        default:
+            kursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+            tekst->setTextCursor(kursor);
+            QTest::keyClick(tekst, Qt::Key_Delete);
+        }
+    }
+    komunikat.uzbroj();
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    QCOMPARE(komunikat.ile, 0);
+    QCOMPARE(wczytaj(s), oczekiwane);
+
+    // The mark is no character of the text, loaded again either.
+    strona.wczytajPlik(s);
+    QVERIFY(!tekst->toPlainText().contains(QChar(0xFEFF)));
 }
 
 void TestOknaPlikow::znakSpozaStronyKodowej()
