@@ -25,6 +25,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <initializer_list>
+#include <utility>
+
 using symulator::RamkaSymulatora;
 using symulator::SymulatorTestera;
 
@@ -161,29 +164,40 @@ enum Zaklocenie { ZgubionyRozkaz, ZgubionaOdpowiedz, SpoznionaOdpowiedz };
 
 } // namespace
 
-// "Zapisz" and "Wyczyść" against a line that loses or delays one slot's
-// frame. The lost command goes out again as it was, never as a read, so the
-// concentrator ends with the user's numbers and the table shows them; a
-// late answer does not send any slot twice; a slot that never gets through
-// is marked, named, and the busy dialog says the write was not confirmed.
-// Nothing else changes: exactly the commands of the slots and the one
-// repeat, with the status requests going on every 3 s.
+// "Zapisz" and "Wyczyść" against a line that loses or delays a slot's frame.
+// The lost command goes out again as it was, never as a read, so the
+// concentrator ends with the user's numbers and the table shows them; an
+// answer that comes after the repeat sends no slot twice; a slot that never
+// gets through is marked, named, and the busy dialog says the write was not
+// confirmed. Nothing else changes: exactly the commands of the slots and
+// their repeats, the status requests going on every 3 s.
 void TestAutokonfiguracjaLacze::zaklocenieCzujek_data()
 {
     QTest::addColumn<bool>("zapis");
     QTest::addColumn<int>("zaklocenie");
     QTest::addColumn<int>("pozycja");
     QTest::addColumn<int>("ile");
-    // Of the slot's commands: reaching the tester, lost before it.
-    QTest::addColumn<int>("odebrane");
-    QTest::addColumn<int>("zgubione");
+    // A slot whose command is lost once besides, 0 for none.
+    QTest::addColumn<int>("zgubionaPozycja");
+    // Per slot 1 to 16: its commands that reached the tester, that were lost.
+    QTest::addColumn<QVector<int>>("odebrane");
+    QTest::addColumn<QVector<int>>("zgubione");
     QTest::addColumn<QString>("komunikat");
-    QTest::newRow("zapis, rozkaz zgubiony") << true << int(ZgubionyRozkaz) << 1 << 1 << 1 << 1 << QString();
-    QTest::newRow("zapis, odpowiedz zgubiona") << true << int(ZgubionaOdpowiedz) << 1 << 1 << 2 << 0 << QString();
-    QTest::newRow("zapis, odpowiedz po powtorzeniu") << true << int(SpoznionaOdpowiedz) << 1 << 1 << 2 << 0 << QString();
-    QTest::newRow("czyszczenie, rozkaz zgubiony") << false << int(ZgubionyRozkaz) << 5 << 1 << 1 << 1 << QString();
+    auto razy = [](int reszta, std::initializer_list<std::pair<int, int>> wyjatki) {
+        QVector<int> v(16, reszta);
+        for (const auto& w : wyjatki)
+            v[w.first - 1] = w.second;
+        return v;
+    };
+    QTest::newRow("zapis, odpowiedz zgubiona") << true << int(ZgubionaOdpowiedz) << 1 << 1 << 0
+                                               << razy(1, {{1, 2}}) << razy(0, {}) << QString();
+    // The late answer to slot 1 comes while slot 2's lost command is awaited.
+    QTest::newRow("zapis, rozkaz zgubiony, odpowiedz po powtorzeniu")
+        << true << int(SpoznionaOdpowiedz) << 1 << 1 << 2 << razy(1, {{1, 2}}) << razy(0, {{2, 1}}) << QString();
+    QTest::newRow("czyszczenie, rozkaz zgubiony") << false << int(ZgubionyRozkaz) << 5 << 1 << 0 << razy(1, {})
+                                                  << razy(0, {{5, 1}}) << QString();
     QTest::newRow("zapis, pozycja nigdy nie dociera")
-        << true << int(ZgubionyRozkaz) << 3 << -1 << 0 << 3
+        << true << int(ZgubionyRozkaz) << 3 << -1 << 0 << razy(0, {{1, 1}, {2, 1}}) << razy(0, {{3, 3}})
         << "Nie zapisano pozycji: 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16.";
 }
 
@@ -193,8 +207,9 @@ void TestAutokonfiguracjaLacze::zaklocenieCzujek()
     QFETCH(int, zaklocenie);
     QFETCH(int, pozycja);
     QFETCH(int, ile);
-    QFETCH(int, odebrane);
-    QFETCH(int, zgubione);
+    QFETCH(int, zgubionaPozycja);
+    QFETCH(QVector<int>, odebrane);
+    QFETCH(QVector<int>, zgubione);
     QFETCH(QString, komunikat);
     StronaTestera& s = m_program.strona();
     MainWindow* program = m_program.okno.get();
@@ -208,17 +223,21 @@ void TestAutokonfiguracjaLacze::zaklocenieCzujek()
         czujki->setData(czujki->index(0, 0), tekstNumeru(nowy1));
         czujki->setData(czujki->index(2, 0), tekstNumeru(nowy3));
     }
-    const auto tenSlot = [pozycja](const QByteArray& d) {
-        return d.size() > 10 && d.startsWith(QByteArray::fromHex("3140c0")) && quint8(d.at(9)) == 0xB6
-            && quint8(d.at(10)) == pozycja;
+    const auto slot = [](int p) {
+        return [p](const QByteArray& d) {
+            return d.size() > 10 && d.startsWith(QByteArray::fromHex("3140c0")) && quint8(d.at(9)) == 0xB6
+                && quint8(d.at(10)) == p;
+        };
     };
     if (zaklocenie == ZgubionyRozkaz)
-        s.sim.zgubZadanie(tenSlot, ile);
+        s.sim.zgubZadanie(slot(pozycja), ile);
     else if (zaklocenie == ZgubionaOdpowiedz)
-        s.sim.zgubOdpowiedz(tenSlot, ile);
+        s.sim.zgubOdpowiedz(slot(pozycja), ile);
     else
         // Past the window's wait for it: the repeat has gone out meanwhile.
-        s.sim.opoznijOdpowiedz(tenSlot, 11000, ile);
+        s.sim.opoznijOdpowiedz(slot(pozycja), 11000, ile);
+    if (zgubionaPozycja)
+        s.sim.zgubZadanie(slot(zgubionaPozycja), 1);
 
     QVERIFY(m_program.czekajNaWolneLacze());
     const int od = s.liczba();
@@ -227,6 +246,9 @@ void TestAutokonfiguracjaLacze::zaklocenieCzujek()
     QTest::mouseClick(w<QPushButton>(zapis ? "pushButtonWyslij" : "pushButtonWyczysc"), Qt::LeftButton);
     DialogZajety* zajety = zapis ? czekajNaOkno<DialogZajety>(program) : nullptr;
     QVERIFY(!zapis || zajety);
+    // Running (a write once both rings were cleared), then over: every row
+    // waits 10 s at least for a repeat.
+    QTRY_VERIFY2_WITH_TIMEOUT(!odczytaj->isEnabledTo(m_okno), qPrintable(s.opis(od)), 5000);
     QTRY_VERIFY2_WITH_TIMEOUT(odczytaj->isEnabledTo(m_okno), qPrintable(s.opis(od)), 60000);
     const qint64 koniec = s.teraz();
     if (zajety) {
@@ -240,21 +262,17 @@ void TestAutokonfiguracjaLacze::zaklocenieCzujek()
         QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
     }
     s.sim.usunZaklocenia();
-    // Whatever the late answer would set off has gone out by the next status.
+    // Whatever a late answer would set off has gone out by the next status.
     QVERIFY(m_program.czekajNaWolneLacze());
 
-    // The slot's own commands, and every other slot's once up to the slot
-    // that never got through; no read in place of a write.
-    QCOMPARE(ileRozkazow(s.sim.odebrane(), od, 0xB6, pozycja), odebrane);
-    QCOMPARE(ileRozkazow(s.sim.zgubione(), zgubioneOd, 0xB6, pozycja), zgubione);
+    // Each slot's commands; no read in place of a write.
     for (int p = 1; p <= 16; ++p) {
-        if (p == pozycja)
-            continue;
-        const int oczekiwane = komunikat.isEmpty() || p < pozycja ? 1 : 0;
-        QVERIFY2(ileRozkazow(s.sim.odebrane(), od, 0xB6, p) == oczekiwane, qPrintable(s.opis(od)));
-    }
-    for (int p = 1; p <= 16; ++p)
+        QVERIFY2(ileRozkazow(s.sim.odebrane(), od, 0xB6, p) == odebrane.at(p - 1),
+                 qPrintable(QStringLiteral("slot %1; ").arg(p) + s.opis(od)));
+        QVERIFY2(ileRozkazow(s.sim.zgubione(), zgubioneOd, 0xB6, p) == zgubione.at(p - 1),
+                 qPrintable(QStringLiteral("slot %1").arg(p)));
         QCOMPARE(ileRozkazow(s.sim.odebrane(), od, 0xB7, p), 0);
+    }
     const QString przerwy = przerwyStatusu(od, koniec);
     QVERIFY2(przerwy.isEmpty(), qPrintable(przerwy + QStringLiteral("; ") + s.opis(od)));
 
