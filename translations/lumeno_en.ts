@@ -144,6 +144,10 @@ p, li { white-space: pre-wrap; }
         <source>Moduł KVT-8000 resetowany...</source>
         <translation>Resetting the KVT-8000 module...</translation>
     </message>
+    <message>
+        <source>KVT-8000 nie potwierdził resetu.</source>
+        <translation>The KVT-8000 did not confirm the reset.</translation>
+    </message>
 </context>
 <context>
     <name>DialogTestWyjsc</name>
@@ -538,6 +542,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1:%2</source>
         <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>(niepotwierdzona)</source>
+        <translation>(not confirmed)</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1086,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Typ elementu:</source>
         <translation>Element type:</translation>
+    </message>
+    <message>
+        <source>Nie odczytano pozycji: %1.</source>
+        <translation>Positions not read: %1.</translation>
+    </message>
+    <message>
+        <source>Nie wyczyszczono pozycji: %1.</source>
+        <translation>Positions not cleared: %1.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano pozycji: %1.</source>
+        <translation>Positions not written: %1.</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +1971,10 @@ p, li { white-space: pre-wrap; }
         <translation> %1:%2:%3
 
 </translation>
+    </message>
+    <message>
+        <source>Test nie został uruchomiony: KVT-8000 nie potwierdził rozkazu.</source>
+        <translation>The test did not start: the KVT-8000 did not confirm the command.</translation>
     </message>
 </context>
 <context>

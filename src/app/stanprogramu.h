@@ -54,6 +54,21 @@ struct StanProgramu
     quint8 czyscBuforOdbiorczy = 0;
     // Operation the busy dialog names (tester operation numbers).
     qint32 kodOperacji = 0;
+    // Whether the command behind the busy dialog reached the tester. The
+    // link drops frames, so neither the window that sent it nor the dialog
+    // may end as if it had until something of the tester's says so. The
+    // dialog sets BrakPotwierdzenia when it opens and Potwierdzona when the
+    // tester reports the operation; the window that sent the command sets
+    // CzekaNaPotwierdzenie while it still tries (the dialog does not end
+    // meanwhile), Potwierdzona when it saw the tester act on it, and
+    // Niepotwierdzona when it gave up (the dialog then says so).
+    enum Potwierdzenie : quint8 {
+        BrakPotwierdzenia = 0,
+        CzekaNaPotwierdzenie = 1,
+        Potwierdzona = 2,
+        Niepotwierdzona = 3
+    };
+    quint8 potwierdzenieOperacji = BrakPotwierdzenia;
     // 9: the tester polls the line for status; 10: no polling.
     qint32 trybAutomatyczny = 9;
 

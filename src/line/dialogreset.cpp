@@ -44,6 +44,7 @@ void DialogReset::on_pushButton_clicked()
     stan->zadanieResetu = 1;
     stan->resetTrwa = 1;
     ui->pushButton->setEnabled(false);
+    potwierdzenie.wyslano();
     zegar.start();
 }
 
@@ -59,6 +60,21 @@ void DialogReset::onTimerTick()
         // main window took the request is not the one this reset caused.
         zresetowany = modul->zresetowany();
     }
-    if (zresetowany && !stan->zadanieResetu)
+    if (zresetowany && !stan->zadanieResetu) {
         accept();
+        return;
+    }
+    switch (potwierdzenie.takt()) {
+    case PotwierdzenieRozkazu::Krok::Powtorz:
+        // The same request: the main window sends the reset command again.
+        stan->zadanieResetu = 1;
+        break;
+    case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
+        zegar.stop();
+        ui->label->setText(tr("KVT-8000 nie potwierdził resetu."));
+        ui->pushButton->setEnabled(true);
+        break;
+    case PotwierdzenieRozkazu::Krok::Nic:
+        break;
+    }
 }

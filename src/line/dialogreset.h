@@ -1,6 +1,8 @@
 #ifndef DIALOGRESET_H
 #define DIALOGRESET_H
 
+#include "link/potwierdzenierozkazu.h"
+
 #include <QDialog>
 #include <QMutex>
 #include <QTimer>
@@ -14,8 +16,10 @@ class DialogReset;
 
 // "Reset": asks whether to reset the tester; Ok asks the main window to send
 // the reset command and waits until the tester reports its restart, then
-// accepts itself. Cancel closes it, but a reset already asked for is still
-// sent. Deletes itself when closed.
+// accepts itself. The link may drop the command: without the restart report
+// it is asked for again, and after the last attempt the dialog says that the
+// tester did not confirm the reset and offers Ok again. Cancel closes it, but
+// a reset already asked for is still sent. Deletes itself when closed.
 class DialogReset : public QDialog
 {
     Q_OBJECT
@@ -36,6 +40,8 @@ private:
     QMutex mutex;
     ModulCentrali* modul = nullptr;
     QTimer zegar;
+    // Ticks of `zegar` (1 s): 5 s for the restart report, three attempts.
+    PotwierdzenieRozkazu potwierdzenie{5, 3};
 };
 
 #endif

@@ -71,6 +71,8 @@ void DialogZajety::ustawStanIModul(StanProgramu* s, ModulCentrali* m)
         BlokadaSilnika blokada;
         stan->czasOperacjiMs = 0;
         stan->licznikCzasuWlaczony = 1;
+        // Whatever an earlier operation left there is not about this one.
+        stan->potwierdzenieOperacji = StanProgramu::BrakPotwierdzenia;
     }
     odliczanie = 0;
     // Shown filled from the start, not only after the first tick.
@@ -95,13 +97,26 @@ void DialogZajety::onTimerTick()
         // Read-and-clear: a report of another operation is dropped here.
         const int wynik = modul->wynikTestu();
         if (wynik != 0 && wynik == stan->kodOperacji) {
+            zgloszenie();
+            // The window that sent the command learns it here.
+            stan->potwierdzenieOperacji = StanProgramu::Potwierdzona;
+        } else if (stan->potwierdzenieOperacji == StanProgramu::Potwierdzona && !zgloszona) {
+            // The window saw the tester act on its command, which the
+            // tester reports no operation for.
+            zgloszenie();
+        }
+        if (stan->potwierdzenieOperacji == StanProgramu::Niepotwierdzona && !niepotwierdzona) {
+            niepotwierdzona = true;
             zegarOczekiwania.stop();
-            pokazanyKod = wynik;
-            sufiks.clear();
-            odliczanie = odliczaniePoZgloszeniu;
+            pokazanyKod = stan->kodOperacji;
+            sufiks = tr("(niepotwierdzona)");
+            odliczanie = 0;
         }
         if (pokazanyKod != 0) {
-            if (stan->testerZajety || odliczanie > 0) {
+            // While the window still tries to get its command through, the
+            // end would come before the operation could have begun.
+            const bool czeka = stan->potwierdzenieOperacji == StanProgramu::CzekaNaPotwierdzenie;
+            if (stan->testerZajety || odliczanie > 0 || czeka) {
                 if (odliczanie > 0)
                     --odliczanie;
                 stan->licznikCzasuWlaczony = 1;
@@ -115,6 +130,16 @@ void DialogZajety::onTimerTick()
     przerwij->setEnabled(!koniec);
     ui->tableView->setModel(modelOperacji());
     ustawTabele();
+}
+
+void DialogZajety::zgloszenie()
+{
+    zegarOczekiwania.stop();
+    zgloszona = true;
+    niepotwierdzona = false;
+    pokazanyKod = stan->kodOperacji;
+    sufiks.clear();
+    odliczanie = odliczaniePoZgloszeniu;
 }
 
 void DialogZajety::onTimer1Tick()

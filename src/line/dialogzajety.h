@@ -15,7 +15,9 @@ class DialogZajety;
 
 // "KVT-8000": shown while the tester runs an operation a tool window started
 // (a line test, the autoconfiguration). It names the operation once the
-// tester reports it, shows the stopwatch the link engine advances, and lets
+// tester reports it (or once the window that sent the command saw the tester
+// act on it), says so when that window gave its command up as never
+// confirmed, shows the stopwatch the link engine advances, and lets
 // the user confirm the end (Ok, once the tester is no longer busy) or abort:
 // close the dialog while the tester is idle, or reset the tester while it is
 // busy. Deletes itself when closed.
@@ -49,6 +51,8 @@ private slots:
 
 private:
     void on_reset1_accepted();
+    // The operation counts as reported by the tester from now on.
+    void zgloszenie();
     QStandardItemModel* modelOperacji();
     void ustawTabele();
 
@@ -64,6 +68,10 @@ private:
     QString sufiks;
     // 100 ms ticks still to wait before the dialog may finish.
     int odliczanie = 0;
+    // The operation was reported, by the tester or by the window that sent it.
+    bool zgloszona = false;
+    // The window that sent the command gave it up; shown once.
+    bool niepotwierdzona = false;
 };
 
 #endif

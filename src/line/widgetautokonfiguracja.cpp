@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QMutexLocker>
 #include <QStandardItemModel>
+#include <QStringList>
 
 #include <cstring>
 
@@ -39,6 +40,9 @@ int liczbaWLiscie(const LiniaDozorowa* lista)
 constexpr quint8 typKoncentratora = 16;
 // Radio detectors: types 22 and 54, which differ only in bit 5.
 constexpr quint8 typCzujkiRadiowej = 0x16;
+
+// Rows of the radio table whose slot the concentrator did not confirm.
+const QColor kolorNiepotwierdzonej(255, 190, 190);
 
 enum StanAutokonfiguracji { Brak = 0, Rozpoczeta = 1, Odbior = 2, Blad = 3, Zakonczona = 4 };
 
@@ -165,6 +169,7 @@ WidgetAutokonfiguracja::WidgetAutokonfiguracja(QWidget* parent)
     ui->textEditInfo2->hide();
     ui->frame_2->hide();
     ui->frameRadio->hide();
+    ui->labelRadio->hide();
     ui->frameZapisz->hide();
     ui->radioButtonAuto->setChecked(true);
     ui->pushButtonOdczytaj->hide();
@@ -274,28 +279,22 @@ void WidgetAutokonfiguracja::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     ui->frame1->setEnabled(!brakLacza);
     ui->frame_3->setEnabled(!brakLacza);
 
-    // The loop reversal: the line configuration went first; the tester shows
-    // the reversed direction in status byte 3, and then the autoconfiguration
-    // follows, once.
+    // The loop reversal of this window's own start: the line configuration
+    // went first; once the tester shows the reversed direction in status
+    // byte 3 the autoconfiguration follows, once. Nothing else arms it: a
+    // loop reversed from the line configuration window, or found reversed
+    // at start-up, must not start a run (31 23 08 00 would put every
+    // element back to its standard modes).
+    if (!ponowienieStartu())
+        return;
     const StatusTestera* status = modul->status();
     const quint8 kierunek = status ? status->bajty[3] : 0;
-    bool ponawiaj = false;
-    if (kierunek != 0) {
-        if (!autokonfiguracjaWyslana) {
-            autokonfiguracjaWyslana = 1;
-            licznikStartu = 1;
-            wyslijAutokonfiguracje();
-        }
-        ponawiaj = true;
-    } else if (licznikStartu != 0) {
-        ponawiaj = true;
-    } else {
-        if (!czyszczenieZadane)
-            autokonfiguracjaWyslana = 0;
-        licznikStartu = czekaNaStart ? 1 : 0;
+    if (odwrocenie == CzekaNaKierunek && kierunek != 0) {
+        odwrocenie = AutokonfiguracjaPoOdwroceniu;
+        wyslijAutokonfiguracje();
+        // The start retry waits for this command from now.
+        licznikStartu = 0;
     }
-    if (ponawiaj && !ponowienieStartu())
-        return;
     uzgodnienieStartu();
 }
 
@@ -317,8 +316,14 @@ bool WidgetAutokonfiguracja::ponowienieStartu()
     }
     if (stan->czyscBuforNadawczy || stan->czyscBuforOdbiorczy)
         return false;
-    budujRozkazStartu();
-    wyslijRozkazStartu();
+    // After a reversal the loop already turned: the autoconfiguration is
+    // the command that went unacknowledged, not the line configuration.
+    if (odwrocenie == AutokonfiguracjaPoOdwroceniu) {
+        wyslijAutokonfiguracje();
+    } else {
+        budujRozkazStartu();
+        wyslijRozkazStartu();
+    }
     licznikStartu = 0;
     czyszczenieZadane = 0;
     return true;
@@ -338,6 +343,7 @@ void WidgetAutokonfiguracja::potwierdzenieStartu()
         czekaNaStart = 0;
         licznikStartu = 0;
         czyszczenieZadane = 0;
+        odwrocenie = BezOdwrocenia;
     }
 }
 
@@ -353,13 +359,23 @@ void WidgetAutokonfiguracja::uzgodnienieStartu()
         licznikStartu = 0;
         budujRozkazStartu();
         wyslijRozkazStartu();
+        if (ui->checkBoxOdwrocony->isChecked()) {
+            // The run that follows the reversal carries the user's choice
+            // of now, not whatever slot 0 was last prepared with.
+            przygotujAutokonfiguracje();
+            odwrocenie = CzekaNaKierunek;
+        } else {
+            odwrocenie = BezOdwrocenia;
+        }
     } else if (tryb == 2) {
+        rozpocznijOperacjeRadiowa(2);
         czytajTabeleCzujek();
         ukladTabeliCzujek();
-        operacjaRadiowa = 2;
         biezacaPozycja = 1;
         budujZapisNumeruRadiowego(1, false);
         wyslijZapisNumeruRadiowego();
+        // The busy dialog stays until the last slot is confirmed or given up.
+        stan->potwierdzenieOperacji = StanProgramu::CzekaNaPotwierdzenie;
     }
 }
 
@@ -402,14 +418,12 @@ void WidgetAutokonfiguracja::wyslijRozkazStartu()
     wyslijFunkcje(ui->checkBoxOdwrocony->isChecked() ? funkcjaKonfiguracjiLinii : funkcjaAutokonfiguracji);
 }
 
-// After a loop reversal the command goes out as it was last prepared, and
-// only then is slot 0 prepared again from the check box.
+// The autoconfiguration that follows a reversal, as prepared at the start.
 void WidgetAutokonfiguracja::wyslijAutokonfiguracje()
 {
     if (tryb != 0 || !funkcjaAutokonfiguracji)
         return;
     wyslijFunkcje(funkcjaAutokonfiguracji);
-    przygotujAutokonfiguracje();
 }
 
 QString WidgetAutokonfiguracja::opisBleduAutokonfiguracji(int kod)
@@ -627,7 +641,7 @@ void WidgetAutokonfiguracja::on_pushButtonOdczytaj_clicked()
 {
     BlokadaSilnika silnik;
     QMutexLocker blokada(&mutex);
-    operacjaRadiowa = 1;
+    rozpocznijOperacjeRadiowa(1);
     przebudujTabeleCzujek(0, true);
     budujOdczytNumeruRadiowego(1);
     biezacaPozycja = 1;
@@ -639,7 +653,7 @@ void WidgetAutokonfiguracja::on_pushButtonWyczysc_clicked()
 {
     BlokadaSilnika silnik;
     QMutexLocker blokada(&mutex);
-    operacjaRadiowa = 3;
+    rozpocznijOperacjeRadiowa(3);
     przebudujTabeleCzujek(0, true);
     budujZapisNumeruRadiowego(1, true);
     biezacaPozycja = 1;
@@ -679,6 +693,10 @@ void WidgetAutokonfiguracja::on_pushButtonPrzerwij_clicked()
     } else if (tryb == 2) {
         if (LiniaDozorowa* odczyt = modul ? modul->listaRadiowaOdczyt() : nullptr)
             odczyt->ustawOdebranyNumer(0);
+        // The slots not reached show what the list held before: marked,
+        // not taken for the concentrator's.
+        if (operacjaRadiowa != 0)
+            zakonczOperacjeRadiowa(biezacaPozycja);
         operacjaRadiowa = 0;
         biezacaPozycja = 0;
         znajdzKoncentrator();
@@ -706,37 +724,103 @@ void WidgetAutokonfiguracja::krokRadiowy()
     } else if (odczyt && lista) {
         const quint32 p = odczyt->odebranyNumer();
         if (p == 0) {
-            if (taktyCiszy++ > limitCzekania) {
-                // Lost answer: a read of the same slot, whatever the operation;
-                // its answer moves the operation on like any other.
-                budujOdczytNumeruRadiowego(biezacaPozycja);
-                wyslijOdczytNumeruRadiowego();
-                taktyCiszy = 0;
+            switch (potwierdzenieRadiowe.takt()) {
+            case PotwierdzenieRozkazu::Krok::Powtorz:
+                // The very command again: a write replaced by a read would
+                // take the slot's old number for the user's.
+                ustawSlot(funkcjaRozkazuRadiowego, rozkazRadiowy);
+                wyslijFunkcje(funkcjaRozkazuRadiowego);
+                break;
+            case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
+                zakonczOperacjeRadiowa(biezacaPozycja);
+                break;
+            case PotwierdzenieRozkazu::Krok::Nic:
+                break;
             }
         } else if (p > quint32(liczbaPozycji)) {
             // Not a slot of the concentrator: left pending, the operation
             // waits until "Przerwij".
-            taktyCiszy = 0;
         } else {
             const int pozycja = int(p);
             const ElementLinii* odebrany = odczyt->element(pozycja - 1);
             ElementLinii* wpis = lista->element(pozycja - 1);
             for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
                 wpis->ustawNumerFabryczny(i, odebrany->numerFabryczny(i));
-            if (pozycja == liczbaPozycji) {
-                operacjaRadiowa = 0;
-                biezacaPozycja = 0;
-            } else {
-                // The answer's slot decides the next one, not biezacaPozycja.
-                biezacaPozycja = pozycja + 1;
-                wyslijRozkazPozycji(pozycja + 1);
+            const quint32 bit = 1u << (pozycja - 1);
+            // The concentrator answers with the number the slot holds: a
+            // write took only when that is the number sent.
+            if (zapisywanePozycje & bit) {
+                if (odebrany->porownajNumer(oczekiwaneNumery[pozycja - 1]))
+                    niepotwierdzonePozycje &= ~bit;
+                else
+                    niepotwierdzonePozycje |= bit;
+            }
+            // Only the answer for the slot awaited moves the operation on. A
+            // late answer, or one to a command sent again, names a slot
+            // already done: moving on from it would send the next command
+            // twice, and every one after it.
+            if (pozycja == biezacaPozycja) {
+                potwierdzenieRadiowe.potwierdzono();
+                if (pozycja == liczbaPozycji) {
+                    zakonczOperacjeRadiowa(0);
+                } else {
+                    biezacaPozycja = pozycja + 1;
+                    wyslijRozkazPozycji(pozycja + 1);
+                }
             }
             przebudujTabeleCzujek(pozycja, false);
+            pokazBrakPotwierdzenia();
             odczyt->ustawOdebranyNumer(0);
-            taktyCiszy = 0;
         }
     }
     znajdzKoncentrator();
+}
+
+void WidgetAutokonfiguracja::rozpocznijOperacjeRadiowa(int operacja)
+{
+    operacjaRadiowa = operacja;
+    niepotwierdzonePozycje = 0;
+    zapisywanePozycje = 0;
+    pokazBrakPotwierdzenia();
+}
+
+void WidgetAutokonfiguracja::zakonczOperacjeRadiowa(int odPozycji)
+{
+    // The slots from `odPozycji` on were not confirmed (0: all were).
+    if (odPozycji >= 1) {
+        for (int p = odPozycji; p <= liczbaPozycji; ++p)
+            niepotwierdzonePozycje |= 1u << (p - 1);
+    }
+    if (operacjaRadiowa == 2 && stan)
+        stan->potwierdzenieOperacji =
+            niepotwierdzonePozycje ? StanProgramu::Niepotwierdzona : StanProgramu::Potwierdzona;
+    operacjaZakonczona = operacjaRadiowa;
+    operacjaRadiowa = 0;
+    biezacaPozycja = 0;
+    potwierdzenieRadiowe.anuluj();
+    przebudujTabeleCzujek(0, false);
+    pokazBrakPotwierdzenia();
+}
+
+void WidgetAutokonfiguracja::pokazBrakPotwierdzenia()
+{
+    QString tekst;
+    if (niepotwierdzonePozycje) {
+        QStringList pozycje;
+        for (int p = 1; p <= liczbaPozycji; ++p) {
+            if (niepotwierdzonePozycje & (1u << (p - 1)))
+                pozycje << QString::number(p);
+        }
+        const QString lista = pozycje.join(QStringLiteral(", "));
+        switch (operacjaRadiowa ? operacjaRadiowa : operacjaZakonczona) {
+        case 1: tekst = tr("Nie odczytano pozycji: %1.").arg(lista); break;
+        case 3: tekst = tr("Nie wyczyszczono pozycji: %1.").arg(lista); break;
+        default: tekst = tr("Nie zapisano pozycji: %1.").arg(lista); break;
+        }
+    }
+    if (ui->labelRadio->text() != tekst)
+        ui->labelRadio->setText(tekst);
+    ui->labelRadio->setVisible(!tekst.isEmpty());
 }
 
 void WidgetAutokonfiguracja::wyslijRozkazPozycji(int pozycja)
@@ -773,13 +857,16 @@ QStandardItemModel* WidgetAutokonfiguracja::modelCzujekRadiowych(LiniaDozorowa* 
         static const QIcon usun(QStringLiteral(":/exit/grafika/dgray-cross_20_15.png"));
         const QBrush wyrozniony(Qt::lightGray);
         const QBrush zwykly(QColor(QStringLiteral("#f0f0f0")));
+        const QBrush niepotwierdzony(kolorNiepotwierdzonej);
         for (int r = 0; r < liczbaPozycji; ++r) {
             const ElementLinii* e = lista->element(r);
             ustawTekst(modelCzujek, r, 0, numerFabrycznyTekst(e));
             ustawIkone(modelCzujek, r, 1, e->numerFabryczny(0), ikonaTypu(e));
             ustawTekst(modelCzujek, r, 2, nazwaTypu(e));
             ustawIkone(modelCzujek, r, 3, 0, usun);
-            const QBrush& tlo = r == biezacy - 1 ? wyrozniony : zwykly;
+            const QBrush& tlo = (niepotwierdzonePozycje & (1u << r)) ? niepotwierdzony
+                                : r == biezacy - 1                     ? wyrozniony
+                                                                       : zwykly;
             for (int c = 0; c < 4; ++c)
                 ustawTlo(modelCzujek, r, c, tlo);
         }
@@ -900,24 +987,38 @@ void WidgetAutokonfiguracja::budujZapisNumeruRadiowego(int pozycja, bool zeruj)
         const QStandardItem* item = modelCzujek->item(pozycja - 1, 0);
         numer = normalizujNumerFabryczny(item ? item->text() : QString());
     }
-    ustawSlot(funkcjaZapisuCzujki, QStringLiteral("31 40 C0 ") + normalizujNumerFabryczny(tekstPolaNumeru())
-                                       + QStringLiteral(" B6 %1 ").arg(tekstPozycji(pozycja)) + numer);
+    rozkazRadiowy = QStringLiteral("31 40 C0 ") + normalizujNumerFabryczny(tekstPolaNumeru())
+                    + QStringLiteral(" B6 %1 ").arg(tekstPozycji(pozycja)) + numer;
+    funkcjaRozkazuRadiowego = funkcjaZapisuCzujki;
+    ustawSlot(funkcjaZapisuCzujki, rozkazRadiowy);
+    // The number as it goes out, bytes 11 to 16 of the command: the
+    // concentrator's answer must carry it back.
+    DaneRamki dane;
+    dane.ustawDane(rozkazRadiowy);
+    if (pozycja >= 1 && pozycja <= liczbaPozycji && dane.dlugosc() >= 11 + ElementLinii::dlugoscNumeru) {
+        std::memcpy(oczekiwaneNumery[pozycja - 1], dane.bajty() + 11, ElementLinii::dlugoscNumeru);
+        zapisywanePozycje |= 1u << (pozycja - 1);
+    }
 }
 
 void WidgetAutokonfiguracja::wyslijZapisNumeruRadiowego()
 {
     wyslijFunkcje(funkcjaZapisuCzujki);
+    potwierdzenieRadiowe.wyslano();
 }
 
 void WidgetAutokonfiguracja::budujOdczytNumeruRadiowego(int pozycja)
 {
-    ustawSlot(funkcjaOdczytuCzujki, QStringLiteral("31 40 C0 ") + normalizujNumerFabryczny(tekstPolaNumeru())
-                                        + QStringLiteral(" B7 %1").arg(tekstPozycji(pozycja)));
+    rozkazRadiowy = QStringLiteral("31 40 C0 ") + normalizujNumerFabryczny(tekstPolaNumeru())
+                    + QStringLiteral(" B7 %1").arg(tekstPozycji(pozycja));
+    funkcjaRozkazuRadiowego = funkcjaOdczytuCzujki;
+    ustawSlot(funkcjaOdczytuCzujki, rozkazRadiowy);
 }
 
 void WidgetAutokonfiguracja::wyslijOdczytNumeruRadiowego()
 {
     wyslijFunkcje(funkcjaOdczytuCzujki);
+    potwierdzenieRadiowe.wyslano();
 }
 
 // ---------------------------------------------------------------- view set-ups

@@ -3,6 +3,8 @@
 
 #include "app/ustawieniaprogramu.h"
 #include "element/stankanalow.h"
+#include "link/elementlinii.h"
+#include "link/potwierdzenierozkazu.h"
 
 #include <QIcon>
 #include <QMutex>
@@ -33,6 +35,9 @@ class WidgetAutokonfiguracja;
 // on the line, named by its factory number. "Odczytaj" reads them, "Zapisz"
 // writes the table, "Wyczyść" clears them; one command per slot, the next one
 // when the concentrator's answer for a slot has come back through the tester.
+// A command whose answer does not come is sent again as it was; a slot that
+// stays unanswered, or whose answer does not carry the number written, is
+// marked in the table and named below it.
 //
 // The window never touches the port: it writes command texts into slot 0 of
 // the tester's commands and flags them; answers come from the module's flags
@@ -96,6 +101,12 @@ private:
     void wyslijOdczytNumeruRadiowego();
     // The command of the next slot of the running operation.
     void wyslijRozkazPozycji(int pozycja);
+    void rozpocznijOperacjeRadiowa(int operacja);
+    // Ends the running operation; the slots from `odPozycji` on (0: none)
+    // count as not confirmed.
+    void zakonczOperacjeRadiowa(int odPozycji);
+    // The slots of the last operation the concentrator did not confirm.
+    void pokazBrakPotwierdzenia();
     void przebudujTabeleCzujek(int biezacy, bool edycja);
     void ukladTabeliOpisow();
     void ukladPolaNumeru();
@@ -111,9 +122,12 @@ private:
     quint8 czekaNaStart = 0;
     quint8 odswiezWidok = 0;
     int biezacaPozycja = 0;
-    int taktyCiszy = 0;
     quint8 brakLacza = 1;
-    quint8 autokonfiguracjaWyslana = 0;
+    // Where the window's own start with the loop reversal stands: the line
+    // configuration sent and the reversed direction awaited, or the
+    // autoconfiguration that follows it sent.
+    enum Odwrocenie { BezOdwrocenia, CzekaNaKierunek, AutokonfiguracjaPoOdwroceniu };
+    Odwrocenie odwrocenie = BezOdwrocenia;
     quint8 czyszczenieZadane = 0;
     // Held by the update, "Przerwij", "Odczytaj" and "Wyczyść". Not by the
     // number cell's slot: the lookup rewrites the cell while it is held.
@@ -136,6 +150,21 @@ private:
     Funkcja* funkcjaKonfiguracjiLinii = nullptr;
     Funkcja* funkcjaZapisuCzujki = nullptr;
     Funkcja* funkcjaOdczytuCzujki = nullptr;
+
+    // The radio command last sent, kept to send it again as it was: the
+    // radio-range window writes slot 0 of the read command too.
+    QString rozkazRadiowy;
+    Funkcja* funkcjaRozkazuRadiowego = nullptr;
+    // Each slot's answer is awaited 102 updates (10.2 s), the command sent
+    // three times in all; a slot still unanswered ends the operation.
+    PotwierdzenieRozkazu potwierdzenieRadiowe{102, 3};
+    // Bit p-1 for slot p: a number was written to it in this operation, with
+    // the bytes sent; the concentrator did not confirm it.
+    quint32 zapisywanePozycje = 0;
+    quint8 oczekiwaneNumery[16][ElementLinii::dlugoscNumeru] = {};
+    quint32 niepotwierdzonePozycje = 0;
+    // The operation the marks belong to once it has ended.
+    int operacjaZakonczona = 0;
 };
 
 #endif

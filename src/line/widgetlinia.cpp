@@ -190,6 +190,7 @@ void WidgetLinia::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan, bool 
 
     pilnujTrybuAutomatycznego();
     odswiezTabele();
+    pilnujKasowania();
 
     // Both flags are read-and-clear: when the configuration changed, the
     // listening request waits for the next update.
@@ -614,17 +615,21 @@ QStandardItemModel* WidgetLinia::modelAlarmu()
     return daneAlarmu.get();
 }
 
-QStandardItemModel* WidgetLinia::odswiezAlarmowanie(LiniaDozorowa* lista)
+bool WidgetLinia::alarmNaLinii(LiniaDozorowa* lista)
 {
-    quint8 kod = ikonaOk;
+    if (!lista)
+        return false;
     const int liczba = liczbaNaLiscie(lista);
     for (int i = 0; i < liczba; ++i) {
-        if (wAlarmie(lista->element(i))) {
-            kod = ikonaAlarm;
-            break;
-        }
+        if (wAlarmie(lista->element(i)))
+            return true;
     }
-    ustawIkoneAlarmu(kod);
+    return false;
+}
+
+QStandardItemModel* WidgetLinia::odswiezAlarmowanie(LiniaDozorowa* lista)
+{
+    ustawIkoneAlarmu(alarmNaLinii(lista) ? ikonaAlarm : ikonaOk);
     daneAlarmu->setItem(0, 1, wartoscAlarmu);
     return daneAlarmu.get();
 }
@@ -676,8 +681,36 @@ void WidgetLinia::on_pushButton_clicked()
         BlokadaSilnika blokada;
         przygotujKasowanie();
         wyslijKasowanie();
+        kasowanie.wyslano();
     }
     ui->tableViewAlarm->setModel(modelAlarmu());
+}
+
+// "Kasuj" shows the line clear at once, but the line is clear only once no
+// element reports an alarm any more: the clearing, or the tester's answer,
+// may have been lost on the way. Until then the clearing goes out again;
+// after that the alarm row shows the alarm again rather than an OK that
+// nothing on the line confirmed.
+void WidgetLinia::pilnujKasowania()
+{
+    if (!kasowanie.czeka())
+        return;
+    LiniaDozorowa* lista = modul->listaLinii();
+    if (!alarmNaLinii(lista)) {
+        kasowanie.potwierdzono();
+        return;
+    }
+    switch (kasowanie.takt()) {
+    case PotwierdzenieRozkazu::Krok::Powtorz:
+        przygotujKasowanie();
+        wyslijKasowanie();
+        break;
+    case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
+        ui->tableViewAlarm->setModel(odswiezAlarmowanie(lista));
+        break;
+    case PotwierdzenieRozkazu::Krok::Nic:
+        break;
+    }
 }
 
 void WidgetLinia::przetlumacz()

@@ -1,6 +1,8 @@
 #ifndef WIDGETLINIA_H
 #define WIDGETLINIA_H
 
+#include "link/potwierdzenierozkazu.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
@@ -81,6 +83,10 @@ private:
     void ustawWidokElementow();
     QStandardItemModel* modelAlarmu();
     QStandardItemModel* odswiezAlarmowanie(LiniaDozorowa* lista);
+    // Whether an element of the list reports an alarm.
+    bool alarmNaLinii(LiniaDozorowa* lista);
+    // Repeats "Kasuj" while the line stays in alarm, then shows the alarm again.
+    void pilnujKasowania();
     void ustawWidokAlarmu();
     // The rows the list can fill: its count, never more than the table holds.
     static int liczbaNaLiscie(const LiniaDozorowa* lista);
@@ -143,6 +149,9 @@ private:
     QStandardItem* etykietaAlarmu = nullptr;
     QStandardItem* wartoscAlarmu = nullptr;
     quint8 stanAlarmu = 0;
+    // "Kasuj" awaits a line without alarms: 3 s for the elements to report,
+    // the clearing sent twice in all.
+    PotwierdzenieRozkazu kasowanie{30, 2};
 };
 
 #endif

@@ -96,6 +96,8 @@ void WidgetTesty::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
         for (int kod : kodyTestow)
             stanTestu[kod] = 0;
         stan->resetTrwa = 0;
+        potwierdzenie.anuluj();
+        wyslanyTest = 0;
     }
 
     if (modul && modulMaTesty) {
@@ -107,6 +109,7 @@ void WidgetTesty::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
                 pokazWynikTestu(kod, poleTestu(kod));
         }
     }
+    pilnujPotwierdzenia();
 
     // The line status panel switches the tester to the requested mode; the
     // command follows as soon as both rings are empty, without waiting for
@@ -119,6 +122,9 @@ void WidgetTesty::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
             zadanoStart = true;
         } else if (!stan->czyscBuforOdbiorczy && !stan->czyscBuforNadawczy) {
             wyslijTest(oczekujacyTest);
+            wyslanyTest = oczekujacyTest;
+            potwierdzenie.wyslano();
+            stan->potwierdzenieOperacji = StanProgramu::CzekaNaPotwierdzenie;
             oczekujacyTest = 0;
             trybZadany = 0;
         }
@@ -127,6 +133,33 @@ void WidgetTesty::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     pokazTryb(!zadanoStart && stan->trybAutomatyczny == trybZOdpytywaniem);
 
     ui->frame1->setEnabled(polaczenieUtracone == 0);
+}
+
+// The tester reports a test it starts; the busy dialog takes that report
+// (it is read once) and passes it on in StanProgramu. A result line of the
+// test says the same. Until one of them comes the command goes out again;
+// after the last attempt the page and the dialog say that it did not start.
+void WidgetTesty::pilnujPotwierdzenia()
+{
+    if (!potwierdzenie.czeka())
+        return;
+    if (stan->potwierdzenieOperacji == StanProgramu::Potwierdzona || stanTestu[wyslanyTest] == 2) {
+        potwierdzenie.potwierdzono();
+        stan->potwierdzenieOperacji = StanProgramu::Potwierdzona;
+        return;
+    }
+    switch (potwierdzenie.takt()) {
+    case PotwierdzenieRozkazu::Krok::Powtorz:
+        wyslijTest(wyslanyTest);
+        break;
+    case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
+        stanTestu[wyslanyTest] = 3;
+        stan->potwierdzenieOperacji = StanProgramu::Niepotwierdzona;
+        pokazStanTestu(wyslanyTest, poleTestu(wyslanyTest));
+        break;
+    case PotwierdzenieRozkazu::Krok::Nic:
+        break;
+    }
 }
 
 void WidgetTesty::przetlumacz()
@@ -169,6 +202,16 @@ void WidgetTesty::startTestu(int kod)
         return;
     stan->zadanieOknaZajetosci = 1;
     stan->kodOperacji = kod;
+    // A test replaced before its command went out never starts: its page
+    // must not say that it runs.
+    if (oczekujacyTest != 0 && oczekujacyTest != kod)
+        stanTestu[oczekujacyTest] = 0;
+    // The last test sent is left unconfirmed: its command is not repeated
+    // in the middle of the new one's.
+    if (potwierdzenie.czeka()) {
+        potwierdzenie.anuluj();
+        stanTestu[wyslanyTest] = 3;
+    }
     oczekujacyTest = kod;
     poleTestu(kod)->clear();
     {
@@ -214,6 +257,8 @@ void WidgetTesty::pokazStanTestu(int kod, QPlainTextEdit* pole)
         pokazTekstStanu(pole, tr("Brak testu."));
     else if (stanTestu[kod] == 1)
         pokazTekstStanu(pole, tr("Trwa test..."));
+    else if (stanTestu[kod] == 3)
+        pokazTekstStanu(pole, tr("Test nie został uruchomiony: KVT-8000 nie potwierdził rozkazu."));
 }
 
 

@@ -1,6 +1,8 @@
 #ifndef WIDGETTESTY_H
 #define WIDGETTESTY_H
 
+#include "link/potwierdzenierozkazu.h"
+
 #include <QWidget>
 
 class Funkcja;
@@ -22,6 +24,11 @@ class WidgetTesty;
 // polling mode answers for the test; the command goes out from the first
 // update that finds both rings emptied. The results come back as the
 // tester's text messages, which the link engine files in the test logs.
+//
+// The link may drop the command, or the tester's answer to it. Until the
+// tester reports the test (the busy dialog takes that report) or sends a
+// result line of it, the command goes out again; when none of the attempts
+// is confirmed the page says that the test did not start.
 class WidgetTesty : public QWidget
 {
     Q_OBJECT
@@ -56,6 +63,8 @@ private:
     void wyslijTest(int kod);
     void pokazStanTestu(int kod, QPlainTextEdit* pole);
     void pokazWynikTestu(int kod, QPlainTextEdit* pole);
+    // The sent test's confirmation: repeats its command or gives it up.
+    void pilnujPotwierdzenia();
     // The result area of a test code; null for a code that is no line test.
     QPlainTextEdit* poleTestu(int kod) const;
     // Mode request with both rings emptied, as the line status panel expects.
@@ -68,11 +77,18 @@ private:
     StanProgramu* stan = nullptr;
     // The tester's test commands (kind 14), by test code.
     Funkcja* testy[17] = {};
-    // By test code: 0 no test, 1 running, 2 result shown.
+    // By test code: 0 no test, 1 running, 2 result shown, 3 its command
+    // never confirmed (the test did not start).
     int stanTestu[17] = {};
     quint8 polaczenieUtracone = 1;
     int oczekujacyTest = 0;
     quint8 trybZadany = 0;
+    // The test whose command went out and awaits the tester's word; 0 none.
+    int wyslanyTest = 0;
+    // An attempt waits 5 s, as long as the busy dialog waits for the
+    // tester's report; after three the verdict is in before the dialog
+    // could end on its own (15 s).
+    PotwierdzenieRozkazu potwierdzenie{50, 3};
     // The module of the last update holds test commands at all.
     bool modulMaTesty = false;
 };

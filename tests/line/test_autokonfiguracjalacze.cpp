@@ -10,9 +10,14 @@
 #include "app/narzedzia.h"
 #include "line/dialogzajety.h"
 #include "line/widgetautokonfiguracja.h"
+#include "link/danetestera.h"
+#include "link/elementlinii.h"
+#include "link/modulcentrali.h"
 #include "support/programnalaczu.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -20,7 +25,11 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <initializer_list>
+#include <utility>
+
 using symulator::RamkaSymulatora;
+using symulator::SymulatorTestera;
 
 class TestAutokonfiguracjaLacze : public QObject
 {
@@ -31,8 +40,12 @@ private slots:
     void cleanupTestCase();
     void autokonfiguracja();
     void czujkiRadiowe();
+    void zaklocenieCzujek_data();
+    void zaklocenieCzujek();
     void startWTempieTestera_data();
     void startWTempieTestera();
+    void odwroconaPetla_data();
+    void odwroconaPetla();
 
 private:
     template<class T>
@@ -43,6 +56,13 @@ private:
     QString info() const { return w<QTextEdit>("textEditInfo")->toPlainText(); }
     // The element commands with this command byte the tester got since frame `od`.
     QVector<QByteArray> rozkazy(quint8 rozkaz, int od) const;
+    // The radio mode with the line's concentrator named.
+    void trybCzujek();
+    // Element commands with this command byte for this slot among `ramki` from `od` on.
+    static int ileRozkazow(const QVector<RamkaSymulatora>& ramki, int od, quint8 rozkaz, int pozycja);
+    // Empty when the status requests from frame `od` to `doKiedy` came on
+    // their period; else the longest gap.
+    QString przerwyStatusu(int od, qint64 doKiedy) const;
 
     ProgramNaLaczu m_program;
     WidgetAutokonfiguracja* m_okno = nullptr;
@@ -73,6 +93,308 @@ QVector<QByteArray> TestAutokonfiguracjaLacze::rozkazy(quint8 rozkaz, int od) co
             wynik << d;
     }
     return wynik;
+}
+
+void TestAutokonfiguracjaLacze::trybCzujek()
+{
+    auto* radio = w<QRadioButton>("radioButtonRadio");
+    if (!radio->isChecked())
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    QVERIFY(radio->isChecked());
+    if (w<QTableView>("tableViewNrKrotTyp")->model()->index(0, 0).data().toString() != QStringLiteral("  5")) {
+        QString numer;
+        {
+            BlokadaSilnika blokada;
+            numer = numerFabrycznyTekst(m_program.okno->biezacyModul()->listaLinii()->element(4));
+        }
+        w<QTableWidget>("tableWidgetNrFabryczny")->item(0, 0)->setText(numer);
+    }
+    QCOMPARE(w<QTableView>("tableViewNrKrotTyp")->model()->index(0, 0).data().toString(), QStringLiteral("  5"));
+}
+
+int TestAutokonfiguracjaLacze::ileRozkazow(const QVector<RamkaSymulatora>& ramki, int od, quint8 rozkaz, int pozycja)
+{
+    int n = 0;
+    for (int i = od; i < ramki.size(); ++i) {
+        const QByteArray& d = ramki.at(i).dane;
+        n += d.size() > 10 && d.startsWith(QByteArray::fromHex("3140c0")) && quint8(d.at(9)) == rozkaz
+                && quint8(d.at(10)) == pozycja
+            ? 1
+            : 0;
+    }
+    return n;
+}
+
+QString TestAutokonfiguracjaLacze::przerwyStatusu(int od, qint64 doKiedy) const
+{
+    // The periodic status request, every 3 s: one of them may meet a reply
+    // still awaited and be dropped, as it does without any fault.
+    const StronaTestera& s = m_program.strona();
+    const QByteArray zapytanie = QByteArray::fromHex("302100");
+    qint64 poprzedni = od < s.czasy.size() ? s.czasy.at(od) : s.teraz();
+    qint64 najdluzsza = 0;
+    for (int i = od; i < s.sim.odebrane().size(); ++i) {
+        if (s.sim.odebrane().at(i).dane != zapytanie)
+            continue;
+        najdluzsza = qMax(najdluzsza, s.czasy.at(i) - poprzedni);
+        poprzedni = s.czasy.at(i);
+    }
+    najdluzsza = qMax(najdluzsza, doKiedy - poprzedni);
+    return najdluzsza <= 6500 ? QString() : QStringLiteral("%1 ms without a status request").arg(najdluzsza);
+}
+
+namespace {
+
+using symulator::NumerFabryczny;
+
+const NumerFabryczny stary1 = {22, 0x00, 50, 0x00, 0x00, 0x51};
+const NumerFabryczny stary5 = {54, 0x00, 55, 0x00, 0x00, 0x55};
+const NumerFabryczny nowy1 = {54, 0x00, 60, 0x00, 0x00, 0x61};
+const NumerFabryczny nowy3 = {22, 0x00, 62, 0x00, 0x00, 0x63};
+
+QString tekstNumeru(const NumerFabryczny& n)
+{
+    ElementLinii e;
+    for (int i = 0; i < 6; ++i)
+        e.ustawNumerFabryczny(i, n[size_t(i)]);
+    return numerFabrycznyTekst(&e);
+}
+
+enum Zaklocenie { ZgubionyRozkaz, ZgubionaOdpowiedz, SpoznionaOdpowiedz };
+
+} // namespace
+
+// "Zapisz" and "Wyczyść" against a line that loses or delays a slot's frame.
+// The lost command goes out again as it was, never as a read, so the
+// concentrator ends with the user's numbers and the table shows them; an
+// answer that comes after the repeat sends no slot twice; a slot that never
+// gets through is marked, named, and the busy dialog says the write was not
+// confirmed. Nothing else changes: exactly the commands of the slots and
+// their repeats, the status requests going on every 3 s.
+void TestAutokonfiguracjaLacze::zaklocenieCzujek_data()
+{
+    QTest::addColumn<bool>("zapis");
+    QTest::addColumn<int>("zaklocenie");
+    QTest::addColumn<int>("pozycja");
+    QTest::addColumn<int>("ile");
+    // A slot whose command is lost once besides, 0 for none.
+    QTest::addColumn<int>("zgubionaPozycja");
+    // Per slot 1 to 16: its commands that reached the tester, that were lost.
+    QTest::addColumn<QVector<int>>("odebrane");
+    QTest::addColumn<QVector<int>>("zgubione");
+    QTest::addColumn<QString>("komunikat");
+    auto razy = [](int reszta, std::initializer_list<std::pair<int, int>> wyjatki) {
+        QVector<int> v(16, reszta);
+        for (const auto& w : wyjatki)
+            v[w.first - 1] = w.second;
+        return v;
+    };
+    QTest::newRow("zapis, odpowiedz zgubiona") << true << int(ZgubionaOdpowiedz) << 1 << 1 << 0
+                                               << razy(1, {{1, 2}}) << razy(0, {}) << QString();
+    // The late answer to slot 1 comes while slot 2's lost command is awaited.
+    QTest::newRow("zapis, rozkaz zgubiony, odpowiedz po powtorzeniu")
+        << true << int(SpoznionaOdpowiedz) << 1 << 1 << 2 << razy(1, {{1, 2}}) << razy(0, {{2, 1}}) << QString();
+    QTest::newRow("czyszczenie, rozkaz zgubiony") << false << int(ZgubionyRozkaz) << 5 << 1 << 0 << razy(1, {})
+                                                  << razy(0, {{5, 1}}) << QString();
+    QTest::newRow("zapis, pozycja nigdy nie dociera")
+        << true << int(ZgubionyRozkaz) << 3 << -1 << 0 << razy(0, {{1, 1}, {2, 1}}) << razy(0, {{3, 3}})
+        << "Nie zapisano pozycji: 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16.";
+}
+
+void TestAutokonfiguracjaLacze::zaklocenieCzujek()
+{
+    QFETCH(bool, zapis);
+    QFETCH(int, zaklocenie);
+    QFETCH(int, pozycja);
+    QFETCH(int, ile);
+    QFETCH(int, zgubionaPozycja);
+    QFETCH(QVector<int>, odebrane);
+    QFETCH(QVector<int>, zgubione);
+    QFETCH(QString, komunikat);
+    StronaTestera& s = m_program.strona();
+    MainWindow* program = m_program.okno.get();
+    trybCzujek();
+    QVector<NumerFabryczny>& sloty = s.sim.linia()[4].sloty;
+    sloty.fill(NumerFabryczny{});
+    sloty[0] = stary1;
+    sloty[4] = stary5;
+    QAbstractItemModel* czujki = w<QTableView>("tableViewCzujkiRad")->model();
+    if (zapis) {
+        czujki->setData(czujki->index(0, 0), tekstNumeru(nowy1));
+        czujki->setData(czujki->index(2, 0), tekstNumeru(nowy3));
+    }
+    const auto slot = [](int p) {
+        return [p](const QByteArray& d) {
+            return d.size() > 10 && d.startsWith(QByteArray::fromHex("3140c0")) && quint8(d.at(9)) == 0xB6
+                && quint8(d.at(10)) == p;
+        };
+    };
+    if (zaklocenie == ZgubionyRozkaz)
+        s.sim.zgubZadanie(slot(pozycja), ile);
+    else if (zaklocenie == ZgubionaOdpowiedz)
+        s.sim.zgubOdpowiedz(slot(pozycja), ile);
+    else
+        // Past the window's wait for it: the repeat has gone out meanwhile.
+        s.sim.opoznijOdpowiedz(slot(pozycja), 11000, ile);
+    if (zgubionaPozycja)
+        s.sim.zgubZadanie(slot(zgubionaPozycja), 1);
+
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    const int zgubioneOd = s.sim.zgubione().size();
+    auto* odczytaj = w<QPushButton>("pushButtonOdczytaj");
+    QTest::mouseClick(w<QPushButton>(zapis ? "pushButtonWyslij" : "pushButtonWyczysc"), Qt::LeftButton);
+    DialogZajety* zajety = zapis ? czekajNaOkno<DialogZajety>(program) : nullptr;
+    QVERIFY(!zapis || zajety);
+    // Running (a write once both rings were cleared), then over: every row
+    // waits 10 s at least for a repeat.
+    QTRY_VERIFY2_WITH_TIMEOUT(!odczytaj->isEnabledTo(m_okno), qPrintable(s.opis(od)), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(odczytaj->isEnabledTo(m_okno), qPrintable(s.opis(od)), 60000);
+    const qint64 koniec = s.teraz();
+    if (zajety) {
+        QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
+        const QString operacja =
+            zajety->findChild<QTableView*>(QStringLiteral("tableView"))->model()->index(0, 1).data().toString();
+        QCOMPARE(operacja, komunikat.isEmpty() ? QStringLiteral("Autokonfiguracja linii  ")
+                                               : QStringLiteral("Autokonfiguracja linii  (niepotwierdzona)"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
+    }
+    s.sim.usunZaklocenia();
+    // Whatever a late answer would set off has gone out by the next status.
+    QVERIFY(m_program.czekajNaWolneLacze());
+
+    // Each slot's commands; no read in place of a write.
+    for (int p = 1; p <= 16; ++p) {
+        QVERIFY2(ileRozkazow(s.sim.odebrane(), od, 0xB6, p) == odebrane.at(p - 1),
+                 qPrintable(QStringLiteral("slot %1; ").arg(p) + s.opis(od)));
+        QVERIFY2(ileRozkazow(s.sim.zgubione(), zgubioneOd, 0xB6, p) == zgubione.at(p - 1),
+                 qPrintable(QStringLiteral("slot %1").arg(p)));
+        QCOMPARE(ileRozkazow(s.sim.odebrane(), od, 0xB7, p), 0);
+    }
+    const QString przerwy = przerwyStatusu(od, koniec);
+    QVERIFY2(przerwy.isEmpty(), qPrintable(przerwy + QStringLiteral("; ") + s.opis(od)));
+
+    // What the concentrator holds, and the table shows.
+    if (zapis) {
+        QCOMPARE(sloty.at(0), nowy1);
+        QCOMPARE(sloty.at(2), komunikat.isEmpty() ? nowy3 : NumerFabryczny{});
+        QCOMPARE(czujki->index(0, 0).data().toString(), tekstNumeru(nowy1));
+    } else {
+        for (const NumerFabryczny& n : sloty)
+            QCOMPARE(n, NumerFabryczny{});
+        QCOMPARE(czujki->index(4, 0).data().toString(), QStringLiteral(" 00 00 0Y 00 00 00"));
+    }
+    auto* opis = w<QLabel>("labelRadio");
+    QCOMPARE(opis->text(), komunikat);
+    QCOMPARE(opis->isVisible(), !komunikat.isEmpty());
+    for (int r = 0; r < 16; ++r) {
+        const bool oznaczony = czujki->index(r, 0).data(Qt::BackgroundRole).value<QBrush>().color() == QColor(255, 190, 190);
+        QVERIFY2(oznaczony == (!komunikat.isEmpty() && r + 1 >= pozycja), qPrintable(QString::number(r)));
+    }
+}
+
+// The loop turned round by anything but this window's own start starts no
+// autoconfiguration: not a configuration sent from elsewhere, not a loop
+// the tester reports reversed when the program starts. The window's own
+// start with the loop reversed still ends in a run, also when the
+// autoconfiguration that follows the reversal is lost: it goes out again.
+void TestAutokonfiguracjaLacze::odwroconaPetla_data()
+{
+    QTest::addColumn<int>("przypadek");
+    QTest::newRow("konfiguracja z innego okna") << 0;
+    QTest::newRow("wlasny start, autokonfiguracja zgubiona") << 1;
+    QTest::newRow("przy starcie programu") << 2;
+}
+
+void TestAutokonfiguracjaLacze::odwroconaPetla()
+{
+    QFETCH(int, przypadek);
+    const QByteArray start = QByteArray::fromHex("312308");
+    auto kierunekWProgramie = [this] {
+        BlokadaSilnika blokada;
+        return m_program.okno->biezacyModul()->status()->bajty[3];
+    };
+    // The configuration of the simulated tester with the loop direction.
+    auto konfiguracja = [](int kierunek) {
+        return symulator::bajty({0x31, 0x20, 0, 0, kierunek, 0, 1, 0, 1, 0, 0, 0, 0});
+    };
+    auto ileStartow = [&](int od) {
+        int n = 0;
+        for (int i = od; i < m_program.strona().sim.odebrane().size(); ++i)
+            n += m_program.strona().sim.odebrane().at(i).dane.startsWith(start) ? 1 : 0;
+        return n;
+    };
+    // The configuration armed as the window that sends it arms it.
+    auto wyslijKonfiguracje = [&](int kierunek) {
+        return m_program.powtarzajAzDotrze(konfiguracja(kierunek), [&] {
+            {
+                BlokadaSilnika blokada;
+                ModulCentrali* m = m_program.okno->biezacyModul();
+                for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+                    if (m->funkcja(i)->rodzaj() == 7)
+                        m->funkcja(i)->ustawDaneSlotu(QStringLiteral("31 20 00 00 %1 00 01 00 01 00 00 00 00")
+                                                          .arg(kierunek, 2, 10, QLatin1Char('0')),
+                                                      0);
+                }
+            }
+            m_program.uzbroj(7);
+        });
+    };
+    auto autokonfiguracja = w<QRadioButton>("radioButtonAuto");
+    QTest::mouseClick(autokonfiguracja, Qt::LeftButton, {}, QPoint(8, autokonfiguracja->height() / 2));
+    QVERIFY(autokonfiguracja->isChecked());
+
+    if (przypadek == 0) {
+        const int od = m_program.strona().liczba();
+        QVERIFY2(wyslijKonfiguracje(1) >= 0, qPrintable(m_program.strona().opis(od)));
+        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(1), 5000);
+        // A status period and more.
+        QVERIFY(m_program.czekajNaWolneLacze());
+        QVERIFY2(ileStartow(od) == 0, qPrintable(m_program.strona().opis(od)));
+        QVERIFY2(wyslijKonfiguracje(0) >= 0, qPrintable(m_program.strona().opis(od)));
+        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 5000);
+    } else if (przypadek == 1) {
+        StronaTestera& s = m_program.strona();
+        s.sim.ustawCzasOdczytu(0);
+        s.sim.ustawBladOdczytu(0);
+        s.sim.zgubZadanie(SymulatorTestera::poczatek(start), 1);
+        auto* odwrocony = w<QCheckBox>("checkBoxOdwrocony");
+        odwrocony->setChecked(true);
+        QVERIFY(m_program.czekajNaWolneLacze());
+        const int od = s.liczba();
+        QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
+        DialogZajety* zajety = czekajNaOkno<DialogZajety>(m_program.okno.get());
+        QVERIFY(zajety);
+        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(1), 15000);
+        // Lost once, then sent again about 10 s later; the run follows.
+        QTRY_VERIFY2_WITH_TIMEOUT(ileStartow(od) == 1, qPrintable(s.opis(od)), 15000);
+        QCOMPARE(s.sim.zgubione().last().dane, QByteArray::fromHex("31230801"));
+        QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Autokonfiguracja pomyślna."), 10000);
+        QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTRY_COMPARE(ileWidocznych<DialogZajety>(m_program.okno.get()), 0);
+        odwrocony->setChecked(false);
+        QCOMPARE(ileStartow(od), 1);
+    } else {
+        // The program ends; the tester's loop stays reversed; the user
+        // starts the program again.
+        m_program.okno.reset();
+        sprzatnijOkna();
+        m_program.strona().sim.ustawKonfiguracje(2, 1);
+        const int od = m_program.strona().liczba();
+        m_program.okno = std::make_unique<MainWindow>();
+        m_program.okno->show();
+        QCOMPARE(przejdzStartZPortem(m_program.okno.get()), QString());
+        m_okno = m_program.okno->findChild<WidgetAutokonfiguracja*>();
+        QVERIFY(m_okno);
+        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(1), 10000);
+        QVERIFY(m_program.czekajNaWolneLacze());
+        QVERIFY2(ileStartow(od) == 0, qPrintable(m_program.strona().opis(od)));
+        QVERIFY(info().startsWith(QStringLiteral("Brak autokonfiguracji.")));
+    }
 }
 
 void TestAutokonfiguracjaLacze::autokonfiguracja()

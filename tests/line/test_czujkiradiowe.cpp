@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,9 +55,10 @@ private slots:
     void odczytWszystkichPozycji();
     void zapisTabeli();
     void czyszczenie();
-    void odpowiedzWyznaczaNastepnaPozycje();
-    void ciszaPowtarzaOdczyt_data();
-    void ciszaPowtarzaOdczyt();
+    void powtorzonaOdpowiedzNieDublujeRozkazow();
+    void ciszaPowtarzaTenSamRozkaz_data();
+    void ciszaPowtarzaTenSamRozkaz();
+    void zapisNiePrzyjety();
     void pozycjaPozaKoncentratorem();
     void odpowiedzBezOperacji();
     void przerwijIOdczytOdNowa();
@@ -290,51 +292,135 @@ void TestCzujkiRadiowe::czyszczenie()
         QCOMPARE(model()->index(i, 0).data().toString(), QStringLiteral(" 00 00 0Y 00 00 00"));
 }
 
-// The answer's slot, not the slot last asked for, decides the next command.
-void TestCzujkiRadiowe::odpowiedzWyznaczaNastepnaPozycje()
+// A second answer for a slot already done (late, or to a command sent
+// again) is taken into the list but moves nothing: moving on from it would
+// send the next command twice, and every one after it.
+void TestCzujkiRadiowe::powtorzonaOdpowiedzNieDublujeRozkazow()
 {
-    rozpocznij(Odczyt);
-    s->modul.listaRadiowaOdczyt()->element(6)->ustawNumerFabryczny(0, 22);
-    s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(7);
+    const QByteArray pierwszy = rozpocznij(Odczyt);
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(pierwszy))
+        podajModulowi(s->modul, symulator::daneRamki(r));
     s->odswiez();
-    QCOMPARE(s->wezFlagowane(), QVector<QByteArray>{QByteArray::fromHex("3140c0109919000001b708")});
-    QCOMPARE(s->modul.listaRadiowa()->element(6)->numerFabryczny(0), quint8(22));
-    QCOMPARE(model()->index(6, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::lightGray));
-    QCOMPARE(s->odczytCzujki()->daneSlotu(0).right(6), QStringLiteral(" B7  8"));
+    const QByteArray drugi = QByteArray::fromHex("3140c0109919000001b702");
+    QCOMPARE(s->wezFlagowane(), QVector<QByteArray>{drugi});
+    // The same slot's answer once more, with another number in it.
+    s->modul.listaRadiowaOdczyt()->element(0)->ustawNumerFabryczny(5, 0x44);
+    s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(1);
+    s->odswiez();
+    QVERIFY(s->wezFlagowane().isEmpty());
+    QCOMPARE(s->modul.listaRadiowa()->element(0)->numerFabryczny(5), quint8(0x44));
+    QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), 0u);
+    QVERIFY(operacjaTrwa());
+    // The awaited slot's answer moves on, once per slot.
+    QCOMPARE(dokoncz(drugi).size(), 15);
+    QVERIFY(bezOperacji());
 }
 
-void TestCzujkiRadiowe::ciszaPowtarzaOdczyt_data()
+void TestCzujkiRadiowe::ciszaPowtarzaTenSamRozkaz_data()
 {
     QTest::addColumn<int>("operacja");
-    QTest::newRow("odczyt") << int(Odczyt);
-    QTest::newRow("zapis") << int(Zapis);
-    QTest::newRow("czyszczenie") << int(Czyszczenie);
+    QTest::addColumn<QString>("komunikat");
+    QTest::newRow("odczyt") << int(Odczyt) << "Nie odczytano pozycji: %1.";
+    QTest::newRow("zapis") << int(Zapis) << "Nie zapisano pozycji: %1.";
+    QTest::newRow("czyszczenie") << int(Czyszczenie) << "Nie wyczyszczono pozycji: %1.";
 }
 
-// No answer: on the 102nd refresh without one the slot is read again (also
-// during a write or a clear), and again every 102 refreshes.
-void TestCzujkiRadiowe::ciszaPowtarzaOdczyt()
+// No answer: on the 102nd refresh without one the very same command goes out
+// again (a write stays a write: a read in its place would take the slot's old
+// number for the user's), and once more 102 refreshes later. Still nothing:
+// the operation ends with the slots from this one on marked in the table and
+// named below it, and for "Zapisz" the busy dialog is told. An answer to a
+// repeat moves the operation on like any other.
+void TestCzujkiRadiowe::ciszaPowtarzaTenSamRozkaz()
 {
     QFETCH(int, operacja);
-    QVERIFY(!rozpocznij(Operacja(operacja)).isEmpty());
-    const QByteArray odczyt1 = QByteArray::fromHex("3140c0109919000001b701");
+    QFETCH(QString, komunikat);
+    s->okno.show();
+    QAbstractItemModelTester sprawdzacz(model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto* opis = w<QLabel>(okno(), "labelRadio");
+    const QByteArray pierwszy = rozpocznij(Operacja(operacja));
+    QVERIFY(!pierwszy.isEmpty());
+    // Slot 1 answered; slot 2 is the one that goes unanswered.
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(pierwszy))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+    s->odswiez();
+    const QVector<QByteArray> drugi = s->wezFlagowane();
+    QCOMPARE(drugi.size(), 1);
+    QCOMPARE(quint8(drugi.at(0).at(10)), quint8(2));
     for (int runda = 0; runda < 2; ++runda) {
         for (int n = 1; n <= 101; ++n) {
             s->odswiez();
             QVERIFY2(s->wezFlagowane().isEmpty(), qPrintable(QString::number(n)));
         }
         s->odswiez();
-        QCOMPARE(s->wezFlagowane(), QVector<QByteArray>{odczyt1});
+        QCOMPARE(s->wezFlagowane(), drugi);
         QVERIFY(operacjaTrwa());
+        QVERIFY(!opis->isVisible());
     }
-    // Its answer moves the operation on like the answer to the command itself.
-    for (const QByteArray& r : s->tester.odpowiedzNaDane(odczyt1))
-        podajModulowi(s->modul, symulator::daneRamki(r));
+    if (operacja == Zapis)
+        QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::CzekaNaPotwierdzenie));
+    for (int n = 1; n <= 101; ++n)
+        s->odswiez();
+    QVERIFY(operacjaTrwa());
     s->odswiez();
-    const QVector<QByteArray> dalej = s->wezFlagowane();
-    QCOMPARE(dalej.size(), 1);
-    QCOMPARE(quint8(dalej.at(0).at(9)), quint8(operacja == Odczyt ? 0xB7 : 0xB6));
-    QCOMPARE(quint8(dalej.at(0).at(10)), quint8(2));
+    QVERIFY(s->wezFlagowane().isEmpty());
+    QVERIFY(bezOperacji());
+    QStringList pozycje;
+    for (int p = 2; p <= 16; ++p)
+        pozycje << QString::number(p);
+    QCOMPARE(opis->text(), komunikat.arg(pozycje.join(QStringLiteral(", "))));
+    QVERIFY(opis->isVisible());
+    for (int r = 0; r < 16; ++r) {
+        const QColor tlo = model()->index(r, 0).data(Qt::BackgroundRole).value<QBrush>().color();
+        QVERIFY2((tlo == QColor(255, 190, 190)) == (r >= 1), qPrintable(QString::number(r)));
+    }
+    if (operacja == Zapis)
+        QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Niepotwierdzona));
+    for (int n = 0; n < 300; ++n) {
+        s->odswiez();
+        QVERIFY(s->wezFlagowane().isEmpty());
+    }
+
+    // The next operation starts with no marks; the answer to a repeat moves on.
+    const QByteArray nowy = rozpocznij(Operacja(operacja));
+    QVERIFY(!opis->isVisible());
+    QCOMPARE(model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(QStringLiteral("#f0f0f0")));
+    for (int n = 1; n <= 102; ++n)
+        s->odswiez();
+    QCOMPARE(s->wezFlagowane(), QVector<QByteArray>{nowy});
+    QCOMPARE(dokoncz(nowy).size(), 16);
+    QVERIFY(!opis->isVisible());
+    if (operacja == Zapis)
+        QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Potwierdzona));
+}
+
+// The concentrator answers a write with the number its slot holds: one that
+// is not the number written leaves the slot marked as not written, and
+// "Zapisz" ends unconfirmed; the table shows what the concentrator holds.
+void TestCzujkiRadiowe::zapisNiePrzyjety()
+{
+    wpiszNumer(koncentrator());
+    model()->setData(model()->index(1, 0), tekstNumeru(czujka22));
+    model()->setData(model()->index(4, 0), tekstNumeru(czujka54));
+    QByteArray nastepny = rozpocznij(Zapis);
+    for (int krok = 0; krok < 16 && !nastepny.isEmpty(); ++krok) {
+        const int pozycja = quint8(nastepny.at(10));
+        for (const QByteArray& r : s->tester.odpowiedzNaDane(nastepny))
+            podajModulowi(s->modul, symulator::daneRamki(r));
+        // The concentrator kept other numbers in slots 2 and 5.
+        if (pozycja == 2 || pozycja == 5)
+            s->modul.listaRadiowaOdczyt()->element(pozycja - 1)->ustawNumerFabryczny(5, 0x99);
+        s->odswiez();
+        nastepny = s->wezFlagowane().value(0);
+    }
+    QVERIFY(nastepny.isEmpty());
+    QVERIFY(bezOperacji());
+    QCOMPARE(w<QLabel>(okno(), "labelRadio")->text(), QStringLiteral("Nie zapisano pozycji: 2, 5."));
+    QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Niepotwierdzona));
+    QCOMPARE(s->modul.listaRadiowa()->element(1)->numerFabryczny(5), quint8(0x99));
+    QCOMPARE(model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 190, 190));
+    QCOMPARE(model()->index(4, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 190, 190));
+    QCOMPARE(model()->index(2, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(QStringLiteral("#f0f0f0")));
 }
 
 // Slot 17 is no slot of the concentrator: the answer stays pending and the

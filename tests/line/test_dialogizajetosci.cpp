@@ -39,6 +39,8 @@ private slots:
     void zgloszenieInnejOperacji();
     void pozneZgloszenie();
     void testerZajety();
+    void potwierdzenieOkna_data();
+    void potwierdzenieOkna();
     void czas_data();
     void czas();
     void klawisze();
@@ -52,6 +54,7 @@ private slots:
     void resetOk();
     void resetRestartPrzedPrzejeciem();
     void resetAnulowany();
+    void resetBezRestartu();
 
 private:
     // A busy dialog as the main window opens it; its 100 ms timer is held,
@@ -378,6 +381,61 @@ void TestDialogiZajetosci::bezStanuIModulu()
     delete reset;
 }
 
+// What the window that sent the command says of it: while it still tries
+// the dialog cannot end; its confirmation counts as the tester's report; its
+// verdict "never confirmed" is shown and ends the wait at once. The
+// tester's own report is passed on to the window.
+void TestDialogiZajetosci::potwierdzenieOkna_data()
+{
+    QTest::addColumn<bool>("zgloszenieTestera");
+    QTest::addColumn<int>("werdykt");
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<int>("taktyDoKonca");
+    QTest::newRow("zgloszenie testera") << true << -1 << "Pomiar prądu i napięcia  " << 30;
+    QTest::newRow("potwierdzona przez okno") << false << int(StanProgramu::Potwierdzona)
+                                             << "Pomiar prądu i napięcia  " << 30;
+    QTest::newRow("niepotwierdzona") << false << int(StanProgramu::Niepotwierdzona)
+                                     << "Pomiar prądu i napięcia  (niepotwierdzona)" << 0;
+}
+
+void TestDialogiZajetosci::potwierdzenieOkna()
+{
+    QFETCH(bool, zgloszenieTestera);
+    QFETCH(int, werdykt);
+    QFETCH(QString, nazwa);
+    QFETCH(int, taktyDoKonca);
+    m_stan.potwierdzenieOperacji = StanProgramu::Niepotwierdzona;
+    otworz(7);
+    // Left from an earlier operation: not this one's.
+    QCOMPARE(m_stan.potwierdzenieOperacji, quint8(StanProgramu::BrakPotwierdzenia));
+    m_stan.potwierdzenieOperacji = StanProgramu::CzekaNaPotwierdzenie;
+    // Past "(W)" and its countdown: still no end while the window tries.
+    poPieciuSekundach();
+    takt(150);
+    QCOMPARE(komorka(0, 1), QStringLiteral("Pomiar prądu i napięcia  (W)"));
+    QVERIFY(!okDostepny());
+    QVERIFY(przerwijDostepny());
+    QCOMPARE(m_stan.licznikCzasuWlaczony, quint8(1));
+
+    if (zgloszenieTestera)
+        zglos(7);
+    else
+        m_stan.potwierdzenieOperacji = quint8(werdykt);
+    takt();
+    QCOMPARE(komorka(0, 1), nazwa);
+    if (zgloszenieTestera)
+        QCOMPARE(m_stan.potwierdzenieOperacji, quint8(StanProgramu::Potwierdzona));
+    // Ticks after this one to the end.
+    if (taktyDoKonca > 0) {
+        takt(taktyDoKonca - 1);
+        QVERIFY(!okDostepny());
+        takt();
+    }
+    QVERIFY(okDostepny());
+    QVERIFY(!przerwijDostepny());
+    QCOMPARE(komorka(0, 1), nazwa);
+}
+
 // The real timers: 5 s without a report bring "(W)".
 void TestDialogiZajetosci::oczekiwanieNaZgloszenie()
 {
@@ -474,6 +532,54 @@ void TestDialogiZajetosci::resetAnulowany()
     QTRY_VERIFY(!reset);
     QCOMPARE(m_stan.zadanieResetu, quint8(1));
     QCOMPARE(m_stan.resetTrwa, quint8(1));
+}
+
+// The reset command lost on the way: without the restart report the request
+// is raised again every 5 s, three times in all; then the dialog says the
+// tester did not confirm it and offers Ok again. A restart after a repeated
+// request still ends it.
+void TestDialogiZajetosci::resetBezRestartu()
+{
+    QPointer<DialogReset> reset = new DialogReset;
+    reset->findChild<QTimer*>(QStringLiteral("zegar"))->setInterval(3600000);
+    reset->ustawStanIModul(&m_stan, m_modul.get());
+    reset->show();
+    QSignalSpy zatwierdzony(reset.data(), &QDialog::accepted);
+    auto* ok = reset->findChild<QPushButton*>(QStringLiteral("pushButton"));
+    auto* opis = reset->findChild<QLabel*>(QStringLiteral("label"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    auto sekunda = [&] { QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick")); };
+    for (int proba = 1; proba <= 2; ++proba) {
+        // The main window takes the request and sends the command.
+        m_stan.zadanieResetu = 0;
+        for (int t = 1; t < 5; ++t) {
+            sekunda();
+            QCOMPARE(m_stan.zadanieResetu, quint8(0));
+        }
+        sekunda();
+        QCOMPARE(m_stan.zadanieResetu, quint8(1));
+        QCOMPARE(opis->text(), QStringLiteral("Moduł KVT-8000 resetowany..."));
+        QVERIFY(!ok->isEnabled());
+    }
+    m_stan.zadanieResetu = 0;
+    for (int t = 0; t < 5; ++t)
+        sekunda();
+    QCOMPARE(m_stan.zadanieResetu, quint8(0));
+    QCOMPARE(opis->text(), QStringLiteral("KVT-8000 nie potwierdził resetu."));
+    QVERIFY(ok->isEnabled());
+    QVERIFY(!reset->findChild<QTimer*>(QStringLiteral("zegar"))->isActive());
+    QCOMPARE(zatwierdzony.count(), 0);
+
+    // Ok again: this time the tester restarts after the repeated request.
+    QTest::mouseClick(ok, Qt::LeftButton);
+    m_stan.zadanieResetu = 0;
+    for (int t = 0; t < 5; ++t)
+        sekunda();
+    QCOMPARE(m_stan.zadanieResetu, quint8(1));
+    m_stan.zadanieResetu = 0;
+    restartTestera();
+    sekunda();
+    QCOMPARE(zatwierdzony.count(), 1);
 }
 
 QTEST_MAIN(TestDialogiZajetosci)

@@ -208,14 +208,22 @@ void TestLiniaLacze::autokonfiguracjaIElementy()
     okno->resize(1600, 1000);
     QTest::qWait(200);
 
-    // "Kasuj" clears the alarm row at once and sends the clearing command
-    // once; when the link drops it, the user clicks again.
+    // "Kasuj" clears the alarm row at once. The line loses the clearing
+    // command; 3 s later, with the detector still in alarm, the panel sends
+    // it again, the tester clears the alarm and the detector reports it.
+    s.sim.ustawKasowanieAlarmow(true);
+    const QByteArray kasowanie = QByteArray::fromHex("314300");
+    s.sim.zgubZadanie(symulator::SymulatorTestera::poczatek(kasowanie), 1);
+    QVERIFY(m_program.czekajNaWolneLacze());
     const int przedKasowaniem = s.liczba();
-    auto* kasuj = m_panel->findChild<QPushButton*>(QStringLiteral("pushButton"));
-    const int kasowanie = m_program.powtarzajAzDotrze(QByteArray::fromHex("314300"),
-                                                      [&] { QTest::mouseClick(kasuj, Qt::LeftButton); });
-    QVERIFY2(kasowanie >= 0, qPrintable(s.opis(przedKasowaniem)));
+    QTest::mouseClick(m_panel->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
     QCOMPARE(ikona("tableViewAlarm", 0, 1), ikonaStanuLinii(0).pixmap(20).toImage());
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(kasowanie, przedKasowaniem), qPrintable(s.opis(przedKasowaniem)), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(ikona("tableView", 0, 5), ikonaStanuLinii(0).pixmap(20).toImage(), 5000);
+    QCOMPARE(ikona("tableViewAlarm", 0, 1), ikonaStanuLinii(0).pixmap(20).toImage());
+    QCOMPARE(s.ile(kasowanie, przedKasowaniem), 1);
+    QCOMPARE(s.sim.zgubione().last().dane, kasowanie);
+    s.sim.usunZaklocenia();
 }
 
 LACZE_TEST_MAIN(TestLiniaLacze)

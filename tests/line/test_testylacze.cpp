@@ -3,7 +3,8 @@
 // dialog): a Start button's command as it arrives at the tester, the busy
 // dialog naming the operation the tester reports, the result on the test's
 // page, Ok and Abort giving the tools back, and the tester reset from the
-// menu bringing every page back to "Brak testu.".
+// menu bringing every page back to "Brak testu."; then a line that loses the
+// test command, its answer or the reset command.
 
 #include "app/mainwindow.h"
 
@@ -39,6 +40,9 @@ private slots:
     void cleanupTestCase();
     void testZakonczonyOk();
     void przerwanieIReset();
+    void zaklocenieTestu_data();
+    void zaklocenieTestu();
+    void resetZgubiony();
 
 private:
     template<class T>
@@ -55,12 +59,9 @@ private:
     {
         return m_program.okno->findChild<QAction*>(QString::fromLatin1(nazwa));
     }
-    // A Start button pressed until its test command reaches the tester. The
-    // command goes out one refresh after the mode command that takes the
-    // tester out of polling, and the engine drops it when that mode
-    // command's reply is late; the window does not send it again, so the
-    // user aborts the busy dialog, which waits in vain, and presses Start
-    // once more. The index of the command at the tester, -1 when it never came.
+    // A Start button pressed on a free link; the window sends a command the
+    // tester did not confirm again by itself. The index of the command at
+    // the tester, -1 when it never came.
     int uruchomTest(QPushButton* start, const QByteArray& rozkaz);
 
     ProgramNaLaczu m_program;
@@ -83,15 +84,15 @@ void TestTestyLacze::cleanupTestCase()
 
 int TestTestyLacze::uruchomTest(QPushButton* start, const QByteArray& rozkaz)
 {
-    MainWindow* okno = m_program.okno.get();
-    return m_program.powtarzajAzDotrze(
-        rozkaz, [&] { QTest::mouseClick(start, Qt::LeftButton); },
-        [&] {
-            if (DialogZajety* zajety = czekajNaOkno<DialogZajety>(okno, 0))
-                QTest::mouseClick(zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Abort),
-                                  Qt::LeftButton);
-            (void)QTest::qWaitFor([&] { return ileWidocznych<DialogZajety>(okno) == 0 && m_testy->isEnabled(); }, 5000);
-        });
+    StronaTestera& s = m_program.strona();
+    if (!m_program.czekajNaWolneLacze())
+        return -1;
+    const int od = s.liczba();
+    QTest::mouseClick(start, Qt::LeftButton);
+    // Three attempts, 5 s apart.
+    if (!QTest::qWaitFor([&] { return s.dotarla(rozkaz, od); }, 16000))
+        return -1;
+    return s.indeks(rozkaz, od);
 }
 
 void TestTestyLacze::testZakonczonyOk()
@@ -149,27 +150,111 @@ void TestTestyLacze::przerwanieIReset()
     QVERIFY(akcja("actionReset_KVT_8000")->isEnabled());
 
     // "Resetuj KVT-8000": the reset command goes out, the tester restarts and
-    // the dialog closes by itself; every page is back to "Brak testu.". The
-    // main window sends the command once; when the link drops it, the dialog
-    // waits for a restart that never comes, and the user cancels and asks again.
+    // the dialog closes by itself; every page is back to "Brak testu.". A
+    // command the link dropped is asked for again by the dialog.
+    QVERIFY(m_program.czekajNaWolneLacze());
     od = s.liczba();
-    const int polecenie = m_program.powtarzajAzDotrze(
-        QByteArray::fromHex("3190"),
-        [&] {
-            akcja("actionReset_KVT_8000")->trigger();
-            if (DialogReset* reset = czekajNaOkno<DialogReset>(okno))
-                QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
-        },
-        [&] {
-            if (DialogReset* reset = czekajNaOkno<DialogReset>(okno, 0))
-                QTest::mouseClick(reset->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
-                                  Qt::LeftButton);
-            (void)QTest::qWaitFor([&] { return ileWidocznych<DialogReset>(okno) == 0; }, 5000);
-        });
-    QVERIFY2(polecenie >= 0, qPrintable(s.opis(od)));
-    QTRY_COMPARE_WITH_TIMEOUT(ileWidocznych<DialogReset>(okno), 0, 10000);
+    akcja("actionReset_KVT_8000")->trigger();
+    DialogReset* reset = czekajNaOkno<DialogReset>(okno);
+    QVERIFY(reset);
+    QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(QByteArray::fromHex("3190"), od), qPrintable(s.opis(od)), 16000);
+    QTRY_COMPARE_WITH_TIMEOUT(ileWidocznych<DialogReset>(okno), 0, 16000);
     for (const char* pole : polaTestow)
         QCOMPARE(tekst(pole), QStringLiteral("Brak testu."));
+}
+
+// A line test whose command, or the tester's answer to it, the line loses.
+// The window sends the same command again 5 s later, and the test runs; when
+// no attempt gets through, the page says the test did not start instead of
+// "Trwa test...", and the busy dialog says the operation was not confirmed.
+// Nothing else changes: the status requests go on every 3 s.
+void TestTestyLacze::zaklocenieTestu_data()
+{
+    QTest::addColumn<bool>("odpowiedz");
+    QTest::addColumn<int>("ile");
+    QTest::addColumn<int>("odebrane");
+    QTest::addColumn<int>("zgubione");
+    QTest::addColumn<QString>("strona");
+    QTest::addColumn<QString>("nazwa");
+    const QString wynik = QStringLiteral("\nR = 12,5 Ohm\n");
+    const QString pomiar = QStringLiteral("Pomiar rezystancji linii  ");
+    QTest::newRow("rozkaz zgubiony") << false << 1 << 1 << 1 << wynik << pomiar;
+    QTest::newRow("odpowiedz zgubiona") << true << 1 << 2 << 0 << wynik << pomiar;
+    QTest::newRow("rozkaz nigdy nie dociera")
+        << false << -1 << 0 << 3 << "Test nie został uruchomiony: KVT-8000 nie potwierdził rozkazu."
+        << pomiar + QStringLiteral("(niepotwierdzona)");
+}
+
+void TestTestyLacze::zaklocenieTestu()
+{
+    QFETCH(bool, odpowiedz);
+    QFETCH(int, ile);
+    QFETCH(int, odebrane);
+    QFETCH(int, zgubione);
+    QFETCH(QString, strona);
+    QFETCH(QString, nazwa);
+    StronaTestera& s = m_program.strona();
+    MainWindow* okno = m_program.okno.get();
+    const QByteArray rozkaz = QByteArray::fromHex("312310");
+    s.sim.ustawTekstyTestu({QStringLiteral("R = 12,5 Ohm")});
+    if (odpowiedz)
+        s.sim.zgubOdpowiedz(symulator::SymulatorTestera::poczatek(rozkaz), ile);
+    else
+        s.sim.zgubZadanie(symulator::SymulatorTestera::poczatek(rozkaz), ile);
+    w<QToolBox>("toolBox")->setCurrentIndex(4);
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    const int zgubioneOd = s.sim.zgubione().size();
+    QTest::mouseClick(w<QPushButton>("pushButton_12"), Qt::LeftButton);
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(okno);
+    QVERIFY(zajety);
+    QTRY_VERIFY2_WITH_TIMEOUT(tekst("plainTextEdit_3_5").endsWith(strona), qPrintable(s.opis(od)), 20000);
+    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
+    QCOMPARE(operacja(zajety), nazwa);
+    const qint64 koniec = s.teraz();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_COMPARE(ileWidocznych<DialogZajety>(okno), 0);
+    s.sim.usunZaklocenia();
+
+    QVERIFY2(s.ile(rozkaz, od) == odebrane, qPrintable(s.opis(od)));
+    int straty = 0;
+    for (int i = zgubioneOd; i < s.sim.zgubione().size(); ++i)
+        straty += s.sim.zgubione().at(i).dane == rozkaz ? 1 : 0;
+    QCOMPARE(straty, zgubione);
+    // The status request on its period all along (one may meet a reply
+    // still awaited and be dropped, as without any fault).
+    qint64 poprzedni = s.czasy.value(od);
+    qint64 najdluzsza = 0;
+    for (int i = od; i < s.sim.odebrane().size(); ++i) {
+        if (s.sim.odebrane().at(i).dane == QByteArray::fromHex("302100")) {
+            najdluzsza = qMax(najdluzsza, s.czasy.at(i) - poprzedni);
+            poprzedni = s.czasy.at(i);
+        }
+    }
+    najdluzsza = qMax(najdluzsza, koniec - poprzedni);
+    QVERIFY2(najdluzsza <= 6500, qPrintable(QString::number(najdluzsza) + QStringLiteral(" ms; ") + s.opis(od)));
+}
+
+// "Resetuj KVT-8000" whose command the line loses: the dialog asks for it
+// again 5 s later, the tester restarts and the dialog closes.
+void TestTestyLacze::resetZgubiony()
+{
+    StronaTestera& s = m_program.strona();
+    MainWindow* okno = m_program.okno.get();
+    const QByteArray polecenie = QByteArray::fromHex("3190");
+    s.sim.zgubZadanie(symulator::SymulatorTestera::poczatek(polecenie), 1);
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    akcja("actionReset_KVT_8000")->trigger();
+    DialogReset* reset = czekajNaOkno<DialogReset>(okno);
+    QVERIFY(reset);
+    QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(polecenie, od), qPrintable(s.opis(od)), 16000);
+    QTRY_COMPARE_WITH_TIMEOUT(ileWidocznych<DialogReset>(okno), 0, 5000);
+    QCOMPARE(s.ile(polecenie, od), 1);
+    QCOMPARE(s.sim.zgubione().last().dane, polecenie);
 }
 
 LACZE_TEST_MAIN(TestTestyLacze)

@@ -82,8 +82,10 @@ private slots:
     void bladZTestera();
     void stanyBezStartu();
     void odwroconaPetla();
-    void odwroconaPetlaNiesieCyfreTrybuZPoprzedniegoPrzygotowania();
+    void odwroconaPetlaNiesieWyborUzytkownika();
+    void kierunekPetliBezStartu_data();
     void kierunekPetliBezStartu();
+    void odwroconaPetlaPonawiaAutokonfiguracje();
     void ponowienieNiepotwierdzonegoStartu();
     void startPotwierdzonyKazdymRaportem_data();
     void startPotwierdzonyKazdymRaportem();
@@ -436,23 +438,36 @@ void TestWidgetAutokonfiguracja::odwroconaPetla()
     QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
 }
 
-// The autoconfiguration sent after the reversal is slot 0 as it was last
-// prepared; only afterwards is it prepared from the check box again.
-void TestWidgetAutokonfiguracja::odwroconaPetlaNiesieCyfreTrybuZPoprzedniegoPrzygotowania()
+// The autoconfiguration that follows the reversal carries the user's choice
+// at the start, not whatever slot 0 was prepared with before.
+void TestWidgetAutokonfiguracja::odwroconaPetlaNiesieWyborUzytkownika()
 {
+    QCOMPARE(s->autokonfiguracja()->daneSlotu(0), QStringLiteral("31 23 8 01"));
     w<QCheckBox>(okno(), "checkBoxOdwrocony")->setChecked(true);
     w<QCheckBox>(okno(), "checkBoxPozostawTryby")->setChecked(true);
     uruchom();
     s->obsluzCzyszczenie();
-    s->wyslijFlagowane();
     s->dostarczWszystkie();
     s->odswiez();
-    QCOMPARE(s->wyslijFlagowane(), QVector<QByteArray>{QByteArray::fromHex("31230801")});
-    QCOMPARE(s->autokonfiguracja()->daneSlotu(0), QStringLiteral("31 23 8 00"));
+    QCOMPARE(s->wyslijFlagowane(), QVector<QByteArray>{QByteArray::fromHex("31230800")});
+}
+
+// The loop turned round by anyone but this window's own start with the box
+// ticked starts nothing: not a reversal from the line configuration window
+// in either mode, not a loop already reversed when the program starts.
+void TestWidgetAutokonfiguracja::kierunekPetliBezStartu_data()
+{
+    QTest::addColumn<int>("tryb");
+    QTest::addColumn<bool>("przyStarcie");
+    QTest::newRow("autokonfiguracja") << 0 << false;
+    QTest::newRow("czujki radiowe") << 2 << false;
+    QTest::newRow("przy starcie") << 0 << true;
 }
 
 void TestWidgetAutokonfiguracja::kierunekPetliBezStartu()
 {
+    QFETCH(int, tryb);
+    QFETCH(bool, przyStarcie);
     // A line configuration whose third value is the loop direction; the
     // tester acknowledges it with its status.
     auto odwroc = [&](int kierunek) {
@@ -460,26 +475,51 @@ void TestWidgetAutokonfiguracja::kierunekPetliBezStartu()
         for (const QByteArray& r : s->tester.odpowiedzNaDane(konfiguracja))
             podajModulowi(s->modul, symulator::daneRamki(r));
     };
-    // In the radio mode the direction turning round sends nothing, but counts
-    // as done: back in mode 0 nothing follows while it stays reversed.
-    QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonRadio"), Qt::LeftButton);
-    odwroc(1);
+    if (przyStarcie) {
+        // A window that has not run yet, with the tester's first status
+        // already showing the loop reversed.
+        s = std::make_unique<StanowiskoAutokonfiguracji>();
+        odwroc(1);
+    } else {
+        if (tryb == 2)
+            QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonRadio"), Qt::LeftButton);
+        odwroc(1);
+    }
     QCOMPARE(s->modul.status()->bajty[3], quint8(1));
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(s->takt().isEmpty());
+    for (int i = 0; i < 250; ++i)
+        QVERIFY2(s->takt().isEmpty(), qPrintable(QString::number(i)));
+    // Back to normal and reversed again, back in mode 0: still nothing.
     QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonAuto"), Qt::LeftButton);
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(s->takt().isEmpty());
-
-    // Back to normal, then reversed again in mode 0: the prepared command
-    // goes out once, with no start asked for.
     odwroc(0);
     s->takt();
     odwroc(1);
+    for (int i = 0; i < 250; ++i)
+        QVERIFY2(s->takt().isEmpty(), qPrintable(QString::number(i)));
+}
+
+// The autoconfiguration that follows the reversal is lost: 102 refreshes
+// later, after both rings were cleared, it goes out again, itself, not the
+// line configuration (the loop has already turned).
+void TestWidgetAutokonfiguracja::odwroconaPetlaPonawiaAutokonfiguracje()
+{
+    w<QCheckBox>(okno(), "checkBoxOdwrocony")->setChecked(true);
+    uruchom();
+    s->dostarczWszystkie();
+    QVERIFY(s->modul.status()->bajty[3] != 0);
+    s->odswiez();
+    QCOMPARE(s->wezFlagowane(), QVector<QByteArray>{QByteArray::fromHex("31230801")});
+    for (int n = 1; n <= 100; ++n) {
+        s->odswiez();
+        QVERIFY2(s->wezFlagowane().isEmpty(), qPrintable(QString::number(n)));
+    }
+    s->odswiez();
+    QCOMPARE(s->stan.czyscBuforNadawczy, quint8(1));
+    s->obsluzCzyszczenie();
     s->odswiez();
     QCOMPARE(s->wyslijFlagowane(), QVector<QByteArray>{QByteArray::fromHex("31230801")});
-    s->oczekujace.clear();
-    for (int i = 0; i < 5; ++i)
+    dostarczPoJednej();
+    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
+    for (int i = 0; i < 250; ++i)
         QVERIFY(s->takt().isEmpty());
 }
 

@@ -249,6 +249,8 @@ private slots:
     void lista250Elementow();
     void kasuj();
     void kasujPodBlokadaSilnika();
+    void kasujAzLiniaBezAlarmu_data();
+    void kasujAzLiniaBezAlarmu();
     void listaIStanWJednymOdswiezeniu();
     void przetlumaczenie();
     void odswiezenieBezZmianMilczy();
@@ -841,6 +843,55 @@ void TestWidgetLinia::kasujPodBlokadaSilnika()
     delete robotnik;
     BlokadaSilnika::ustawMutex(nullptr);
     QCOMPARE(s->wyslane(), QStringList{"31 43 00"});
+}
+
+// "Kasuj" counts as done once no element reports an alarm. A clearing lost
+// on the way goes out again after 3 s; when the line is still in alarm 3 s
+// after that, the alarm row shows the alarm again instead of the OK nothing
+// confirmed.
+void TestWidgetLinia::kasujAzLiniaBezAlarmu_data()
+{
+    QTest::addColumn<int>("zgubione");
+    QTest::addColumn<bool>("testerKasuje");
+    QTest::addColumn<int>("wyslane");
+    QTest::addColumn<int>("ikona");
+    QTest::newRow("alarm skasowany") << 0 << true << 1 << 0;
+    QTest::newRow("pierwsze kasowanie zgubione") << 1 << true << 2 << 0;
+    QTest::newRow("oba kasowania zgubione") << 2 << true << 2 << 1;
+    QTest::newRow("alarm trwa") << 0 << false << 2 << 1;
+}
+
+void TestWidgetLinia::kasujAzLiniaBezAlarmu()
+{
+    QFETCH(int, zgubione);
+    QFETCH(bool, testerKasuje);
+    QFETCH(int, wyslane);
+    QFETCH(int, ikona);
+    s->zLinia();
+    s->sim.ustawKasowanieAlarmow(testerKasuje);
+    s->stanElementu(0, 0x80);
+    s->odswiez();
+    s->wyslane();
+    s->okno.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    QVERIFY(tenSamObraz(s->ikona("tableViewAlarm", 0, 1), ikonaStanuLinii(0)));
+    QVector<int> kiedy;
+    for (int n = 0; n <= 200; ++n) {
+        if (n > 0)
+            s->odswiez();
+        for (const QString& rozkaz : s->wyslane()) {
+            if (rozkaz != QStringLiteral("31 43 00"))
+                continue;
+            kiedy << n;
+            if (kiedy.size() > zgubione)
+                s->rozkaz(QByteArray::fromHex("314300"));
+        }
+        if (n == 59)
+            QVERIFY(tenSamObraz(s->ikona("tableViewAlarm", 0, 1), ikonaStanuLinii(0)));
+    }
+    const QVector<int> odstepy{0, 30};
+    QCOMPARE(kiedy, odstepy.mid(0, wyslane));
+    QVERIFY(tenSamObraz(s->ikona("tableViewAlarm", 0, 1), ikonaStanuLinii(ikona)));
+    QVERIFY(tenSamObraz(s->ikona("tableView", 0, 5), ikonaStanuLinii(ikona)));
 }
 
 // The list-changed and state-changed flags in one update: the rebuild first,

@@ -64,6 +64,8 @@ private slots:
     void start();
     void dwaStartyPrzedOdswiezeniem();
     void startPonownyPrzedWyslaniem();
+    void potwierdzenieTestu_data();
+    void potwierdzenieTestu();
     void wynikTestu();
     void wynikBezStartu();
     void dlugiWynik();
@@ -251,13 +253,15 @@ void TestWidgetTesty::start()
     }
 }
 
+// The second Start replaces the first before its command went out: only the
+// second test runs, and the first one's page does not say that it runs.
 void TestWidgetTesty::dwaStartyPrzedOdswiezeniem()
 {
     w<QPushButton>("pushButton_4")->click();
     w<QPushButton>("pushButton_12")->click();
     QCOMPARE(m_stan.kodOperacji, 16);
     odswiez();
-    QCOMPARE(tekst("plainTextEdit_0"), QStringLiteral("Trwa test..."));
+    QCOMPARE(tekst("plainTextEdit_0"), QStringLiteral("Brak testu."));
     QCOMPARE(tekst("plainTextEdit_3_5"), QStringLiteral("Trwa test..."));
     obsluzCzyszczenie();
     odswiez();
@@ -280,6 +284,72 @@ void TestWidgetTesty::startPonownyPrzedWyslaniem()
     m_stan.czyscBuforOdbiorczy = 0;
     odswiez();
     QCOMPARE(przeslijDoTestera(*m_modul, m_tester), QVector<QByteArray>{QByteArray::fromHex("312306")});
+}
+
+// The command may be lost on the way, or the tester's answer to it. Until
+// the tester's report (taken by the busy dialog, which passes it on) or a
+// result line of the test arrives, the same command goes out again every
+// 5 s (50 updates); after the third attempt the page and the busy dialog
+// say that the test did not start, and nothing more is sent.
+void TestWidgetTesty::potwierdzenieTestu_data()
+{
+    QTest::addColumn<int>("zgubione");
+    QTest::addColumn<bool>("zgloszenie");
+    QTest::addColumn<QString>("strona");
+    QTest::addColumn<int>("potwierdzenie");
+    const QString wynik = QStringLiteral("\n\nTest 16: OK\n");
+    const int tak = StanProgramu::Potwierdzona;
+    QTest::newRow("bez strat") << 0 << false << wynik << tak;
+    QTest::newRow("pierwszy zgubiony") << 1 << false << wynik << tak;
+    QTest::newRow("dwa zgubione") << 2 << false << wynik << tak;
+    QTest::newRow("zgloszenie bez wyniku") << 1 << true << "Trwa test..." << tak;
+    QTest::newRow("wszystkie zgubione") << 3 << false << "Test nie został uruchomiony: KVT-8000 nie potwierdził rozkazu."
+                                        << int(StanProgramu::Niepotwierdzona);
+}
+
+void TestWidgetTesty::potwierdzenieTestu()
+{
+    QFETCH(int, zgubione);
+    QFETCH(bool, zgloszenie);
+    QFETCH(QString, strona);
+    QFETCH(int, potwierdzenie);
+    const QByteArray rozkaz = QByteArray::fromHex("312310");
+    w<QPushButton>("pushButton_12")->click();
+    odswiez();
+    obsluzCzyszczenie();
+    odswiez();
+    QCOMPARE(m_stan.potwierdzenieOperacji, quint8(StanProgramu::CzekaNaPotwierdzenie));
+    // Updates after the first send at which the command went out.
+    QVector<int> kiedy;
+    for (int n = 0; n <= 400; ++n) {
+        if (n > 0)
+            odswiez();
+        QVector<QByteArray> teraz;
+        for (int i = 0; i < m_modul->liczbaFunkcji(); ++i) {
+            DaneRamki* d = m_modul->funkcja(i)->daneRamki();
+            if (d->doWyslania()) {
+                d->ustawDoWyslania(false);
+                teraz << bajtyDanych(d);
+            }
+        }
+        if (teraz.isEmpty())
+            continue;
+        QCOMPARE(teraz, QVector<QByteArray>{rozkaz});
+        kiedy << n;
+        if (kiedy.size() <= zgubione)
+            continue;
+        if (zgloszenie) {
+            // The busy dialog took the tester's report of the test.
+            m_stan.potwierdzenieOperacji = StanProgramu::Potwierdzona;
+        } else {
+            for (const QByteArray& r : m_tester.odpowiedzNaDane(rozkaz))
+                odbierzJakSilnik(*m_modul, symulator::daneRamki(r));
+        }
+    }
+    const QVector<int> odstepy{0, 50, 100};
+    QCOMPARE(kiedy, odstepy.mid(0, qMin(zgubione + 1, 3)));
+    QVERIFY2(tekst("plainTextEdit_3_5").endsWith(strona), qPrintable(tekst("plainTextEdit_3_5")));
+    QCOMPARE(m_stan.potwierdzenieOperacji, quint8(potwierdzenie));
 }
 
 void TestWidgetTesty::wynikTestu()

@@ -329,6 +329,10 @@ void SymulatorTestera::obsluz(const RamkaSymulatora& zadanie)
         obsluzRozkazElementu(d);
     } else if (grupa == 0x31 && kod == 0x43) {
         wyslijStatus();
+        for (int i = 0; m_kasowanieAlarmow && i < m_linia.size(); ++i) {
+            if (m_linia[i].stan1 & 0x80)
+                ustawStanElementu(i, quint8(m_linia[i].stan1 & 0x7F), m_linia[i].stan2);
+        }
     } else if (grupa == 0x31 && kod == 0x90) {
         // A restart forgets the listening switches and drops back to the
         // mode without polling; the tester announces it with a message of kind 0.

@@ -172,6 +172,18 @@ public:
     void usunZaklocenia() { m_zaklocenia.clear(); }
     const QVector<RamkaSymulatora>& zgubione() const { return m_zgubione; }
 
+    // A value of the line configuration (in the order of the configuration
+    // command, 0 to 10; 2 is the loop direction), as set on the tester itself.
+    void ustawKonfiguracje(int i, quint8 v)
+    {
+        if (i >= 0 && i < 11)
+            m_konfiguracja[i] = v;
+    }
+    // While on, the clearing of the line's alarms (31 43) takes every
+    // element out of alarm (bit 7 of its first status byte); while the
+    // tester polls the line the new states are forwarded after its answer.
+    void ustawKasowanieAlarmow(bool v) { m_kasowanieAlarmow = v; }
+
     // While on, element `indeks` reports its state every `ms` milliseconds
     // (0 stops it), as the elements of a busy line do whatever the mode.
     void ustawRaportowanie(int indeks, int ms);
@@ -258,6 +270,7 @@ private:
     int m_ilePominiec = 0;
     QTimer* m_raportowanie = nullptr;
     int m_raportujacy = -1;
+    bool m_kasowanieAlarmow = false;
 };
 
 } // namespace symulator
