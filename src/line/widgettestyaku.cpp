@@ -760,10 +760,17 @@ void WidgetTestyAku::pokazBladSygnalizatora()
     // with the production code in hexadecimal.
     LiniaDozorowa* lista = modul ? modul->listaAutokonfiguracji() : nullptr;
     const ElementLinii* e = lista && biezacyWiersz < liczbaWierszy ? lista->element(biezacyWiersz) : nullptr;
-    // Its blanks do not break: the narrow pop-up wraps the line, and a number
-    // split over two lines reads as two numbers.
-    const QString numer = QString(e ? numerFabrycznyTekst(e) : numerBiezacy).replace(QLatin1Char(' '), QChar::Nbsp);
-    okno->ustawTekst(tr("Element: ") + typBiezacy + tr("   Nr.fabryczny: ") + numer + tr("  (t:")
+    // The narrow pop-up wraps the line: the number and its label stay
+    // together, with no break inside them, since a number split over two
+    // lines reads as two numbers.
+    const QString etykieta = tr("   Nr.fabryczny: ");
+    int odstep = 0;
+    while (odstep < etykieta.size() && etykieta.at(odstep) == QLatin1Char(' '))
+        ++odstep;
+    const QString numer = etykieta.left(odstep)
+        + QString(etykieta.mid(odstep) + (e ? numerFabrycznyTekst(e) : numerBiezacy))
+              .replace(QLatin1Char(' '), QChar::Nbsp);
+    okno->ustawTekst(tr("Element: ") + typBiezacy + numer + tr("  (t:")
                      + QStringLiteral("%1").arg(sekundy, 2, 10, QLatin1Char(' ')) + tr("s)"));
     // Shown, not exec()'d: the tick that opens it holds the window's mutex.
     okno->show();

@@ -113,6 +113,11 @@ void TestDialogDodajFunkcje::numerWJednejLinii()
     const QTextLine pierwsza = uklad->lineForTextPosition(poczatek);
     const QTextLine ostatnia = uklad->lineForTextPosition(poczatek + numerTabeli.size() - 1);
     QVERIFY(pierwsza.isValid() && ostatnia.isValid());
+    // Its label stays with it.
+    const QString etykieta = QCoreApplication::translate("WidgetTestyAku", "   Nr.fabryczny: ").trimmed();
+    const int poczatekEtykiety = tekst.indexOf(etykieta);
+    QVERIFY(poczatekEtykiety > 0 && poczatekEtykiety < poczatek);
+    QCOMPARE(uklad->lineForTextPosition(poczatekEtykiety).lineNumber(), pierwsza.lineNumber());
     QVERIFY2(pierwsza.lineNumber() == ostatnia.lineNumber(),
              qPrintable(QStringLiteral("\"%1\" over lines %2 to %3 of %4")
                             .arg(tekst)
