@@ -153,7 +153,7 @@ void WidgetTestyAku::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     LiniaDozorowa* lista = m->listaAutokonfiguracji();
     if (!odczyt || odczyt[0] != autokonfiguracjaZakonczona || !lista)
         return;
-    const bool zatrzymywany = !testUruchomiony && krok != Bezczynny;
+    const int krokPrzed = krok;
     ui->tableView->setModel(zbudujTabele(lista));
     ustawWidokTabeli();
     ui->frame_2->show();
@@ -175,8 +175,8 @@ void WidgetTestyAku::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
         pomalujWiersz(i);
     // A Stop under way goes on: without it the tester would stay out of
     // status polling with no test running.
-    if (zatrzymywany)
-        krok = numerPoprzedni.isEmpty() ? Koniec : WylaczPrzyStopie;
+    if (!testUruchomiony && krokPrzed != Bezczynny)
+        krok = numerPoprzedni.isEmpty() || krokPrzed == Koniec ? Koniec : WylaczPrzyStopie;
     zegar.start();
 }
 
