@@ -3,8 +3,8 @@
 
 #include "link/potwierdzenierozkazu.h"
 
-#include <QMutex>
 #include <QHash>
+#include <QMutex>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
