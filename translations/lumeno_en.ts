@@ -2051,6 +2051,14 @@ p, li { white-space: pre-wrap; }
         <source>s)</source>
         <translation>s)</translation>
     </message>
+    <message>
+        <source>Sygnalizator %1 nie potwierdził włączenia.</source>
+        <translation>Sounder %1 did not confirm switching on.</translation>
+    </message>
+    <message>
+        <source>Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.</source>
+        <translation>Sounder %1 did not confirm switching off and may still be sounding.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTestyElementu</name>

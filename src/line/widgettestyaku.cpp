@@ -31,9 +31,13 @@ constexpr int podkodWlacz = 10;
 constexpr int podkodWylacz = 11;
 
 // 200 ms ticks: the 10 s watch of a sounder, and the ticks between two
-// sends of an unanswered command (six waiting ticks plus the sending one).
+// sends of an unanswered status request (six waiting ticks plus the sending one).
 constexpr int oknoObserwacji = 50;
 constexpr int powtorzenie = 5;
+
+// Status byte 1: bit 7 acoustic signalling, bit 5 alarm; either counts as sounding.
+constexpr quint8 bitSygnalizacji = 0x80;
+constexpr quint8 bityAlarmu = 0xA0;
 
 // States of the step machine.
 enum Krok : int {
@@ -76,6 +80,9 @@ QString sufiks(int podkod)
 
 const QColor kolorWyroznienia(192, 192, 192);
 const QColor kolorTla(0xf0, 0xf0, 0xf0);
+// A sounder that did not confirm a switch-on or switch-off.
+const QColor kolorNiepotwierdzonego(0xff, 0xc8, 0xc8);
+const QColor kolorNiepotwierdzonegoWybranego(0xe6, 0x9a, 0x9a);
 
 } // namespace
 
@@ -88,6 +95,8 @@ WidgetTestyAku::WidgetTestyAku(QWidget* parent)
     ui->tableView->setModel(model);
     ui->pushButtonNatepny->hide();
     ui->pushButtonPoprzedni->hide();
+    ui->labelKomunikat->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+    ui->labelKomunikat->hide();
     zegar.setInterval(200);
     connect(&zegar, &QTimer::timeout, this, &WidgetTestyAku::onTimerTick);
 }
@@ -110,6 +119,7 @@ void WidgetTestyAku::przetlumacz()
     ui->pushButtonStart->setText(tr("Start"));
     ui->pushButtonPoprzedni->setText(tr("Poprzedni"));
     ui->pushButtonNatepny->setText(tr("Następny"));
+    pokazKomunikat();
     zmianaJezyka = 1;
 }
 
@@ -143,13 +153,30 @@ void WidgetTestyAku::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     LiniaDozorowa* lista = m->listaAutokonfiguracji();
     if (!odczyt || odczyt[0] != autokonfiguracjaZakonczona || !lista)
         return;
+    const int krokPrzed = krok;
     ui->tableView->setModel(zbudujTabele(lista));
     ustawWidokTabeli();
     ui->frame_2->show();
+    wyroznionyWiersz = -1;
     krok = Bezczynny;
     biezacyWiersz = 0;
     numerBiezacy.clear();
-    numerPoprzedni.clear();
+    potwierdzenie.anuluj();
+    // The sounder switched on last may still sound, also across a language
+    // switch or a new list: the next selection or Stop must still reach it,
+    // so its row is looked up by its number in the new table. A sounder that
+    // is no longer on the list cannot be watched for its switch-off.
+    poprzedniWiersz = wierszNumeru(numerPoprzedni);
+    if (poprzedniWiersz < 0) {
+        poprzedniWiersz = 0;
+        numerPoprzedni.clear();
+    }
+    for (int i = 0; i < liczbaWierszy; ++i)
+        pomalujWiersz(i);
+    // A Stop under way goes on: without it the tester would stay out of
+    // status polling with no test running.
+    if (!testUruchomiony && krokPrzed != Bezczynny)
+        krok = numerPoprzedni.isEmpty() || krokPrzed == Koniec ? Koniec : WylaczPrzyStopie;
     zegar.start();
 }
 
@@ -201,12 +228,116 @@ int WidgetTestyAku::typWiersza(int wiersz) const
 // acknowledgement of the clear.
 void WidgetTestyAku::rozpocznijWybor()
 {
-    if (stan) {
-        stan->czyscBuforOdbiorczy = 1;
+    if (stan)
         stan->trybAutomatyczny = 10;
-        stan->czyscBuforNadawczy = 1;
-    }
+    zadajCzyszczenia();
     licznikCzasu = oknoObserwacji;
+}
+
+// The acknowledgement may still stand from an earlier clear: it is withdrawn
+// here, so that the machine waits for this clear. A command flagged before the
+// transmit ring is emptied would be wiped with it.
+void WidgetTestyAku::zadajCzyszczenia()
+{
+    if (!stan)
+        return;
+    stan->czyscBuforOdbiorczy = 1;
+    stan->czyscBuforNadawczy = 1;
+    stan->potwierdzenieCzyszczenia = 0;
+}
+
+// Each ring is cleared by its own timer and each clear raises the
+// acknowledgement: only with both requests served is the transmit ring empty.
+bool WidgetTestyAku::pierscienieWyczyszczone() const
+{
+    return stan && stan->potwierdzenieCzyszczenia && !stan->czyscBuforNadawczy && !stan->czyscBuforOdbiorczy;
+}
+
+int WidgetTestyAku::wierszNumeru(const QString& numer) const
+{
+    if (numer.isEmpty())
+        return -1;
+    for (int w = 0; w < model->rowCount(); ++w) {
+        if (normalizujNumerFabryczny(numerWiersza(w)) == numer)
+            return w;
+    }
+    return -1;
+}
+
+// The program's record of the row's element is made to say the opposite of
+// what the command about to go out asks for, so that only the element's own
+// report can confirm it. Otherwise a sounder whose switch-on answer was lost
+// stays quiet in the record, and its switch-off would count as done before
+// it ever reached the line.
+void WidgetTestyAku::zalozSygnalizacje(int wiersz, bool wlaczona)
+{
+    if (wiersz < 0 || wiersz >= maksWierszy)
+        return;
+    sygnalizacja[wiersz] = wlaczona ? 1 : 0;
+    LiniaDozorowa* linia = modul ? modul->listaLinii() : nullptr;
+    if (!linia || wiersz >= linia->liczbaElementow() || wiersz >= liczbaWierszy)
+        return;
+    BlokadaSilnika blokada;
+    ElementLinii* e = linia->element(wiersz);
+    e->ustawStan1(wlaczona ? quint8(e->stan1() | bitSygnalizacji) : quint8(e->stan1() & ~bityAlarmu));
+}
+
+// A sounder that now sounds as asked has passed whatever it failed before; one
+// that is now quiet has only answered the doubt about its switch-off: a
+// switch-on it never confirmed stays marked.
+void WidgetTestyAku::potwierdzony(const QString& numer, bool wlaczenie)
+{
+    potwierdzenie.potwierdzono();
+    const auto znak = niepotwierdzone.constFind(numer);
+    if (znak != niepotwierdzone.constEnd() && (wlaczenie || !znak.value())) {
+        niepotwierdzone.remove(numer);
+        const int w = wierszNumeru(numer);
+        if (w >= 0)
+            pomalujWiersz(w);
+    }
+    if (numerKomunikatu == numer && (wlaczenie || komunikat == Komunikat::NieWylaczony)) {
+        komunikat = Komunikat::Brak;
+        pokazKomunikat();
+    }
+}
+
+void WidgetTestyAku::niepotwierdzony(int wiersz, const QString& numer, bool wlaczenie)
+{
+    // A switch-on never confirmed is not forgotten over a switch-off never confirmed.
+    if (!niepotwierdzone.value(numer, false))
+        niepotwierdzone.insert(numer, wlaczenie);
+    if (wiersz >= 0 && wiersz < liczbaWierszy)
+        pomalujWiersz(wiersz);
+    komunikat = wlaczenie ? Komunikat::NieWlaczony : Komunikat::NieWylaczony;
+    numerKomunikatu = numer;
+    // Named as the tables write it, whatever form the command carries.
+    const ElementLinii* e = nullptr;
+    if (LiniaDozorowa* lista = modul ? modul->listaAutokonfiguracji() : nullptr)
+        e = wiersz >= 0 && wiersz < liczbaWierszy ? lista->element(wiersz) : nullptr;
+    tekstNumeruKomunikatu = e ? numerFabrycznyTekst(e).trimmed() : numer;
+    pokazKomunikat();
+}
+
+// Built again on a language switch: the line names the sounder and what it
+// did not confirm in the language shown.
+void WidgetTestyAku::pokazKomunikat()
+{
+    QLabel* l = ui->labelKomunikat;
+    // The line wraps in the narrow panel, the number does not.
+    const QString numer = QString(tekstNumeruKomunikatu).replace(QLatin1Char(' '), QChar::Nbsp);
+    switch (komunikat) {
+    case Komunikat::Brak:
+        l->clear();
+        l->hide();
+        return;
+    case Komunikat::NieWlaczony:
+        l->setText(tr("Sygnalizator %1 nie potwierdził włączenia.").arg(numer));
+        break;
+    case Komunikat::NieWylaczony:
+        l->setText(tr("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.").arg(numer));
+        break;
+    }
+    l->show();
 }
 
 void WidgetTestyAku::wybierz(int wiersz)
@@ -215,6 +346,7 @@ void WidgetTestyAku::wybierz(int wiersz)
     const QStandardItem* typ = model->item(wiersz, kolumnaTypu);
     typBiezacy = typ ? typ->text() : QString();
     krok = WylaczPoprzedni;
+    potwierdzenie.anuluj();
     biezacyWiersz = wiersz;
     LiniaDozorowa* lista = modul ? modul->listaAutokonfiguracji() : nullptr;
     ui->tableView->setModel(wyroznijWiersz(lista, wiersz));
@@ -247,11 +379,11 @@ int WidgetTestyAku::przejdzDoElementu(bool naprzod, bool bezZmiany)
 
 int WidgetTestyAku::wybierzWiersz(int wiersz)
 {
-    // Also when nothing is selected after all: the tester then stays out of
-    // status polling until a test ends or another window asks for it.
-    rozpocznijWybor();
+    // Without a running test a click selects nothing, so it leaves the
+    // tester's mode alone: nothing would bring status polling back.
     if (!testUruchomiony)
         return 0;
+    rozpocznijWybor();
     if (!czySygnalizator(typWiersza(wiersz)))
         return 0;
     wybierz(wiersz);
@@ -338,17 +470,29 @@ void WidgetTestyAku::ustawIkoneStanu(int wiersz, int kolumna, quint8 kod)
     komorki[wiersz][kolumna]->setIcon(ikonaStanuLinii(kod));
 }
 
+void WidgetTestyAku::pomalujWiersz(int wiersz)
+{
+    if (wiersz < 0 || wiersz >= liczbaWierszy)
+        return;
+    const bool wybrany = wiersz == wyroznionyWiersz;
+    QColor kolor = wybrany ? kolorWyroznienia : kolorTla;
+    if (!niepotwierdzone.isEmpty() && niepotwierdzone.contains(normalizujNumerFabryczny(numerWiersza(wiersz))))
+        kolor = wybrany ? kolorNiepotwierdzonegoWybranego : kolorNiepotwierdzonego;
+    const QBrush tlo(kolor, Qt::SolidPattern);
+    for (int k = 0; k < liczbaKolumn; ++k) {
+        if (komorki[wiersz][k]->background() != tlo)
+            komorki[wiersz][k]->setBackground(tlo);
+    }
+}
+
 QStandardItemModel* WidgetTestyAku::wyroznijWiersz(LiniaDozorowa* lista, int wiersz)
 {
     if (!lista)
         return model;
+    wyroznionyWiersz = wiersz;
     const int n = qMin(int(lista->liczbaElementow()), liczbaWierszy);
     for (int i = 0; i < n; ++i) {
-        const QBrush tlo(i == wiersz ? kolorWyroznienia : kolorTla, Qt::SolidPattern);
-        for (int k = 0; k < liczbaKolumn; ++k) {
-            if (komorki[i][k]->background() != tlo)
-                komorki[i][k]->setBackground(tlo);
-        }
+        pomalujWiersz(i);
         for (int k = pierwszaKolumnaStanu; k < liczbaKolumn; ++k)
             ustawIkoneStanu(i, k, 0);
     }
@@ -392,6 +536,13 @@ void WidgetTestyAku::on_pushButtonStart_clicked()
 {
     QMutexLocker blokada(&mutex);
     if (!testUruchomiony) {
+        // A new test: what the last one left unconfirmed is told again if it
+        // still is.
+        niepotwierdzone.clear();
+        komunikat = Komunikat::Brak;
+        pokazKomunikat();
+        for (int i = 0; i < liczbaWierszy; ++i)
+            pomalujWiersz(i);
         przejdzDoElementu(true, true);
         testUruchomiony = 1;
         ui->pushButtonStart->setText(tr("Stop"));
@@ -399,17 +550,24 @@ void WidgetTestyAku::on_pushButtonStart_clicked()
         ui->pushButtonPoprzedni->show();
         return;
     }
-    if (stan) {
-        stan->trybAutomatyczny = 10;
-        stan->czyscBuforOdbiorczy = 1;
-        stan->czyscBuforNadawczy = 1;
-    }
-    licznikCzasu = oknoObserwacji;
     testUruchomiony = 0;
     ui->pushButtonStart->setText(tr("Start"));
     ui->pushButtonNatepny->hide();
     ui->pushButtonPoprzedni->hide();
     ui->tableView->setModel(wyczyscWyroznienie(modul ? modul->listaAutokonfiguracji() : nullptr));
+    potwierdzenie.anuluj();
+    if (numerPoprzedni.isEmpty()) {
+        // Nothing was switched on: status polling comes back at once, also
+        // before the table (and with it the step machine) exists.
+        if (stan)
+            stan->trybAutomatyczny = 9;
+        licznikCzasu = 0;
+        krok = Bezczynny;
+        return;
+    }
+    // The last sounder switched on is switched off once this clear is
+    // served: the " D2" must not be wiped by it.
+    rozpocznijWybor();
     krok = WylaczPrzyStopie;
 }
 
@@ -456,13 +614,13 @@ void WidgetTestyAku::onTimerTick()
     ui->pushButtonPoprzedni->setEnabled(licznikCzasu == 0);
     ui->pushButtonNatepny->setEnabled(licznikCzasu == 0);
 
-    if (!stan || !stan->potwierdzenieCzyszczenia)
+    if (!pierscienieWyczyszczone())
         return;
 
     // The flags of the two rows, by row; the arrays cover every row a table can have.
     auto S = [this](int wiersz) -> quint8& { return sygnalizacja[qBound(0, wiersz, maksWierszy - 1)]; };
     auto U = [this](int wiersz) -> quint8& { return uszkodzenie[qBound(0, wiersz, maksWierszy - 1)]; };
-    // An unanswered command goes out again once the counter has run down.
+    // An unanswered status request goes out again once the counter has run down.
     auto ponow = [this](int krokWysylania) {
         const int v = licznikPowtorzen;
         licznikPowtorzen = v - 1;
@@ -472,42 +630,81 @@ void WidgetTestyAku::onTimerTick()
 
     switch (krok) {
     case WylaczPoprzedni:
-    case WylaczPrzyStopie:
+    case WylaczPrzyStopie: {
+        const bool przyStopie = krok == WylaczPrzyStopie;
         if (!numerPoprzedni.isEmpty()) {
-            S(poprzedniWiersz) = 1;
-            licznikPowtorzen = powtorzenie;
+            zalozSygnalizacje(poprzedniWiersz, true);
             wyslijDoNumeru(podkodWylacz, numerPoprzedni);
+            potwierdzenie.wyslano();
         }
-        krok = krok == WylaczPoprzedni ? CzekajNaWylaczenie : CzekajNaWylaczeniePrzyStopie;
+        krok = przyStopie ? CzekajNaWylaczeniePrzyStopie : CzekajNaWylaczenie;
         break;
+    }
     case CzekajNaWylaczenie:
-        if (S(poprzedniWiersz))
-            ponow(WylaczPoprzedni);
-        else
-            krok = WlaczBiezacy;
-        break;
-    case CzekajNaWylaczeniePrzyStopie:
-        if (S(poprzedniWiersz))
-            ponow(WylaczPrzyStopie);
-        else
-            krok = Koniec;
-        break;
-    case WlaczBiezacy:
-        if (!numerBiezacy.isEmpty()) {
-            S(biezacyWiersz) = 0;
-            poprzedniWiersz = biezacyWiersz;
-            licznikPowtorzen = powtorzenie;
-            numerPoprzedni = numerBiezacy;
-            wyslijDoNumeru(podkodWlacz, numerBiezacy);
+    case CzekajNaWylaczeniePrzyStopie: {
+        const int dalej = krok == CzekajNaWylaczenie ? WlaczBiezacy : Koniec;
+        // With nothing switched on there is nothing to wait for, whatever
+        // the row in poprzedniWiersz shows (an element in alarm would hold
+        // the machine for good).
+        if (numerPoprzedni.isEmpty()) {
+            krok = dalej;
+            break;
         }
+        if (!S(poprzedniWiersz)) {
+            potwierdzony(numerPoprzedni, false);
+            krok = dalej;
+            break;
+        }
+        switch (potwierdzenie.takt()) {
+        case PotwierdzenieRozkazu::Krok::Powtorz:
+            wyslijDoNumeru(podkodWylacz, numerPoprzedni);
+            break;
+        case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
+            // Told, and the test goes on: holding here would keep the next
+            // sounder silent and the tester out of status polling.
+            niepotwierdzony(poprzedniWiersz, numerPoprzedni, false);
+            krok = dalej;
+            break;
+        case PotwierdzenieRozkazu::Krok::Nic:
+            break;
+        }
+        break;
+    }
+    case WlaczBiezacy:
+        if (numerBiezacy.isEmpty()) {
+            krok = Bezczynny;
+            break;
+        }
+        poprzedniWiersz = biezacyWiersz;
+        numerPoprzedni = numerBiezacy;
+        // The red indicator of the indicator group is first commanded this
+        // many ticks after the sounder confirms.
+        licznikPowtorzen = powtorzenie;
+        zalozSygnalizacje(biezacyWiersz, false);
+        wyslijDoNumeru(podkodWlacz, numerBiezacy);
+        potwierdzenie.wyslano();
         krok = CzekajNaWlaczenie;
         break;
     case CzekajNaWlaczenie:
         if (S(biezacyWiersz)) {
+            potwierdzony(numerBiezacy, true);
             const int typ = typWiersza(biezacyWiersz);
             krok = (typ < 0 || czyGrupaWskaznika(typ)) ? SwiecCzerwona : ZapytajOStan;
-        } else {
-            ponow(WlaczBiezacy);
+            break;
+        }
+        switch (potwierdzenie.takt()) {
+        case PotwierdzenieRozkazu::Krok::Powtorz:
+            wyslijDoNumeru(podkodWlacz, numerBiezacy);
+            break;
+        case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
+            // The user moves on to the next sounder; it may still sound, so
+            // the next selection or Stop switches it off first.
+            niepotwierdzony(biezacyWiersz, numerBiezacy, true);
+            licznikCzasu = 0;
+            krok = Bezczynny;
+            break;
+        case PotwierdzenieRozkazu::Krok::Nic:
+            break;
         }
         break;
     case ZapytajOStan:
@@ -559,7 +756,21 @@ void WidgetTestyAku::pokazBladSygnalizatora()
     auto* okno = new DialogDodajFunkcje(this);
     connect(okno, &QDialog::accepted, this, &WidgetTestyAku::on_dodFunkcje_accepted);
     const int sekundy = (oknoObserwacji - licznikCzasu) / 5;
-    okno->ustawTekst(tr("Element: ") + typBiezacy + tr("   Nr.fabryczny: ") + numerBiezacy + tr("  (t:")
+    // The number as the tables write it; numerBiezacy is the command's form,
+    // with the production code in hexadecimal.
+    LiniaDozorowa* lista = modul ? modul->listaAutokonfiguracji() : nullptr;
+    const ElementLinii* e = lista && biezacyWiersz < liczbaWierszy ? lista->element(biezacyWiersz) : nullptr;
+    // The narrow pop-up wraps the line: the number and its label stay
+    // together, with no break inside them, since a number split over two
+    // lines reads as two numbers.
+    const QString etykieta = tr("   Nr.fabryczny: ");
+    int odstep = 0;
+    while (odstep < etykieta.size() && etykieta.at(odstep) == QLatin1Char(' '))
+        ++odstep;
+    const QString numer = etykieta.left(odstep)
+        + QString(etykieta.mid(odstep) + (e ? numerFabrycznyTekst(e) : numerBiezacy))
+              .replace(QLatin1Char(' '), QChar::Nbsp);
+    okno->ustawTekst(tr("Element: ") + typBiezacy + numer + tr("  (t:")
                      + QStringLiteral("%1").arg(sekundy, 2, 10, QLatin1Char(' ')) + tr("s)"));
     // Shown, not exec()'d: the tick that opens it holds the window's mutex.
     okno->show();

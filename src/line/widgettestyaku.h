@@ -1,6 +1,9 @@
 #ifndef WIDGETTESTYAKU_H
 #define WIDGETTESTYAKU_H
 
+#include "link/potwierdzenierozkazu.h"
+
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QTimer>
@@ -31,10 +34,12 @@ class WidgetTestyAku;
 // selected one on (" D1"), wait until it reports it, then either keep its red
 // indicator lit (" 82", the indicator group) or ask for its status (" 80") and
 // watch status byte 2 bit 7 for 10 seconds (the watched group). An unanswered
-// command is sent again every 1.4 s. The machine only steps once the main
-// window has acknowledged the ring clear that every selection requests; the
-// line status panel withdraws that acknowledgement whenever it restores status
-// polling, which parks the machine again.
+// switch-on or switch-off is sent again every 1.4 s, a few times; a sounder
+// that never confirms is marked in its row and named under the table, and
+// the test goes on. The machine only steps once the main window has served
+// the ring clear that every selection and Stop request; the line status panel
+// withdraws that acknowledgement whenever it restores status polling, which
+// parks the machine again.
 class WidgetTestyAku : public QWidget
 {
     Q_OBJECT
@@ -67,6 +72,11 @@ private:
     static constexpr int kolumnaTypu = 3;
     // Columns 5, 6 and 7: element fault, sounder hardware fault, alarm/signalling.
     static constexpr int pierwszaKolumnaStanu = 5;
+    // An unconfirmed switch-on or switch-off goes out again after 7 ticks
+    // (1.4 s), five times in all: enough to outlast a link held for 2.6 s by
+    // a frame whose answer was lost, which drops every frame meanwhile.
+    static constexpr int taktyProby = 7;
+    static constexpr int probyRozkazu = 5;
 
     // The fault pop-up's OK; connected by pointer, there is no child of that name.
     void on_dodFunkcje_accepted();
@@ -79,6 +89,16 @@ private:
     int wybierzWiersz(int wiersz);
     void wybierz(int wiersz);
     void rozpocznijWybor();
+    void zadajCzyszczenia();
+    bool pierscienieWyczyszczone() const;
+    // Row of the table whose number addresses the element as `numer` does; -1 when none.
+    int wierszNumeru(const QString& numer) const;
+    void zalozSygnalizacje(int wiersz, bool wlaczona);
+    // The sounder of the row did (not) confirm a switch-on or switch-off.
+    void potwierdzony(const QString& numer, bool wlaczenie);
+    void niepotwierdzony(int wiersz, const QString& numer, bool wlaczenie);
+    void pokazKomunikat();
+    void pomalujWiersz(int wiersz);
 
     QStandardItemModel* zbudujTabele(LiniaDozorowa* lista);
     void ustawWidokTabeli();
@@ -120,6 +140,18 @@ private:
     // The state icon each row shows in columns 5 to 7, so that a tick touches
     // only the cells whose state changed.
     quint8 kodyStanu[maksWierszy][3] = {};
+    // The row shown selected; -1 when none.
+    int wyroznionyWiersz = -1;
+    // The switch-on or switch-off the machine waits for the sounder to report.
+    PotwierdzenieRozkazu potwierdzenie{taktyProby, probyRozkazu};
+    // Command numbers of the sounders that did not confirm a switch-on (true)
+    // or a switch-off (false) in this test: their rows stay marked.
+    QHash<QString, bool> niepotwierdzone;
+    // What the line under the table says: which sounder and what it did not confirm.
+    enum class Komunikat { Brak, NieWlaczony, NieWylaczony };
+    Komunikat komunikat = Komunikat::Brak;
+    QString numerKomunikatu;
+    QString tekstNumeruKomunikatu;
 };
 
 #endif

@@ -3,7 +3,11 @@
 // dialog): an autoconfiguration fills the table, Start switches the first
 // sounder on and its hardware fault opens the pop-up, "Następny" moves the
 // signalling to the next sounder, Stop switches it off and hands the tester
-// back to status polling. Checked in the bytes that reach the tester.
+// back to status polling. Then what a line that loses frames does to it: a
+// sounder whose answers are lost is still switched off by Stop, one that never
+// takes its switch-on is named and the test goes on, and a click on a row
+// with no test running leaves the tester polling. Checked in the bytes that
+// reach the tester; one program start and one autoconfiguration serve all.
 
 #include "app/mainwindow.h"
 
@@ -14,6 +18,7 @@
 #include "support/programnalaczu.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
@@ -44,6 +49,11 @@ const QByteArray d1Koj = rozkaz("120014000102d1");
 const QByteArray d2Koj = rozkaz("120014000102d2");
 const QByteArray czerwonaKoj = rozkaz("12001400010282");
 const QByteArray statusCuv = rozkaz("5100b300000780");
+const QByteArray trybOdpytywania = QByteArray::fromHex("312309");
+const QByteArray trybBezOdpytywania = QByteArray::fromHex("31230a");
+
+constexpr int wierszCuv = 1;
+constexpr int wierszKoj = 3;
 
 } // namespace
 
@@ -55,10 +65,18 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void testSygnalizatorow();
+    void klikniecieBezTestu();
+    void stopBezOdpowiedzi_data();
+    void stopBezOdpowiedzi();
+    void niepotwierdzoneWlaczenie();
 
 private:
     // What the tester got from request `od` on and where the window stands, for a failure.
     QString opis(int od) const;
+    // No test, the machine idle, polling requested and reported by the tester.
+    bool spoczynek() const;
+    QPushButton* przycisk(const char* nazwa) const;
+    QLabel* komunikat() const;
 
     ProgramNaLaczu m_program;
     WidgetTestyAku* m_aku = nullptr;
@@ -77,6 +95,20 @@ void TestTestyAkuLacze::initTestCase()
     m_aku = m_program.okno->findChild<WidgetTestyAku*>();
     QVERIFY(m_aku);
     QVERIFY(m_aku->isVisible());
+
+    // The element configuration window's autoconfiguration command, armed as
+    // it arms it. With "Ustaw standardowe tryby pracy elementów" unticked it
+    // ends in 01. Armed again only once an attempt is surely lost: a second
+    // read arriving after Start would rebuild the table, and a rebuild puts
+    // the step machine back to idle in the middle of a test.
+    auto* widok = m_aku->findChild<QTableView*>(QStringLiteral("tableView"));
+    StronaTestera& s = m_program.strona();
+    const QByteArray autokonfiguracja = QByteArray::fromHex("31230801");
+    const int odczyt = m_program.powtarzajAzDotrze(autokonfiguracja, [&] { m_program.uzbroj(rodzajAutokonfiguracji); });
+    QVERIFY2(odczyt >= 0, qPrintable(s.opis()));
+    QTRY_COMPARE_WITH_TIMEOUT(widok->model()->rowCount(), 4, 15000);
+    QCOMPARE(widok->model()->index(1, 3).data().toString(), QStringLiteral("CUV-8001"));
+    QCOMPARE(s.ile(autokonfiguracja), 1);
 }
 
 void TestTestyAkuLacze::cleanupTestCase()
@@ -86,30 +118,36 @@ void TestTestyAkuLacze::cleanupTestCase()
 
 QString TestTestyAkuLacze::opis(int od) const
 {
-    return QStringLiteral("krok %1, potwierdzenie %2, %3")
+    return QStringLiteral("krok %1, potwierdzenie %2, tryb %3/%4, %5")
         .arg(m_aku->krok)
         .arg(m_aku->stan->potwierdzenieCzyszczenia)
+        .arg(m_aku->stan->trybAutomatyczny)
+        .arg(m_program.strona().sim.tryb())
         .arg(m_program.strona().opis(od));
+}
+
+bool TestTestyAkuLacze::spoczynek() const
+{
+    return !m_aku->testUruchomiony && m_aku->krok == 0 && m_aku->stan->trybAutomatyczny == 9
+        && m_program.strona().sim.tryb() == 9;
+}
+
+QPushButton* TestTestyAkuLacze::przycisk(const char* nazwa) const
+{
+    return m_aku->findChild<QPushButton*>(QLatin1String(nazwa));
+}
+
+QLabel* TestTestyAkuLacze::komunikat() const
+{
+    return m_aku->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
 }
 
 void TestTestyAkuLacze::testSygnalizatorow()
 {
     auto* widok = m_aku->findChild<QTableView*>(QStringLiteral("tableView"));
-    auto* start = m_aku->findChild<QPushButton*>(QStringLiteral("pushButtonStart"));
-    auto* nastepny = m_aku->findChild<QPushButton*>(QStringLiteral("pushButtonNatepny"));
-
-    // The element configuration window's autoconfiguration command, armed as
-    // it arms it. With "Ustaw standardowe tryby pracy elementów" unticked it
-    // ends in 01. Armed again only once an attempt is surely lost: a second
-    // read arriving after Start would rebuild the table, and a rebuild puts
-    // the step machine back to idle in the middle of a test.
+    auto* start = przycisk("pushButtonStart");
+    auto* nastepny = przycisk("pushButtonNatepny");
     StronaTestera& s = m_program.strona();
-    const QByteArray autokonfiguracja = QByteArray::fromHex("31230801");
-    const int odczyt = m_program.powtarzajAzDotrze(autokonfiguracja, [&] { m_program.uzbroj(rodzajAutokonfiguracji); });
-    QVERIFY2(odczyt >= 0, qPrintable(s.opis()));
-    QTRY_COMPARE_WITH_TIMEOUT(widok->model()->rowCount(), 4, 15000);
-    QCOMPARE(widok->model()->index(1, 3).data().toString(), QStringLiteral("CUV-8001"));
-    QCOMPARE(s.ile(autokonfiguracja), 1);
 
     // Start: the first sounder's signalling on, then its status asked; its
     // fault comes back with it and the pop-up opens.
@@ -123,9 +161,11 @@ void TestTestyAkuLacze::testSygnalizatorow()
     QVERIFY(s.sim.linia()[1].stan1 & 0x80);
     DialogDodajFunkcje* blad = czekajNaOkno<DialogDodajFunkcje>(m_aku, 15000);
     QVERIFY(blad);
+    // The number as the table shows it.
+    QCOMPARE(widok->model()->index(1, 4).data().toString(), QStringLiteral(" 51 00 ZD 00 00 07"));
     QVERIFY(blad->findChild<QTextEdit*>(QStringLiteral("textEdit_2"))
                 ->toPlainText()
-                .startsWith(QStringLiteral("Element: CUV-8001   Nr.fabryczny:  51 00 b3 00 00 07  (t:")));
+                .startsWith(QStringLiteral("Element: CUV-8001   Nr.fabryczny:  51 00 ZD 00 00 07  (t:")));
     QCOMPARE(widok->model()->index(1, 6).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(),
              ikonaStanuLinii(3).pixmap(16).toImage());
     m_program.okno->resize(1400, 900);
@@ -153,6 +193,107 @@ void TestTestyAkuLacze::testSygnalizatorow()
     QTRY_COMPARE_WITH_TIMEOUT(m_aku->stan->trybAutomatyczny, 9, 15000);
     QVERIFY(!(s.sim.linia()[3].stan1 & 0x80));
     QVERIFY(!nastepny->isVisible());
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 15000);
+    QVERIFY(!komunikat()->isVisible());
+    // The faulty sounder is not what the cases below are about.
+    s.sim.linia()[1].stan2 = 0;
+}
+
+// A click on a sounder's row while no test runs selects nothing, so it must
+// not take the tester out of status polling: nothing would bring it back.
+void TestTestyAkuLacze::klikniecieBezTestu()
+{
+    StronaTestera& s = m_program.strona();
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(0)), 15000);
+    auto* widok = m_aku->findChild<QTableView*>(QStringLiteral("tableView"));
+    const int poKliknieciu = s.liczba();
+    for (int wiersz : {wierszCuv, wierszKoj}) {
+        const QRect r = widok->visualRect(widok->model()->index(wiersz, 4));
+        QTest::mouseClick(widok->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // The line panel would send the mode command within a refresh; the next
+    // periodic status request is seconds later.
+    QVERIFY(m_program.czekajNaWolneLacze());
+    QVERIFY2(!s.dotarla(trybBezOdpytywania, poKliknieciu), qPrintable(opis(poKliknieciu)));
+    QCOMPARE(s.sim.tryb(), quint8(9));
+    QCOMPARE(m_aku->stan->trybAutomatyczny, 9);
+    QCOMPARE(m_aku->krok, 0);
+}
+
+// The sounder has switched on but its answers are lost, so the window keeps
+// sending " D1" and the link waits out each lost answer. Stop must still get
+// " D2" to the sounder, after its own ring clear, and hand the tester back
+// to polling; when the switch-off is not confirmed either, the window says so.
+void TestTestyAkuLacze::stopBezOdpowiedzi_data()
+{
+    QTest::addColumn<bool>("wylaczenieBezOdpowiedzi");
+    QTest::newRow("odpowiedzi na D1 zgubione") << false;
+    QTest::newRow("wszystkie odpowiedzi zgubione") << true;
+}
+
+void TestTestyAkuLacze::stopBezOdpowiedzi()
+{
+    QFETCH(bool, wylaczenieBezOdpowiedzi);
+    StronaTestera& s = m_program.strona();
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(0)), 15000);
+    s.sim.zgubOdpowiedz(symulator::SymulatorTestera::rozkazElementu(0xD1), -1);
+    if (wylaczenieBezOdpowiedzi)
+        s.sim.zgubOdpowiedz(symulator::SymulatorTestera::rozkazElementu(0xD2), -1);
+
+    const int poStarcie = s.liczba();
+    m_aku->biezacyWiersz = wierszKoj;
+    przycisk("pushButtonStart")->click();
+    // Stopped right after a repetition: the link then waits for an answer
+    // that never comes.
+    QTRY_VERIFY2_WITH_TIMEOUT(s.ile(d1Koj, poStarcie) >= 2, qPrintable(opis(poStarcie)), 15000);
+    QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
+    const int poStopie = s.liczba();
+    przycisk("pushButtonStart")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, poStopie), qPrintable(opis(poStopie)), 15000);
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 20000);
+    QVERIFY2(!s.dotarla(d1Koj, s.indeks(d2Koj, poStopie)), qPrintable(opis(poStopie)));
+    QCOMPARE(komunikat()->isVisible(), wylaczenieBezOdpowiedzi);
+    if (wylaczenieBezOdpowiedzi)
+        QVERIFY(komunikat()->text().replace(QChar::Nbsp, QLatin1Char(' ')).contains(QStringLiteral("nie potwierdził wyłączenia")));
+    s.sim.usunZaklocenia();
+}
+
+// A sounder that never takes its switch-on: after a few attempts its row is
+// marked, the window names it, and "Następny" moves on (switching it off
+// first, in case it sounds after all).
+void TestTestyAkuLacze::niepotwierdzoneWlaczenie()
+{
+    StronaTestera& s = m_program.strona();
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(0)), 15000);
+    s.sim.zgubZadanie(symulator::SymulatorTestera::rozkazElementu(0xD1), -1);
+    const int poStarcie = s.liczba();
+    m_aku->biezacyWiersz = wierszKoj;
+    przycisk("pushButtonStart")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(komunikat()->isVisible(), qPrintable(opis(poStarcie)), 20000);
+    QCOMPARE(komunikat()->text().replace(QChar::Nbsp, QLatin1Char(' ')), QStringLiteral("Sygnalizator 12 00 4Y 00 01 02 nie potwierdził włączenia."));
+    auto* widok = m_aku->findChild<QTableView*>(QStringLiteral("tableView"));
+    const QColor tlo = widok->model()->index(wierszKoj, 0).data(Qt::BackgroundRole).value<QBrush>().color();
+    QVERIFY(tlo != QColor(0xf0, 0xf0, 0xf0) && tlo != QColor(192, 192, 192));
+    QVERIFY(s.sim.zgubione().size() >= 2);
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    QTRY_VERIFY_WITH_TIMEOUT(przycisk("pushButtonNatepny")->isEnabled(), 1000);
+
+    s.sim.usunZaklocenia();
+    const int poNastepnym = s.liczba();
+    przycisk("pushButtonNatepny")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(statusCuv, poNastepnym), qPrintable(opis(poNastepnym)), 15000);
+    const int wylaczenie = s.indeks(d2Koj, poNastepnym);
+    QVERIFY2(wylaczenie >= 0 && s.indeks(d1Cuv, poNastepnym) > wylaczenie, qPrintable(opis(poNastepnym)));
+    QVERIFY(s.sim.linia()[wierszCuv].stan1 & 0x80);
+    // The sounder that never confirmed stays named.
+    QVERIFY(komunikat()->isVisible());
+
+    const int poStopie = s.liczba();
+    przycisk("pushButtonStart")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Cuv, poStopie), qPrintable(opis(poStopie)), 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 15000);
+    QVERIFY(!(s.sim.linia()[wierszCuv].stan1 & 0x80));
 }
 
 LACZE_TEST_MAIN(TestTestyAkuLacze)

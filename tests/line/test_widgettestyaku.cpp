@@ -87,6 +87,8 @@ private slots:
     void jedenKomunikatDoOk();
     void przejscieMiedzySygnalizatorami();
     void stop();
+    void stopPoNiepotwierdzonymWlaczeniu_data();
+    void stopPoNiepotwierdzonymWlaczeniu();
     void stopPrzedWlaczeniem();
     void bezOdpowiedziIBezPotwierdzenia();
     void klikniecia();
@@ -449,12 +451,12 @@ void TestWidgetTestyAku::przebiegObserwowany_data()
     const QString d1 = "3: " + rozkaz(1, "d1");
     QTest::newRow("uszkodzenie od razu")
         << 0 << QStringList{d1, "5: " + rozkaz(1, "80")}
-        << QStringLiteral("Element: CUV-8001   Nr.fabryczny:  51 00 b3 00 00 07  (t: 0s)");
+        << QStringLiteral("Element: CUV-8001   Nr.fabryczny:  51 00 ZD 00 00 07  (t: 0s)");
     QTest::newRow("uszkodzenie po 4 s")
         << 20
         << QStringList{d1, "5: " + rozkaz(1, "80"), "12: " + rozkaz(1, "80"), "19: " + rozkaz(1, "80"),
                        "26: " + rozkaz(1, "80")}
-        << QStringLiteral("Element: CUV-8001   Nr.fabryczny:  51 00 b3 00 00 07  (t: 4s)");
+        << QStringLiteral("Element: CUV-8001   Nr.fabryczny:  51 00 ZD 00 00 07  (t: 4s)");
     QStringList zapytania{d1};
     for (int t = 5; t <= 54; t += 7)
         zapytania << QStringLiteral("%1: %2").arg(t).arg(rozkaz(1, "80"));
@@ -503,6 +505,8 @@ void TestWidgetTestyAku::przebiegObserwowany()
     QVERIFY(blad->isVisible());
     QVERIFY(blad->isModal());
     QCOMPARE(blad->findChild<QTextEdit*>(QStringLiteral("textEdit_2"))->toPlainText(), linia);
+    // The number as the table writes it, not as the command carries it.
+    QVERIFY(linia.contains(tekstKomorki(1, 4)));
     QCOMPARE(okno->bladPokazany, quint8(1));
 }
 
@@ -577,7 +581,8 @@ void TestWidgetTestyAku::stop()
     okno->biezacyWiersz = 3;
     start();
     takty(5);
-    stan->potwierdzenieCzyszczenia = 0;
+    // The acknowledgement of the clear at Start still stands.
+    QCOMPARE(stan->potwierdzenieCzyszczenia, quint8(1));
     przycisk("pushButtonStart")->click();
     QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Start"));
     QVERIFY(!przycisk("pushButtonNatepny")->isVisible());
@@ -586,7 +591,11 @@ void TestWidgetTestyAku::stop()
         QVERIFY(!wyroznionyWiersz(w));
     QCOMPARE(stan->trybAutomatyczny, 10);
     QCOMPARE(okno->krok, 7);
-    // Nothing moves until the rings have been cleared.
+    // " D2" waits for Stop's own clear: flagged before it, it would be wiped
+    // from the transmit ring. Nothing moves while either ring waits.
+    QCOMPARE(takty(3), QStringList{});
+    stan->czyscBuforOdbiorczy = 0;
+    stan->potwierdzenieCzyszczenia = 1;
     QCOMPARE(takty(3), QStringList{});
     odswiez();
     QCOMPARE(takty(3), QStringList{"1: " + rozkaz(3, "d2")});
@@ -594,24 +603,61 @@ void TestWidgetTestyAku::stop()
     QCOMPARE(stan->trybAutomatyczny, 9);
     QCOMPARE(okno->krok, 0);
     QCOMPARE(okno->testUruchomiony, quint8(0));
+    QVERIFY(!okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"))->isVisible());
+}
+
+// The sounder's switch-on went out but no answer came, so the program's
+// record still shows it quiet: Stop's " D2" is confirmed only by the
+// sounder's own report, and without one it is repeated, then the user is
+// told, and polling comes back all the same.
+void TestWidgetTestyAku::stopPoNiepotwierdzonymWlaczeniu_data()
+{
+    QTest::addColumn<bool>("odpowiada");
+    QTest::addColumn<QStringList>("rozkazy");
+    QTest::addColumn<QString>("komunikat");
+
+    const QString d2 = rozkaz(1, "d2");
+    QTest::newRow("wyłączenie potwierdzone") << true << QStringList{"1: " + d2} << QString();
+    QTest::newRow("sygnalizator milczy")
+        << false << QStringList{"1: " + d2, "8: " + d2, "15: " + d2, "22: " + d2, "29: " + d2}
+        << QStringLiteral("Sygnalizator 51 00 ZD 00 00 07 nie potwierdził wyłączenia i może nadal sygnalizować.");
+}
+
+void TestWidgetTestyAku::stopPoNiepotwierdzonymWlaczeniu()
+{
+    QFETCH(bool, odpowiada);
+    QFETCH(QStringList, rozkazy);
+    QFETCH(QString, komunikat);
+    autokonfiguracja();
+    start();
+    QCOMPARE(takty(4, true), QStringList{"3: " + rozkaz(1, "d1")});
+    przycisk("pushButtonStart")->click();
+    odswiez();
+    QCOMPARE(takty(40, !odpowiada), rozkazy);
+    QCOMPARE(okno->krok, 0);
+    QCOMPARE(stan->trybAutomatyczny, 9);
+    auto* etykieta = okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
+    QCOMPARE(etykieta->isVisible(), !komunikat.isEmpty());
+    QCOMPARE(etykieta->text().replace(QChar::Nbsp, QLatin1Char(' ')), komunikat);
+    const QColor tlo = widok()->model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color();
+    QCOMPARE(tlo == QColor(0xf0, 0xf0, 0xf0), odpowiada);
 }
 
 void TestWidgetTestyAku::stopPrzedWlaczeniem()
 {
     autokonfiguracja();
     przycisk("pushButtonStart")->click();
-    przycisk("pushButtonStart")->click();
-    odswiez();
-    // Nothing was switched on, so nothing is switched off; polling comes back
-    // once the row in poprzedniWiersz shows no signalling.
-    kvt->listaLinii()->element(0)->ustawStan1(0x80);
-    QCOMPARE(takty(4, true), QStringList{});
-    QCOMPARE(okno->krok, 12);
     QCOMPARE(stan->trybAutomatyczny, 10);
-    kvt->listaLinii()->element(0)->ustawStan1(0x00);
-    QCOMPARE(takty(3, true), QStringList{});
+    // An element in alarm in the row the machine would have waited on.
+    kvt->listaLinii()->element(0)->ustawStan1(0x80);
+    przycisk("pushButtonStart")->click();
+    // Nothing was switched on, so nothing is switched off and polling comes
+    // back at once.
     QCOMPARE(stan->trybAutomatyczny, 9);
     QCOMPARE(okno->krok, 0);
+    odswiez();
+    QCOMPARE(takty(10, true), QStringList{});
+    QCOMPARE(stan->trybAutomatyczny, 9);
 }
 
 void TestWidgetTestyAku::bezOdpowiedziIBezPotwierdzenia()
@@ -625,16 +671,44 @@ void TestWidgetTestyAku::bezOdpowiedziIBezPotwierdzenia()
     QCOMPARE(okno->krok, 1);
     QVERIFY(!przycisk("pushButtonNatepny")->isEnabled());
     stan->potwierdzenieCzyszczenia = 1;
-    // An element that never answers: " D1" every 7 ticks, without end.
+    // An element that never answers: " D1" every 7 ticks, five times in all;
+    // then the row is marked, the user told, and "Następny" is free.
     const QString d1 = rozkaz(1, "d1");
-    QCOMPARE(takty(24, true), (QStringList{"3: " + d1, "10: " + d1, "17: " + d1, "24: " + d1}));
+    QCOMPARE(takty(37, true), (QStringList{"3: " + d1, "10: " + d1, "17: " + d1, "24: " + d1, "31: " + d1}));
     QCOMPARE(okno->krok, 10);
-    QCOMPARE(okno->licznikCzasu, 50);
     QVERIFY(!przycisk("pushButtonNatepny")->isEnabled());
-    // The line status panel restoring polling parks the machine where it is.
-    stan->potwierdzenieCzyszczenia = 0;
-    QCOMPARE(takty(14, true), QStringList{});
-    QCOMPARE(okno->krok, 10);
+    takt(true);
+    QCOMPARE(okno->krok, 0);
+    takt(true);
+    QVERIFY(przycisk("pushButtonNatepny")->isEnabled());
+    auto* etykieta = okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
+    QVERIFY(etykieta->isVisible());
+    QCOMPARE(etykieta->text().replace(QChar::Nbsp, QLatin1Char(' ')), QStringLiteral("Sygnalizator 51 00 ZD 00 00 07 nie potwierdził włączenia."));
+    auto tlo = [this](int w) { return widok()->model()->index(w, 4).data(Qt::BackgroundRole).value<QBrush>().color(); };
+    QVERIFY(tlo(1) != QColor(0xf0, 0xf0, 0xf0) && tlo(1) != QColor(192, 192, 192));
+    QCOMPARE(tlo(3), QColor(0xf0, 0xf0, 0xf0));
+    QCOMPARE(stan->trybAutomatyczny, 10);
+
+    // It may sound all the same: "Następny" switches it off first, and only
+    // its own report counts; the next sounder then sounds, while the row
+    // that never confirmed its switch-on stays marked.
+    QMetaObject::invokeMethod(okno.get(), "on_pushButtonNatepny_clicked");
+    odswiez();
+    QCOMPARE(takty(4), (QStringList{"1: " + rozkaz(1, "d2"), "3: " + rozkaz(3, "d1")}));
+    QCOMPARE(okno->krok, 6);
+    QVERIFY(tlo(1) != QColor(0xf0, 0xf0, 0xf0));
+    QVERIFY(etykieta->isVisible());
+
+    // The message follows a language switch at once, and the mark stays
+    // on the rebuilt table.
+    QTranslator angielski;
+    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&angielski);
+    okno->przetlumacz();
+    QCOMPARE(etykieta->text().replace(QChar::Nbsp, QLatin1Char(' ')), QStringLiteral("Sounder 51 00 ZD 00 00 07 did not confirm switching on."));
+    odswiez();
+    QVERIFY(tlo(1) != QColor(0xf0, 0xf0, 0xf0));
+    QCoreApplication::removeTranslator(&angielski);
 }
 
 void TestWidgetTestyAku::klikniecia()
@@ -645,14 +719,19 @@ void TestWidgetTestyAku::klikniecia()
         const QRect r = v->visualRect(v->model()->index(wiersz, 4));
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
     };
-    // No test running: nothing is selected, but the tester is taken out of
-    // polling all the same.
-    kliknij(1);
-    QCOMPARE(okno->krok, 0);
-    QCOMPARE(okno->numerBiezacy, QString());
-    QCOMPARE(stan->trybAutomatyczny, 10);
-    QCOMPARE(stan->czyscBuforNadawczy, quint8(1));
-    odswiez();
+    // No test running: a click on a sounder selects nothing and leaves the
+    // tester polling, with no ring cleared.
+    stan->potwierdzenieCzyszczenia = 1;
+    for (int wiersz : {1, 2}) {
+        kliknij(wiersz);
+        QCOMPARE(okno->krok, 0);
+        QCOMPARE(okno->numerBiezacy, QString());
+        QCOMPARE(stan->trybAutomatyczny, 9);
+        QCOMPARE(stan->czyscBuforNadawczy, quint8(0));
+        QCOMPARE(stan->czyscBuforOdbiorczy, quint8(0));
+        QCOMPARE(stan->potwierdzenieCzyszczenia, quint8(1));
+        QCOMPARE(takty(3), QStringList{});
+    }
 
     okno->biezacyWiersz = 3;
     start();
@@ -687,21 +766,24 @@ void TestWidgetTestyAku::przebudowaWTrakcieTestu()
     QCOMPARE(okno->krok, 0);
     QCOMPARE(okno->biezacyWiersz, 0);
     QCOMPARE(okno->numerBiezacy, QString());
-    QCOMPARE(okno->numerPoprzedni, QString());
+    // The sounder still sounds: the rebuilt table still knows it.
+    QCOMPARE(okno->numerPoprzedni, normalizujNumerFabryczny(tekstKomorki(3, 4)));
+    QCOMPARE(okno->poprzedniWiersz, 3);
     QCOMPARE(okno->testUruchomiony, quint8(1));
     QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Start"));
     QVERIFY(przycisk("pushButtonNatepny")->isVisible());
-    // The next press stops the test, with no " D2" for the sounder left on:
-    // polling comes back only once that sounder goes quiet by other means.
+    // The next press stops the test and switches that sounder off; a
+    // rebuild while the switch-off is awaited does not end the stop halfway.
     przycisk("pushButtonStart")->click();
-    odswiez();
-    QCOMPARE(takty(20), QStringList{});
-    QCOMPARE(stan->trybAutomatyczny, 10);
-    QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Start"));
     QVERIFY(!przycisk("pushButtonNatepny")->isVisible());
-    kvt->listaLinii()->element(3)->ustawStan1(0x00);
-    QCOMPARE(takty(3), QStringList{});
+    odswiez();
+    QCOMPARE(takty(2, true), QStringList{"1: " + rozkaz(3, "d2")});
+    okno->przetlumacz();
+    odswiez();
+    QCOMPARE(takty(4), QStringList{"1: " + rozkaz(3, "d2")});
+    QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
     QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(okno->krok, 0);
 }
 
 void TestWidgetTestyAku::startStopPrzedTabela()
@@ -710,13 +792,15 @@ void TestWidgetTestyAku::startStopPrzedTabela()
     QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Stop"));
     QCOMPARE(okno->krok, 0);
     QCOMPARE(stan->trybAutomatyczny, 9);
+    // Stop with nothing switched on asks for polling at once: the step
+    // machine that would have done it does not run before the table exists.
     przycisk("pushButtonStart")->click();
-    QCOMPARE(okno->krok, 7);
-    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(okno->krok, 0);
+    QCOMPARE(stan->trybAutomatyczny, 9);
     QVERIFY(!okno->zegar.isActive());
     autokonfiguracja();
     QCOMPARE(okno->krok, 0);
-    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->trybAutomatyczny, 9);
 }
 
 // A window handed another module drops the command objects of the one
@@ -744,7 +828,8 @@ void TestWidgetTestyAku::zmianaModulu()
     przycisk("pushButtonStart")->click(); // stop
     przycisk("pushButtonStart")->click(); // start again
     odswiez();
-    QCOMPARE(takty(3), QStringList{"3: " + rozkaz(3, "d1")});
+    // The sounder left on is still on the line: switched off first.
+    QCOMPARE(takty(3), (QStringList{"1: " + rozkaz(3, "d2"), "3: " + rozkaz(3, "d1")}));
 }
 
 void TestWidgetTestyAku::zamkniecieIPrzetlumaczenie()
