@@ -65,15 +65,14 @@ void MainWindow::wyslijOczekujace()
                 zglosBlad(tr("Error brak danych: %1 ").arg(f->nazwa()));
                 continue;
             }
-            kolejkujFunkcje(m, 0, dane);
+            kolejkujFunkcje(m, 0, dane, zrodloRamki(a, i));
         }
     }
 }
 
-void MainWindow::kolejkujFunkcje(ModulCentrali* modul, quint8 kanal, DaneRamki* dane)
+void MainWindow::kolejkujFunkcje(ModulCentrali* modul, quint8 kanal, DaneRamki* dane, int zrodlo)
 {
     const int n = dane->dlugosc();
-    dane->ustawDaneTekst(tekstHex(dane->bajty(), n));
     wypelnijNaglowekRamki(kanal, modul, 0, n, dane->bajty());
     RamkaWychodzaca& r = ramkiWychodzace[kanal];
     quint8 ramka[DaneRamki::pojemnosc + KodekRamek::narzutRamki];
@@ -81,13 +80,31 @@ void MainWindow::kolejkujFunkcje(ModulCentrali* modul, quint8 kanal, DaneRamki* 
     dane->ustawDoWyslania(false);
     if (dlugosc == 0)
         return;
-    dane->ustawRamkeTekst(tekstHex(ramka, dlugosc));
-    dane->ustawWyslana(true);
+    // Queued is not sent: the transmit tick may still drop the frame. What
+    // the sent-frames log shows is recorded when the frame is written.
+    buforNadawczy->dodajWysylana(ramka, dlugosc, dane->bajty(), n, zrodlo);
+}
+
+int MainWindow::zrodloRamki(int modul, int funkcja)
+{
+    return modul * ModulCentrali::maksFunkcji + funkcja + 1;
+}
+
+void MainWindow::zapiszWyslana(int zrodlo, const quint8* ramka, int n, const quint8* dane, int m)
+{
+    const int modul = (zrodlo - 1) / ModulCentrali::maksFunkcji;
+    const int funkcja = (zrodlo - 1) % ModulCentrali::maksFunkcji;
+    if (zrodlo <= 0 || modul >= liczbaAktywnych || funkcja >= aktywneModuly[modul]->liczbaFunkcji())
+        return;
+    ModulCentrali* adresat = aktywneModuly[modul];
+    DaneRamki* d = adresat->funkcja(funkcja)->daneRamki();
+    d->ustawDaneTekst(tekstHex(dane, m));
+    d->ustawRamkeTekst(tekstHex(ramka, n));
+    d->ustawWyslana(true);
     // A function can send again before the log's next refresh; the queue
-    // keeps each frame for it.
-    if (dane->rejestrowanie())
-        kolejkaWyslanych.dodaj(modul, dane->daneTekst(), dane->ramkaTekst());
-    buforNadawczy->dodajWysylana(ramka, dlugosc, dane->bajty(), n);
+    // keeps each frame for it, in the order they went out.
+    if (d->rejestrowanie())
+        kolejkaWyslanych.dodaj(adresat, d->daneTekst(), d->ramkaTekst());
 }
 
 void MainWindow::wypelnijNaglowekRamki(quint8 kanal, ModulCentrali* modul, quint8 sterowanie, int n,
@@ -114,12 +131,22 @@ bool MainWindow::zapiszDoPortu(const quint8* ramka, int dlugosc)
 {
     if (!port || !port->isOpen())
         return false;
-    port->write(reinterpret_cast<const char*>(ramka), dlugosc);
+    if (port->write(reinterpret_cast<const char*>(ramka), dlugosc) != dlugosc)
+        return false;
+    // Out now, not when the event loop next gets to the port: a frame held
+    // back behind a busy handler would reach the line close behind the next.
+    port->flush();
     return true;
 }
 
 void MainWindow::onTimerTick()
 {
+    // The next tick is counted from this one. A repeating timer keeps its
+    // own grid and comes early after a late tick (a busy event loop, as when
+    // the port dialog closes at the engine's start), which would put two
+    // frames on the line well within 50 ms.
+    if (timerNadawania.isActive())
+        timerNadawania.start();
     if (BlokadaSilnika::trzymana())
         return;
     BlokadaSilnika blokada;
@@ -155,12 +182,14 @@ void MainWindow::onTimerTick()
     quint8 dane[BuforRamek::rozmiarSlotu + 1];
     int n = 0;
     int m2 = 0;
-    if (buforNadawczy->pobierzWysylana(ramka, &n, dane, &m2) != 0 && flagaOdebrane == 1) {
+    int zrodlo = 0;
+    if (buforNadawczy->pobierzWysylana(ramka, &n, dane, &m2, &zrodlo) != 0 && flagaOdebrane == 1) {
         if (zapiszDoPortu(ramka, n)) {
             flagaOdebrane = 0;
             // The wait is counted from the write: a frame written just before
             // a check must get its full time.
             licznikOczekiwania = 0;
+            zapiszWyslana(zrodlo, ramka, n, dane, m2);
         }
     }
 
