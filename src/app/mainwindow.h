@@ -10,6 +10,7 @@
 
 #include "windows/kolejkalogu.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMutex>
 #include <QSerialPort>
@@ -269,6 +270,8 @@ private:
     qint32 etapStartu = 1;
     QMutex mutex;
     QTimer timerNadawania;
+    // Since the last transmit tick (or the timer's start): tells a late tick.
+    QElapsedTimer zegarTaktu;
     QTimer timerOdswiezania;
     QTimer timerOdbioru;
 

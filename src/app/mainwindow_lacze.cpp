@@ -25,6 +25,10 @@ namespace {
 // Reply time-out: a frame written and no complete frame back within 52
 // transmit ticks (the tick of the write included, about 2.6 s) is given up.
 constexpr int taktyOczekiwania = 51;
+// The transmit tick's period, and how late a tick may come before the next
+// one is counted from it rather than from the timer's own grid.
+constexpr int okresNadawaniaMs = 50;
+constexpr int spoznienieTaktuMs = 5;
 }
 
 void MainWindow::taktPowtorzen()
@@ -141,12 +145,16 @@ bool MainWindow::zapiszDoPortu(const quint8* ramka, int dlugosc)
 
 void MainWindow::onTimerTick()
 {
-    // The next tick is counted from this one. A repeating timer keeps its
-    // own grid and comes early after a late tick (a busy event loop, as when
-    // the port dialog closes at the engine's start), which would put two
-    // frames on the line well within 50 ms.
-    if (timerNadawania.isActive())
-        timerNadawania.start();
+    // A repeating timer keeps its own grid: after a tick that came late (a
+    // busy event loop, as when the port dialog closes at the engine's start)
+    // the next one comes early, and two frames would go out well within one
+    // period. A late tick starts the grid again from itself; ticks that keep
+    // to the grid leave it alone, so the pace stays 20 ticks a second.
+    if (timerNadawania.isActive()) {
+        if (zegarTaktu.isValid() && zegarTaktu.elapsed() > okresNadawaniaMs + spoznienieTaktuMs)
+            timerNadawania.start();
+        zegarTaktu.start();
+    }
     if (BlokadaSilnika::trzymana())
         return;
     BlokadaSilnika blokada;
