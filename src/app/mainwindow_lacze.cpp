@@ -139,8 +139,10 @@ bool MainWindow::zapiszDoPortu(const quint8* ramka, int dlugosc)
         return false;
     // Out now, not when the event loop next gets to the port: a frame held
     // back behind a busy handler would reach the line close behind the next.
+    // A device gone meanwhile says so from here (onBladPortu): that frame
+    // did not go out.
     port->flush();
-    return true;
+    return !portUszkodzony;
 }
 
 void MainWindow::onTimerTick()
