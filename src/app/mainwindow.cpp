@@ -183,6 +183,7 @@ void MainWindow::inicjuj()
     for (QTimer* t : {&timerNadawania, &timerOdbioru, &timerOdswiezania})
         t->setTimerType(Qt::PreciseTimer);
     timerNadawania.setInterval(50);
+    zegarTaktu.invalidate();
     connect(&timerNadawania, &QTimer::timeout, this, &MainWindow::onTimerTick, Qt::UniqueConnection);
     timerOdbioru.setInterval(20);
     connect(&timerOdbioru, &QTimer::timeout, this, &MainWindow::onTimerTick_2, Qt::UniqueConnection);
@@ -416,6 +417,7 @@ void MainWindow::on_devices_accepted()
     }
     silnikDziala = true;
     timerNadawania.start();
+    zegarTaktu.start();
     timerOdbioru.start();
 }
 

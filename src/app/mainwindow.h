@@ -10,6 +10,7 @@
 
 #include "windows/kolejkalogu.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMutex>
 #include <QSerialPort>
@@ -144,8 +145,12 @@ private:
     void on_translator_accepted();
     void on_devices_accepted();
 
-    // Sending.
-    void kolejkujFunkcje(ModulCentrali* modul, quint8 kanal, DaneRamki* dane);
+    // Sending. A queued frame carries its source (zrodloRamki: which active
+    // module and which of its functions) to the transmit tick, which records
+    // it for the function and the sent-frames log once it is written.
+    void kolejkujFunkcje(ModulCentrali* modul, quint8 kanal, DaneRamki* dane, int zrodlo = 0);
+    static int zrodloRamki(int modul, int funkcja);
+    void zapiszWyslana(int zrodlo, const quint8* ramka, int n, const quint8* dane, int m);
     void wypelnijNaglowekRamki(quint8 kanal, ModulCentrali* modul, quint8 sterowanie, int n,
                                const quint8* dane);
     bool zapiszDoPortu(const quint8* ramka, int dlugosc);
@@ -265,6 +270,8 @@ private:
     qint32 etapStartu = 1;
     QMutex mutex;
     QTimer timerNadawania;
+    // Since the last transmit tick (or the timer's start): tells a late tick.
+    QElapsedTimer zegarTaktu;
     QTimer timerOdswiezania;
     QTimer timerOdbioru;
 

@@ -25,6 +25,10 @@ namespace {
 // Reply time-out: a frame written and no complete frame back within 52
 // transmit ticks (the tick of the write included, about 2.6 s) is given up.
 constexpr int taktyOczekiwania = 51;
+// The transmit tick's period, and how late a tick may come before the next
+// one is counted from it rather than from the timer's own grid.
+constexpr int okresNadawaniaMs = 50;
+constexpr int spoznienieTaktuMs = 5;
 }
 
 void MainWindow::taktPowtorzen()
@@ -65,15 +69,14 @@ void MainWindow::wyslijOczekujace()
                 zglosBlad(tr("Error brak danych: %1 ").arg(f->nazwa()));
                 continue;
             }
-            kolejkujFunkcje(m, 0, dane);
+            kolejkujFunkcje(m, 0, dane, zrodloRamki(a, i));
         }
     }
 }
 
-void MainWindow::kolejkujFunkcje(ModulCentrali* modul, quint8 kanal, DaneRamki* dane)
+void MainWindow::kolejkujFunkcje(ModulCentrali* modul, quint8 kanal, DaneRamki* dane, int zrodlo)
 {
     const int n = dane->dlugosc();
-    dane->ustawDaneTekst(tekstHex(dane->bajty(), n));
     wypelnijNaglowekRamki(kanal, modul, 0, n, dane->bajty());
     RamkaWychodzaca& r = ramkiWychodzace[kanal];
     quint8 ramka[DaneRamki::pojemnosc + KodekRamek::narzutRamki];
@@ -81,13 +84,31 @@ void MainWindow::kolejkujFunkcje(ModulCentrali* modul, quint8 kanal, DaneRamki* 
     dane->ustawDoWyslania(false);
     if (dlugosc == 0)
         return;
-    dane->ustawRamkeTekst(tekstHex(ramka, dlugosc));
-    dane->ustawWyslana(true);
+    // Queued is not sent: the transmit tick may still drop the frame. What
+    // the sent-frames log shows is recorded when the frame is written.
+    buforNadawczy->dodajWysylana(ramka, dlugosc, dane->bajty(), n, zrodlo);
+}
+
+int MainWindow::zrodloRamki(int modul, int funkcja)
+{
+    return modul * ModulCentrali::maksFunkcji + funkcja + 1;
+}
+
+void MainWindow::zapiszWyslana(int zrodlo, const quint8* ramka, int n, const quint8* dane, int m)
+{
+    const int modul = (zrodlo - 1) / ModulCentrali::maksFunkcji;
+    const int funkcja = (zrodlo - 1) % ModulCentrali::maksFunkcji;
+    if (zrodlo <= 0 || modul >= liczbaAktywnych || funkcja >= aktywneModuly[modul]->liczbaFunkcji())
+        return;
+    ModulCentrali* adresat = aktywneModuly[modul];
+    DaneRamki* d = adresat->funkcja(funkcja)->daneRamki();
+    d->ustawDaneTekst(tekstHex(dane, m));
+    d->ustawRamkeTekst(tekstHex(ramka, n));
+    d->ustawWyslana(true);
     // A function can send again before the log's next refresh; the queue
-    // keeps each frame for it.
-    if (dane->rejestrowanie())
-        kolejkaWyslanych.dodaj(modul, dane->daneTekst(), dane->ramkaTekst());
-    buforNadawczy->dodajWysylana(ramka, dlugosc, dane->bajty(), n);
+    // keeps each frame for it, in the order they went out.
+    if (d->rejestrowanie())
+        kolejkaWyslanych.dodaj(adresat, d->daneTekst(), d->ramkaTekst());
 }
 
 void MainWindow::wypelnijNaglowekRamki(quint8 kanal, ModulCentrali* modul, quint8 sterowanie, int n,
@@ -114,12 +135,28 @@ bool MainWindow::zapiszDoPortu(const quint8* ramka, int dlugosc)
 {
     if (!port || !port->isOpen())
         return false;
-    port->write(reinterpret_cast<const char*>(ramka), dlugosc);
-    return true;
+    if (port->write(reinterpret_cast<const char*>(ramka), dlugosc) != dlugosc)
+        return false;
+    // Out now, not when the event loop next gets to the port: a frame held
+    // back behind a busy handler would reach the line close behind the next.
+    // A device gone meanwhile says so from here (onBladPortu): that frame
+    // did not go out.
+    port->flush();
+    return !portUszkodzony;
 }
 
 void MainWindow::onTimerTick()
 {
+    // A repeating timer keeps its own grid: after a tick that came late (a
+    // busy event loop, as when the port dialog closes at the engine's start)
+    // the next one comes early, and two frames would go out well within one
+    // period. A late tick starts the grid again from itself; ticks that keep
+    // to the grid leave it alone, so the pace stays 20 ticks a second.
+    if (timerNadawania.isActive()) {
+        if (zegarTaktu.isValid() && zegarTaktu.elapsed() > okresNadawaniaMs + spoznienieTaktuMs)
+            timerNadawania.start();
+        zegarTaktu.start();
+    }
     if (BlokadaSilnika::trzymana())
         return;
     BlokadaSilnika blokada;
@@ -155,12 +192,14 @@ void MainWindow::onTimerTick()
     quint8 dane[BuforRamek::rozmiarSlotu + 1];
     int n = 0;
     int m2 = 0;
-    if (buforNadawczy->pobierzWysylana(ramka, &n, dane, &m2) != 0 && flagaOdebrane == 1) {
+    int zrodlo = 0;
+    if (buforNadawczy->pobierzWysylana(ramka, &n, dane, &m2, &zrodlo) != 0 && flagaOdebrane == 1) {
         if (zapiszDoPortu(ramka, n)) {
             flagaOdebrane = 0;
             // The wait is counted from the write: a frame written just before
             // a check must get its full time.
             licznikOczekiwania = 0;
+            zapiszWyslana(zrodlo, ramka, n, dane, m2);
         }
     }
 

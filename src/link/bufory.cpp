@@ -28,11 +28,13 @@ void czytajZeSlotu(const BuforRamek::Slot& slot, quint8* bajty, int* n)
 
 BuforRamek::BuforRamek() {}
 
-void BuforRamek::dodaj(const quint8* ramka, int n, const quint8* dane, int m)
+int BuforRamek::dodaj(const quint8* ramka, int n, const quint8* dane, int m)
 {
     const int slot = m_indeksy.dodaj();
     zapiszDoSlotu(m_slotyRamek[slot], ramka, n);
     zapiszDoSlotu(m_slotyDanych[slot], dane, m);
+    m_zrodla[slot] = 0;
+    return slot;
 }
 
 int BuforRamek::pobierz(quint8* ramka, int* n, quint8* dane, int* m)
@@ -48,9 +50,9 @@ int BuforRamek::pobierz(quint8* ramka, int* n, quint8* dane, int* m)
 // The transmit ring used to trust its caller to keep blocks within a slot;
 // it now cuts them like the receive ring, so an oversized command cannot
 // write into the next slot.
-void BuforRamek::dodajWysylana(const quint8* ramka, int n, const quint8* dane, int m)
+void BuforRamek::dodajWysylana(const quint8* ramka, int n, const quint8* dane, int m, int zrodlo)
 {
-    dodaj(ramka, n, dane, m);
+    m_zrodla[dodaj(ramka, n, dane, m)] = zrodlo;
 }
 
 void BuforRamek::dodajOdebrana(const quint8* ramka, int n, const quint8* dane, int m)
@@ -58,9 +60,12 @@ void BuforRamek::dodajOdebrana(const quint8* ramka, int n, const quint8* dane, i
     dodaj(ramka, n, dane, m);
 }
 
-int BuforRamek::pobierzWysylana(quint8* ramka, int* n, quint8* dane, int* m)
+int BuforRamek::pobierzWysylana(quint8* ramka, int* n, quint8* dane, int* m, int* zrodlo)
 {
-    return pobierz(ramka, n, dane, m);
+    const int slot = pobierz(ramka, n, dane, m);
+    if (slot != 0 && zrodlo)
+        *zrodlo = m_zrodla[slot];
+    return slot;
 }
 
 int BuforRamek::pobierzOdebrana(quint8* ramka, int* n, quint8* dane, int* m)

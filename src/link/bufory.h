@@ -71,13 +71,16 @@ public:
     BuforRamek& operator=(const BuforRamek&) = delete;
 
     // Both pushes keep at most the first rozmiarSlotu bytes of each block
-    // and record the length actually kept.
-    void dodajWysylana(const quint8* ramka, int n, const quint8* dane, int m);
+    // and record the length actually kept. A frame to be sent also carries
+    // its source, a number the producer knows it by (0: none) and gets back
+    // when the frame leaves the ring: whether it is then written or dropped
+    // is known only there.
+    void dodajWysylana(const quint8* ramka, int n, const quint8* dane, int m, int zrodlo = 0);
     void dodajOdebrana(const quint8* ramka, int n, const quint8* dane, int m);
 
     // Pops the oldest unread entry: 0 when the ring is empty (outputs left
     // untouched), else its slot number 1..4191.
-    int pobierzWysylana(quint8* ramka, int* n, quint8* dane, int* m);
+    int pobierzWysylana(quint8* ramka, int* n, quint8* dane, int* m, int* zrodlo = nullptr);
     int pobierzOdebrana(quint8* ramka, int* n, quint8* dane, int* m);
 
     // Drops every unread entry.
@@ -86,11 +89,12 @@ public:
     const IndeksyPierscienia& indeksy() const { return m_indeksy; }
 
 private:
-    void dodaj(const quint8* ramka, int n, const quint8* dane, int m);
+    int dodaj(const quint8* ramka, int n, const quint8* dane, int m);
     int pobierz(quint8* ramka, int* n, quint8* dane, int* m);
 
     Slot m_slotyDanych[IndeksyPierscienia::liczbaSlotow];
     Slot m_slotyRamek[IndeksyPierscienia::liczbaSlotow];
+    int m_zrodla[IndeksyPierscienia::liczbaSlotow];
     IndeksyPierscienia m_indeksy;
 };
 

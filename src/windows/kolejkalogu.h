@@ -15,8 +15,9 @@ class ModulCentrali;
 // in that time; so the engine puts each logged frame here as it happens and
 // the log takes them all, in order, on its next refresh.
 //
-// The engine pushes under its own lock, from the worker thread (sent frames)
-// or the GUI thread (replies); the log takes them in the GUI thread. The
+// The engine pushes under its own lock, a sent frame when the transmit tick
+// has written it to the port (a frame it drops never comes here) and a reply
+// when the dispatch hands it over; the log takes them in the GUI thread. The
 // queue's own mutex is taken last and never held while calling out.
 class KolejkaLogu
 {

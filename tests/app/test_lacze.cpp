@@ -20,12 +20,19 @@
 #include "windows/widgetkonfig.h"
 
 #include <QMessageBox>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSerialPort>
+#include <QThread>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <memory>
 
 using namespace symulator;
@@ -37,6 +44,83 @@ double czasProcesora()
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
+
+// The simulated tester on a thread of its own, at the master end of a
+// pseudo-terminal: every request is timed as it arrives, whatever the GUI
+// thread (the program's and the test's) is doing at that moment, and
+// answered at once.
+class TesterWWatku : public QThread
+{
+public:
+    TesterWWatku()
+    {
+        char nazwa[256] = {};
+        if (openpty(&m_master, &m_slave, nazwa, nullptr, nullptr) != 0)
+            return;
+        m_nazwa = QString::fromLocal8Bit(nazwa);
+        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+        m_zegar.start();
+    }
+    ~TesterWWatku() override
+    {
+        m_dziala = false;
+        wait();
+        ::close(m_master);
+        ::close(m_slave);
+    }
+    QString nazwa() const { return m_nazwa; }
+    // Arrival of each request, in microseconds on the thread's clock.
+    QVector<qint64> czasy() const
+    {
+        QMutexLocker blokada(&m_mutex);
+        return m_czasy;
+    }
+    QString opis() const
+    {
+        QStringList t;
+        const QVector<qint64> c = czasy();
+        for (int i = 0; i < c.size(); ++i)
+            t << QString::number(double(c.at(i) - c.at(0)) / 1000.0, 'f', 1);
+        return QStringLiteral("arrivals (ms): ") + t.join(QLatin1Char(' '));
+    }
+
+protected:
+    void run() override
+    {
+        SymulatorTestera sim;
+        while (m_dziala) {
+            pollfd p{m_master, POLLIN, 0};
+            if (::poll(&p, 1, 10) <= 0)
+                continue;
+            char bufor[4096];
+            const ssize_t n = ::read(m_master, bufor, sizeof bufor);
+            if (n <= 0)
+                continue;
+            const qint64 teraz = m_zegar.nsecsElapsed() / 1000;
+            const int przed = sim.odebrane().size();
+            sim.podajBajty(QByteArray(bufor, int(n)));
+            {
+                QMutexLocker blokada(&m_mutex);
+                for (int i = przed; i < sim.odebrane().size(); ++i)
+                    m_czasy << teraz;
+            }
+            const QByteArray odpowiedz = sim.wezWyjscie();
+            if (!odpowiedz.isEmpty() && ::write(m_master, odpowiedz.constData(), size_t(odpowiedz.size())) < 0)
+                qWarning("the tester could not answer");
+        }
+    }
+
+private:
+    int m_master = -1;
+    // Kept open, so that the master does not read a hang-up before the
+    // program opens its end.
+    int m_slave = -1;
+    QString m_nazwa;
+    QElapsedTimer m_zegar;
+    std::atomic<bool> m_dziala{true};
+    mutable QMutex m_mutex;
+    QVector<qint64> m_czasy;
+};
 }
 
 class TestLacze : public QObject
@@ -55,6 +139,7 @@ private slots:
     void odlaczenieUrzadzenia();
     void portNieDoOtwarciaPrzyStarcie();
     void dialogPortuOtwartyDlugo();
+    void startSilnikaRamkaNaTakt();
 
 private:
     bool uruchomPrzezDialogPortu();
@@ -410,6 +495,38 @@ void TestLacze::dialogPortuOtwartyDlugo()
     // Nothing but the status requests once the mode is reported.
     QVERIFY2(tester().liczba() - poTrybie <= okresowe.size() + 2, qPrintable(tester().opis(poTrybie)));
     QVERIFY(bledy().isEmpty());
+}
+
+// At most one frame per 50 ms from the engine's first frame on, though the
+// event loop is held up right as the engine starts (the port dialog closes
+// and the main window lays itself out and repaints): a late tick must not
+// be followed by an early one.
+void TestLacze::startSilnikaRamkaNaTakt()
+{
+    TesterWWatku tester;
+    QVERIFY(!tester.nazwa().isEmpty());
+    tester.start();
+    QVERIFY(zapiszKonfiguracjeTestu(ustawieniaDomyslne()));
+    m_okno = std::make_unique<MainWindow>();
+    m_okno->show();
+    // The user picks the tester's port in the dialog, which opens it.
+    const QString blad = zamknijDialogiStartu(m_okno.get(), [&] {
+        QSerialPort* port = m_okno->portLacza();
+        port->setPortName(tester.nazwa());
+        return port->open(QIODevice::ReadWrite) ? QString() : port->errorString();
+    });
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    QVERIFY(m_okno->timerNadawania.isActive());
+    QElapsedTimer zajety;
+    zajety.start();
+    while (zajety.elapsed() < 80) {
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(tester.czasy().size() >= 6, 10000);
+    const QVector<qint64> czasy = tester.czasy();
+    // The tester's thread may itself wake a few milliseconds late for one
+    // frame on a loaded machine; an early tick came some 15 ms after a late one.
+    for (int i = 1; i < czasy.size(); ++i)
+        QVERIFY2(czasy.at(i) - czasy.at(i - 1) >= 40000, qPrintable(tester.opis()));
 }
 
 LACZE_TEST_MAIN(TestLacze)

@@ -82,6 +82,24 @@ QStringList oknaWiersza(QSplitter* wiersz)
     return nazwy;
 }
 
+// The data blocks waiting in the transmit ring, oldest first (taken out).
+QStringList wKolejce(BuforRamek* bufor)
+{
+    QStringList dane;
+    quint8 ramka[BuforRamek::rozmiarSlotu + 1];
+    quint8 d[BuforRamek::rozmiarSlotu + 1];
+    int n = 0;
+    int m = 0;
+    while (bufor->pobierzWysylana(ramka, &n, d, &m) != 0) {
+        // A whole frame of the program around its data.
+        if (n != m + 16 || ramka[0] != 0x02 || memcmp(ramka + 13, d, size_t(m)) != 0)
+            dane << QStringLiteral("(not a frame of its data)");
+        else
+            dane << tekstHex(d, m);
+    }
+    return dane;
+}
+
 // A frame of the tester into the receive ring, as the port handler puts it.
 void dodajOdebrana(BuforRamek* bufor, const QByteArray& dane)
 {
@@ -705,9 +723,15 @@ void TestMainWindow::zadanieResetu()
     QVERIFY(reset->daneRamki()->doWyslania());
     QCOMPARE(tekstHex(reset->daneRamki()->bajty(), reset->daneRamki()->dlugosc()), QStringLiteral("31 90 "));
     // The worker queues it on its next pass.
+    {
+        BlokadaSilnika blokada;
+        okno->buforNadawczy->wyczysc();
+    }
     okno->wyslijOczekujace();
     QVERIFY(!reset->daneRamki()->doWyslania());
-    QCOMPARE(reset->daneRamki()->ramkaTekst().left(3), QStringLiteral("02 "));
+    BlokadaSilnika blokada;
+    // With whatever the start-up refresh flagged.
+    QCOMPARE(wKolejce(okno->buforNadawczy).count(QStringLiteral("31 90 ")), 1);
 }
 
 void TestMainWindow::blokadaNarzedziIOknoZajetosci()
@@ -844,24 +868,27 @@ void TestMainWindow::listaPowtarzanychIOkresStatusu()
 void TestMainWindow::blokadaOkienWstrzymujeWatek()
 {
     const UstawieniaProgramu u = ustawieniaDomyslne();
-    QVERIFY(uruchom(&u));
+    MainWindow* okno = uruchom(&u);
     QVERIFY(przejdzStart());
+    // What is queued stays in the ring for the test to see.
+    okno->timerNadawania.stop();
     Funkcja* reczna = funkcjaRodzaju(12);
     DaneRamki* dane = reczna->daneRamki();
     {
         // What a window's button slot does: the worker must not take the
         // command half-written.
         BlokadaSilnika blokada;
+        okno->buforNadawczy->wyczysc();
         reczna->ustawDaneSlotu(QStringLiteral("31 43"), 0);
         dane->ustawDane(reczna->daneSlotu(0));
         dane->ustawDoWyslania(true);
         QTest::qWait(100);
         QVERIFY(dane->doWyslania());
-        QVERIFY(dane->ramkaTekst().isEmpty());
+        QCOMPARE(okno->buforNadawczy->indeksy().zapis(), 0);
     }
     QTRY_VERIFY(!dane->doWyslania());
     BlokadaSilnika blokada;
-    QCOMPARE(dane->daneTekst(), QStringLiteral("31 43 "));
+    QVERIFY(wKolejce(okno->buforNadawczy).contains(QStringLiteral("31 43 ")));
 }
 
 // The windows are refreshed from the moment the port dialog opens and flag
@@ -897,9 +924,13 @@ void TestMainWindow::kolejkowanieOdStartuSilnika()
         return QString();
     });
     QVERIFY2(powod.isEmpty(), qPrintable(powod));
+    // Before the first transmit tick: what is queued stays in the ring.
+    okno->timerNadawania.stop();
     QTRY_VERIFY(!reczna->daneRamki()->doWyslania());
     BlokadaSilnika blokada;
-    QCOMPARE(reczna->daneRamki()->daneTekst(), QStringLiteral("31 43 "));
+    const QStringList kolejka = wKolejce(okno->buforNadawczy);
+    QCOMPARE(kolejka.count(QStringLiteral("31 43 ")), 1);
+    QCOMPARE(kolejka.count(QStringLiteral("31 23 09 ")), 1);
 }
 
 void TestMainWindow::startZKonfiguracjaFifo()

@@ -205,18 +205,27 @@ void TestSilnik::kolejkowanieINaglowek()
     // In the module's order of functions, each with the next sequence number.
     const QByteArray pierwsza = SymulatorTestera::ramkaProgramu(QByteArray::fromHex("302100"), 1);
     const QByteArray druga = SymulatorTestera::ramkaProgramu(QByteArray::fromHex("3143"), 2);
-    QVERIFY(funkcjaRodzaju(6) != nullptr);
     DaneRamki* d = status->daneRamki();
     QVERIFY(!d->doWyslania());
-    QVERIFY(d->wyslana());
-    QCOMPARE(d->daneTekst(), QStringLiteral("30 21 00 "));
-    QCOMPARE(d->ramkaTekst(), QString::fromLatin1(pierwsza.toHex(' ')) + QLatin1Char(' '));
-    QCOMPARE(reczna->daneRamki()->ramkaTekst(), QString::fromLatin1(druga.toHex(' ')) + QLatin1Char(' '));
+    // Queued is not yet sent: the function's record of its sent frame waits
+    // for the write.
+    QVERIFY(!d->wyslana());
 
     // A command flagged twice before a pass goes once.
     m_okno->onTimerTick();
     QCOMPARE(m_pty->czytajRamki(), pierwsza);
     QCOMPARE(m_okno->flagaOdebrane, quint8(0));
+    QVERIFY(d->wyslana());
+    QCOMPARE(d->daneTekst(), QStringLiteral("30 21 00 "));
+    QCOMPARE(d->ramkaTekst(), QString::fromLatin1(pierwsza.toHex(' ')) + QLatin1Char(' '));
+
+    // The second is written once the reply has come.
+    QVERIFY(!reczna->daneRamki()->wyslana());
+    odbierzZPortu(odTestera(QByteArray::fromHex("41") + QByteArray(40, '\0')));
+    m_okno->onTimerTick();
+    QCOMPARE(m_pty->czytajRamki(), druga);
+    QVERIFY(reczna->daneRamki()->wyslana());
+    QCOMPARE(reczna->daneRamki()->ramkaTekst(), QString::fromLatin1(druga.toHex(' ')) + QLatin1Char(' '));
 }
 
 void TestSilnik::jednaRamkaWDrodze()
@@ -484,6 +493,9 @@ void TestSilnik::bezPortuRamkiPrzepadaja()
     quint8 r[BuforRamek::rozmiarSlotu + 1];
     int n = 0;
     QCOMPARE(m_okno->buforNadawczy->pobierzWysylana(r, &n, r, &n), 0);
+    // Nothing went out, so nothing is recorded as sent.
+    QVERIFY(!status->daneRamki()->wyslana());
+    QCOMPARE(m_okno->kolejkaWyslanych.liczba(), 0);
     for (int i = 0; i < 60; ++i)
         m_okno->onTimerTick();
     QVERIFY(bledy().isEmpty());
@@ -493,24 +505,36 @@ void TestSilnik::bezPortuRamkiPrzepadaja()
 void TestSilnik::ramkaLiniiKonczyCisze_data()
 {
     QTest::addColumn<QByteArray>("dane");
+    QTest::addColumn<bool>("statusPo");
     QTest::addColumn<bool>("linia");
-    QTest::newRow("stan elementu") << QByteArray::fromHex("3342010500006003123456789a00") << true;
-    QTest::newRow("sam znacznik 'B'") << QByteArray::fromHex("3342") << true;
-    QTest::newRow("bez rodzaju ramki") << QByteArray::fromHex("334201050000") << true;
-    QTest::newRow("inny znacznik") << QByteArray::fromHex("3343010500006003") << false;
+    const QByteArray stan = QByteArray::fromHex("3342010500006003123456789a00");
+    QTest::newRow("stan elementu") << stan << false << true;
+    QTest::newRow("stan elementu, za nim status") << stan << true << true;
+    QTest::newRow("sam znacznik 'B'") << QByteArray::fromHex("3342") << false << true;
+    QTest::newRow("bez rodzaju ramki") << QByteArray::fromHex("334201050000") << false << true;
+    QTest::newRow("inny znacznik") << QByteArray::fromHex("3343010500006003") << false << false;
 }
 
 // The line panel's silence counter goes back to 0 on any frame marked as the
-// line's, even one too short to decode: the line spoke.
+// line's, even one too short to decode: the line spoke. A status message
+// read with it changes nothing.
 void TestSilnik::ramkaLiniiKonczyCisze()
 {
     QFETCH(QByteArray, dane);
+    QFETCH(bool, statusPo);
     QFETCH(bool, linia);
     StatusTestera* status = m_okno->biezacyModul()->status();
     for (int i = 0; i < 30; ++i)
         m_okno->onTimerTick();
     QCOMPARE(status->taktyBezRamkiLinii, 30u);
-    odbierzZPortu(odTestera(dane));
+    QByteArray bajty = odTestera(dane);
+    if (statusPo) {
+        QByteArray komunikat(33, '\0');
+        komunikat[0] = '1';
+        komunikat[1] = char(0x21);
+        bajty += odTestera(komunikat);
+    }
+    odbierzZPortu(bajty, statusPo ? 2 : 1);
     m_okno->onTimerTick_2();
     m_okno->onTimerTick();
     QCOMPARE(status->taktyBezRamkiLinii, linia ? 0u : 31u);

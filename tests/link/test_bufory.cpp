@@ -18,14 +18,23 @@ public:
     virtual void wyczysc() = 0;
 };
 
+// Received frames, or frames to send with their source (the entry's number
+// negated, so that it cannot pass for the frame's own bytes).
 class PierscienRamek : public Pierscien
 {
 public:
+    explicit PierscienRamek(bool wysylane)
+        : m_wysylane(wysylane)
+    {
+    }
     void dodaj(int numer) override
     {
         const quint8 r[4] = {quint8(numer >> 24), quint8(numer >> 16), quint8(numer >> 8), quint8(numer)};
         const quint8 d[2] = {quint8(~numer >> 8), quint8(~numer)};
-        m_bufor->dodajOdebrana(r, 4, d, 2);
+        if (m_wysylane)
+            m_bufor->dodajWysylana(r, 4, d, 2, -numer);
+        else
+            m_bufor->dodajOdebrana(r, 4, d, 2);
     }
     int pobierz(int* numer) override
     {
@@ -33,18 +42,23 @@ public:
         quint8 d[BuforRamek::rozmiarSlotu + 1];
         int n = -1;
         int m = -1;
-        const int slot = m_bufor->pobierzOdebrana(r, &n, d, &m);
+        int zrodlo = 1;
+        const int slot = m_wysylane ? m_bufor->pobierzWysylana(r, &n, d, &m, &zrodlo)
+                                    : m_bufor->pobierzOdebrana(r, &n, d, &m);
         if (slot == 0)
             return 0;
         *numer = (r[0] << 24) | (r[1] << 16) | (r[2] << 8) | r[3];
-        // The data block travels with its own frame.
+        // The data block and the source travel with their own frame.
         if (n != 4 || m != 2 || d[0] != quint8(~*numer >> 8) || d[1] != quint8(~*numer))
+            *numer = -1;
+        if (m_wysylane && zrodlo != -*numer)
             *numer = -1;
         return slot;
     }
     void wyczysc() override { m_bufor->wyczysc(); }
 
 private:
+    bool m_wysylane;
     std::unique_ptr<BuforRamek> m_bufor{new BuforRamek};
 };
 
@@ -74,8 +88,8 @@ private:
 
 std::unique_ptr<Pierscien> utworz(const QString& rodzaj)
 {
-    if (rodzaj == "ramki")
-        return std::unique_ptr<Pierscien>(new PierscienRamek);
+    if (rodzaj == "ramki" || rodzaj == "wysylane")
+        return std::unique_ptr<Pierscien>(new PierscienRamek(rodzaj == "wysylane"));
     return std::unique_ptr<Pierscien>(new PierscienTekstow);
 }
 
@@ -83,6 +97,7 @@ void kolumnaRodzaju()
 {
     QTest::addColumn<QString>("rodzaj");
     QTest::newRow("ramki") << "ramki";
+    QTest::newRow("wysylane") << "wysylane";
     QTest::newRow("teksty") << "teksty";
 }
 
@@ -164,7 +179,7 @@ void TestBufory::zapisNaIndeksOdczytu_data()
 {
     QTest::addColumn<QString>("rodzaj");
     QTest::addColumn<int>("r");
-    for (const char* rodzaj : {"ramki", "teksty"}) {
+    for (const char* rodzaj : {"ramki", "wysylane", "teksty"}) {
         for (int r : {1, 2000, ostatniSlot})
             QTest::addRow("%s, r = %d", rodzaj, r) << rodzaj << r;
     }

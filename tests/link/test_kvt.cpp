@@ -17,7 +17,7 @@ private slots:
     void stanPoczatkowy();
     void status();
     void statusPoKonfiguracji();
-    void statusCzysciRamkiLinii();
+    void statusZostawiaZnacznikRamkiLinii();
     void nasluch();
     void zapytaniaTestera();
     void potwierdzenieDeklaracji();
@@ -179,10 +179,16 @@ void TestKvt::statusPoKonfiguracji()
     QVERIFY(!k.statusPoKonfiguracji());
 }
 
-void TestKvt::statusCzysciRamkiLinii()
+// An element's answer and a status in the same refresh: the element window
+// and the line panel still see the answer, each once; a status alone marks
+// nothing.
+void TestKvt::statusZostawiaZnacznikRamkiLinii()
 {
     Kvt k(1);
     podaj(k, bajty({'3', 'B', 1, 5, 0, 0, 0x40, 1, 2, 3, 4, 5, 6, 0x31}));
+    podaj(k, statusRamka());
+    QVERIFY(k.nowaRamkaLinii());
+    QVERIFY(k.nowaRamkaLiniiElementu());
     podaj(k, statusRamka());
     QVERIFY(!k.nowaRamkaLinii());
     QVERIFY(!k.nowaRamkaLiniiElementu());

@@ -18,11 +18,21 @@
 #include "support/laczetestowe.h"
 #include "support/ramkisymulatora.h"
 #include "support/symulatortestera.h"
+#include "windows/widgetfunkcja.h"
 #include "windows/widgetodpowiedz.h"
 #include "windows/widgetodpytaj.h"
 #include "windows/widoklogu.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -46,6 +56,52 @@ QStringList bezNumerow(const QStringList& linie)
     return teksty;
 }
 
+// The far end of the port for the tests that drive the engine by hand: a
+// pseudo-terminal master whose bytes the test reads itself.
+class KoniecPty
+{
+public:
+    KoniecPty()
+    {
+        int slave = -1;
+        char nazwa[256] = {};
+        if (openpty(&m_master, &slave, nazwa, nullptr, nullptr) != 0)
+            return;
+        m_nazwa = QString::fromLocal8Bit(nazwa);
+        ::close(slave);
+        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    }
+    ~KoniecPty()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    QString nazwa() const { return m_nazwa; }
+    // The whole frames that arrived so far, waiting up to 5 s for `ramek`.
+    QVector<symulator::RamkaSymulatora> ramki(int ramek = 1)
+    {
+        (void)QTest::qWaitFor(
+            [&] {
+                char bufor[4096];
+                ssize_t n;
+                while ((n = ::read(m_master, bufor, sizeof bufor)) > 0)
+                    m_bajty.append(bufor, int(n));
+                return symulator::rozetnijRamki(m_bajty).size() >= ramek;
+            },
+            5000);
+        const QVector<symulator::RamkaSymulatora> wynik = symulator::rozetnijRamki(m_bajty);
+        m_bajty.clear();
+        return wynik;
+    }
+
+private:
+    int m_master = -1;
+    QString m_nazwa;
+    QByteArray m_bajty;
+};
+
+// The rows of the table of the sent-frames log against the tester.
+enum Przypadek { BezPortu, WolnyTester, ZgubionaOdpowiedz };
 
 } // namespace
 
@@ -60,15 +116,21 @@ private slots:
     void kazdaOdpowiedzWKolejnosci();
     void restartNieNiesieStarychRamek();
     void programZTesteremPrzezPty();
+    void wyslaneToRamkiTestera_data();
+    void wyslaneToRamkiTestera();
 
 private:
     void uruchom();
     Funkcja* funkcjaRodzaju(int rodzaj) const;
     void odswiez();
     void odbierz(const QByteArray& dane);
+    // A line list of the sent-frames log without its numbers (checked to
+    // run from 1).
+    QStringList wyslane(const char* lista) const;
 
     std::unique_ptr<KatalogRoboczy> m_katalog;
     std::unique_ptr<lacze::ParaLacza> m_lacze;
+    std::unique_ptr<KoniecPty> m_pty;
     std::unique_ptr<MainWindow> m_okno;
 };
 
@@ -82,11 +144,13 @@ void TestLogiLacza::cleanup()
     m_okno.reset();
     sprzatnijOkna();
     m_lacze.reset();
+    m_pty.reset();
     m_katalog.reset();
 }
 
 // Through the start-up dialogs to a running link, then the worker and the
-// timers stop so that the test drives the engine's handlers itself.
+// timers stop so that the test drives the engine's handlers itself, with the
+// port open on a pseudo-terminal whose far end the test reads.
 void TestLogiLacza::uruchom()
 {
     QVERIFY(zapiszKonfiguracjeTestu(ustawieniaDomyslne()));
@@ -99,6 +163,10 @@ void TestLogiLacza::uruchom()
     m_okno->timerNadawania.stop();
     m_okno->timerOdbioru.stop();
     m_okno->timerOdswiezania.stop();
+    m_pty = std::make_unique<KoniecPty>();
+    QVERIFY(!m_pty->nazwa().isEmpty());
+    m_okno->portLacza()->setPortName(m_pty->nazwa());
+    QVERIFY2(m_okno->portLacza()->open(QIODevice::ReadWrite), qPrintable(m_okno->portLacza()->errorString()));
     // The line panel sends the tester its polling mode until a status
     // reports it, and answers the tester's first requests; a tester in that
     // mode leaves the link to the test. What the panel armed meanwhile is
@@ -148,17 +216,31 @@ void TestLogiLacza::odbierz(const QByteArray& dane)
     m_okno->odbierzBajty(reinterpret_cast<const quint8*>(bajty.constData()), bajty.size());
 }
 
+QStringList TestLogiLacza::wyslane(const char* lista) const
+{
+    return bezNumerow(m_okno->oknoOdpytaj->findChild<WidokLogu*>(QLatin1String(lista))->wszystkie());
+}
+
 void TestLogiLacza::kazdaWyslanaRamkaWKolejnosci()
 {
     uruchom();
     Funkcja* reczna = funkcjaRodzaju(12);
     Funkcja* status = funkcjaRodzaju(6);
     QVERIFY(reczna && status);
-    // Four frames between two refreshes, the manual function three times;
-    // the worker queues each flagged function on its pass.
+    const QByteArray odpowiedz("0\x41\x01", 3);
+    // Four frames between two refreshes, the manual function three times,
+    // each written at a transmit tick and answered before the next.
     const QStringList teksty{"41 37 01", "41 37 02", "41 37 03"};
     QStringList oczekiwaneDane;
     QStringList oczekiwaneRamki;
+    auto dotarly = [&](int ile) {
+        const QVector<symulator::RamkaSymulatora> ramki = m_pty->ramki(ile);
+        for (const symulator::RamkaSymulatora& r : ramki) {
+            oczekiwaneDane << hex(r.dane);
+            oczekiwaneRamki << hex(symulator::zbudujRamke(r));
+        }
+        return ramki.size();
+    };
     for (int i = 0; i < 4; ++i) {
         Funkcja* f = i == 1 ? status : reczna;
         {
@@ -168,23 +250,32 @@ void TestLogiLacza::kazdaWyslanaRamkaWKolejnosci()
             f->daneRamki()->ustawDoWyslania(true);
         }
         m_okno->wyslijOczekujace();
-        // What left for the port: the frame the log must show.
-        quint8 ramka[BuforRamek::rozmiarSlotu + 1];
-        quint8 dane[BuforRamek::rozmiarSlotu + 1];
-        int n = 0;
-        int m = 0;
-        BlokadaSilnika blokada;
-        QVERIFY(m_okno->buforNadawczy->pobierzWysylana(ramka, &n, dane, &m) != 0);
-        oczekiwaneDane << tekstHex(dane, m);
-        oczekiwaneRamki << tekstHex(ramka, n);
+        m_okno->onTimerTick();
+        QCOMPARE(dotarly(1), 1);
+        odbierz(odpowiedz);
     }
+    // Two flagged in one pass: the status request goes, the manual function
+    // leaves the ring at the next tick while the reply is awaited and is
+    // dropped. It never reached the port, so it is no line of the log.
+    {
+        BlokadaSilnika blokada;
+        reczna->daneRamki()->ustawDane(QStringLiteral("41 37 04"));
+        reczna->daneRamki()->ustawDoWyslania(true);
+        status->daneRamki()->ustawDoWyslania(true);
+    }
+    m_okno->wyslijOczekujace();
+    m_okno->onTimerTick();
+    m_okno->onTimerTick();
+    QCOMPARE(dotarly(1), 1);
+    QVERIFY(oczekiwaneDane.last() == QStringLiteral("30 21 00 "));
+    odbierz(odpowiedz);
     odswiez();
     auto* dane = m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetDane");
     auto* ramki = m_okno->oknoOdpytaj->findChild<WidokLogu*>("listWidgetRamka");
     // Numbered on from the frames the start-up sent before the log was cleared.
     QVERIFY(dane->liczba() > 0);
     const int pierwszy = dane->tekst(0).left(10).trimmed().toInt();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < oczekiwaneDane.size(); ++i) {
         const QString numer = QStringLiteral("%1").arg(pierwszy + i, 5).leftJustified(10);
         oczekiwaneDane[i].prepend(numer);
         oczekiwaneRamki[i].prepend(numer);
@@ -196,7 +287,7 @@ void TestLogiLacza::kazdaWyslanaRamkaWKolejnosci()
     QVERIFY(dane->wszystkie().at(3).endsWith(QStringLiteral("41 37 03 ")));
     // A quiet refresh adds nothing.
     odswiez();
-    QCOMPARE(dane->liczba(), 4);
+    QCOMPARE(dane->liczba(), 5);
 
     // Logging switched off for a function keeps its frames out.
     {
@@ -205,8 +296,10 @@ void TestLogiLacza::kazdaWyslanaRamkaWKolejnosci()
         reczna->daneRamki()->ustawDoWyslania(true);
     }
     m_okno->wyslijOczekujace();
+    m_okno->onTimerTick();
+    QCOMPARE(m_pty->ramki().size(), 1);
     odswiez();
-    QCOMPARE(dane->liczba(), 4);
+    QCOMPARE(dane->liczba(), 5);
 }
 
 void TestLogiLacza::kazdaOdpowiedzWKolejnosci()
@@ -250,6 +343,7 @@ void TestLogiLacza::restartNieNiesieStarychRamek()
         reczna->daneRamki()->ustawDoWyslania(true);
     }
     m_okno->wyslijOczekujace();
+    m_okno->onTimerTick();
     odbierz(QByteArray("0\x41\x01", 3));
     m_okno->onTimerTick_2(); // takes the engine's lock itself
     QCOMPARE(m_okno->kolejkaWyslanych.liczba(), 1);
@@ -344,23 +438,130 @@ void TestLogiLacza::programZTesteremPrzezPty()
     QTRY_COMPARE(bezNumerow(odebraneDane->wszystkie()), odebraneOczekiwane(false));
     QVERIFY(odebraneDane->liczba() >= 7);
 
-    // A frame is logged when it is queued, before it reaches the tester.
+    // Every frame the tester got is in the sent-frames log, in order, and
+    // nothing else: a frame the engine dropped never reached the port.
     QStringList wyslaneOczekiwane;
     for (const symulator::RamkaSymulatora& r : strona.sim.odebrane())
         wyslaneOczekiwane << hex(symulator::zbudujRamke(r));
-    QTRY_VERIFY(wyslaneRamki->liczba() >= wyslaneOczekiwane.size());
-    // A frame the engine drops while a reply is awaited is logged but never
-    // reaches the tester, so the tester's frames are the log's, minus those.
-    const QStringList wszystkieWyslane = bezNumerow(wyslaneRamki->wszystkie());
-    int j = 0;
-    for (const QString& r : wszystkieWyslane) {
-        if (j < wyslaneOczekiwane.size() && r == wyslaneOczekiwane.at(j))
-            ++j;
-    }
-    QCOMPARE(j, wyslaneOczekiwane.size());
-    QCOMPARE(bezNumerow(wyslaneDane->wszystkie()).size(), wszystkieWyslane.size());
+    QTRY_COMPARE(bezNumerow(wyslaneRamki->wszystkie()), wyslaneOczekiwane);
+    QCOMPARE(bezNumerow(wyslaneDane->wszystkie()).size(), wyslaneOczekiwane.size());
     QCOMPARE(wyslaneDane->biezacyWiersz(), wyslaneDane->liczba() - 1);
     QCOMPARE(odebraneDane->biezacyWiersz(), odebraneDane->liczba() - 1);
+}
+
+void TestLogiLacza::wyslaneToRamkiTestera_data()
+{
+    QTest::addColumn<int>("przypadek");
+    QTest::newRow("bez portu, powtarzanie trwa") << int(BezPortu);
+    QTest::newRow("tester odpowiada po 250 ms, powtarzanie trwa") << int(WolnyTester);
+    QTest::newRow("kliknięcia, gdy odpowiedź zginęła") << int(ZgubionaOdpowiedz);
+}
+
+// The sent-frames log is the manual function's word to the user: it lists
+// exactly the frames the tester got, in order, numbered from 1, and none of
+// those the engine dropped (no port, or a reply still awaited).
+void TestLogiLacza::wyslaneToRamkiTestera()
+{
+    QFETCH(int, przypadek);
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_expert = 1;
+    u.flagi.funkcjaReczna = 1;
+    u.flagi.funkcjaWyslana = 1;
+    if (przypadek != BezPortu) {
+        m_lacze = std::make_unique<lacze::ParaLacza>();
+        QCOMPARE(m_lacze->uruchom(), QString());
+        u.konfig_port = QFileInfo(lacze::portMaszyny()).fileName();
+        if (przypadek == WolnyTester)
+            m_lacze->strona.sim.opoznijOdpowiedz([](const QByteArray&) { return true; }, 250, -1);
+    }
+    QVERIFY(zapiszKonfiguracjeTestu(u));
+    m_okno = std::make_unique<MainWindow>();
+    m_okno->show();
+    QCOMPARE(przypadek == BezPortu ? zamknijDialogiStartu(m_okno.get()) : przejdzStartZPortem(m_okno.get()),
+             QString());
+    QTRY_VERIFY(m_okno->timerNadawania.isActive());
+
+    const QByteArray rozkaz = QByteArray::fromHex("3143");
+    auto dotarlo = [this](const QByteArray& dane = QByteArray()) {
+        return !m_lacze ? 0 : dane.isEmpty() ? m_lacze->strona.liczba() : m_lacze->strona.ile(dane);
+    };
+    // Frames taken out of the transmit ring so far, written or dropped (no
+    // window here asks for the ring to be cleared).
+    auto zdjete = [this] {
+        BlokadaSilnika blokada;
+        return m_okno->buforNadawczy->indeksy().odczyt();
+    };
+    WidgetFunkcja* okno = m_okno->oknoFunkcja;
+    auto* linia = okno->findChild<QLineEdit*>(QStringLiteral("lineEditRozkazy"));
+    auto* wyslij = okno->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"));
+    auto* powtarzaj = okno->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    QVERIFY(okno->isVisible());
+    QApplication::setActiveWindow(m_okno.get());
+    linia->clear();
+    linia->setFocus();
+    QTRY_VERIFY(linia->hasFocus());
+    QTest::keyClicks(linia, QStringLiteral("31 43"));
+
+    if (przypadek == ZgubionaOdpowiedz) {
+        // Once a status reports the polling mode, the line panel stops
+        // sending it; right after the next periodic status request has been
+        // answered, the one after is seconds away. The command's answer is
+        // lost, and three more clicks come while the engine still awaits it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [this] {
+                BlokadaSilnika blokada;
+                return m_okno->biezacyModul()->status()->bajty[18] == 9;
+            }(),
+            15000);
+        const QByteArray zapytanie = QByteArray::fromHex("302100");
+        const int przed = dotarlo(zapytanie);
+        QTRY_VERIFY_WITH_TIMEOUT(dotarlo(zapytanie) > przed, 5000);
+        QTRY_VERIFY([this] {
+            BlokadaSilnika blokada;
+            return m_okno->flagaOdebrane == 1;
+        }());
+        m_lacze->strona.sim.zgubOdpowiedz(symulator::SymulatorTestera::poczatek(rozkaz));
+        QTest::mouseClick(wyslij, Qt::LeftButton);
+        QTRY_COMPARE(dotarlo(rozkaz), 1);
+        for (int i = 0; i < 3; ++i) {
+            const int z = zdjete();
+            QTest::mouseClick(wyslij, Qt::LeftButton);
+            QTRY_VERIFY(zdjete() > z);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            linieListy(m_okno.get(), "listWidgetError").contains(QStringLiteral("Error FlagaOdebrane, ilość: 1 ")),
+            5000);
+        QCOMPARE(dotarlo(rozkaz), 1);
+    } else {
+        // "Powtarzaj" with a period of 100 ms: a slow tester keeps a reply
+        // awaited for five ticks, while two repetitions come up.
+        {
+            BlokadaSilnika blokada;
+            funkcjaRodzaju(12)->ustawOkres(100, 0);
+        }
+        QTest::mouseClick(powtarzaj, Qt::LeftButton);
+        QVERIFY(powtarzaj->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(zdjete() - dotarlo() >= 10 && (przypadek == BezPortu || dotarlo(rozkaz) >= 5), 15000);
+        QTest::mouseClick(powtarzaj, Qt::LeftButton);
+        QVERIFY(!powtarzaj->isChecked());
+    }
+    // Frames were dropped.
+    QVERIFY2(zdjete() - dotarlo() >= 3, qPrintable(QStringLiteral("%1 taken, %2 arrived").arg(zdjete()).arg(dotarlo())));
+
+    QSignalSpy odswiezenia(&m_okno->timerOdswiezania, &QTimer::timeout);
+    QTRY_VERIFY(odswiezenia.size() >= 2);
+    // The periodic status request still goes: what is expected is read
+    // again at every try.
+    auto oczekiwane = [this](bool ramki) {
+        QStringList teksty;
+        if (m_lacze) {
+            for (const symulator::RamkaSymulatora& r : m_lacze->strona.sim.odebrane())
+                teksty << hex(ramki ? symulator::zbudujRamke(r) : r.dane);
+        }
+        return teksty;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(wyslane("listWidgetRamka"), oczekiwane(true), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(wyslane("listWidgetDane"), oczekiwane(false), 10000);
 }
 
 LACZE_TEST_MAIN(TestLogiLacza)
