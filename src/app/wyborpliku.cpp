@@ -88,14 +88,15 @@ Wybor rozstrzygnij(const QString& wpisana, const QString& katalog, const QString
         return {};
     if (!zapis) {
         // As typed first: earlier versions kept a session under the name
-        // the user gave it, suffix or none.
+        // the user gave it, suffix or none. Whatever is there is the
+        // caller's to open or refuse (a pipe, a device), with its reason.
         for (const QString& s : {jakWpisana, bezOdstepow}) {
-            if (QFileInfo(s).isFile())
+            if (QFileInfo::exists(s))
                 return {Wybor::Plik, s};
         }
         if (!rozszerzenie.isEmpty() && !bezOdstepow.endsWith(rozszerzenie, Qt::CaseInsensitive)) {
             const QString zRozszerzeniem = bezOdstepow + rozszerzenie;
-            if (QFileInfo(zRozszerzeniem).isFile())
+            if (QFileInfo::exists(zRozszerzeniem) && !QFileInfo(zRozszerzeniem).isDir())
                 return {Wybor::Plik, zRozszerzeniem};
         }
         return {Wybor::BrakPliku, bezOdstepow};
@@ -200,6 +201,9 @@ protected:
             if (m_zapis && QFileInfo::exists(w.sciezka) && !zgodaNaZastapienie(this, windowTitle(), w.sciezka, katalog))
                 return;
             m_wybrany = w.sciezka;
+            // As QFileDialog::accept() tells whoever listens.
+            emit filesSelected({m_wybrany});
+            emit fileSelected(m_wybrany);
             QDialog::accept();
             return;
         }
