@@ -123,16 +123,16 @@ QString nazwaWFolderze(const QString& sciezka, const QString& katalog)
 
 void odmowWzorca(QWidget* rodzic, const QString& tytul, const QString& nazwa)
 {
-    QMessageBox::warning(rodzic, tytul,
-                         QCoreApplication::translate("WyborPliku", "%1\nNazwa pliku nie może zawierać znaków * ani ?.")
-                             .arg(nazwa));
+    const QString powod =
+        QCoreApplication::translate("WyborPliku", "%1\nNazwa pliku nie może zawierać znaków * ani ?.");
+    QMessageBox::warning(rodzic, tytul, powod.arg(nazwa));
 }
 
 void brakPliku(QWidget* rodzic, const QString& tytul, const QString& nazwa)
 {
-    QMessageBox::warning(rodzic, tytul,
-                         QCoreApplication::translate("WyborPliku", "%1\nNie ma takiego pliku.\nSprawdź, czy nazwa jest poprawna.")
-                             .arg(nazwa));
+    const QString powod =
+        QCoreApplication::translate("WyborPliku", "%1\nNie ma takiego pliku.\nSprawdź, czy nazwa jest poprawna.");
+    QMessageBox::warning(rodzic, tytul, powod.arg(nazwa));
 }
 
 // Asked about the name that will be written, the suffix included.

@@ -42,7 +42,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <functional>
 
 namespace {
 
@@ -89,11 +88,11 @@ const QByteArray stareBajty("stare dane\n");
 struct Krok
 {
     enum Co {
-        Wpisz,        // replaces the name field's text with `tekst` and presses Enter
-        PustaNazwa,   // Enter, then the accept button, on the empty name field
-        Odpowiedz,    // clicks `przycisk` of the box that came up
-        WszystkiePliki, // picks the every-file filter, clicks the file `tekst` in the list, then the accept button
-        Anuluj,       // Escape
+        Wpisz,          // replaces the name field's text with `tekst` and presses Enter
+        PustaNazwa,     // Enter, then the accept button, on the empty name field
+        Odpowiedz,      // clicks `przycisk` of the box that came up
+        WszystkiePliki, // picks the every-file filter, clicks the file `tekst`, then the accept button
+        Anuluj,         // Escape
     };
     Co co = Anuluj;
     QString tekst;
