@@ -3302,4 +3302,31 @@ p, li { white-space: pre-wrap; }
         <translation>- No ------------ Time -------- Type ------------------ Factory number --- Frequency -------- Status ----- attempts ------ remarks </translation>
     </message>
 </context>
+<context>
+    <name>WyborPliku</name>
+    <message>
+        <source>%1
+Nazwa pliku nie może zawierać znaków * ani ?.</source>
+        <translation>%1
+A file name cannot contain * or ?.</translation>
+    </message>
+    <message>
+        <source>%1
+Nie ma takiego pliku.
+Sprawdź, czy nazwa jest poprawna.</source>
+        <translation>%1
+File not found.
+Please verify the correct file name was given.</translation>
+    </message>
+    <message>
+        <source>Plik %1 już istnieje.
+Czy go zastąpić?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Wszystkie pliki</source>
+        <translation>All files</translation>
+    </message>
+</context>
 </TS>

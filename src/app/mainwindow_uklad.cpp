@@ -475,6 +475,15 @@ void MainWindow::changeEvent(QEvent* zdarzenie)
         ui->lineEditWersja->setMinimumWidth(qMin(potrzebne, 400));
         ui->lineEditWersja->setMaximumWidth(qMax(150, potrzebne));
     }
+    if (zdarzenie->type() == QEvent::LanguageChange) {
+        // A help window left open reads its pages again in the new language;
+        // it shares nothing with the link, so not under the engine lock.
+        const QString kodPomocy = jezyk.plik == plikAngielski ? QStringLiteral("gb") : QStringLiteral("pl");
+        for (QObject* dziecko : children()) {
+            if (auto* pomoc = dynamic_cast<DialogGenialnaPomoc*>(dziecko))
+                pomoc->ustawJezyk(kodPomocy);
+        }
+    }
     QMainWindow::changeEvent(zdarzenie);
 }
 

@@ -1,47 +1,266 @@
 #include "app/wyborpliku.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace {
-// Given as the dialog's start path, a pattern stood in the name field, and
-// "Zapisz" pressed at once wrote a file literally named "*.txt". Windows holds
-// no such name at all, and its own dialog takes a typed pattern as a filter.
+
+// Windows holds no file named with * or ?, and a name typed so is meant as a
+// pattern; created literally here, it would be a file no technician can
+// open again there.
 bool jestWzorcem(const QString& nazwa)
 {
     return nazwa.contains(QLatin1Char('*')) || nazwa.contains(QLatin1Char('?'));
 }
 
-QString wybierz(QWidget* rodzic, const QString& tytul, const QString& filtr, QFileDialog::AcceptMode tryb)
+// "opis (*.txt *.log)" gives *.txt and *.log; a bare "*.txt" gives itself.
+QStringList wzorceFiltra(const QString& filtr)
 {
-    static const QRegularExpression rozszerzenie(QStringLiteral("\\*\\.(\\w+)"));
+    QString wzorce = filtr;
+    const int poczatek = filtr.lastIndexOf(QLatin1Char('('));
+    const int koniec = filtr.lastIndexOf(QLatin1Char(')'));
+    if (poczatek >= 0 && koniec > poczatek)
+        wzorce = filtr.mid(poczatek + 1, koniec - poczatek - 1);
+    return wzorce.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// ".txt" of the first pattern "*.txt"; nothing for "*".
+QString rozszerzenieFiltra(const QString& filtr)
+{
+    for (const QString& wzorzec : wzorceFiltra(filtr)) {
+        const QString rozszerzenie = wzorzec.mid(1);
+        if (wzorzec.startsWith(QLatin1String("*.")) && rozszerzenie.size() > 1 && !jestWzorcem(rozszerzenie))
+            return rozszerzenie;
+    }
+    return QString();
+}
+
+// Letter case aside, as the dialog lists files and as Windows names them:
+// "RAPORT.TXT" is a text file already.
+bool pasujeDoFiltra(const QString& nazwaPliku, const QString& filtr)
+{
+    for (const QString& wzorzec : wzorceFiltra(filtr)) {
+        const QRegularExpression wyrazenie(QRegularExpression::wildcardToRegularExpression(wzorzec),
+                                           QRegularExpression::CaseInsensitiveOption);
+        if (wyrazenie.match(nazwaPliku).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// What a name typed in the dialog, or a path a platform's dialog returned,
+// stands for.
+struct Wybor
+{
+    enum Rodzaj { Nic, Plik, Katalog, Wzorzec, BrakPliku };
+    Rodzaj rodzaj = Nic;
+    QString sciezka;
+};
+
+// `katalog` is the folder the dialog shows: a relative name is read against
+// it, not against the program's working folder, which the dialog may have
+// left long ago.
+Wybor rozstrzygnij(const QString& wpisana, const QString& katalog, const QString& filtr, const QString& rozszerzenie,
+                   bool zapis)
+{
+    const QString nazwa = wpisana.trimmed();
+    if (nazwa.isEmpty())
+        return {};
+    if (jestWzorcem(nazwa))
+        return {Wybor::Wzorzec, nazwa};
+    const QDir folder(katalog);
+    const auto sciezka = [&folder](const QString& n) {
+        return QDir::cleanPath(folder.absoluteFilePath(QDir::fromNativeSeparators(n)));
+    };
+    const QString jakWpisana = sciezka(wpisana);
+    const QString bezOdstepow = sciezka(nazwa);
+    for (const QString& s : {jakWpisana, bezOdstepow}) {
+        if (QFileInfo(s).isDir())
+            return {Wybor::Katalog, s};
+    }
+    // "nowy/" names a folder that is not there, not a file.
+    if (QFileInfo(QDir::fromNativeSeparators(nazwa)).fileName().isEmpty())
+        return {};
+    if (!zapis) {
+        // As typed first: earlier versions kept a session under the name
+        // the user gave it, suffix or none. Whatever is there is the
+        // caller's to open or refuse (a pipe, a device), with its reason.
+        for (const QString& s : {jakWpisana, bezOdstepow}) {
+            if (QFileInfo::exists(s))
+                return {Wybor::Plik, s};
+        }
+        if (!rozszerzenie.isEmpty() && !bezOdstepow.endsWith(rozszerzenie, Qt::CaseInsensitive)) {
+            const QString zRozszerzeniem = bezOdstepow + rozszerzenie;
+            if (QFileInfo::exists(zRozszerzeniem) && !QFileInfo(zRozszerzeniem).isDir())
+                return {Wybor::Plik, zRozszerzeniem};
+        }
+        return {Wybor::BrakPliku, bezOdstepow};
+    }
+    // A dot in a name is no suffix: technicians name measurements by their
+    // date ("pomiar 12.03.2025"), and a session saved so without ".xml" is
+    // not listed by the open dialog again.
+    QString plik = bezOdstepow;
+    if (!pasujeDoFiltra(QFileInfo(plik).fileName(), filtr))
+        plik += rozszerzenie;
+    if (QFileInfo(plik).isDir())
+        return {Wybor::Katalog, plik};
+    return {Wybor::Plik, plik};
+}
+
+// The file as the user finds it in the dialog: its path from the folder
+// shown, or the whole path when it lies elsewhere.
+QString nazwaWFolderze(const QString& sciezka, const QString& katalog)
+{
+    const QString wzgledna = QDir(katalog).relativeFilePath(sciezka);
+    const bool obok = !wzgledna.startsWith(QLatin1String("../")) && !QDir::isAbsolutePath(wzgledna);
+    return QDir::toNativeSeparators(obok ? wzgledna : sciezka);
+}
+
+void odmowWzorca(QWidget* rodzic, const QString& tytul, const QString& nazwa)
+{
+    const QString powod =
+        QCoreApplication::translate("WyborPliku", "%1\nNazwa pliku nie może zawierać znaków * ani ?.");
+    QMessageBox::warning(rodzic, tytul, powod.arg(nazwa));
+}
+
+void brakPliku(QWidget* rodzic, const QString& tytul, const QString& nazwa)
+{
+    const QString powod =
+        QCoreApplication::translate("WyborPliku", "%1\nNie ma takiego pliku.\nSprawdź, czy nazwa jest poprawna.");
+    QMessageBox::warning(rodzic, tytul, powod.arg(nazwa));
+}
+
+// Asked about the name that will be written, the suffix included.
+bool zgodaNaZastapienie(QWidget* rodzic, const QString& tytul, const QString& sciezka, const QString& katalog)
+{
+    const QString pytanie = QCoreApplication::translate("WyborPliku", "Plik %1 już istnieje.\nCzy go zastąpić?")
+                                .arg(nazwaWFolderze(sciezka, katalog));
+    return QMessageBox::warning(rodzic, tytul, pytanie, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+class DialogPliku : public QFileDialog
+{
+public:
+    DialogPliku(QWidget* rodzic, const QString& tytul, const QString& katalog, const QString& filtr, bool zapis)
+        : QFileDialog(rodzic, tytul, katalog)
+        , m_rozszerzenie(rozszerzenieFiltra(filtr))
+        , m_zapis(zapis)
+    {
+        QStringList filtry{filtr};
+        if (!zapis)
+            filtry << QCoreApplication::translate("WyborPliku", "Wszystkie pliki") + QStringLiteral(" (*)");
+        setNameFilters(filtry);
+        setAcceptMode(zapis ? AcceptSave : AcceptOpen);
+        // Whether a file is there, under which name, and whether to replace
+        // it is settled by rozstrzygnij: Qt's own lookup adds the suffix only
+        // to names without a dot, and would ask about the name as typed.
+        setFileMode(AnyFile);
+        setOption(DontConfirmOverwrite);
+    }
+
+    // The file settled while the dialog was open; empty when a platform's
+    // own dialog closed before the program saw the name.
+    QString wybrany() const { return m_wybrany; }
+
+    Wybor rozstrzygnijNazwe(const QString& wpisana) const
+    {
+        return rozstrzygnij(wpisana, directory().absolutePath(), selectedNameFilter(), m_rozszerzenie, m_zapis);
+    }
+
+protected:
+    void accept() override
+    {
+        auto* pole = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!pole || !pole->isVisible()) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString katalog = directory().absolutePath();
+        const Wybor w = rozstrzygnijNazwe(pole->text());
+        switch (w.rodzaj) {
+        case Wybor::Nic:
+            return;
+        case Wybor::Katalog:
+            setDirectory(w.sciezka);
+            pole->clear();
+            return;
+        case Wybor::Wzorzec:
+            // The name stays in the field, to be mended.
+            odmowWzorca(this, windowTitle(), w.sciezka);
+            return;
+        case Wybor::BrakPliku:
+            brakPliku(this, windowTitle(), nazwaWFolderze(w.sciezka, katalog));
+            return;
+        case Wybor::Plik:
+            if (m_zapis && QFileInfo::exists(w.sciezka) && !zgodaNaZastapienie(this, windowTitle(), w.sciezka, katalog))
+                return;
+            m_wybrany = w.sciezka;
+            // As QFileDialog::accept() tells whoever listens.
+            emit filesSelected({m_wybrany});
+            emit fileSelected(m_wybrany);
+            QDialog::accept();
+            return;
+        }
+    }
+
+private:
+    QString m_rozszerzenie;
+    bool m_zapis;
+    QString m_wybrany;
+};
+
+QString wybierz(QWidget* rodzic, const QString& tytul, const QString& filtr, bool zapis)
+{
     QString katalog = QDir::currentPath();
-    // Checked after the dialog, not inside it: a platform's native dialog
-    // closes before the program sees the name. A refused name is not kept:
-    // the next dialog starts empty, in the folder the user went to.
     for (;;) {
-        QFileDialog okno(rodzic, tytul, katalog, filtr);
-        okno.setAcceptMode(tryb);
-        okno.setFileMode(tryb == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        okno.setDefaultSuffix(rozszerzenie.match(filtr).captured(1));
-        if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty())
+        DialogPliku okno(rodzic, tytul, katalog, filtr, zapis);
+        if (okno.exec() != QDialog::Accepted)
             return QString();
-        const QString nazwa = okno.selectedFiles().first();
-        if (!jestWzorcem(QFileInfo(nazwa).fileName()))
-            return nazwa;
+        if (!okno.wybrany().isEmpty())
+            return okno.wybrany();
+        // A platform's own dialog closes before the program sees the name:
+        // the same rules after it, and the dialog again where a name does not
+        // lead to a file.
+        const QStringList wybrane = okno.selectedFiles();
+        if (wybrane.isEmpty())
+            return QString();
         katalog = okno.directory().absolutePath();
+        const Wybor w = okno.rozstrzygnijNazwe(wybrane.first());
+        switch (w.rodzaj) {
+        case Wybor::Nic:
+            break;
+        case Wybor::Katalog:
+            katalog = w.sciezka;
+            break;
+        case Wybor::Wzorzec:
+            odmowWzorca(rodzic, tytul, w.sciezka);
+            break;
+        case Wybor::BrakPliku:
+            brakPliku(rodzic, tytul, nazwaWFolderze(w.sciezka, katalog));
+            break;
+        case Wybor::Plik:
+            if (!zapis || !QFileInfo::exists(w.sciezka) || zgodaNaZastapienie(rodzic, tytul, w.sciezka, katalog))
+                return w.sciezka;
+            katalog = QFileInfo(w.sciezka).absolutePath();
+            break;
+        }
     }
 }
-}
+
+} // namespace
 
 QString wybierzPlikDoZapisu(QWidget* rodzic, const QString& tytul, const QString& filtr)
 {
-    return wybierz(rodzic, tytul, filtr, QFileDialog::AcceptSave);
+    return wybierz(rodzic, tytul, filtr, true);
 }
 
 QString wybierzPlikDoOtwarcia(QWidget* rodzic, const QString& tytul, const QString& filtr)
 {
-    return wybierz(rodzic, tytul, filtr, QFileDialog::AcceptOpen);
+    return wybierz(rodzic, tytul, filtr, false);
 }

@@ -6,9 +6,21 @@ class QWidget;
 
 // The file dialogs of every window. `filtr` is a name filter as the dialog
 // shows it: "*.txt", or a described one such as "project file (*.xml)". The
-// dialog offers it as its filter and starts in the working folder with an
-// empty name field. A name typed without a suffix gets the filter's one. A
-// name holding a wildcard is a pattern, not a file: the dialog opens again
-// rather than create or open it. Empty when the user cancelled.
+// dialog starts in the working folder with an empty name field. Empty when
+// the user cancelled.
+//
+// A typed name is taken as a technician types it: blanks at its ends do not
+// count, a folder's name (or a path relative to the folder shown) enters that
+// folder, and a name holding * or ? is refused with the reason, since no file
+// may be named so.
+//
+// Save: the filter's suffix is added to every name that the filter does not
+// already allow, dots elsewhere in the name notwithstanding ("pomiar
+// 12.03.2025" becomes "pomiar 12.03.2025.txt"); a file that exists is
+// replaced only after a question that names it with its suffix.
+//
+// Open: besides the filter the dialog offers every file; a name is opened as
+// typed when such a file exists (sessions of earlier versions were kept
+// without a suffix), else with the filter's suffix.
 QString wybierzPlikDoZapisu(QWidget* rodzic, const QString& tytul, const QString& filtr);
 QString wybierzPlikDoOtwarcia(QWidget* rodzic, const QString& tytul, const QString& filtr);

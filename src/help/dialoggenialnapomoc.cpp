@@ -30,11 +30,12 @@ QString tloRamki(const char *kolor)
 
 } // namespace
 
-DialogGenialnaPomoc::DialogGenialnaPomoc(QWidget *rodzic, const QString &kodJezyka,
-                                         const QString &katalogProgramu)
+DialogGenialnaPomoc::DialogGenialnaPomoc(QWidget *rodzic, const QString &kod, const QString &katalog)
     : QDialog(rodzic)
+    , katalogProgramu(katalog.isEmpty() ? QCoreApplication::applicationDirPath() : katalog)
+    , kodJezyka(kod)
 {
-    setWindowTitle(QCoreApplication::translate("QDialog", "Pomoc aplikacji KORVO.tester"));
+    przetlumacz();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setMinimumSize(530, 300);
@@ -55,15 +56,19 @@ DialogGenialnaPomoc::DialogGenialnaPomoc(QWidget *rodzic, const QString &kodJezy
     przegladarka->setFrameStyle(QFrame::NoFrame);
     connect(przegladarka, &QTextBrowser::anchorClicked, this, &DialogGenialnaPomoc::otworzOdnosnik);
 
-    const QString katalog = StronyPomocy::katalogJezyka(
-        katalogProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : katalogProgramu, kodJezyka);
-    const QStringList nazwy = StronyPomocy::nazwyBazowe(katalog);
-    if (nazwy.isEmpty()) {
-        // No pages: the window stays a bare, empty browser; nothing to navigate.
-        return;
-    }
-    ukladListy = new QVBoxLayout;
+    // No pages: the window stays a bare, empty browser; nothing to navigate.
+    if (wczytajStrony())
+        zbudujWidok();
+}
 
+// The pages of the current language, in page order, in place of any read
+// before. False when the folder holds no page file at all.
+bool DialogGenialnaPomoc::wczytajStrony()
+{
+    sekcje.clear();
+    kotwice.clear();
+    const QString katalog = StronyPomocy::katalogJezyka(katalogProgramu, kodJezyka);
+    const QStringList nazwy = StronyPomocy::nazwyBazowe(katalog);
     for (const QString &nazwa : nazwy) {
         QString tekst;
         if (!StronyPomocy::wczytajTekst(katalog + QLatin1Char('/') + nazwa + QStringLiteral(".htm"), &tekst)
@@ -77,7 +82,14 @@ DialogGenialnaPomoc::DialogGenialnaPomoc(QWidget *rodzic, const QString &kodJezy
             kotwice.insert(cel, sekcje.size());
         sekcje.append(QSharedPointer<SekcjaGenialnejPomocy>::create(StronyPomocy::tytulStrony(nazwa), html, this));
     }
+    return !nazwy.isEmpty();
+}
 
+// The history, the section list and the arrows around the browser, once
+// there are pages.
+void DialogGenialnaPomoc::zbudujWidok()
+{
+    ukladListy = new QVBoxLayout;
     historia = new ManipulatorPrzeszloscia(this);
     budujListeSekcji();
     pokazSekcje(0);
@@ -99,6 +111,7 @@ DialogGenialnaPomoc::DialogGenialnaPomoc(QWidget *rodzic, const QString &kodJezy
     panelListy->setLayout(ukladListy);
 
     budujNawigacje();
+    przetlumacz();
 
     ukladNawigacji = new QHBoxLayout;
     ukladNawigacji->addWidget(przyciskWstecz);
@@ -113,6 +126,51 @@ DialogGenialnaPomoc::DialogGenialnaPomoc(QWidget *rodzic, const QString &kodJezy
     ukladGlowny->addLayout(ukladLewy);
     ukladGlowny->addWidget(przegladarka);
     setLayout(ukladGlowny);
+}
+
+void DialogGenialnaPomoc::ustawJezyk(const QString &kod)
+{
+    if (kod == kodJezyka)
+        return;
+    kodJezyka = kod;
+    const int sekcja = aktualnaSekcja;
+    const int przewiniecie = przegladarka->verticalScrollBar()->value();
+    // Each entry's label sits in its frame and goes with it.
+    for (const auto &wpis : qAsConst(wpisyListy))
+        delete wpis.second;
+    wpisyListy.clear();
+    if (!wczytajStrony() && !ukladGlowny) {
+        pokazSekcje(0);
+        return;
+    }
+    if (ukladGlowny) {
+        budujListeSekcji();
+        // Frames added to a list already on screen would show only at the
+        // next pass of the event loop, after the page they go with.
+        for (const auto &wpis : qAsConst(wpisyListy))
+            wpis.second->show();
+        ukladListy->activate();
+    } else {
+        zbudujWidok();
+    }
+    const int n = sekcja < sekcje.size() ? sekcja : 0;
+    przejdzDo(n, przewiniecie);
+}
+
+void DialogGenialnaPomoc::changeEvent(QEvent *zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::LanguageChange)
+        przetlumacz();
+    QDialog::changeEvent(zdarzenie);
+}
+
+void DialogGenialnaPomoc::przetlumacz()
+{
+    setWindowTitle(QCoreApplication::translate("QDialog", "Pomoc aplikacji KORVO.tester"));
+    if (przyciskWstecz) {
+        przyciskWstecz->setToolTip(QCoreApplication::translate("QDialog", "Przejdź do poprzedniej strony"));
+        przyciskNaprzod->setToolTip(QCoreApplication::translate("QDialog", "Przejdź do następnej strony"));
+    }
 }
 
 void DialogGenialnaPomoc::pokazSekcje(int n)
@@ -208,10 +266,9 @@ void DialogGenialnaPomoc::naprzod()
     przejdzDo(p.sekcja, p.przewiniecie);
 }
 
-ZmutowanyQFrame *DialogGenialnaPomoc::ramkaNawigacji(const QString &strzalka, const QString &podpowiedz)
+ZmutowanyQFrame *DialogGenialnaPomoc::ramkaNawigacji(const QString &strzalka)
 {
     auto *ramka = new ZmutowanyQFrame(idNawigacji, this);
-    ramka->setToolTip(podpowiedz);
     ramka->setStyleSheet(tloRamki(kolorRamki));
     ramka->setMinimumSize(150, 50);
     ramka->setMaximumSize(150, 50);
@@ -229,8 +286,8 @@ ZmutowanyQFrame *DialogGenialnaPomoc::ramkaNawigacji(const QString &strzalka, co
 
 void DialogGenialnaPomoc::budujNawigacje()
 {
-    przyciskWstecz = ramkaNawigacji(QStringLiteral("<"), QCoreApplication::translate("QDialog", "Przejdź do poprzedniej strony"));
-    przyciskNaprzod = ramkaNawigacji(QStringLiteral(">"), QCoreApplication::translate("QDialog", "Przejdź do następnej strony"));
+    przyciskWstecz = ramkaNawigacji(QStringLiteral("<"));
+    przyciskNaprzod = ramkaNawigacji(QStringLiteral(">"));
 
     // Navigation happens at the press; the pressed colour follows it and the
     // release puts the plain colour back.

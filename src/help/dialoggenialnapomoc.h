@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+class QEvent;
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
@@ -37,6 +38,12 @@ public:
 
     void pokazSekcje(int n);
 
+    // The pages of another language ("pl" or "gb"), read at once in place of
+    // the ones shown: the main window calls it on a language switch. The
+    // section and its scroll position stay, as do the history and the list's
+    // highlight: both languages hold the same pages in the same order.
+    void ustawJezyk(const QString &kodJezyka);
+
     // Read-only views of the viewer's state, for the tests.
     QTextBrowser *widokStrony() const { return przegladarka; }
     const QVector<QSharedPointer<SekcjaGenialnejPomocy>> &listaSekcji() const { return sekcje; }
@@ -47,8 +54,13 @@ public:
     ZmutowanyQFrame *ramkaWstecz() const { return przyciskWstecz; }
     ZmutowanyQFrame *ramkaNaprzod() const { return przyciskNaprzod; }
 
+protected:
+    void changeEvent(QEvent *zdarzenie) override;
+
 private:
-    void wczytajStrony(const QString &katalogJezyka);
+    bool wczytajStrony();
+    void zbudujWidok();
+    void przetlumacz();
     void budujListeSekcji();
     void podswietlSekcje(int n);
     void otworzOdnosnik(const QUrl &adres);
@@ -56,7 +68,7 @@ private:
     void wstecz();
     void naprzod();
     void budujNawigacje();
-    ZmutowanyQFrame *ramkaNawigacji(const QString &strzalka, const QString &podpowiedz);
+    ZmutowanyQFrame *ramkaNawigacji(const QString &strzalka);
     void przejdzDo(int sekcja, int przewiniecie);
 
     QTextBrowser *przegladarka = nullptr;
@@ -76,6 +88,8 @@ private:
     QFont czcionkaStrzalek;
     QMap<QString, int> kotwice;
     ManipulatorPrzeszloscia *historia = nullptr;
+    QString katalogProgramu;
+    QString kodJezyka;
 };
 
 #endif

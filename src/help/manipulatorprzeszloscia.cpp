@@ -23,10 +23,8 @@ PozycjaPomocy ManipulatorPrzeszloscia::dawajNazad()
 
 void ManipulatorPrzeszloscia::dodajNadpiszSwietlanaPrzyszlosc(PozycjaPomocy przyszlosc)
 {
-    // The start page stays the fixed first entry; recording it again would
-    // only make "back" stutter on section 0.
-    if (przyszlosc.sekcja == wpisy.first().sekcja)
-        return;
+    // The start page is recorded like any other: left out, "back" after a
+    // link followed from it went past it, to the page seen before.
     wpisy.resize(biezacy + 1);
     wpisy.append(przyszlosc);
     biezacy = wpisy.size() - 1;

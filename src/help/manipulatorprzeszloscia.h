@@ -7,8 +7,9 @@
 #include <QVector>
 
 // Back/forward history of the help viewer. It records the positions the user
-// leaves (and the section a list click lands on), never the start page: the
-// first entry is always {0, 0}, and a position in section 0 is not recorded.
+// leaves (and the section a list click lands on), in the start page as in
+// any other; the first entry, {0, 0}, is where a new window starts and is
+// never dropped.
 class ManipulatorPrzeszloscia : public QObject
 {
     Q_OBJECT

@@ -10,7 +10,7 @@ class TestHistoriaPomocy : public QObject
 private slots:
     void nowaHistoria();
     void przebiegPrzykladowy();
-    void pozycjaWSekcjiZeroNieJestZapisywana();
+    void pozycjaWSekcjiZeroJestZapisywana();
     void nowyWpisPoCofnieciuUcinaPrzyszlosc();
 };
 
@@ -69,20 +69,33 @@ void TestHistoriaPomocy::przebiegPrzykladowy()
     QCOMPARE(h.kursor(), 2);
 }
 
-void TestHistoriaPomocy::pozycjaWSekcjiZeroNieJestZapisywana()
+// The first page is a page like any other: back to it through the list, a
+// link followed from it, and "back" returns to it, not to the page before.
+void TestHistoriaPomocy::pozycjaWSekcjiZeroJestZapisywana()
 {
     ManipulatorPrzeszloscia h;
-    h.dodajNadpiszSwietlanaPrzyszlosc({4, 10});
-    h.dodajNadpiszSwietlanaPrzyszlosc({0, 0});
-    h.dodajNadpiszSwietlanaPrzyszlosc({0, 350}); // a link followed from inside section 0
-    QCOMPARE(h.pozycje(), (QVector<PozycjaPomocy>{{0, 0}, {4, 10}}));
-    QCOMPARE(h.kursor(), 1);
+    h.dodajNadpiszSwietlanaPrzyszlosc({3, 0}); // list entry 3
+    h.dodajNadpiszSwietlanaPrzyszlosc({5, 0}); // list entry 5
+    h.dodajNadpiszSwietlanaPrzyszlosc({0, 0}); // list entry 0
+    h.dodajNadpiszSwietlanaPrzyszlosc({0, 350}); // a link followed from section 0 scrolled to 350
+    QCOMPARE(h.pozycje(), (QVector<PozycjaPomocy>{{0, 0}, {3, 0}, {5, 0}, {0, 0}, {0, 350}}));
+    QCOMPARE(h.kursor(), 4);
+    QCOMPARE(h.dawajNazad(), (PozycjaPomocy{0, 0}));
+    QCOMPARE(h.dawajNazad(), (PozycjaPomocy{5, 0}));
+    QCOMPARE(h.dawajWpierod(), (PozycjaPomocy{0, 0}));
+    QCOMPARE(h.dawajWpierod(), (PozycjaPomocy{0, 350}));
 
-    // Not even after going back: section 0 leaves the forward entries alone.
-    h.dawajNazad();
-    h.dodajNadpiszSwietlanaPrzyszlosc({0, 0});
-    QCOMPARE(h.pozycje(), (QVector<PozycjaPomocy>{{0, 0}, {4, 10}}));
-    QCOMPARE(h.kursor(), 0);
+    // From a new window: a link followed on the first page, then back.
+    ManipulatorPrzeszloscia nowa;
+    nowa.dodajNadpiszSwietlanaPrzyszlosc({0, 120});
+    QCOMPARE(nowa.pozycje(), (QVector<PozycjaPomocy>{{0, 0}, {0, 120}}));
+    QCOMPARE(nowa.dawajNazad(), (PozycjaPomocy{0, 0}));
+    QCOMPARE(nowa.kursor(), 0);
+
+    // Recorded after going back, it drops the entries ahead as any other.
+    nowa.dodajNadpiszSwietlanaPrzyszlosc({0, 0});
+    QCOMPARE(nowa.pozycje(), (QVector<PozycjaPomocy>{{0, 0}, {0, 0}}));
+    QCOMPARE(nowa.kursor(), 1);
 }
 
 void TestHistoriaPomocy::nowyWpisPoCofnieciuUcinaPrzyszlosc()

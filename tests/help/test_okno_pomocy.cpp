@@ -79,11 +79,13 @@ private slots:
     void obrazekZFolderuStrony();
     void przebiegHistoriiWOknie();
     void odnosnikDoNiezadeklarowanegoCelu();
-    void odnosnikZSekcjiZeroNieZapisujeHistorii();
+    void wsteczPoOdnosnikuZSekcjiZero();
     void prawyPrzyciskTezWybiera();
     void wcisnietaStrzalkaZmieniaKolor();
     void nowaHistoriaWOknie();
     void sekcjeZnikajaZOknem();
+    void zmianaJezyka_data();
+    void zmianaJezyka();
 };
 
 void TestOknoPomocy::oknoIJegoCechy()
@@ -339,20 +341,32 @@ void TestOknoPomocy::odnosnikDoNiezadeklarowanegoCelu()
     QCOMPARE(d.historiaNawigacji()->pozycje(), (QVector<PozycjaPomocy>{{0, 0}, {1, 0}, {1, 150}}));
 }
 
-void TestOknoPomocy::odnosnikZSekcjiZeroNieZapisujeHistorii()
+// Down the list twice, back to the first page through the list, a link from
+// there: "back" shows the first page again, and the pages before it after.
+void TestOknoPomocy::wsteczPoOdnosnikuZSekcjiZero()
 {
     KatalogStron k;
     k.dodaj(QStringLiteral("1 Spis.htm"), QStringLiteral("<p>|ref{druga}{do drugiej}</p>"));
     k.dodaj(QStringLiteral("2 Druga.htm"), QStringLiteral("<p><a name=\"druga\"></a>|cel{druga}{Druga}</p>"));
+    k.dodaj(QStringLiteral("3 Trzecia.htm"), QStringLiteral("<p>Trzecia</p>"));
+    k.dodaj(QStringLiteral("4 Czwarta.htm"), QStringLiteral("<p>Czwarta</p>"));
     DialogGenialnaPomoc d(nullptr, QStringLiteral("pl"), k.program());
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTest::mouseClick(d.wpisy().at(2).second, Qt::LeftButton);
+    QTest::mouseClick(d.wpisy().at(3).second, Qt::LeftButton);
+    QTest::mouseClick(d.wpisy().at(0).second, Qt::LeftButton);
     kliknijOdnosnik(d.widokStrony(), QStringLiteral("druga"));
     QCOMPARE(d.sekcjaAktualna(), 1);
     QCOMPARE(d.widokStrony()->toPlainText(), QStringLiteral("Druga"));
-    QTest::mouseClick(d.wpisy().at(0).second, Qt::LeftButton);
+    QCOMPARE(d.historiaNawigacji()->pozycje(), (QVector<PozycjaPomocy>{{0, 0}, {2, 0}, {3, 0}, {0, 0}, {0, 0}}));
+
+    QTest::mouseClick(d.ramkaWstecz(), Qt::LeftButton);
     QCOMPARE(d.sekcjaAktualna(), 0);
-    QCOMPARE(d.historiaNawigacji()->pozycje(), (QVector<PozycjaPomocy>{{0, 0}}));
+    QCOMPARE(d.widokStrony()->toPlainText(), QStringLiteral("do drugiej"));
+    QCOMPARE(d.wpisy().at(0).second->styleSheet(), wybrana);
+    QTest::mouseClick(d.ramkaWstecz(), Qt::LeftButton);
+    QCOMPARE(d.widokStrony()->toPlainText(), QStringLiteral("Czwarta"));
 }
 
 void TestOknoPomocy::prawyPrzyciskTezWybiera()
@@ -423,6 +437,73 @@ void TestOknoPomocy::sekcjeZnikajaZOknem()
     d->close(); // deletes itself
     QTRY_VERIFY(okno.isNull());
     QVERIFY(pierwsza.isNull());
+}
+
+void TestOknoPomocy::zmianaJezyka_data()
+{
+    QTest::addColumn<int>("stronPl");
+    QTest::addColumn<int>("stronGb");
+    QTest::newRow("strony w obu językach") << 3 << 3;
+    QTest::newRow("otwarte bez stron") << 0 << 3;
+    QTest::newRow("w nowym języku bez stron") << 3 << 0;
+}
+
+// The pages of the other language read in place of those shown: the same
+// section at the same place, the list in the new words, the links to the
+// new pages; a language without pages leaves an empty window that still
+// takes clicks.
+void TestOknoPomocy::zmianaJezyka()
+{
+    QFETCH(int, stronPl);
+    QFETCH(int, stronGb);
+    KatalogStron k;
+    QVERIFY(QDir(k.program()).mkpath(QStringLiteral("pomoc/gb")));
+    const QString gb = k.program() + QStringLiteral("/pomoc/gb/");
+    for (int n = 0; n < stronPl; ++n)
+        k.dodaj(QStringLiteral("%1 Strona.htm").arg(n + 1), dlugaStrona(n));
+    for (int n = 0; n < stronGb; ++n) {
+        QFile plik(gb + QStringLiteral("%1 Page.htm").arg(n + 1));
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        const QString wstawka = n == 2 ? QStringLiteral("<p><a name=\"cel\"></a>|cel{cel}{Target}</p>") : QString();
+        plik.write(dlugaStrona(n + 10, wstawka).toUtf8());
+    }
+    DialogGenialnaPomoc d(nullptr, QStringLiteral("pl"), k.program());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    if (stronPl > 1) {
+        QTest::mouseClick(d.wpisy().at(1).second, Qt::LeftButton);
+        d.widokStrony()->verticalScrollBar()->setValue(90);
+    }
+    const QVector<PozycjaPomocy> historia = d.historiaNawigacji() ? d.historiaNawigacji()->pozycje()
+                                                                   : QVector<PozycjaPomocy>();
+
+    d.ustawJezyk(QStringLiteral("gb"));
+    QCOMPARE(d.listaSekcji().size(), stronGb);
+    QCOMPARE(d.wpisy().size(), stronGb);
+    QVERIFY(d.layout());
+    if (stronGb == 0) {
+        QVERIFY(d.widokStrony()->toPlainText().isEmpty());
+        QTest::mouseClick(d.ramkaWstecz(), Qt::LeftButton);
+        QVERIFY(d.widokStrony()->toPlainText().isEmpty());
+        return;
+    }
+    const int sekcja = stronPl > 1 ? 1 : 0;
+    QCOMPARE(d.sekcjaAktualna(), sekcja);
+    QVERIFY(d.widokStrony()->toPlainText().startsWith(QStringLiteral("Strona%1 ").arg(sekcja + 10)));
+    QCOMPARE(d.widokStrony()->verticalScrollBar()->value(), stronPl > 1 ? 90 : 0);
+    QCOMPARE(tytulyListy(d).at(0), QStringLiteral("<font color=#0d0d0d>1.  Page\n</font>"));
+    for (int i = 0; i < d.wpisy().size(); ++i)
+        QCOMPARE(d.wpisy().at(i).second->styleSheet(), i == sekcja ? wybrana : zwykla);
+    QCOMPARE(d.mapaKotwic().value(QStringLiteral("cel"), -1), 2);
+    if (stronPl > 0)
+        QCOMPARE(d.historiaNawigacji()->pozycje(), historia);
+
+    // The new list, arrows and history at work.
+    QTest::mouseClick(d.wpisy().at(2).second, Qt::LeftButton);
+    QVERIFY(d.widokStrony()->toPlainText().startsWith(QStringLiteral("Strona12 ")));
+    QTest::mouseClick(d.ramkaWstecz(), Qt::LeftButton);
+    QCOMPARE(d.sekcjaAktualna(), sekcja);
+    QVERIFY(d.widokStrony()->toPlainText().startsWith(QStringLiteral("Strona%1 ").arg(sekcja + 10)));
 }
 
 QTEST_MAIN(TestOknoPomocy)
