@@ -762,6 +762,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>OdczytZasiegu</name>
+    <message>
+        <source>Błąd!</source>
+        <translation>Error!</translation>
+    </message>
+</context>
+<context>
     <name>PlikiProgramu</name>
     <message>
         <source>Cannot write file %1:
@@ -3268,6 +3275,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>- Nr ------------ Czas -------- Typ ------------------ Numer fabryczny --- Częstotliwość ---- Status ----- liczba prób ------ opis </source>
         <translation>- No ------------ Time -------- Type ------------------ Factory number --- Frequency -------- Status ----- attempts ------ remarks </translation>
+    </message>
+    <message>
+        <source>Nie znaleziono koncentratora RAV-7001: wpisz numer fabryczny koncentratora z linii.</source>
+        <translation>No RAV-7001 concentrator found: type the factory number of a concentrator on the line.</translation>
+    </message>
+    <message>
+        <source>Lista elementów zadeklarowanych jest pusta: odczytaj ją przyciskiem &quot;Odczyt&quot;.</source>
+        <translation>The list of declared elements is empty: read it with &quot;Read&quot;.</translation>
     </message>
 </context>
 </TS>
