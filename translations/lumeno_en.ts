@@ -1862,6 +1862,10 @@ p, li { white-space: pre-wrap; }
         <source>Uruchom</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>Tester nie potwierdził konfiguracji linii (rozkaz wysłany dwa razy).</source>
+        <translation>The tester did not acknowledge the line configuration (command sent twice).</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTesty</name>
@@ -3046,6 +3050,10 @@ p, li { white-space: pre-wrap; }
         <source>ms</source>
         <translation>ms</translation>
     </message>
+    <message>
+        <source>Tester nie potwierdził przełączenia trybu (rozkaz wysłany dwa razy).</source>
+        <translation>The tester did not confirm the mode switch (command sent twice).</translation>
+    </message>
 </context>
 <context>
     <name>WidgetWlaczNasluch</name>
@@ -3100,6 +3108,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+    <message>
+        <source>Tester nie potwierdził przełączenia nasłuchu (rozkaz wysłany dwa razy). Pola pokazują stan zgłoszony przez tester.</source>
+        <translation>The tester did not confirm the listening switch (command sent twice). The boxes show the state the tester reported.</translation>
     </message>
 </context>
 <context>
