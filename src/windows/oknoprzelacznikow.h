@@ -44,10 +44,12 @@ protected:
         QLabel* komunikat; // what became of the last command sent
     };
 
-    // An attempt waits 3 s of 100 ms updates: longer than the link's reply
-    // time-out (2.6 s), so the repetition does not meet the lost frame's
-    // reply still awaited and get dropped in its turn.
-    static constexpr int taktyNaProbe = 30;
+    // Updates an attempt waits. The repetition must not meet the lost
+    // frame's reply still awaited, or the link drops it in its turn: the
+    // link gives up after 52 of its 50 ms ticks from the write, and an update
+    // never comes more often than that tick, however busy the program is
+    // (then both come once a pass). 6 s when it is not.
+    static constexpr int taktyNaProbe = 60;
     static constexpr int proby = 2;
 
     OknoPrzelacznikow(int rodzaj, QWidget* parent);

@@ -69,9 +69,10 @@ private:
     ModulCentrali* modul = nullptr;
     StanProgramu* stan = nullptr;
     RozkazOkna rozkaz;
-    // 3 s of 100 ms updates an attempt: longer than the link's reply
-    // time-out (2.6 s), so the repetition finds the link free again.
-    PotwierdzenieRozkazu potwierdzenie{30, 2};
+    // Updates an attempt waits: more than the link's 52 ticks of reply
+    // time-out, counted as the link counts them (an update never comes more
+    // often than its tick), so the repetition finds the link free again.
+    PotwierdzenieRozkazu potwierdzenie{60, 2};
     // Positions 1 to 11 of the command; position 3 (loop direction) has no
     // buttons and always carries 0.
     QVector<Grupa> grupy;

@@ -645,7 +645,7 @@ void TestOknaFunkcjiLacze::utraconyRozkaz()
     if (ile > 0) {
         // The same command again: at the tester once more when only its
         // answer was lost, for the first time when the command was.
-        QTRY_COMPARE_WITH_TIMEOUT(m_lacze->strona.ile(bajty, od), odpowiedz ? 2 : 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_lacze->strona.ile(bajty, od), odpowiedz ? 2 : 1, 15000);
         QCOMPARE(sim.zgubione().size() - zgubionePrzed, odpowiedz ? 0 : 1);
         QCOMPARE(stanTestera(), dane.mid(6));
         // The answer shows in the window, and nothing is said.
@@ -656,7 +656,7 @@ void TestOknaFunkcjiLacze::utraconyRozkaz()
         QCOMPARE(etykieta->text(), QString());
     } else {
         // Two attempts, neither at the tester; then the window says so.
-        QTRY_VERIFY_WITH_TIMEOUT(!etykieta->text().isEmpty(), 12000);
+        QTRY_VERIFY_WITH_TIMEOUT(!etykieta->text().isEmpty(), 25000);
         QCOMPARE(sim.zgubione().size() - zgubionePrzed, 2);
         QCOMPARE(m_lacze->strona.ile(bajty, od), 0);
         QCOMPARE(stanTestera(), przed);

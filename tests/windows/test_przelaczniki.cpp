@@ -424,7 +424,7 @@ void TestPrzelaczniki::potwierdzenie_data()
 }
 
 // The user sends 0b101; the link answers, loses or answers otherwise, one
-// attempt after the other, over 10 s of updates.
+// attempt after the other, over 20 s of updates.
 void TestPrzelaczniki::potwierdzenie()
 {
     QFETCH(int, rodzaj);
@@ -454,7 +454,7 @@ void TestPrzelaczniki::potwierdzenie()
         echoOperacji(kvt, 1);
     kliknij(okno, "pushButtonWyslij");
     QVector<int> wyslaneW; // the update of each attempt (-1: the click)
-    for (int takt = -1; takt < 100; ++takt) {
+    for (int takt = -1; takt < 200; ++takt) {
         if (takt >= 0)
             odswiez();
         if (flagowane(kvt).isEmpty())
@@ -477,9 +477,10 @@ void TestPrzelaczniki::potwierdzenie()
     }
     QCOMPARE(wyslaneW.size(), proby);
     // The same command once more, only after the link has given up on the
-    // first one's reply (2.6 s): sooner, the link would drop it.
+    // first one's reply (52 of its ticks, each update at least one): sooner,
+    // the link would drop it.
     if (proby > 1)
-        QVERIFY2(wyslaneW.at(1) - wyslaneW.at(0) >= 27, qPrintable(QString::number(wyslaneW.at(1))));
+        QVERIFY2(wyslaneW.at(1) - wyslaneW.at(0) > 52, qPrintable(QString::number(wyslaneW.at(1))));
     QCOMPARE(!etykieta->text().isEmpty(), komunikat);
     if (rodzaj == rodzajNasluchu)
         QCOMPARE(zaznaczone(okno), pola);
