@@ -770,6 +770,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>OdczytZasiegu</name>
+    <message>
+        <source>Błąd!</source>
+        <translation>Error!</translation>
+    </message>
+</context>
+<context>
     <name>PlikiProgramu</name>
     <message>
         <source>Cannot write file %1:
@@ -1874,6 +1881,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Uruchom</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Tester nie potwierdził konfiguracji linii (rozkaz wysłany dwa razy).</source>
+        <translation>The tester did not acknowledge the line configuration (command sent twice).</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3082,10 @@ p, li { white-space: pre-wrap; }
         <source>ms</source>
         <translation>ms</translation>
     </message>
+    <message>
+        <source>Tester nie potwierdził przełączenia trybu (rozkaz wysłany dwa razy).</source>
+        <translation>The tester did not confirm the mode switch (command sent twice).</translation>
+    </message>
 </context>
 <context>
     <name>WidgetWlaczNasluch</name>
@@ -3125,6 +3140,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+    <message>
+        <source>Tester nie potwierdził przełączenia nasłuchu (rozkaz wysłany dwa razy). Pola pokazują stan zgłoszony przez tester.</source>
+        <translation>The tester did not confirm the listening switch (command sent twice). The boxes show the state the tester reported.</translation>
     </message>
 </context>
 <context>
@@ -3300,6 +3319,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>- Nr ------------ Czas -------- Typ ------------------ Numer fabryczny --- Częstotliwość ---- Status ----- liczba prób ------ opis </source>
         <translation>- No ------------ Time -------- Type ------------------ Factory number --- Frequency -------- Status ----- attempts ------ remarks </translation>
+    </message>
+    <message>
+        <source>Nie znaleziono koncentratora RAV-7001: wpisz numer fabryczny koncentratora z linii.</source>
+        <translation>No RAV-7001 concentrator found: type the factory number of a concentrator on the line.</translation>
+    </message>
+    <message>
+        <source>Lista elementów zadeklarowanych jest pusta: odczytaj ją przyciskiem &quot;Odczyt&quot;.</source>
+        <translation>The list of declared elements is empty: read it with &quot;Read&quot;.</translation>
     </message>
 </context>
 <context>

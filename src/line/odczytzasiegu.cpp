@@ -109,8 +109,9 @@ QString OdczytZasiegu::czestotliwoscTekst() const
 {
     if (!czyOdczytRadiowy())
         return QString();
+    // The table and the saved log speak the user's language.
     if (m_kanal >= liczbaKanalow)
-        return QStringLiteral("Błąd!");
+        return tr("Błąd!");
     return QString::fromLatin1(czestotliwosci[m_kanal]);
 }
 

@@ -3,6 +3,7 @@
 
 #include "link/elementlinii.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QIcon>
 #include <QString>
@@ -18,6 +19,8 @@
 // bits 6..2 = transmission attempts, bit 7 = removed from its socket.
 class OdczytZasiegu
 {
+    Q_DECLARE_TR_FUNCTIONS(OdczytZasiegu)
+
 public:
     static constexpr int liczbaBajtowStanu = 8;
 

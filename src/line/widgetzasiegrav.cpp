@@ -229,12 +229,7 @@ void WidgetZasiegRAV::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
                 cel->ustawNumerFabryczny(i, zrodlo->numerFabryczny(i));
             if (slot == liczbaSlotowRadiowych) {
                 pozycjaStanu = 0;
-                ui->pushButtonReset->setChecked(false);
-                ui->pushButtonReset->setText(tr("Odczyt"));
-                ui->pushButtonStart->show();
-                ui->pushButtonZapisz->show();
-                ui->comboBox->setEnabled(true);
-                tryb = BrakOperacji;
+                zakonczOdczyt();
             } else {
                 // The next tick asks for the slot after the one that answered,
                 // whichever was asked.
@@ -349,6 +344,13 @@ void WidgetZasiegRAV::onTimerTick()
     case StanZadeklarowanych:
         if (krok == krokParametry) {
             pozycjaStanu = nastepnaPozycjaStanu(pozycjaStanu);
+            if (pozycjaStanu == 0) {
+                // The numbers of the editor can be typed over while the
+                // operation runs: with none left there is no one to ask.
+                zakonczStart();
+                ui->labelKomunikat->setText(pustaLista());
+                break;
+            }
             budujRozkaz(rozkazParametry, pozycjaStanu);
             wyslijRozkaz(rozkazParametry);
             licznikTaktow = 0;
@@ -436,6 +438,20 @@ void WidgetZasiegRAV::on_pushButtonStart_clicked(bool checked)
 {
     QMutexLocker blokada(&mutex);
     if (checked) {
+        // Without a concentrator each query would go to an all-zero number,
+        // and with no declared element the parameters request would be a bare
+        // "31 40 C0": frames that mean nothing to the tester. Nothing starts
+        // (not even the tester's mode changes), and the window says why.
+        QString powod;
+        if (!koncentratorZnaleziony)
+            powod = brakKoncentratora();
+        else if (ui->comboBox->currentIndex() != 0 && nastepnaPozycjaStanu(0) == 0)
+            powod = pustaLista();
+        ui->labelKomunikat->setText(powod);
+        if (!powod.isEmpty()) {
+            ui->pushButtonStart->setChecked(false);
+            return;
+        }
         if (ui->comboBox->currentIndex() == 0) {
             krok = krokZapytanie;
             tryb = Monitorowanie;
@@ -453,12 +469,38 @@ void WidgetZasiegRAV::on_pushButtonStart_clicked(bool checked)
         ui->pushButtonZapisz->hide();
         ui->comboBox->setEnabled(false);
     } else {
-        if (stan)
-            stan->trybAutomatyczny = trybZOdpytywaniem;
-        ui->pushButtonStart->setText(tr("Start"));
-        pokazPrzyciskiPoOperacji();
-        tryb = BrakOperacji;
+        zakonczStart();
     }
+}
+
+void WidgetZasiegRAV::zakonczStart()
+{
+    if (stan)
+        stan->trybAutomatyczny = trybZOdpytywaniem;
+    ui->pushButtonStart->setChecked(false);
+    ui->pushButtonStart->setText(tr("Start"));
+    pokazPrzyciskiPoOperacji();
+    tryb = BrakOperacji;
+}
+
+void WidgetZasiegRAV::zakonczOdczyt()
+{
+    ui->pushButtonReset->setChecked(false);
+    ui->pushButtonReset->setText(tr("Odczyt"));
+    ui->pushButtonStart->show();
+    ui->pushButtonZapisz->show();
+    ui->comboBox->setEnabled(true);
+    tryb = BrakOperacji;
+}
+
+QString WidgetZasiegRAV::brakKoncentratora() const
+{
+    return tr("Nie znaleziono koncentratora RAV-7001: wpisz numer fabryczny koncentratora z linii.");
+}
+
+QString WidgetZasiegRAV::pustaLista() const
+{
+    return tr("Lista elementów zadeklarowanych jest pusta: odczytaj ją przyciskiem \"Odczyt\".");
 }
 
 void WidgetZasiegRAV::pokazPrzyciskiPoOperacji()
@@ -480,6 +522,12 @@ void WidgetZasiegRAV::on_pushButtonReset_clicked(bool checked)
         return;
     }
     if (checked) {
+        if (!koncentratorZnaleziony) {
+            ui->pushButtonReset->setChecked(false);
+            ui->labelKomunikat->setText(brakKoncentratora());
+            return;
+        }
+        ui->labelKomunikat->clear();
         pokazListeZadeklarowana(0);
         if (modul && modul->listaRadiowaOdczyt())
             modul->listaRadiowaOdczyt()->ustawOdebranyNumer(0);
@@ -493,11 +541,7 @@ void WidgetZasiegRAV::on_pushButtonReset_clicked(bool checked)
         zadeklarowane.clear();
         pokazStanZadeklarowanych();
     } else {
-        ui->pushButtonReset->setText(tr("Odczyt"));
-        ui->pushButtonStart->show();
-        ui->pushButtonZapisz->show();
-        ui->comboBox->setEnabled(true);
-        tryb = BrakOperacji;
+        zakonczOdczyt();
     }
 }
 
@@ -533,7 +577,11 @@ void WidgetZasiegRAV::znajdzKoncentrator()
             znaleziony = true;
         }
     }
-    if (!znaleziony) {
+    koncentratorZnaleziony = znaleziony;
+    if (znaleziony) {
+        // Whatever kept an operation from starting was its number.
+        ui->labelKomunikat->clear();
+    } else {
         if (stan)
             stan->trybAutomatyczny = trybZOdpytywaniem;
         if (kom) {
@@ -542,6 +590,12 @@ void WidgetZasiegRAV::znajdzKoncentrator()
             kom->setText(pustyNumerKomorki);
         }
         zwolnijStart();
+        // A read goes on through a change to another concentrator, but
+        // with the number gone its commands would name nobody.
+        if (tryb == OdczytListy) {
+            zakonczOdczyt();
+            ui->labelKomunikat->setText(brakKoncentratora());
+        }
         wyczyscOdczyty();
     }
     przetlumaczWidok();

@@ -109,7 +109,15 @@ private:
     // The Start button back up without its slot; a running monitoring or
     // declared-state operation ends with it.
     void zwolnijStart();
+    // Stop of a monitoring or declared-state operation, and of a read of the
+    // declared list, as by the user's own button.
+    void zakonczStart();
+    void zakonczOdczyt();
     void pokazPrzyciskiPoOperacji();
+    // Why no command can go out: every command carries the concentrator's
+    // number, and the parameters requests a declared element's.
+    QString brakKoncentratora() const;
+    QString pustaLista() const;
 
     void przetworzRaportZasiegu();
     void przetworzParametry();
@@ -161,6 +169,8 @@ private:
     int licznikTaktow = 0;
     quint8 brakPolaczenia = 1;
     int tryb = BrakOperacji;
+    // The number cell names a RAV-7001 of the current line list.
+    bool koncentratorZnaleziony = false;
     // Reserved to their capacities at construction: a report never moves them.
     std::vector<std::unique_ptr<OdczytZasiegu>> wZasiegu;
     std::vector<std::unique_ptr<OdczytZasiegu>> dziennik;

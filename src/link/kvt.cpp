@@ -139,6 +139,8 @@ void Kvt::odbierzKomunikat(const quint8* dane, int dlugosc)
     case kodWynikOperacji:
         if (dlugosc < dlugoscWyniku)
             return;
+        if (dane[2] < 32)
+            m_echaOperacji |= quint32(1) << dane[2];
         wynikOperacji(dane[2]);
         break;
     case kodPotwierdzenieDeklaracji:
@@ -319,6 +321,16 @@ quint8 Kvt::typElementuWeWy()
     const quint8 typ = m_typElementuWeWy;
     m_typElementuWeWy = 0;
     return typ;
+}
+
+bool Kvt::echoOperacji(int kod)
+{
+    if (kod < 0 || kod >= 32)
+        return false;
+    const quint32 bit = quint32(1) << kod;
+    const bool byl = (m_echaOperacji & bit) != 0;
+    m_echaOperacji &= ~bit;
+    return byl;
 }
 
 int Kvt::wynikTestu()

@@ -67,6 +67,7 @@ public:
     bool nowaRamkaLinii() override;
     bool nowaRamkaLiniiElementu() override;
     int wynikTestu() override;
+    bool echoOperacji(int kod) override;
     quint8 typElementuWeWy() override;
     bool odczytWeWy() override;
     bool noweParametryElementu() override;
@@ -132,6 +133,8 @@ private:
     quint8 m_typElementuWeWy = 0;
     quint8 m_odczytWeWy = 0;
     quint8 m_potwierdzenieDeklaracji = 0;
+    // Bit k: operation k echoed and not yet taken.
+    quint32 m_echaOperacji = 0;
     int m_stanOdczytu[3] = {OdczytBrak, OdczytBrak, 0};
     // One per window that shows the element lists: autoconfiguration, line
     // status panel, sounder test.

@@ -100,6 +100,7 @@ bool ModulCentrali::potwierdzenieDeklaracji() { return false; }
 bool ModulCentrali::nowaRamkaLinii() { return false; }
 bool ModulCentrali::nowaRamkaLiniiElementu() { return false; }
 int ModulCentrali::wynikTestu() { return 0; }
+bool ModulCentrali::echoOperacji(int) { return false; }
 quint8 ModulCentrali::typElementuWeWy() { return 0; }
 bool ModulCentrali::odczytWeWy() { return false; }
 bool ModulCentrali::noweParametryElementu() { return false; }

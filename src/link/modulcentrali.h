@@ -98,6 +98,10 @@ public:
     virtual bool nowaRamkaLiniiElementu();
     // The operation the tester reported as started, once; else 0.
     virtual int wynikTestu();
+    // Whether the tester echoed operation `kod` (0..31, any number, started
+    // or not) since the last call for that number; each number is an event
+    // of its own, so a window waiting for its echo takes no other's.
+    virtual bool echoOperacji(int kod);
     virtual quint8 typElementuWeWy();
     virtual bool odczytWeWy();
     virtual bool noweParametryElementu();

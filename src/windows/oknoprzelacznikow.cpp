@@ -1,8 +1,11 @@
 #include "windows/oknoprzelacznikow.h"
 
+#include "app/blokadasilnika.h"
+#include "link/funkcja.h"
 #include "windows/dialogczaspowtorz.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 OknoPrzelacznikow::OknoPrzelacznikow(int rodzaj, QWidget* parent)
     : QWidget(parent)
@@ -13,6 +16,10 @@ OknoPrzelacznikow::OknoPrzelacznikow(int rodzaj, QWidget* parent)
 void OknoPrzelacznikow::zmienModul(ModulCentrali* m)
 {
     modul = m;
+    // Another module's command: nothing of the last one is awaited.
+    potwierdzenie.anuluj();
+    wyslano = false;
+    kontrolki.komunikat->clear();
     rozkaz.wybierz(m, rodzaj);
     for (QWidget* w : kontrolki.ramki)
         w->setEnabled(rozkaz.funkcja() != nullptr);
@@ -44,7 +51,43 @@ void OknoPrzelacznikow::budujParametry()
 
 void OknoPrzelacznikow::wyslij()
 {
-    rozkaz.wyslij(0);
+    if (!rozkaz.wyslij(0))
+        return;
+    {
+        BlokadaSilnika blokada;
+        const DaneRamki* d = rozkaz.daneRamki();
+        const int n = d->dlugosc();
+        for (int i = 0; i < 3; ++i)
+            flagiWyslane[i] = n >= 3 ? d->bajt(n - 3 + i) : 0;
+    }
+    wyslano = true;
+    zapomnijPotwierdzenia();
+    potwierdzenie.wyslano();
+    kontrolki.komunikat->clear();
+}
+
+void OknoPrzelacznikow::potwierdzono()
+{
+    potwierdzenie.potwierdzono();
+    // Also after giving up: the tester did take the command in the end.
+    kontrolki.komunikat->clear();
+}
+
+void OknoPrzelacznikow::pilnujPotwierdzenia()
+{
+    switch (potwierdzenie.takt()) {
+    case PotwierdzenieRozkazu::Krok::Nic:
+        break;
+    case PotwierdzenieRozkazu::Krok::Powtorz:
+        // The very text that went out: slot 0 is rebuilt only by a new send
+        // or a module change, and either ends this wait.
+        rozkaz.wyslij(0);
+        break;
+    case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
+        pokazStanTestera();
+        kontrolki.komunikat->setText(tekstNiepotwierdzenia());
+        break;
+    }
 }
 
 void OknoPrzelacznikow::on_pushButtonWyslij_clicked()

@@ -24,6 +24,7 @@ WidgetStatus::WidgetStatus(QWidget* parent)
     , ui(new Ui::WidgetStatus)
 {
     ui->setupUi(this);
+    ui->labelKomunikat->hide();
     pilnujSzerokosciStron(ui->toolBox);
     grupy = {
         {0, true, {{ui->radioButtonK8000, 0}, {ui->radioButtonK7000, 1}}},
@@ -54,14 +55,31 @@ void WidgetStatus::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     stan = s;
     if (m != modul) {
         modul = m;
+        potwierdzenie.anuluj();
+        pokazKomunikat(QString());
         if (m)
             rozkaz.wybierz(m, m->typ() == typTestera ? rodzajKonfiguracjiTestera : rodzajStatusuModulu);
         else
             rozkaz.wybierz(nullptr, 0);
         budujParametry();
     }
-    if (modul && modul->statusPoKonfiguracji())
+    if (modul && modul->statusPoKonfiguracji()) {
         pokazKonfiguracjeLinii();
+        potwierdzenie.potwierdzono();
+        pokazKomunikat(QString());
+    }
+    switch (potwierdzenie.takt()) {
+    case PotwierdzenieRozkazu::Krok::Nic:
+        break;
+    case PotwierdzenieRozkazu::Krok::Powtorz:
+        // The text that went out: slot 0 changes only with a new "Uruchom"
+        // or another module, and either ends this wait.
+        rozkaz.wyslij(0);
+        break;
+    case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
+        pokazKomunikat(tr("Tester nie potwierdził konfiguracji linii (rozkaz wysłany dwa razy)."));
+        break;
+    }
     ui->frame1->setEnabled(!zablokowane);
     ui->frame_3->setEnabled(!zablokowane);
 }
@@ -88,7 +106,20 @@ void WidgetStatus::budujParametry()
 
 void WidgetStatus::wyslij()
 {
-    rozkaz.wyslij(0);
+    if (!rozkaz.wyslij(0))
+        return;
+    pokazKomunikat(QString());
+    // Only the tester acknowledges a configuration (a line module's status
+    // command has no such answer).
+    if (modul && modul->typ() == typTestera)
+        potwierdzenie.wyslano();
+}
+
+void WidgetStatus::pokazKomunikat(const QString& tekst)
+{
+    ui->labelKomunikat->setText(tekst);
+    // Between the groups and the button only while there is something to say.
+    ui->labelKomunikat->setVisible(!tekst.isEmpty());
 }
 
 void WidgetStatus::pokazKonfiguracjeLinii()

@@ -1,6 +1,7 @@
 #ifndef WIDGETSTATUS_H
 #define WIDGETSTATUS_H
 
+#include "link/potwierdzenierozkazu.h"
 #include "windows/rozkazokna.h"
 
 #include <QMutex>
@@ -20,6 +21,11 @@ class WidgetStatus;
 // command (kind 7 on the tester, kind 1 on a line module) by "Uruchom". After
 // the tester acknowledges a configuration, its next status loads the buttons
 // back, so the window shows what the tester applied.
+//
+// That acknowledgement is also what tells the window its command arrived: a
+// frame can be dropped on the link or lost on the line. Unacknowledged, the
+// same command goes out once more; when that goes unanswered too, the window
+// says so under its button, and the buttons stay as the user set them.
 class WidgetStatus : public QWidget
 {
     Q_OBJECT
@@ -55,6 +61,7 @@ private:
     void budujParametry();
     void wyslij();
     void pokazKonfiguracjeLinii();
+    void pokazKomunikat(const QString& tekst);
 
     QMutex mutex;
     Ui::WidgetStatus* ui;
@@ -62,6 +69,10 @@ private:
     ModulCentrali* modul = nullptr;
     StanProgramu* stan = nullptr;
     RozkazOkna rozkaz;
+    // Updates an attempt waits: more than the link's 52 ticks of reply
+    // time-out, counted as the link counts them (an update never comes more
+    // often than its tick), so the repetition finds the link free again.
+    PotwierdzenieRozkazu potwierdzenie{60, 2};
     // Positions 1 to 11 of the command; position 3 (loop direction) has no
     // buttons and always carries 0.
     QVector<Grupa> grupy;

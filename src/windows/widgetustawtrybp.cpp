@@ -4,6 +4,7 @@
 
 #include "app/blokadasilnika.h"
 #include "link/funkcja.h"
+#include "link/modulcentrali.h"
 
 namespace {
 
@@ -30,6 +31,24 @@ void WidgetUstawTrybp::odswiezZModulu(ModulCentrali* m)
     if (m != biezacyModul())
         zmienModul(m);
     pokazOkres();
+    const quint8* w = wyslaneFlagi();
+    if (biezacyModul() && w && biezacyModul()->echoOperacji(w[0]))
+        potwierdzono();
+    pilnujPotwierdzenia();
+}
+
+void WidgetUstawTrybp::zapomnijPotwierdzenia()
+{
+    const quint8* w = wyslaneFlagi();
+    if (biezacyModul() && w) {
+        BlokadaSilnika blokada;
+        biezacyModul()->echoOperacji(w[0]);
+    }
+}
+
+QString WidgetUstawTrybp::tekstNiepotwierdzenia() const
+{
+    return tr("Tester nie potwierdził przełączenia trybu (rozkaz wysłany dwa razy).");
 }
 
 void WidgetUstawTrybp::przetlumacz()

@@ -11,7 +11,9 @@ class WidgetUstawTrybp;
 
 // "USTAW TRYBP": the tester's mode switch (kind 9), three flags. The main
 // window creates and refreshes it but never shows it. When shown, the boxes
-// show the flags of the command as last converted for sending.
+// show the flags of the command as last converted for sending. The command
+// goes out as operation "31 23" with the first flag as its number, and the
+// tester's echo of that number is what confirms it.
 class WidgetUstawTrybp : public OknoPrzelacznikow
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ protected:
 
 private:
     void pokazTrybp();
+    void zapomnijPotwierdzenia() override;
+    QString tekstNiepotwierdzenia() const override;
 
     Ui::WidgetUstawTrybp* ui;
 };

@@ -35,8 +35,14 @@ void WidgetWlaczNasluch::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     if (!biezacyModul())
         return;
     pokazOkres();
-    if (biezacyModul()->zmianaNasluchu())
+    if (biezacyModul()->zmianaNasluchu()) {
         pokazStanNasluchu();
+        const quint8* n = biezacyModul()->stanNasluchu();
+        const quint8* w = wyslaneFlagi();
+        if (n && w && (n[0] != 0) == (w[0] != 0) && (n[1] != 0) == (w[1] != 0) && (n[2] != 0) == (w[2] != 0))
+            potwierdzono();
+    }
+    pilnujPotwierdzenia();
 }
 
 void WidgetWlaczNasluch::przetlumacz()
@@ -49,6 +55,18 @@ void WidgetWlaczNasluch::pokazStanNasluchu()
     const quint8* n = biezacyModul()->stanNasluchu();
     if (n)
         zaznacz(n[0], n[1], n[2]);
+}
+
+void WidgetWlaczNasluch::pokazStanTestera()
+{
+    // What the line panel shows too: the tester's last report.
+    pokazStanNasluchu();
+}
+
+QString WidgetWlaczNasluch::tekstNiepotwierdzenia() const
+{
+    return tr("Tester nie potwierdził przełączenia nasłuchu (rozkaz wysłany dwa razy). "
+              "Pola pokazują stan zgłoszony przez tester.");
 }
 
 void WidgetWlaczNasluch::on_pushButton_clicked()

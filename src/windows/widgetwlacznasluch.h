@@ -14,7 +14,8 @@ class WidgetWlaczNasluch;
 
 // "WŁĄCZ NASŁUCH": the tester's automatic receive, line listening and loop
 // listening, sent as the listening-switch command (kind 11). When the tester
-// reports its listening state, the boxes follow the report.
+// reports its listening state, the boxes follow the report; a report with
+// the flags sent is what confirms the command.
 class WidgetWlaczNasluch : public OknoPrzelacznikow
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ private slots:
 
 private:
     void pokazStanNasluchu();
+    void pokazStanTestera() override;
+    QString tekstNiepotwierdzenia() const override;
 
     Ui::WidgetWlaczNasluch* ui;
     QMutex mutex;

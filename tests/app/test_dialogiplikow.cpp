@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -291,9 +292,15 @@ void TestDialogiPlikow::initTestCase()
     QVERIFY(QTest::qWaitForWindowActive(m_program.okno.get()));
 
     // The radio-range window offers "Zapisz" once a test has run: one
-    // started and stopped.
+    // started and stopped, on the concentrator of the line the tester read
+    // (without one, Start starts nothing).
     auto* zasieg = qobject_cast<WidgetZasiegRAV*>(oknoKlasy("WidgetZasiegRAV"));
     QVERIFY(zasieg);
+    QVERIFY(m_program.powtarzajAzDotrze(QByteArray::fromHex("31230801"), [this] { m_program.uzbroj(8); }) >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_program.okno->biezacyModul()->stanOdczytu()[0], 4, 10000);
+    zasieg->findChild<QTableWidget*>(QStringLiteral("tableWidgetNrFabryczny"))
+        ->item(0, 0)
+        ->setText(QStringLiteral(" 10 99 5Y 00 00 01"));
     auto* start = zasieg->findChild<QPushButton*>(QStringLiteral("pushButtonStart"));
     QTest::mouseClick(start, Qt::LeftButton);
     QTRY_COMPARE(start->text(), QStringLiteral("Stop"));

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -221,6 +222,7 @@ private slots:
     void edytorListy();
     void resetWWidokuWZasieguNieZostajeWcisniety();
     void zmianaNumeruPodczasMonitorowania();
+    void listaOproznionaWTrakcie();
     void utrataLacza();
     void zamkniecie();
     void tlumaczenie();
@@ -236,6 +238,7 @@ private slots:
     void zapisNieudany();
     void zapisWWidokuZadeklarowanych();
     void zapisPrzyciskiem();
+    void zapisPoAngielsku();
 
 private:
     std::unique_ptr<Stanowisko> s;
@@ -420,8 +423,8 @@ void TestWidgetZasiegRAV::powtorzeniaBezOdpowiedzi_data()
 
     QTest::newRow("monitorowanie") << "monitorowanie" << 13 << zapytanie;
     QTest::newRow("odczyt slotu") << "odczyt" << 7 << odczytSlotu(1);
-    // Nothing declared: the request has no element to name.
-    QTest::newRow("stan zadeklarowanych") << "stan" << 13 << "31 40 c0";
+    // One element declared: the same request again.
+    QTest::newRow("stan zadeklarowanych") << "stan" << 13 << parametryTir;
 }
 
 void TestWidgetZasiegRAV::powtorzeniaBezOdpowiedzi()
@@ -431,6 +434,7 @@ void TestWidgetZasiegRAV::powtorzeniaBezOdpowiedzi()
     QFETCH(QString, rozkaz);
     s->przygotuj();
     s->sim.ustawMilczenie(true);
+    s->kvt.listaRadiowa()->element(0)->ustawNumerFabrycznyTekst(numerTir);
     if (operacja != QLatin1String("monitorowanie"))
         s->widok()->setCurrentIndex(1);
     if (operacja == QLatin1String("odczyt"))
@@ -696,19 +700,54 @@ void TestWidgetZasiegRAV::zmianaNumeruPodczasMonitorowania()
     QCOMPARE(s->tabela()->model()->rowCount(), 0);
     QCOMPARE(s->takt(), QString());
 
-    // A read of the declared list goes on.
+    // A read of the declared list goes on through a concentrator typed anew...
     s->widok()->setCurrentIndex(1);
     s->reset()->click();
     s->sim.ustawMilczenie(true);
-    s->takt();
+    QCOMPARE(s->takt(), odczytSlotu(1));
+    s->wpisz(numerRav);
+    QCOMPARE(s->reset()->text(), QStringLiteral("Stop(Odczyt)"));
+    for (int i = 1; i < 7; ++i)
+        QCOMPARE(s->takt(), QString());
+    QCOMPARE(s->takt(), odczytSlotu(1));
+    // ...but not through a number that names none: its commands would go to
+    // an all-zero number. It stops, and the window says why.
     s->wpisz(QStringLiteral(" 10 99 5Y 00 00 07"));
     QCOMPARE(s->numerWKomorce(), QStringLiteral(" 00 00 00 00 00 00"));
     QVERIFY(!widoczny(s->widok()));
-    QCOMPARE(s->reset()->text(), QStringLiteral("Stop(Odczyt)"));
-    for (int i = 1; i < 7; ++i)
-        s->takt();
-    // Commands now carry the number in the cell.
-    QCOMPARE(s->takt(), QStringLiteral("31 40 c0 00 00 00 00 00 00 b7 01"));
+    QCOMPARE(s->reset()->text(), QStringLiteral("Odczyt"));
+    QVERIFY(!s->reset()->isChecked());
+    QVERIFY(widoczny(s->start()) && widoczny(s->zapisz()));
+    QCOMPARE(s->w<QLabel>("labelKomunikat")->text(),
+             QStringLiteral("Nie znaleziono koncentratora RAV-7001: wpisz numer fabryczny koncentratora z linii."));
+    for (int i = 0; i < 14; ++i)
+        QCOMPARE(s->takt(), QString());
+    // A concentrator found again takes the word back.
+    s->wpisz(numerRav);
+    QCOMPARE(s->w<QLabel>("labelKomunikat")->text(), QString());
+}
+
+void TestWidgetZasiegRAV::listaOproznionaWTrakcie()
+{
+    s->przygotuj();
+    s->sim.ustawMilczenie(true);
+    s->kvt.listaRadiowa()->element(0)->ustawNumerFabrycznyTekst(numerTir);
+    s->widok()->setCurrentIndex(1);
+    s->start()->click();
+    QCOMPARE(s->takt(), parametryTir);
+    // The user types the only number over while the requests run: there is
+    // no one left to ask, and a bare "31 40 C0" would mean nothing.
+    auto* edytor = qobject_cast<QStandardItemModel*>(s->zasieg()->model());
+    QVERIFY(edytor);
+    edytor->item(0, 0)->setText(pustySlot);
+    for (int i = 0; i < 3 * 13; ++i)
+        QCOMPARE(s->takt(), QString());
+    QVERIFY(!s->start()->isChecked());
+    QCOMPARE(s->start()->text(), QStringLiteral("Start"));
+    QCOMPARE(s->stan.trybAutomatyczny, 9);
+    QVERIFY(widoczny(s->reset()) && s->widok()->isEnabled());
+    QCOMPARE(s->w<QLabel>("labelKomunikat")->text(),
+             QStringLiteral("Lista elementów zadeklarowanych jest pusta: odczytaj ją przyciskiem \"Odczyt\"."));
 }
 
 void TestWidgetZasiegRAV::utrataLacza()
@@ -979,6 +1018,35 @@ void TestWidgetZasiegRAV::zapisPrzyciskiem()
     QVERIFY(wybierz.widziany);
     QCOMPARE(wczytajPlik(plik).split('\n').size(), 4);
     QCOMPARE(s->okno->tekstKomorkiDziennika(0, 3), numerTir);
+}
+
+void TestWidgetZasiegRAV::zapisPoAngielsku()
+{
+    QTranslator angielski;
+    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"), katalogProgramu() + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&angielski);
+    const std::unique_ptr<QTranslator, void (*)(QTranslator*)> zdejmij(
+        &angielski, [](QTranslator* t) { QCoreApplication::removeTranslator(t); });
+    s->okno->przetlumacz();
+    // The TIR heard on a channel the table does not know.
+    s->rav().wZasiegu[0].poziomIKanal = 0x3c;
+    s->przygotuj();
+    s->start()->click();
+    s->takt();
+    s->takt();
+    s->start()->click();
+
+    const QString plik = katalog.filePath(QStringLiteral("angielski.csv"));
+    s->okno->zapiszDziennik(plik);
+    const QString tekstPliku = QTextCodec::codecForLocale()->toUnicode(wczytajPlik(plik));
+    const QStringList linie = tekstPliku.split(QLatin1Char('\n'));
+    QCOMPARE(linie.size(), 5);
+    QVERIFY2(linie.at(0).startsWith(QStringLiteral("- No ------------ Time ")), qPrintable(linie.at(0)));
+    // Every text of the file in the user's language, the channel error too.
+    QVERIFY2(linie.at(2).contains(QStringLiteral("\t ") + numerTir + QStringLiteral("\t    Error!\t  20\t ")),
+             qPrintable(linie.at(2)));
+    QVERIFY2(linie.at(3).endsWith(QStringLiteral("\t no connection")), qPrintable(linie.at(3)));
+    QVERIFY2(!tekstPliku.contains(QStringLiteral("Błąd")), qPrintable(tekstPliku));
 }
 
 QTEST_MAIN(TestWidgetZasiegRAV)

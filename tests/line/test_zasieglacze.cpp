@@ -1,9 +1,10 @@
 // The radio-range test window in the running program, against the simulated
 // tester over a real serial link (a socat pair found through the program's
-// own port dialog): the concentrator typed in, monitoring with its commands
-// at the tester and the reports in the tables, the log saved through the
-// file dialog, and the declared list read slot by slot and then asked for
-// its elements' parameters.
+// own port dialog): Start and "Odczyt" with nobody to address, the
+// concentrator typed in, monitoring with its commands at the tester and the
+// reports in the tables, the log saved through the file dialog, and the
+// declared list read slot by slot and then asked for its elements'
+// parameters.
 
 #include "app/mainwindow.h"
 
@@ -13,10 +14,12 @@
 #include "windows/oknafunkcji.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -36,6 +39,8 @@ class TestZasiegLacze : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void bezAdresata_data();
+    void bezAdresata();
     void monitorowanieIZapis();
     void listaIStanZadeklarowanych();
 
@@ -78,6 +83,76 @@ void TestZasiegLacze::initTestCase()
 void TestZasiegLacze::cleanupTestCase()
 {
     m_program.zatrzymaj();
+}
+
+void TestZasiegLacze::bezAdresata_data()
+{
+    QTest::addColumn<QString>("numer"); // typed before the view is chosen
+    QTest::addColumn<int>("widok");
+    QTest::addColumn<QString>("potem");  // typed after it; empty: nothing
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<QString>("komunikat");
+
+    const QString brakKoncentratora =
+        QStringLiteral("Nie znaleziono koncentratora RAV-7001: wpisz numer fabryczny koncentratora z linii.");
+    QTest::newRow("Start bez koncentratora")
+        << " 10 99 5Y 00 00 07" << 0 << QString() << "pushButtonStart" << brakKoncentratora;
+    // The view stays when a number that names nobody replaces the concentrator's.
+    QTest::newRow("Odczyt bez koncentratora")
+        << numerRav << 1 << " 10 99 5Y 00 00 07" << "pushButtonReset" << brakKoncentratora;
+    // Nothing read yet: no declared element to ask.
+    QTest::newRow("Start przy pustej liscie zadeklarowanych")
+        << numerRav << 1 << QString() << "pushButtonStart"
+        << QStringLiteral("Lista elementów zadeklarowanych jest pusta: odczytaj ją przyciskiem \"Odczyt\".");
+}
+
+// A click that would address nobody: no command reaches the tester, not
+// even the mode the operations need, and the window says why.
+void TestZasiegLacze::bezAdresata()
+{
+    QFETCH(QString, numer);
+    QFETCH(int, widok);
+    QFETCH(QString, potem);
+    QFETCH(QString, przycisk);
+    QFETCH(QString, komunikat);
+
+    auto* komorka = w<QTableWidget>("tableWidgetNrFabryczny");
+    komorka->item(0, 0)->setText(numer);
+    w<QComboBox>("comboBox")->setCurrentIndex(widok);
+    if (!potem.isEmpty())
+        komorka->item(0, 0)->setText(potem);
+    auto* etykieta = w<QLabel>("labelKomunikat");
+    QCOMPARE(etykieta->text(), QString());
+
+    // On a free link, so that a frame of the click's could not be dropped.
+    QVERIFY(m_program.czekajNaWolneLacze());
+    StronaTestera& s = m_program.strona();
+    const int od = s.liczba();
+    auto* timer = m_zasieg->findChild<QTimer*>(QStringLiteral("timerOperacji"));
+    QVERIFY(timer);
+    QSignalSpy takty(timer, &QTimer::timeout);
+    auto* p = w<QPushButton>(qPrintable(przycisk));
+    const QString napis = p->text();
+    QTest::mouseClick(p, Qt::LeftButton);
+    // Three ticks of the window: its first command would have gone at the
+    // first, the line panel's mode command at its next refresh.
+    QTRY_VERIFY_WITH_TIMEOUT(takty.count() >= 3, 5000);
+    for (int i = od; i < s.liczba(); ++i) {
+        const QByteArray d = s.sim.odebrane().at(i).dane;
+        QVERIFY2(!d.startsWith(QByteArray::fromHex("3140")) && d != QByteArray::fromHex("31230a"),
+                 qPrintable(s.opis(od)));
+    }
+    QVERIFY(!p->isChecked());
+    QCOMPARE(p->text(), napis);
+    QVERIFY(etykieta->isVisible());
+    QCOMPARE(etykieta->text(), komunikat);
+
+    // Back to the in-range view with the concentrator, as the next cases
+    // start (typed anew: a cell set to its own text changes nothing).
+    komorka->item(0, 0)->setText(QString());
+    komorka->item(0, 0)->setText(numerRav);
+    QCOMPARE(etykieta->text(), QString());
+    w<QComboBox>("comboBox")->setCurrentIndex(0);
 }
 
 void TestZasiegLacze::monitorowanieIZapis()

@@ -1,8 +1,9 @@
 // The function windows in the running program, against the simulated tester
 // over a real serial link (a socat pair found through the program's own port
 // dialog): what the user sets in each window and the bytes that arrive at the
-// tester, the tester's answers loading back into the windows, and the repeat
-// periods set through the dialogs in the timing of the frames.
+// tester, the tester's answers loading back into the windows, a command or
+// its answer lost on the line, and the repeat periods set through the
+// dialogs in the timing of the frames.
 
 #include "app/mainwindow.h"
 
@@ -145,6 +146,10 @@ private slots:
     void powtarzanieLiniiBezRamki();
     void okresOdswiezaniaStatusu();
     void plikiTekstowe();
+    // Last: each lost frame leaves a time-out in the errors list, which the
+    // cases before check empty.
+    void utraconyRozkaz_data();
+    void utraconyRozkaz();
 
 private:
     // The next frame the tester got, status requests left out; empty when
@@ -542,6 +547,126 @@ void TestOknaFunkcjiLacze::trybp()
     m_trybp->show();
     QVERIFY(m_trybp->findChild<QCheckBox*>(QStringLiteral("checkBoxWlacz1"))->isChecked());
     m_trybp->hide();
+}
+
+void TestOknaFunkcjiLacze::utraconyRozkaz_data()
+{
+    QTest::addColumn<bool>("nasluch"); // else the line configuration
+    QTest::addColumn<bool>("odpowiedz"); // the answer lost, else the command itself
+    QTest::addColumn<int>("ile");        // -1: every one
+
+    QTest::newRow("nasluch: rozkaz zgubiony raz") << true << false << 1;
+    QTest::newRow("nasluch: odpowiedz zgubiona raz") << true << true << 1;
+    QTest::newRow("nasluch: rozkaz gubiony zawsze") << true << false << -1;
+    QTest::newRow("konfiguracja: rozkaz zgubiony raz") << false << false << 1;
+    QTest::newRow("konfiguracja: odpowiedz zgubiona raz") << false << true << 1;
+    QTest::newRow("konfiguracja: rozkaz gubiony zawsze") << false << false << -1;
+}
+
+// What the user sees when the line loses the command or the tester's answer
+// to it: lost once, the same command goes out again and the window shows
+// what the tester then reports; lost for good, the window says so, and the
+// listening boxes show the tester's state, not the user's ticks.
+void TestOknaFunkcjiLacze::utraconyRozkaz()
+{
+    QFETCH(bool, nasluch);
+    QFETCH(bool, odpowiedz);
+    QFETCH(int, ile);
+
+    symulator::SymulatorTestera& sim = m_lacze->strona.sim;
+    QWidget* okno = nasluch ? static_cast<QWidget*>(m_nasluch) : m_status;
+    auto* etykieta = okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
+    QVERIFY(etykieta);
+
+    // The user's choice differs from what the tester has.
+    const char* const pola[3] = {"checkBoxWlacz1", "checkBox_2", "checkBox_3"};
+    auto pole = [&](int i) { return m_nasluch->findChild<QCheckBox*>(QLatin1String(pola[i])); };
+    auto zaznaczone = [&] {
+        int z = 0;
+        for (int i = 0; i < 3; ++i)
+            z |= pole(i)->isChecked() ? 1 << (2 - i) : 0;
+        return z;
+    };
+    auto stanTestera = [&] {
+        if (nasluch)
+            return hex(QByteArray(reinterpret_cast<const char*>(sim.nasluch()), 3));
+        return hex(QByteArray(reinterpret_cast<const char*>(sim.konfiguracja()), 11));
+    };
+    const QString przed = stanTestera();
+    const int nasluchPrzed = (sim.nasluch()[0] << 2) | (sim.nasluch()[1] << 1) | sim.nasluch()[2];
+    QStringList przyciski;
+    QString dane;
+    const int nasluchPo = nasluchPrzed ^ 0b111;
+    if (nasluch) {
+        dane = QStringLiteral("31 22");
+        for (int i = 0; i < 3; ++i)
+            dane += nasluchPo & (1 << (2 - i)) ? QStringLiteral(" 01") : QStringLiteral(" 00");
+    } else if (sim.konfiguracja()[0] != 0) {
+        przyciski = QStringList{"radioButtonK8000", "radioButtonPet", "radioButtonLGND_t", "radioButtonPGND_t",
+                                "radioButtonL_t", "radioButtonP_t", "radioButtonRC_l", "radioButtonR_16",
+                                "radioButtonC_off", "radioButtonPradDysp_50"};
+        dane = QStringLiteral("31 20 00 00 00 01 01 01 01 01 03 00 01");
+    } else {
+        przyciski = QStringList{"radioButtonK7000", "radioButtonPro", "radioButtonLGND_n", "radioButtonPGND_n",
+                                "radioButtonL_n", "radioButtonP_n", "radioButtonRC_p", "radioButtonR_60",
+                                "radioButtonC_200", "radioButtonPradDysp_20"};
+        dane = QStringLiteral("31 20 01 01 00 00 00 00 00 02 08 01 00");
+    }
+    QVERIFY(dane.mid(6) != przed);
+
+    czekajNaWolneLacze();
+    const QByteArray poczatek = QByteArray::fromHex(nasluch ? "3122" : "3120");
+    if (odpowiedz)
+        sim.zgubOdpowiedz(symulator::SymulatorTestera::poczatek(poczatek), ile);
+    else
+        sim.zgubZadanie(symulator::SymulatorTestera::poczatek(poczatek), ile);
+    const int od = sim.odebrane().size();
+    const int zgubionePrzed = sim.zgubione().size();
+    if (nasluch) {
+        for (int i = 0; i < 3; ++i) {
+            if (pole(i)->isChecked() != bool(nasluchPo & (1 << (2 - i))))
+                pole(i)->click();
+        }
+        m_nasluch->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
+    } else {
+        for (const QString& n : przyciski)
+            m_status->findChild<QRadioButton*>(n)->click();
+        m_status->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
+    }
+    auto przyciskiZaznaczone = [&] {
+        for (const QString& n : przyciski) {
+            if (!m_status->findChild<QRadioButton*>(n)->isChecked())
+                return false;
+        }
+        return true;
+    };
+
+    const QByteArray bajty = QByteArray::fromHex(dane.toLatin1());
+    if (ile > 0) {
+        // The same command again: at the tester once more when only its
+        // answer was lost, for the first time when the command was.
+        QTRY_COMPARE_WITH_TIMEOUT(m_lacze->strona.ile(bajty, od), odpowiedz ? 2 : 1, 15000);
+        QCOMPARE(sim.zgubione().size() - zgubionePrzed, odpowiedz ? 0 : 1);
+        QCOMPARE(stanTestera(), dane.mid(6));
+        // The answer shows in the window, and nothing is said.
+        if (nasluch)
+            QTRY_COMPARE(zaznaczone(), nasluchPo);
+        else
+            QTRY_VERIFY(przyciskiZaznaczone());
+        QCOMPARE(etykieta->text(), QString());
+    } else {
+        // Two attempts, neither at the tester; then the window says so.
+        QTRY_VERIFY_WITH_TIMEOUT(!etykieta->text().isEmpty(), 25000);
+        QCOMPARE(sim.zgubione().size() - zgubionePrzed, 2);
+        QCOMPARE(m_lacze->strona.ile(bajty, od), 0);
+        QCOMPARE(stanTestera(), przed);
+        if (nasluch)
+            QCOMPARE(zaznaczone(), nasluchPrzed);
+        else
+            QVERIFY(przyciskiZaznaczone()); // the user's choice, to send again
+    }
+    sim.usunZaklocenia();
+    m_przeczytane = sim.odebrane().size();
 }
 
 void TestOknaFunkcjiLacze::okresFunkcjiRecznej()

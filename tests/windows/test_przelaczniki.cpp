@@ -1,6 +1,7 @@
 // The listening-switch and mode-switch windows as real widgets on a tester
 // module: the boxes the user ticks, the command text and bytes they send,
-// repetition and its period, and what the simulated tester reports back.
+// repetition and its period, what the simulated tester reports back, and
+// what they do when the tester's answer does not come.
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -79,6 +80,15 @@ void raportNasluchu(Kvt& kvt, int a, int b, int c)
     podajModulowi(kvt, symulator::bajty({'1', 0x22, a, b, c}));
 }
 
+// The tester's echo of operation `kod`: '1', 0x23 and the number.
+void echoOperacji(Kvt& kvt, int kod)
+{
+    podajModulowi(kvt, symulator::bajty({'1', 0x23, kod}));
+}
+
+// What became of one attempt of a command on the link.
+enum Los { Odpowiedziany, Zgubiony, InnaOdpowiedz };
+
 } // namespace
 
 class TestPrzelaczniki : public QObject
@@ -100,6 +110,8 @@ private slots:
     void trybpWyslij_data();
     void trybpWyslij();
     void trybpPokazBezDanych();
+    void potwierdzenie_data();
+    void potwierdzenie();
 };
 
 void TestPrzelaczniki::nasluchPierwszaAktualizacja()
@@ -384,6 +396,94 @@ void TestPrzelaczniki::trybpPokazBezDanych()
         okno.show();
         QCOMPARE(zaznaczone(&okno), 0);
     }
+}
+
+void TestPrzelaczniki::potwierdzenie_data()
+{
+    QTest::addColumn<int>("rodzaj");
+    QTest::addColumn<QVector<int>>("losy"); // of each attempt; any further one is lost
+    QTest::addColumn<bool>("echoPrzed");    // an echo of the same number came before the click
+    QTest::addColumn<int>("proby");
+    QTest::addColumn<bool>("komunikat");
+    QTest::addColumn<int>("pola"); // the listening boxes at the end
+
+    const int n = rodzajNasluchu;
+    const int t = rodzajTrybu;
+    QTest::newRow("nasluch potwierdzony") << n << QVector<int>{Odpowiedziany} << false << 1 << false << 0b101;
+    QTest::newRow("nasluch zgubiony raz") << n << QVector<int>{Zgubiony, Odpowiedziany} << false << 2 << false << 0b101;
+    // The boxes show what the tester reported last, not what the user ticked.
+    QTest::newRow("nasluch zgubiony dwa razy") << n << QVector<int>{Zgubiony, Zgubiony} << false << 2 << true << 0b000;
+    QTest::newRow("nasluch inny niz wyslany")
+        << n << QVector<int>{InnaOdpowiedz, InnaOdpowiedz} << false << 2 << true << 0b010;
+    QTest::newRow("trybp potwierdzony") << t << QVector<int>{Odpowiedziany} << false << 1 << false << 0;
+    QTest::newRow("trybp zgubiony raz") << t << QVector<int>{Zgubiony, Odpowiedziany} << false << 2 << false << 0;
+    QTest::newRow("trybp zgubiony dwa razy") << t << QVector<int>{Zgubiony, Zgubiony} << false << 2 << true << 0;
+    QTest::newRow("trybp echo innej operacji")
+        << t << QVector<int>{InnaOdpowiedz, InnaOdpowiedz} << false << 2 << true << 0;
+    QTest::newRow("trybp echo sprzed klikniecia") << t << QVector<int>{Zgubiony, Zgubiony} << true << 2 << true << 0;
+}
+
+// The user sends 0b101; the link answers, loses or answers otherwise, one
+// attempt after the other, over 20 s of updates.
+void TestPrzelaczniki::potwierdzenie()
+{
+    QFETCH(int, rodzaj);
+    QFETCH(QVector<int>, losy);
+    QFETCH(bool, echoPrzed);
+    QFETCH(int, proby);
+    QFETCH(bool, komunikat);
+    QFETCH(int, pola);
+
+    Kvt kvt(1);
+    StanProgramu stan;
+    symulator::SymulatorTestera tester;
+    WidgetWlaczNasluch nasluch;
+    WidgetUstawTrybp trybp;
+    auto odswiez = [&] {
+        nasluch.odswiezZModulu(&kvt, &stan);
+        trybp.odswiezZModulu(&kvt);
+    };
+    odswiez();
+    QWidget* okno = rodzaj == rodzajNasluchu ? static_cast<QWidget*>(&nasluch) : &trybp;
+    okno->show();
+    auto* etykieta = okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
+    QVERIFY(etykieta);
+
+    ustawPola(okno, 0b101);
+    if (echoPrzed)
+        echoOperacji(kvt, 1);
+    kliknij(okno, "pushButtonWyslij");
+    QVector<int> wyslaneW; // the update of each attempt (-1: the click)
+    for (int takt = -1; takt < 200; ++takt) {
+        if (takt >= 0)
+            odswiez();
+        if (flagowane(kvt).isEmpty())
+            continue;
+        const int los = losy.value(wyslaneW.size(), Zgubiony);
+        wyslaneW << takt;
+        QCOMPARE(hex(bajtyDanych(funkcjaRodzaju(kvt, rodzaj)->daneRamki())),
+                 funkcjaRodzaju(kvt, rodzaj)->daneDomyslne() + QStringLiteral(" 01 00 01"));
+        if (los == Odpowiedziany) {
+            przeslijFlagowane(kvt, tester);
+        } else {
+            funkcjaRodzaju(kvt, rodzaj)->daneRamki()->ustawDoWyslania(false);
+            if (los == InnaOdpowiedz && rodzaj == rodzajNasluchu)
+                raportNasluchu(kvt, 0, 1, 0);
+            else if (los == InnaOdpowiedz)
+                echoOperacji(kvt, 0);
+        }
+        // Nothing is said while an answer may still come.
+        QCOMPARE(etykieta->text(), QString());
+    }
+    QCOMPARE(wyslaneW.size(), proby);
+    // The same command once more, only after the link has given up on the
+    // first one's reply (52 of its ticks, each update at least one): sooner,
+    // the link would drop it.
+    if (proby > 1)
+        QVERIFY2(wyslaneW.at(1) - wyslaneW.at(0) > 52, qPrintable(QString::number(wyslaneW.at(1))));
+    QCOMPARE(!etykieta->text().isEmpty(), komunikat);
+    if (rodzaj == rodzajNasluchu)
+        QCOMPARE(zaznaczone(okno), pola);
 }
 
 QTEST_MAIN(TestPrzelaczniki)
