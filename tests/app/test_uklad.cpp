@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,6 +34,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/dialogtranslator.h"
 #include "app/mainwindow.h"
 #include "line/widgetlinia.h"
 #include "pomocnicyokna.h"
@@ -240,6 +242,10 @@ private slots:
     void cleanupTestCase();
     void zestawyOkien_data();
     void zestawyOkien();
+    void poAngielsku_data();
+    void poAngielsku();
+    // Last: the pages it brings to the front stay laid out for the user's
+    // fonts, and the widest of them need more room than the start leaves.
     void stronyOkien();
 
 private:
@@ -250,6 +256,7 @@ private:
 
     std::unique_ptr<KatalogRoboczy> m_katalog;
     std::unique_ptr<MainWindow> m_okno;
+    bool m_angielski = false;
 };
 
 void TestUklad::initTestCase()
@@ -426,6 +433,43 @@ void TestUklad::stronyOkien()
     // windows, tabs in the radio-range and tester-messages windows.
     QVERIFY2(strony >= 20, qPrintable(QStringLiteral("only %1 pages shown").arg(strony)));
     bledy.removeDuplicates();
+    for (const QString& b : bledy)
+        qWarning().noquote() << b;
+    QVERIFY2(bledy.isEmpty(), qPrintable(QStringLiteral("%1 faults in the layout").arg(bledy.size())));
+}
+
+void TestUklad::poAngielsku_data()
+{
+    QTest::addColumn<QStringList>("wpisy");
+    QTest::addColumn<bool>("miesciSie");
+    QStringList wszystkie;
+    for (const char* nazwa : wpisyOkien)
+        wszystkie << QLatin1String(nazwa);
+    QTest::newRow("domyslne+TestZasiegu") << domyslne + QStringList{"actionZasi_g_czujek_radiowych"} << true;
+    QTest::newRow("KonfiguracjaLinii+Funkcja_wys_ana") << QStringList{"actionKonfiguracjaLinii", "actionFunkcja_wys_ana"} << false;
+    QTest::newRow("wszystkie") << wszystkie << false;
+}
+
+// English texts differ in length: the layout makes room for them as it does
+// for the Polish ones, the default windows with the radio-range test still
+// fitting the screen.
+void TestUklad::poAngielsku()
+{
+    QFETCH(QStringList, wpisy);
+    QFETCH(bool, miesciSie);
+    if (!m_angielski) {
+        auto* wybor = m_okno->findChild<QAction*>(QStringLiteral("actionWyb_r_jezyka"));
+        QVERIFY(wybor);
+        wybor->trigger();
+        auto* jezyk = czekajNaOkno<DialogTranslator>(m_okno.get());
+        QVERIFY(jezyk);
+        jezyk->findChild<QRadioButton*>(QStringLiteral("radioButton_2"))->click();
+        jezyk->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY(wybor->text() != QStringLiteral("Wybór języka"));
+        m_angielski = true;
+    }
+    otworzOkna(wpisy);
+    const QStringList bledy = bledyUkladu(miesciSie);
     for (const QString& b : bledy)
         qWarning().noquote() << b;
     QVERIFY2(bledy.isEmpty(), qPrintable(QStringLiteral("%1 faults in the layout").arg(bledy.size())));
