@@ -3,7 +3,8 @@
 // platform, the main window given the 1920x1020 a window manager leaves it.
 // Whatever is open, every list shows a few rows and every text is whole; what
 // cannot fit side by side scrolls, it is never squeezed. The default windows
-// with the radio-range test fit without scrolling.
+// with the radio-range test fit without scrolling as the program starts (each
+// tool box on its first page).
 //
 // With LUMENO_ZRZUTY set, the layout of every row is also saved there as a
 // picture, for a look by eye.
@@ -244,8 +245,9 @@ private slots:
     void zestawyOkien();
     void poAngielsku_data();
     void poAngielsku();
-    // Last: the pages it brings to the front stay laid out for the user's
-    // fonts, and the widest of them need more room than the start leaves.
+    // Last: a page once in front keeps the room it needed, and the widest
+    // page of the line configuration window needs more than the start leaves
+    // (the default windows with the radio-range test then scroll a little).
     void stronyOkien();
 
 private:
