@@ -205,6 +205,12 @@ WidgetAutokonfiguracja::~WidgetAutokonfiguracja()
 void WidgetAutokonfiguracja::przetlumacz()
 {
     ui->retranslateUi(this);
+    // The form's texts are those of the autoconfiguration mode: the radio
+    // mode keeps its write button, the labels and the report their words.
+    if (tryb == 2)
+        ui->pushButtonWyslij->setText(tr("Zapisz"));
+    napiszOpisy();
+    pokazBrakPotwierdzenia();
     odswiezWidok = 1;
 }
 
@@ -973,11 +979,16 @@ QStandardItemModel* WidgetAutokonfiguracja::pokazDaneKoncentratora(int numerKrot
 QStandardItemModel* WidgetAutokonfiguracja::budujOpisy()
 {
     modelOpisow->clear();
-    // Built once: a later language change leaves these three as they are.
+    napiszOpisy();
+    return modelOpisow;
+}
+
+// In place, so that a language change keeps the table's layout.
+void WidgetAutokonfiguracja::napiszOpisy()
+{
     const QString opisy[] = {tr("Numer fabryczny:"), tr("Numer krótki:"), tr("Typ elementu:")};
     for (int r = 0; r < 3; ++r)
         ustawTekst(modelOpisow, r, 0, opisy[r]);
-    return modelOpisow;
 }
 
 void WidgetAutokonfiguracja::budujZapisNumeruRadiowego(int pozycja, bool zeruj)

@@ -630,7 +630,8 @@ std::unique_ptr<MainWindow> TestTeksty::uruchom(const QStringList& flagi, bool e
 {
     UstawieniaProgramu u = ustawieniaDomyslne();
     u.konfig_expert = ekspert ? 1 : 0;
-    ustawFlagi(&u, flagi);
+    if (!ustawFlagi(&u, flagi))
+        return nullptr;
     if (!zapiszKonfiguracjeTestu(u)) {
         QTest::qFail("config.xml could not be written", __FILE__, __LINE__);
         return nullptr;
