@@ -212,7 +212,7 @@ void TestZmianaJezyka::slowaStanu_data()
                return (nr && nr->item(0, 0) ? nr->item(0, 0)->text() : QString())
                    + (strona ? QStringLiteral(" | page") : QStringLiteral(" | no page"));
            })
-        << QStringLiteral(" 45 00 03 01 02 03 | page") << QStringLiteral(" 45 00 03 01 02 03 | page");
+        << QStringLiteral(" 45 00 0C 01 02 03 | page") << QStringLiteral(" 45 00 0C 01 02 03 | page");
 }
 
 // Polish, the state, English, Polish again: the state's word each time.
