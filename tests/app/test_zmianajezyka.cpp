@@ -26,6 +26,7 @@
 #include "element/wyborelementu.h"
 #include "line/widgetautokonfiguracja.h"
 #include "line/widgettestyaku.h"
+#include "line/widgetzasiegrav.h"
 #include "pomocnicyokna.h"
 #include "support/podajmodulowi.h"
 #include "support/ramkisymulatora.h"
@@ -177,6 +178,20 @@ void TestZmianaJezyka::slowaStanu_data()
                return l ? l->text() : QString();
            })
         << QStringLiteral("BŁĘDY") << QStringLiteral("ERRORS");
+
+    QTest::newRow("test zasiegu: komunikat o braku koncentratora")
+        << QStringList{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoZasiegRAV"}
+        << Przygotowanie([](MainWindow* o) {
+               // Start with no concentrator named: the window says why not.
+               if (auto* b = dziecko<QPushButton>(o->findChild<WidgetZasiegRAV*>(), "pushButtonStart"))
+                   b->click();
+           })
+        << Odczyt([](MainWindow* o) {
+               auto* l = dziecko<QLabel>(o->findChild<WidgetZasiegRAV*>(), "labelKomunikat");
+               return l ? l->text() : QString();
+           })
+        << QStringLiteral("Nie znaleziono koncentratora RAV-7001: wpisz numer fabryczny koncentratora z linii.")
+        << QStringLiteral("No RAV-7001 concentrator found: type the factory number of a concentrator on the line.");
 
     // The VOM-8022 chosen and its input/output page open.
     const Przygotowanie stronaWeWy = [](MainWindow* o) {
