@@ -86,6 +86,16 @@ QLabel* nowaEtykieta(QHBoxLayout* uklad, const QString& tekst, int szerokosc, co
     return l;
 }
 
+// A label made with its text, given a text of another language: its column
+// grows where the new text needs it (never shrinks, so the rows stay aligned).
+void przepisz(QLabel* l, const QString& tekst)
+{
+    if (!l)
+        return;
+    l->setText(tekst);
+    l->setFixedWidth(qMax(l->width(), l->sizeHint().width()));
+}
+
 // Output mode code of a multi-channel output: 0 inactive, else the mode + 1.
 int kodTrybuWyjscia(quint8 bajt)
 {
@@ -454,10 +464,8 @@ void WidgetTestyElementu::przetlumaczStroneWeWy()
 {
     if (!ukladStronyWeWy)
         return;
-    for (int k = 0; k < 6; ++k) {
-        if (etykietyNaglowkaWeWy[k])
-            etykietyNaglowkaWeWy[k]->setText(tekstNaglowkaWeWy(k));
-    }
+    for (int k = 0; k < 6; ++k)
+        przepisz(etykietyNaglowkaWeWy[k], tekstNaglowkaWeWy(k));
     const struct
     {
         WierszWeWy* wiersze;
@@ -468,12 +476,11 @@ void WidgetTestyElementu::przetlumaczStroneWeWy()
     for (const auto& g : grupy) {
         for (int i = 0; i < 8; ++i) {
             WierszWeWy& r = g.wiersze[i];
-            if (r.nazwa)
-                r.nazwa->setText(nazwaWierszaWeWy(g.rodzaj, i));
-            if (r.off)
-                r.off->setText(tr("( OFF"));
-            if (r.on)
-                r.on->setText(tr("ON )"));
+            if (!r.wiersz)
+                continue;
+            przepisz(r.nazwa, nazwaWierszaWeWy(g.rodzaj, i));
+            przepisz(r.off, tr("( OFF"));
+            przepisz(r.on, tr("ON )"));
         }
     }
     if (element)

@@ -589,8 +589,10 @@ void WidgetAutokonfiguracja::ukladTabeliElementow()
     const int szerokosci[] = {38, 25, 25, 80, 120};
     for (int c = 0; c < 5; ++c)
         t->setColumnWidth(c, szerokosci[c]);
+    // The modes column's title is padded to the column; a wider font still
+    // gets the whole title.
     if (ui->radioButtonAuto->isChecked())
-        t->setColumnWidth(5, 550);
+        t->setColumnWidth(5, qMax(550, t->horizontalHeader()->sectionSizeHint(5)));
 }
 
 // ---------------------------------------------------------------- slots

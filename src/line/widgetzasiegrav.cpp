@@ -93,12 +93,14 @@ void ustawSzerokosci(QTableView* widok, std::initializer_list<int> szerokosci)
 }
 
 // The factory-number column at its width, or wider where the font needs it
-// for the widest production code: a number cut short is no number to a
-// technician.
+// for the widest production code (a number cut short is no number to a
+// technician) or for the column's title.
 void ustawKolumneNumeru(QTableView* widok, int kolumna, int szerokosc, const QFont& czcionka)
 {
+    const QHeaderView* naglowek = widok->horizontalHeader();
     const int potrzebna = QFontMetrics(czcionka).horizontalAdvance(QStringLiteral(" 00 00 MW 00 00 00")) + 8;
-    widok->setColumnWidth(kolumna, qMax(szerokosc, potrzebna));
+    const int tytul = naglowek->isHidden() ? 0 : naglowek->sectionSizeHint(kolumna);
+    widok->setColumnWidth(kolumna, qMax(qMax(szerokosc, potrzebna), tytul));
 }
 
 void ustawWysokosci(QTableView* widok, int wierszy, int wysokosc)
