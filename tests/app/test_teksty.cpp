@@ -928,8 +928,7 @@ void TestTeksty::oknoElementu_data()
 
 // The element test window of the default layout with an element of the line
 // chosen by its number and its mode page open, as the autoconfiguration left
-// the element's mode bytes; English is chosen first, in the language dialog
-// (a switch puts the form's empty number back, so the user chooses again).
+// the element's mode bytes; English is chosen first, in the language dialog.
 void TestTeksty::oknoElementu()
 {
     QFETCH(int, typ);
