@@ -7,6 +7,7 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -25,8 +26,10 @@
 #include "element/widgettestyelementu.h"
 #include "element/wyborelementu.h"
 #include "line/widgetautokonfiguracja.h"
+#include "line/widgettesty.h"
 #include "line/widgettestyaku.h"
 #include "line/widgetzasiegrav.h"
+#include "line/silniktestow.h"
 #include "pomocnicyokna.h"
 #include "support/podajmodulowi.h"
 #include "support/ramkisymulatora.h"
@@ -192,6 +195,36 @@ void TestZmianaJezyka::slowaStanu_data()
            })
         << QStringLiteral("Nie znaleziono koncentratora RAV-7001: wpisz numer fabryczny koncentratora z linii.")
         << QStringLiteral("No RAV-7001 concentrator found: type the factory number of a concentrator on the line.");
+
+    // A line test's result on its page, as the tester reported it: the
+    // page's headings follow the language with the next refresh, the
+    // tester's own lines stay.
+    QTest::newRow("testy linii: wynik testu")
+        << domyslne
+        << Przygotowanie([](MainWindow* o) {
+               symulator::SymulatorTestera tester;
+               tester.ustawTekstyTestu({QStringLiteral("Ciaglosc L-: OK")});
+               {
+                   BlokadaSilnika blokada;
+                   for (const QByteArray& r : tester.odpowiedzNaDane(symulator::bajty({0x31, 0x23, 0x02})))
+                       odbierzJakSilnik(*o->biezacyModul(), symulator::daneRamki(r));
+               }
+               auto* pole = dziecko<QPlainTextEdit>(o->findChild<WidgetTesty*>(), "plainTextEdit_0");
+               QTRY_VERIFY(pole && pole->toPlainText().contains(QStringLiteral("Ciaglosc L-: OK")));
+           })
+        << Odczyt([](MainWindow* o) {
+               auto* pole = dziecko<QPlainTextEdit>(o->findChild<WidgetTesty*>(), "plainTextEdit_0");
+               QTest::qWait(250);
+               if (!pole)
+                   return QString();
+               // The headings and the tester's line; the date and time change.
+               const QStringList linie = pole->toPlainText().split(QLatin1Char('\n'));
+               QStringList slowa;
+               for (const QString& l : linie)
+                   slowa << l.section(QLatin1Char(' '), 0, 0);
+               return slowa.join(QLatin1Char('|'));
+           })
+        << QStringLiteral("Data:|Czas:||Ciaglosc|") << QStringLiteral("Date:|Time:||Ciaglosc|");
 
     // The VOM-8022 chosen and its input/output page open.
     const Przygotowanie stronaWeWy = [](MainWindow* o) {
