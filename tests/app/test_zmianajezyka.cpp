@@ -226,6 +226,22 @@ void TestZmianaJezyka::slowaStanu_data()
            })
         << QStringLiteral("Data:|Czas:||Ciaglosc|") << QStringLiteral("Date:|Time:||Ciaglosc|");
 
+    // The detector chosen, its status page in front with the labels of its
+    // status bits.
+    QTest::newRow("test elementu, stan elementu: opis bitu")
+        << domyslne
+        << Przygotowanie([](MainWindow* o) {
+               auto* w = o->findChild<WidgetTestyElementu*>();
+               QVERIFY(w);
+               QVERIFY(wybierzElement(w, QByteArray::fromHex("030001010203"), QStringLiteral("  1")));
+               auto* tabela = dziecko<QTableView>(w, "tableViewStanElementu");
+               QTRY_VERIFY(tabela && tabela->model() && tabela->model()->rowCount() > 3);
+           })
+        << Odczyt([](MainWindow* o) {
+               return komorka(dziecko<QTableView>(o->findChild<WidgetTestyElementu*>(), "tableViewStanElementu"), 3, 0);
+           })
+        << QStringLiteral("Blokowanie przerwań alarmowych:") << QStringLiteral("Alarm interrupts blocked:");
+
     // The VOM-8022 chosen and its input/output page open.
     const Przygotowanie stronaWeWy = [](MainWindow* o) {
         auto* w = o->findChild<WidgetTestyElementu*>();
