@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -39,6 +40,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QToolBox>
 #include <QToolButton>
 #include <QTranslator>
@@ -467,6 +469,16 @@ private:
         }
     }
 
+    // A text area the program writes (a state, a test's result): its
+    // language, line by line; the area scrolls, so nothing in it is cut.
+    void obszar(QWidget* w, const QString& t)
+    {
+        for (const QString& linia : t.split(QLatin1Char('\n'))) {
+            if (!linia.trimmed().isEmpty())
+                tekst(w, linia, QStringLiteral("text area line"));
+        }
+    }
+
     // The cells in sight: a text the view elides is cut for the user.
     void komorki(QAbstractItemView* v)
     {
@@ -527,6 +539,10 @@ private:
             zakladki(t);
         else if (auto* h = qobject_cast<QHeaderView*>(w))
             naglowek(h);
+        else if (auto* e = qobject_cast<QTextEdit*>(w))
+            obszar(e, e->toPlainText());
+        else if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+            obszar(e, e->toPlainText());
         if (qobject_cast<QGroupBox*>(w) && qobject_cast<QAbstractButton*>(w) == nullptr)
             return;
         if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(w))
