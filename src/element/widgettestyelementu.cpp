@@ -150,9 +150,21 @@ WidgetTestyElementu::~WidgetTestyElementu()
 
 void WidgetTestyElementu::przetlumacz()
 {
-    ui->retranslateUi(this);
+    // The form puts its empty number back: the element the user chose stays
+    // chosen, without the reselection an edit of the cell asks for.
+    QTableWidgetItem* komorka = ui->tableWidgetNrFabryczny->item(0, 0);
+    const QString numer = komorka ? komorka->text() : QString();
+    {
+        const QSignalBlocker cisza(ui->tableWidgetNrFabryczny);
+        ui->retranslateUi(this);
+        if (komorka)
+            komorka->setText(numer);
+    }
     // The captions of the element table are the model's, not the form's.
     modelOpisuElementu();
+    if (element)
+        napiszEtykietyStanu(typElementu());
+    przetlumaczStroneWeWy();
     ui->toolBox->setMinimumWidth(szerokoscStron(ui->toolBox));
 }
 
@@ -505,13 +517,12 @@ QStandardItemModel* WidgetTestyElementu::opisStanuElementu(quint8 typ, quint8 st
         const int wiersz = i < 8 ? i : i + 1;
         const quint8 bajt = i < 8 ? stan1 : stan2;
         const int bit = 7 - (i % 8);
-        if (etykiety) {
-            ustawKomorke(m, wiersz, 0, tr(etykiety[i]), czcionka);
+        if (etykiety)
             ustawKomorke(m, wiersz, 1, tr("%1").arg((bajt >> bit) & 1, 1), czcionka);
-        } else {
+        else
             ustawKomorke(m, wiersz, 1, tr("-"), czcionka);
-        }
     }
+    napiszEtykietyStanu(typ);
     if (czyTypSygnalizacji(typ)) {
         ui->frame_11->show();
         zadanieSygnalizacji = 1;
@@ -934,6 +945,17 @@ void WidgetTestyElementu::on_pushButtonZamknij_clicked()
 {
     if (stanProgramu)
         stanProgramu->pokazTestyElementu = 0;
+}
+
+// The labels of the status page in the language in force.
+void WidgetTestyElementu::napiszEtykietyStanu(quint8 typ)
+{
+    const char* const* etykiety = etykietyStanu(typ);
+    if (!etykiety || modelStanu->rowCount() == 0)
+        return;
+    const QFont czcionka = czcionkaTabel();
+    for (int i = 0; i < 16; ++i)
+        ustawKomorke(modelStanu.get(), i < 8 ? i : i + 1, 0, tr(etykiety[i]), czcionka);
 }
 
 void WidgetTestyElementu::on_tableWidgetNrFabryczny_cellChanged(int, int)

@@ -470,6 +470,10 @@ private:
     void obsluzStroneWeWy();
 
     WierszWeWy* dodajWiersz(RodzajWiersza rodzaj, int i, QWidget* wiersz);
+    QString tekstNaglowkaWeWy(int indeks) const;
+    QString nazwaWierszaWeWy(RodzajWiersza rodzaj, int i) const;
+    void przetlumaczStroneWeWy();
+    void napiszEtykietyStanu(quint8 typ);
     void dodajWierszWyjscia(int i, QWidget* wiersz, quint8 stan, quint8 stan2, quint8 uszkodzenie1,
                             quint8 uszkodzenie2, int kodTrybu);
     void odswiezWierszWyjscia(int i, quint8 stan, quint8 stan2, quint8 uszkodzenie1, quint8 uszkodzenie2,

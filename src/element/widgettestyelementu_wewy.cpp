@@ -86,6 +86,16 @@ QLabel* nowaEtykieta(QHBoxLayout* uklad, const QString& tekst, int szerokosc, co
     return l;
 }
 
+// A label made with its text, given a text of another language: its column
+// grows where the new text needs it (never shrinks, so the rows stay aligned).
+void przepisz(QLabel* l, const QString& tekst)
+{
+    if (!l)
+        return;
+    l->setText(tekst);
+    l->setFixedWidth(qMax(l->width(), l->sizeHint().width()));
+}
+
 // Output mode code of a multi-channel output: 0 inactive, else the mode + 1.
 int kodTrybuWyjscia(quint8 bajt)
 {
@@ -170,16 +180,12 @@ void WidgetTestyElementu::budujNaglowekWeWy(bool zWyjsciami)
     const struct
     {
         int indeks;
-        QString tekst;
         int szerokosc;
-    } etykiety[] = {
-        {0, tr("Numer"), 80}, {3, tr(" Stan"), 30},  {4, tr("    "), 30},
-        {2, tr("Rodzaj pracy"), 95}, {5, tr("Uszk."), 40}, {1, tr("  Ustawienie wyjścia"), 100},
-    };
+    } etykiety[] = {{0, 80}, {3, 30}, {4, 30}, {2, 95}, {5, 40}, {1, 100}};
     for (const auto& e : etykiety) {
         if (e.indeks == 1 && !zWyjsciami)
             continue;
-        etykietyNaglowkaWeWy[e.indeks] = nowaEtykieta(ukladNaglowkaWeWy, e.tekst, e.szerokosc,
+        etykietyNaglowkaWeWy[e.indeks] = nowaEtykieta(ukladNaglowkaWeWy, tekstNaglowkaWeWy(e.indeks), e.szerokosc,
                                                       QStringLiteral("naglowekWeWy%1").arg(e.indeks));
     }
     ukladNaglowkaWeWy->addStretch(1000);
@@ -289,22 +295,19 @@ WidgetTestyElementu::WierszWeWy* WidgetTestyElementu::dodajWiersz(RodzajWiersza 
                                                            : wierszeWejsc;
     WierszWeWy& r = tablica[i];
     QString przedrostek;
-    QString nazwa;
     switch (rodzaj) {
     case RodzajWiersza::Wejscie:
     case RodzajWiersza::WejscieKanalu:
         przedrostek = QStringLiteral("wejscie%1").arg(i);
-        nazwa = tr("Wejście %1").arg(i + 1);
         break;
     case RodzajWiersza::WejscieHV:
         przedrostek = QStringLiteral("wejscieHV%1").arg(i);
-        nazwa = tr("Wejście HV %1").arg(i + 1);
         break;
     case RodzajWiersza::Wyjscie:
         przedrostek = QStringLiteral("wyjscie%1").arg(i);
-        nazwa = tr("Wyjście %1").arg(i + 1);
         break;
     }
+    const QString nazwa = nazwaWierszaWeWy(rodzaj, i);
     r.wiersz = wiersz;
     wiersz->setObjectName(przedrostek);
     r.uklad = new QHBoxLayout(wiersz);
@@ -429,6 +432,60 @@ void WidgetTestyElementu::odswiezWierszWejsciaHV(int i, quint8 stan, quint8 uszk
 
 // ---------------------------------------------------------------------------
 // Texts
+
+QString WidgetTestyElementu::tekstNaglowkaWeWy(int indeks) const
+{
+    switch (indeks) {
+    case 0: return tr("Numer");
+    case 1: return tr("  Ustawienie wyjścia");
+    case 2: return tr("Rodzaj pracy");
+    case 3: return tr(" Stan");
+    case 4: return tr("    ");
+    case 5: return tr("Uszk.");
+    default: return QString();
+    }
+}
+
+QString WidgetTestyElementu::nazwaWierszaWeWy(RodzajWiersza rodzaj, int i) const
+{
+    switch (rodzaj) {
+    case RodzajWiersza::WejscieHV: return tr("Wejście HV %1").arg(i + 1);
+    case RodzajWiersza::Wyjscie: return tr("Wyjście %1").arg(i + 1);
+    case RodzajWiersza::Wejscie:
+    case RodzajWiersza::WejscieKanalu: break;
+    }
+    return tr("Wejście %1").arg(i + 1);
+}
+
+// The page is built once per chosen element: a language change rewrites its
+// texts where they stand, states included, so the rows and sliders the user
+// works with stay.
+void WidgetTestyElementu::przetlumaczStroneWeWy()
+{
+    if (!ukladStronyWeWy)
+        return;
+    for (int k = 0; k < 6; ++k)
+        przepisz(etykietyNaglowkaWeWy[k], tekstNaglowkaWeWy(k));
+    const struct
+    {
+        WierszWeWy* wiersze;
+        RodzajWiersza rodzaj;
+    } grupy[] = {{wierszeWejsc, RodzajWiersza::Wejscie},
+                 {wierszeWejscHV, RodzajWiersza::WejscieHV},
+                 {wierszeWyjsc, RodzajWiersza::Wyjscie}};
+    for (const auto& g : grupy) {
+        for (int i = 0; i < 8; ++i) {
+            WierszWeWy& r = g.wiersze[i];
+            if (!r.wiersz)
+                continue;
+            przepisz(r.nazwa, nazwaWierszaWeWy(g.rodzaj, i));
+            przepisz(r.off, tr("( OFF"));
+            przepisz(r.on, tr("ON )"));
+        }
+    }
+    if (element)
+        odswiezStroneWeWy(typElementu());
+}
 
 QString WidgetTestyElementu::nazwaTrybuWyjscia(int kod) const
 {

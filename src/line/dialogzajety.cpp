@@ -66,7 +66,7 @@ void DialogZajety::ustawStanIModul(StanProgramu* s, ModulCentrali* m)
     stan = s;
     modul = m;
     pokazanyKod = 0;
-    sufiks.clear();
+    sufiks = BezSufiksu;
     {
         BlokadaSilnika blokada;
         stan->czasOperacjiMs = 0;
@@ -109,7 +109,7 @@ void DialogZajety::onTimerTick()
             niepotwierdzona = true;
             zegarOczekiwania.stop();
             pokazanyKod = stan->kodOperacji;
-            sufiks = tr("(niepotwierdzona)");
+            sufiks = Niepotwierdzona;
             odliczanie = 0;
         }
         if (pokazanyKod != 0) {
@@ -138,7 +138,7 @@ void DialogZajety::zgloszenie()
     zgloszona = true;
     niepotwierdzona = false;
     pokazanyKod = stan->kodOperacji;
-    sufiks.clear();
+    sufiks = BezSufiksu;
     odliczanie = odliczaniePoZgloszeniu;
 }
 
@@ -147,7 +147,7 @@ void DialogZajety::onTimer1Tick()
     if (!stan)
         return;
     pokazanyKod = stan->kodOperacji;
-    sufiks = QStringLiteral("(W)");
+    sufiks = Czeka;
     odliczanie = odliczanieBezZgloszenia;
     zegarOczekiwania.stop();
 }
@@ -189,8 +189,12 @@ QStandardItemModel* DialogZajety::modelOperacji()
         czasMs = stan ? stan->czasOperacjiMs : 0;
     }
     const QChar zero(QLatin1Char('0'));
+    // Worded on every tick, so that a language switch shows at once.
+    const QString tekstSufiksu = sufiks == Niepotwierdzona ? tr("(niepotwierdzona)")
+                                 : sufiks == Czeka         ? QStringLiteral("(W)")
+                                                           : QString();
     const QString teksty[2][2] = {
-        {tr("Operacja:"), tr("%1  %2").arg(nazwaOperacji(pokazanyKod), sufiks)},
+        {tr("Operacja:"), tr("%1  %2").arg(nazwaOperacji(pokazanyKod), tekstSufiksu)},
         {tr("Czas trwania operacji:"),
          tr("%1:%2").arg((czasMs / 60000) % 60, 2, 10, zero).arg((czasMs / 1000) % 60, 2, 10, zero)},
     };

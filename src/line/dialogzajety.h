@@ -64,8 +64,10 @@ private:
     StanProgramu* stan = nullptr;
     // Operation whose name is shown; 0 shows "Czekaj...".
     int pokazanyKod = 0;
-    // "(W)" while the tester has not reported the operation in time.
-    QString sufiks;
+    // After the name: "(W)" while the tester has not reported the operation
+    // in time, "(niepotwierdzona)" once the window gave its command up.
+    enum Sufiks { BezSufiksu, Czeka, Niepotwierdzona };
+    Sufiks sufiks = BezSufiksu;
     // 100 ms ticks still to wait before the dialog may finish.
     int odliczanie = 0;
     // The operation was reported, by the tester or by the window that sent it.

@@ -205,6 +205,12 @@ WidgetAutokonfiguracja::~WidgetAutokonfiguracja()
 void WidgetAutokonfiguracja::przetlumacz()
 {
     ui->retranslateUi(this);
+    // The form's texts are those of the autoconfiguration mode: the radio
+    // mode keeps its write button, the labels and the report their words.
+    if (tryb == 2)
+        ui->pushButtonWyslij->setText(tr("Zapisz"));
+    napiszOpisy();
+    pokazBrakPotwierdzenia();
     odswiezWidok = 1;
 }
 
@@ -583,8 +589,10 @@ void WidgetAutokonfiguracja::ukladTabeliElementow()
     const int szerokosci[] = {38, 25, 25, 80, 120};
     for (int c = 0; c < 5; ++c)
         t->setColumnWidth(c, szerokosci[c]);
+    // The modes column's title is padded to the column; a wider font still
+    // gets the whole title.
     if (ui->radioButtonAuto->isChecked())
-        t->setColumnWidth(5, 550);
+        t->setColumnWidth(5, qMax(550, t->horizontalHeader()->sectionSizeHint(5)));
 }
 
 // ---------------------------------------------------------------- slots
@@ -973,11 +981,16 @@ QStandardItemModel* WidgetAutokonfiguracja::pokazDaneKoncentratora(int numerKrot
 QStandardItemModel* WidgetAutokonfiguracja::budujOpisy()
 {
     modelOpisow->clear();
-    // Built once: a later language change leaves these three as they are.
+    napiszOpisy();
+    return modelOpisow;
+}
+
+// In place, so that a language change keeps the table's layout.
+void WidgetAutokonfiguracja::napiszOpisy()
+{
     const QString opisy[] = {tr("Numer fabryczny:"), tr("Numer krótki:"), tr("Typ elementu:")};
     for (int r = 0; r < 3; ++r)
         ustawTekst(modelOpisow, r, 0, opisy[r]);
-    return modelOpisow;
 }
 
 void WidgetAutokonfiguracja::budujZapisNumeruRadiowego(int pozycja, bool zeruj)

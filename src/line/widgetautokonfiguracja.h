@@ -95,6 +95,7 @@ private:
     QStandardItemModel* pokazDaneKoncentratora(int numerKrotki, const QString& typ, const QIcon& ikona,
                                                int kodIkony);
     QStandardItemModel* budujOpisy();
+    void napiszOpisy();
     void budujZapisNumeruRadiowego(int pozycja, bool zeruj);
     void wyslijZapisNumeruRadiowego();
     void budujOdczytNumeruRadiowego(int pozycja);

@@ -104,10 +104,12 @@ void WidgetTesty::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
         for (int kod : kodyTestow)
             pokazStanTestu(kod, poleTestu(kod));
         LogiTestow* logi = modul->logiTestow();
-        if (logi && logi->zmienione()) {
+        const bool zmienione = logi && logi->zmienione();
+        if (zmienione || (logi && wynikiDoPrzetlumaczenia)) {
             for (int kod : kodyTestow)
-                pokazWynikTestu(kod, poleTestu(kod));
+                pokazWynikTestu(kod, poleTestu(kod), wynikiDoPrzetlumaczenia);
         }
+        wynikiDoPrzetlumaczenia = 0;
     }
     pilnujPotwierdzenia();
 
@@ -167,6 +169,8 @@ void WidgetTesty::przetlumacz()
     ui->retranslateUi(this);
     ui->pushButtonZamknij->setText(QString());
     dopasujSzerokosc();
+    // A result on show keeps its lines; its headings follow the language.
+    wynikiDoPrzetlumaczenia = 1;
 }
 
 // The tool box elides its item texts rather than asking for room: in a
@@ -262,12 +266,16 @@ void WidgetTesty::pokazStanTestu(int kod, QPlainTextEdit* pole)
 }
 
 
-void WidgetTesty::pokazWynikTestu(int kod, QPlainTextEdit* pole)
+void WidgetTesty::pokazWynikTestu(int kod, QPlainTextEdit* pole, bool ponownie)
 {
     if (!czyTestLinii(kod))
         return;
     LogTestu* log = modul->logiTestow()->log(kod);
-    if (!log || !log->zmieniony())
+    if (!log)
+        return;
+    // Read and cleared also when the page is shown again anyway.
+    const bool zmieniony = log->zmieniony();
+    if (!zmieniony && !(ponownie && stanTestu[kod] == 2))
         return;
     // The header carries the time of display: each new line from the tester
     // renders the whole page again.

@@ -62,7 +62,7 @@ private:
     void startTestu(int kod);
     void wyslijTest(int kod);
     void pokazStanTestu(int kod, QPlainTextEdit* pole);
-    void pokazWynikTestu(int kod, QPlainTextEdit* pole);
+    void pokazWynikTestu(int kod, QPlainTextEdit* pole, bool ponownie = false);
     // The sent test's confirmation: repeats its command or gives it up.
     void pilnujPotwierdzenia();
     // The result area of a test code; null for a code that is no line test.
@@ -80,6 +80,7 @@ private:
     // By test code: 0 no test, 1 running, 2 result shown, 3 its command
     // never confirmed (the test did not start).
     int stanTestu[17] = {};
+    quint8 wynikiDoPrzetlumaczenia = 0;
     quint8 polaczenieUtracone = 1;
     int oczekujacyTest = 0;
     quint8 trybZadany = 0;

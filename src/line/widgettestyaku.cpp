@@ -114,9 +114,8 @@ void WidgetTestyAku::przetlumacz()
     setWindowTitle(tr("Form"));
     ui->label->setText(tr("TEST SYGNALIZATORÓW"));
     ui->pushButtonZamknij->setText(QString());
-    // Also while a test runs: the button says "Start" until the next press,
-    // which then stops the test.
-    ui->pushButtonStart->setText(tr("Start"));
+    // The button names what its next press does: a running test is stopped.
+    ui->pushButtonStart->setText(testUruchomiony ? tr("Stop") : tr("Start"));
     ui->pushButtonPoprzedni->setText(tr("Poprzedni"));
     ui->pushButtonNatepny->setText(tr("Następny"));
     pokazKomunikat();

@@ -93,12 +93,14 @@ void ustawSzerokosci(QTableView* widok, std::initializer_list<int> szerokosci)
 }
 
 // The factory-number column at its width, or wider where the font needs it
-// for the widest production code: a number cut short is no number to a
-// technician.
+// for the widest production code (a number cut short is no number to a
+// technician) or for the column's title.
 void ustawKolumneNumeru(QTableView* widok, int kolumna, int szerokosc, const QFont& czcionka)
 {
+    const QHeaderView* naglowek = widok->horizontalHeader();
     const int potrzebna = QFontMetrics(czcionka).horizontalAdvance(QStringLiteral(" 00 00 MW 00 00 00")) + 8;
-    widok->setColumnWidth(kolumna, qMax(szerokosc, potrzebna));
+    const int tytul = naglowek->isHidden() ? 0 : naglowek->sectionSizeHint(kolumna);
+    widok->setColumnWidth(kolumna, qMax(qMax(szerokosc, potrzebna), tytul));
 }
 
 void ustawWysokosci(QTableView* widok, int wierszy, int wysokosc)
@@ -348,7 +350,7 @@ void WidgetZasiegRAV::onTimerTick()
                 // The numbers of the editor can be typed over while the
                 // operation runs: with none left there is no one to ask.
                 zakonczStart();
-                ui->labelKomunikat->setText(pustaLista());
+                pokazKomunikat(KomunikatPustaLista);
                 break;
             }
             budujRozkaz(rozkazParametry, pozycjaStanu);
@@ -442,13 +444,13 @@ void WidgetZasiegRAV::on_pushButtonStart_clicked(bool checked)
         // and with no declared element the parameters request would be a bare
         // "31 40 C0": frames that mean nothing to the tester. Nothing starts
         // (not even the tester's mode changes), and the window says why.
-        QString powod;
+        Komunikat powod = BezKomunikatu;
         if (!koncentratorZnaleziony)
-            powod = brakKoncentratora();
+            powod = KomunikatBrakKoncentratora;
         else if (ui->comboBox->currentIndex() != 0 && nastepnaPozycjaStanu(0) == 0)
-            powod = pustaLista();
-        ui->labelKomunikat->setText(powod);
-        if (!powod.isEmpty()) {
+            powod = KomunikatPustaLista;
+        pokazKomunikat(powod);
+        if (powod != BezKomunikatu) {
             ui->pushButtonStart->setChecked(false);
             return;
         }
@@ -503,6 +505,17 @@ QString WidgetZasiegRAV::pustaLista() const
     return tr("Lista elementów zadeklarowanych jest pusta: odczytaj ją przyciskiem \"Odczyt\".");
 }
 
+// Kept by kind, so that a language change says it again in the new words.
+void WidgetZasiegRAV::pokazKomunikat(Komunikat k)
+{
+    komunikat = k;
+    switch (k) {
+    case KomunikatBrakKoncentratora: ui->labelKomunikat->setText(brakKoncentratora()); break;
+    case KomunikatPustaLista: ui->labelKomunikat->setText(pustaLista()); break;
+    case BezKomunikatu: ui->labelKomunikat->clear(); break;
+    }
+}
+
 void WidgetZasiegRAV::pokazPrzyciskiPoOperacji()
 {
     ui->pushButtonReset->show();
@@ -524,10 +537,10 @@ void WidgetZasiegRAV::on_pushButtonReset_clicked(bool checked)
     if (checked) {
         if (!koncentratorZnaleziony) {
             ui->pushButtonReset->setChecked(false);
-            ui->labelKomunikat->setText(brakKoncentratora());
+            pokazKomunikat(KomunikatBrakKoncentratora);
             return;
         }
-        ui->labelKomunikat->clear();
+        pokazKomunikat(BezKomunikatu);
         pokazListeZadeklarowana(0);
         if (modul && modul->listaRadiowaOdczyt())
             modul->listaRadiowaOdczyt()->ustawOdebranyNumer(0);
@@ -580,7 +593,7 @@ void WidgetZasiegRAV::znajdzKoncentrator()
     koncentratorZnaleziony = znaleziony;
     if (znaleziony) {
         // Whatever kept an operation from starting was its number.
-        ui->labelKomunikat->clear();
+        pokazKomunikat(BezKomunikatu);
     } else {
         if (stan)
             stan->trybAutomatyczny = trybZOdpytywaniem;
@@ -594,7 +607,7 @@ void WidgetZasiegRAV::znajdzKoncentrator()
         // with the number gone its commands would name nobody.
         if (tryb == OdczytListy) {
             zakonczOdczyt();
-            ui->labelKomunikat->setText(brakKoncentratora());
+            pokazKomunikat(KomunikatBrakKoncentratora);
         }
         wyczyscOdczyty();
     }
@@ -674,6 +687,7 @@ void WidgetZasiegRAV::przetlumacz()
         else
             ui->pushButtonStart->setText(tr("Stop"));
     }
+    pokazKomunikat(komunikat);
     tekstyZmienione = 1;
 }
 

@@ -118,6 +118,8 @@ private:
     // number, and the parameters requests a declared element's.
     QString brakKoncentratora() const;
     QString pustaLista() const;
+    enum Komunikat { BezKomunikatu, KomunikatBrakKoncentratora, KomunikatPustaLista };
+    void pokazKomunikat(Komunikat k);
 
     void przetworzRaportZasiegu();
     void przetworzParametry();
@@ -165,6 +167,7 @@ private:
     QTimer timer;
     QMutex mutex;
     int krok = 0;
+    Komunikat komunikat = BezKomunikatu;
     quint8 tekstyZmienione = 0;
     int licznikTaktow = 0;
     quint8 brakPolaczenia = 1;

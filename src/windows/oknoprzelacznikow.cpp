@@ -116,3 +116,10 @@ void OknoPrzelacznikow::on_dodCzas_accepted()
     budujParametry();
     wyslij();
 }
+
+void OknoPrzelacznikow::przetlumaczKomunikat()
+{
+    // The only text the label shows is the unconfirmed command's.
+    if (kontrolki.komunikat && !kontrolki.komunikat->text().isEmpty())
+        kontrolki.komunikat->setText(tekstNiepotwierdzenia());
+}

@@ -89,6 +89,9 @@ protected:
     // Once per update, after the window has looked for its answer: sends the
     // command again, or gives up and tells the user.
     void pilnujPotwierdzenia();
+    // After a language change: what the window says of its last command, in
+    // the new words.
+    void przetlumaczKomunikat();
 
     RozkazOkna rozkaz;
 

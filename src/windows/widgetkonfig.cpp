@@ -123,8 +123,13 @@ void WidgetKonfig::on_pushButton_clicked()
 
 void WidgetKonfig::on_tabWidget_tabBarClicked(int index)
 {
+    pokazNaglowek(index);
+}
+
+void WidgetKonfig::pokazNaglowek(int zakladka)
+{
     // The tab reads "FUNKCJE POWTARZANIE"; the header "FUNKCJE POWTARZANE".
-    switch (index) {
+    switch (zakladka) {
     case 0:
         ui->label->setText(tr("KOMUNIKATY TESTERA"));
         break;
@@ -142,6 +147,8 @@ void WidgetKonfig::on_tabWidget_tabBarClicked(int index)
 void WidgetKonfig::przetlumacz()
 {
     ui->retranslateUi(this);
+    // The form's header is the messages tab's; the tab in front keeps its own.
+    pokazNaglowek(ui->tabWidget->currentIndex());
 }
 
 void WidgetKonfig::on_pushButtonZapisz_clicked()

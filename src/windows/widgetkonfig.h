@@ -54,6 +54,7 @@ private slots:
     void on_tabWidget_tabBarClicked(int index);
 
 private:
+    void pokazNaglowek(int zakladka);
     void wyczyscListy();
     void obetnijPowtarzane();
 

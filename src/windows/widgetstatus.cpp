@@ -77,7 +77,7 @@ void WidgetStatus::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
         rozkaz.wyslij(0);
         break;
     case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
-        pokazKomunikat(tr("Tester nie potwierdził konfiguracji linii (rozkaz wysłany dwa razy)."));
+        pokazKomunikat(tekstNiepotwierdzenia());
         break;
     }
     ui->frame1->setEnabled(!zablokowane);
@@ -87,6 +87,9 @@ void WidgetStatus::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
 void WidgetStatus::przetlumacz()
 {
     ui->retranslateUi(this);
+    // The one thing the window says of its own, in the new words.
+    if (!ui->labelKomunikat->text().isEmpty())
+        pokazKomunikat(tekstNiepotwierdzenia());
     ui->toolBox->setMinimumWidth(szerokoscStron(ui->toolBox));
 }
 
@@ -113,6 +116,11 @@ void WidgetStatus::wyslij()
     // command has no such answer).
     if (modul && modul->typ() == typTestera)
         potwierdzenie.wyslano();
+}
+
+QString WidgetStatus::tekstNiepotwierdzenia() const
+{
+    return tr("Tester nie potwierdził konfiguracji linii (rozkaz wysłany dwa razy).");
 }
 
 void WidgetStatus::pokazKomunikat(const QString& tekst)

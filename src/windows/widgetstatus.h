@@ -62,6 +62,7 @@ private:
     void wyslij();
     void pokazKonfiguracjeLinii();
     void pokazKomunikat(const QString& tekst);
+    QString tekstNiepotwierdzenia() const;
 
     QMutex mutex;
     Ui::WidgetStatus* ui;

@@ -54,6 +54,7 @@ QString WidgetUstawTrybp::tekstNiepotwierdzenia() const
 void WidgetUstawTrybp::przetlumacz()
 {
     ui->retranslateUi(this);
+    przetlumaczKomunikat();
 }
 
 void WidgetUstawTrybp::showEvent(QShowEvent* zdarzenie)

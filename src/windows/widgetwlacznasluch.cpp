@@ -48,6 +48,7 @@ void WidgetWlaczNasluch::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
 void WidgetWlaczNasluch::przetlumacz()
 {
     ui->retranslateUi(this);
+    przetlumaczKomunikat();
 }
 
 void WidgetWlaczNasluch::pokazStanNasluchu()

@@ -93,9 +93,11 @@ inline UstawieniaProgramu ustawieniaDomyslne(const QString& tlumaczenie = QStrin
 }
 
 // Only the named windows on (by their names in the settings file); the
-// "Ramka" switches stay as they are.
-inline void ustawFlagi(UstawieniaProgramu* u, const QStringList& nazwy)
+// "Ramka" switches stay as they are. A name the settings do not know fails
+// the test, in every build: a misspelt window would otherwise go unchecked.
+inline bool ustawFlagi(UstawieniaProgramu* u, const QStringList& nazwy)
 {
+    bool wszystkie = true;
     for (const NazwanaFlagaOkien& f : nazwaneFlagiOkien) {
         if (f.nazwa != QByteArrayLiteral("autoodpowiedz_ramka") && f.nazwa != QByteArrayLiteral("autowlasne_ramka")
             && f.nazwa != QByteArrayLiteral("odpowiedz_ramka") && f.nazwa != QByteArrayLiteral("odpytaj_ramka"))
@@ -109,8 +111,12 @@ inline void ustawFlagi(UstawieniaProgramu* u, const QStringList& nazwy)
                 jest = true;
             }
         }
-        Q_ASSERT(jest);
+        if (!jest) {
+            QTest::qFail(qPrintable(QStringLiteral("no window flag named %1").arg(nazwa)), __FILE__, __LINE__);
+            wszystkie = false;
+        }
     }
+    return wszystkie;
 }
 
 inline bool zapiszKonfiguracjeTestu(UstawieniaProgramu u)

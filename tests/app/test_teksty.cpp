@@ -14,13 +14,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -34,12 +40,16 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QToolBox>
 #include <QToolButton>
 #include <QTranslator>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -61,7 +71,11 @@
 #include "line/dialogdodajfunkcje.h"
 #include "line/dialogreset.h"
 #include "line/dialogzajety.h"
+#include "line/widgetautokonfiguracja.h"
+#include "line/widgettestyaku.h"
+#include "line/widgetzasiegrav.h"
 #include "link/kvt.h"
+#include "link/operacje.h"
 #include "pomocnicyokna.h"
 #include "support/podajmodulowi.h"
 #include "support/ramkisymulatora.h"
@@ -69,6 +83,7 @@
 #include "update/dialogweryfikacja.h"
 #include "windows/dialogczaspowtorz.h"
 #include "windows/dialogczypowtorz.h"
+#include "windows/widgetkonfig.h"
 
 namespace {
 
@@ -131,6 +146,37 @@ QSet<QString> polskieZTlumaczeniem(QString* blad)
     return polskie - angielskie;
 }
 
+// The Polish texts of polskieZTlumaczeniem that the program fills in or
+// continues at run time, as patterns of the whole text shown: "%1" stands
+// for any value, and a text ending in ':' for a caption followed by one.
+QVector<QRegularExpression> wzorySkladane(const QSet<QString>& polskie)
+{
+    QVector<QRegularExpression> wzory;
+    static const QRegularExpression znacznik(QStringLiteral("%L?\\d"));
+    for (const QString& p : polskie) {
+        const bool zWartoscia = p.contains(znacznik);
+        if (!zWartoscia && !p.endsWith(QLatin1Char(':')))
+            continue;
+        // A pattern that is all value says nothing of its language.
+        static const QRegularExpression litera(QStringLiteral("\\p{L}"));
+        if (!QString(p).remove(znacznik).contains(litera))
+            continue;
+        QString wzor;
+        int od = 0;
+        for (auto i = znacznik.globalMatch(p); i.hasNext();) {
+            const auto m = i.next();
+            wzor += QRegularExpression::escape(p.mid(od, m.capturedStart() - od)) + QStringLiteral(".*");
+            od = m.capturedEnd();
+        }
+        wzor += QRegularExpression::escape(p.mid(od));
+        if (!zWartoscia)
+            wzor += QStringLiteral("\\s+\\S.*");
+        wzory << QRegularExpression(QStringLiteral("^") + wzor + QStringLiteral("$"),
+                                    QRegularExpression::DotMatchesEverythingOption);
+    }
+    return wzory;
+}
+
 QString bezZnacznikow(const QString& tekst)
 {
     return Qt::mightBeRichText(tekst) ? QTextDocumentFragment::fromHtml(tekst).toPlainText() : tekst;
@@ -155,10 +201,11 @@ T* przodek(QWidget* w)
 class Sprawdzanie
 {
 public:
-    Sprawdzanie(bool angielski, bool miejsce, const QSet<QString>* polskie)
+    Sprawdzanie(bool angielski, bool miejsce, const QSet<QString>* polskie, const QVector<QRegularExpression>* wzory)
         : m_angielski(angielski)
         , m_miejsce(miejsce)
         , m_polskie(polskie)
+        , m_wzory(wzory)
     {
     }
 
@@ -179,6 +226,15 @@ public:
     }
 
     QStringList bledy() const { return m_bledy; }
+
+    // How many texts the walk read in `w` and the widgets inside it.
+    int ile(const QWidget* w) const
+    {
+        int n = 0;
+        for (const QPointer<QWidget>& z : m_zmierzone)
+            n += z && (z == w || w->isAncestorOf(z)) ? 1 : 0;
+        return n;
+    }
 
 private:
     // The windows place some of their children by hand when they paint: the
@@ -218,12 +274,23 @@ private:
     // In English mode, a text the user reads in Polish although it has a translation.
     void tekst(QWidget* w, const QString& t, const QString& gdzie)
     {
+        m_zmierzone << w;
         if (!m_angielski)
             return;
         QString czysty = bezZnacznikow(t).trimmed();
         czysty.remove(QLatin1Char('&'));
-        if (m_polskie->contains(czysty) || m_polskie->contains(bezZnacznikow(t).trimmed()))
+        if (m_polskie->contains(czysty) || m_polskie->contains(bezZnacznikow(t).trimmed())) {
             blad(w, QStringLiteral("%1 \"%2\" left in Polish").arg(gdzie, t));
+            return;
+        }
+        // Texts put together at run time: a Polish pattern with its values
+        // filled in ("Liczba elementów: 3", "PLIK: raport.txt").
+        for (const QRegularExpression& wzor : *m_wzory) {
+            if (wzor.match(czysty).hasMatch()) {
+                blad(w, QStringLiteral("%1 \"%2\" left in Polish (pattern %3)").arg(gdzie, t, wzor.pattern()));
+                return;
+            }
+        }
     }
 
     // The part of the widget not hidden by the edges of the widgets it sits
@@ -402,6 +469,16 @@ private:
         }
     }
 
+    // A text area the program writes (a state, a test's result): its
+    // language, line by line; the area scrolls, so nothing in it is cut.
+    void obszar(QWidget* w, const QString& t)
+    {
+        for (const QString& linia : t.split(QLatin1Char('\n'))) {
+            if (!linia.trimmed().isEmpty())
+                tekst(w, linia, QStringLiteral("text area line"));
+        }
+    }
+
     // The cells in sight: a text the view elides is cut for the user.
     void komorki(QAbstractItemView* v)
     {
@@ -462,6 +539,10 @@ private:
             zakladki(t);
         else if (auto* h = qobject_cast<QHeaderView*>(w))
             naglowek(h);
+        else if (auto* e = qobject_cast<QTextEdit*>(w))
+            obszar(e, e->toPlainText());
+        else if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+            obszar(e, e->toPlainText());
         if (qobject_cast<QGroupBox*>(w) && qobject_cast<QAbstractButton*>(w) == nullptr)
             return;
         if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(w))
@@ -500,10 +581,20 @@ private:
         }
     }
 
-    // Each page in front in turn, then the page the user had.
+    // The page the user has first, as it stands, then each other page in
+    // front in turn, then the user's page again. (Bringing a page to the
+    // front may rebuild another: the element test window chooses its
+    // element anew for its mode page.)
     void strony(QWidget* w, int ile, int biezaca, const std::function<void(int)>& pokaz)
     {
+        QVector<int> kolejnosc{biezaca};
         for (int i = 0; i < ile; ++i) {
+            if (i != biezaca)
+                kolejnosc << i;
+        }
+        for (int i : kolejnosc) {
+            if (i < 0)
+                continue;
             pokaz(i);
             // The element test window builds its mode page anew at its next
             // 100 ms update after the page comes to the front: the walk reads
@@ -520,8 +611,10 @@ private:
     bool m_angielski;
     bool m_miejsce;
     const QSet<QString>* m_polskie;
+    const QVector<QRegularExpression>* m_wzory;
     QWidget* m_okno = nullptr;
     QStringList m_bledy;
+    QVector<QPointer<QWidget>> m_zmierzone;
 };
 
 void zapiszObraz(QWidget* okno, const QString& nazwa)
@@ -542,11 +635,57 @@ QByteArray nazwaWiersza(const char* nazwa, bool angielski)
 // The tool windows of the default layout.
 const QStringList oknaDomyslne{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoFunkcjaSerwisowa"};
 
+// The tool window each flag of the settings shows, by class.
+const QHash<QString, const char*> klasyOkien{
+    {"oknoStatus", "WidgetStatus"},
+    {"oknoAutokonfiguracja", "WidgetAutokonfiguracja"},
+    {"oknoTestyLinii", "WidgetTesty"},
+    {"oknoFunkcjaSerwisowa", "WidgetTestyElementu"},
+    {"oknoZasiegRAV", "WidgetZasiegRAV"},
+    {"oknoTestySygnalizatorow", "WidgetTestyAku"},
+    {"funkcjaWyslana", "WidgetOdpytaj"},
+    {"funkcjaOdebrana", "WidgetOdpowiedz"},
+    {"funkcjaAutoWlasne", "WidgetAutoWlasne"},
+    {"funkcjaAutoOdpowiedz", "WidgetAutoOdpowiedz"},
+    {"funkcjaReczna", "WidgetFunkcja"},
+    {"wlaczNasluch", "WidgetWlaczNasluch"},
+    {"oknoZapis", "WidgetPlikOtworz"},
+};
+
 using Tworzenie = std::function<QDialog*(StanProgramu*, ModulCentrali*, bool)>;
+// Brings the started program into the state a row shows.
+using Stan = std::function<void(MainWindow*)>;
+
+// The line a state needs: a detector, a CUV-8001 sounder, a VOM-8022 and a
+// RAV-7001 radio concentrator, as the tester's autoconfiguration reports them.
+void podajLinie(MainWindow* okno)
+{
+    auto element = [](quint8 typ, quint8 n) {
+        symulator::ElementSymulowany e;
+        e.numer = {typ, 0x00, n, 0x01, 0x02, 0x03};
+        e.bajtyStanu = 2;
+        return e;
+    };
+    symulator::SymulatorTestera tester;
+    tester.ustawLinie({element(3, 1), element(81, 2), element(69, 3), element(16, 4)});
+    BlokadaSilnika blokada;
+    for (const QByteArray& r : tester.odpowiedzNaDane(symulator::bajty({0x31, 0x23, 0x08})))
+        podajModulowi(*okno->biezacyModul(), symulator::daneRamki(r));
+}
+
+template<class T>
+T* wOknie(QWidget* okno, const char* nazwa)
+{
+    auto* t = okno->findChild<T*>(QString::fromLatin1(nazwa));
+    if (!t)
+        QTest::qFail(qPrintable(QStringLiteral("no %1").arg(QLatin1String(nazwa))), __FILE__, __LINE__);
+    return t;
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Tworzenie)
+Q_DECLARE_METATYPE(Stan)
 
 class TestTeksty : public QObject {
     Q_OBJECT
@@ -560,13 +699,17 @@ private slots:
     void oknoElementu();
     void dialogi_data();
     void dialogi();
+    void pytanieONadpisanie_data();
+    void pytanieONadpisanie();
 
 private:
-    void sprawdzOkno(QWidget* okno, bool angielski, bool miejsce, const QString& nazwa);
+    void sprawdzOkno(QWidget* okno, bool angielski, bool miejsce, const QString& nazwa,
+                     const QStringList& flagi = {});
     std::unique_ptr<MainWindow> uruchom(const QStringList& flagi, bool ekspert);
     void naAngielski(MainWindow* okno);
 
     QSet<QString> m_polskie;
+    QVector<QRegularExpression> m_wzory;
 };
 
 void TestTeksty::initTestCase()
@@ -575,6 +718,15 @@ void TestTeksty::initTestCase()
     m_polskie = polskieZTlumaczeniem(&blad);
     QVERIFY2(blad.isEmpty(), qPrintable(blad));
     QVERIFY(m_polskie.contains(QStringLiteral("Numer fabryczny:")));
+    m_wzory = wzorySkladane(m_polskie);
+    // The texts the program composes, as the check must know them.
+    for (const QString& t : {QStringLiteral("Liczba elementów: 12"), QStringLiteral("PLIK: raport.txt")}) {
+        QVERIFY2(std::any_of(m_wzory.cbegin(), m_wzory.cend(), [&t](const QRegularExpression& w) { return w.match(t).hasMatch(); }),
+                 qPrintable(t));
+    }
+    QVERIFY(std::none_of(m_wzory.cbegin(), m_wzory.cend(), [](const QRegularExpression& w) {
+        return w.match(QStringLiteral("Number of elements: 12")).hasMatch();
+    }));
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     // The language dialog names the folder of the running program, as the
     // program keeps its translations beside itself; the build has them
@@ -589,14 +741,31 @@ void TestTeksty::cleanup()
     sprzatnijOkna();
 }
 
-void TestTeksty::sprawdzOkno(QWidget* okno, bool angielski, bool miejsce, const QString& nazwa)
+void TestTeksty::sprawdzOkno(QWidget* okno, bool angielski, bool miejsce, const QString& nazwa, const QStringList& flagi)
 {
     zapiszObraz(okno, nazwa);
-    Sprawdzanie s(angielski, miejsce, &m_polskie);
+    QVERIFY2(okno->isVisible(), qPrintable(nazwa + QStringLiteral(" not shown")));
+    Sprawdzanie s(angielski, miejsce, &m_polskie, &m_wzory);
     s.okno(okno);
     const QStringList bledy = s.bledy();
     for (const QString& b : bledy)
         qWarning().noquote() << b;
+    // A walk that read nothing checked nothing: every window named must be
+    // on the screen and give its texts.
+    QVERIFY2(s.ile(okno) > 0, qPrintable(nazwa + QStringLiteral(": no text read")));
+    for (const QString& flaga : flagi) {
+        const char* klasa = klasyOkien.value(flaga);
+        QVERIFY2(klasa, qPrintable(QStringLiteral("no window known for %1").arg(flaga)));
+        QWidget* w = nullptr;
+        for (QWidget* d : okno->findChildren<QWidget*>()) {
+            if (d->inherits(klasa))
+                w = d;
+        }
+        QVERIFY2(w && w->isVisible(), qPrintable(QStringLiteral("%1 (%2) not shown").arg(flaga, QLatin1String(klasa))));
+        const int n = s.ile(w);
+        qInfo().noquote() << QStringLiteral("%1: %2 texts").arg(QLatin1String(klasa)).arg(n);
+        QVERIFY2(n > 0, qPrintable(QStringLiteral("%1: no text read").arg(QLatin1String(klasa))));
+    }
     QVERIFY2(bledy.isEmpty(), qPrintable(QStringLiteral("%1 texts not shown as they should be").arg(bledy.size())));
 }
 
@@ -605,22 +774,82 @@ void TestTeksty::oknoGlowne_data()
     QTest::addColumn<QStringList>("flagi");
     QTest::addColumn<bool>("ekspert");
     QTest::addColumn<bool>("angielski");
+    // The state the windows are brought into, before the language switch
+    // or after it, and what it must show once the walk begins.
+    QTest::addColumn<Stan>("stan");
+    QTest::addColumn<bool>("stanPrzedZmiana");
+    QTest::addColumn<Stan>("potem");
     const QStringList& domyslne = oknaDomyslne;
     const QStringList funkcje = domyslne
         + QStringList{"funkcjaWyslana", "funkcjaOdebrana", "funkcjaAutoWlasne", "funkcjaAutoOdpowiedz", "funkcjaReczna",
                       "wlaczNasluch", "oknoZapis"};
     for (bool en : {false, true}) {
         const char* j = en ? " en" : " pl";
-        QTest::newRow(qPrintable(QStringLiteral("domyslny") + j)) << domyslne << false << en;
+        const Stan spoczynek;
+        QTest::newRow(qPrintable(QStringLiteral("domyslny") + j)) << domyslne << false << en << spoczynek << true << spoczynek;
         // The radio-range window in place of the element tests: all five
         // tool windows side by side need more than 1920 px.
+        const QStringList zasieg{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoZasiegRAV"};
         QTest::newRow(qPrintable(QStringLiteral("z testem zasiegu") + j))
-            << QStringList{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoZasiegRAV"} << false << en;
+            << zasieg << false << en << spoczynek << true << spoczynek;
         QTest::newRow(qPrintable(QStringLiteral("z testem sygnalizatorow") + j))
-            << domyslne + QStringList{"oknoTestySygnalizatorow"} << false << en;
+            << domyslne + QStringList{"oknoTestySygnalizatorow"} << false << en << spoczynek << true << spoczynek;
         // Expert mode adds seven windows to one row, far wider than the
         // screen: its texts are checked for their language only.
-        QTest::newRow(qPrintable(QStringLiteral("ekspert") + j)) << funkcje << true << en;
+        QTest::newRow(qPrintable(QStringLiteral("ekspert") + j))
+            << funkcje << true << en << spoczynek << true << spoczynek;
+
+        // States reached only while something runs or in another mode,
+        // entered before the language switch as a user may.
+        QTest::newRow(qPrintable(QStringLiteral("test sygnalizatorow w toku") + j))
+            << domyslne + QStringList{"oknoTestySygnalizatorow"} << false << en
+            << Stan([](MainWindow* o) {
+                   podajLinie(o);
+                   auto* tabela = wOknie<QTableView>(o->findChild<WidgetTestyAku*>(), "tableView");
+                   QTRY_VERIFY(tabela && tabela->model() && tabela->model()->rowCount() == 4);
+                   wOknie<QPushButton>(o->findChild<WidgetTestyAku*>(), "pushButtonStart")->click();
+               })
+            << true << Stan([](MainWindow* o) {
+                   QCOMPARE(wOknie<QPushButton>(o->findChild<WidgetTestyAku*>(), "pushButtonStart")->text(),
+                            QStringLiteral("Stop"));
+               });
+        QTest::newRow(qPrintable(QStringLiteral("konfiguracja czujek radiowych") + j))
+            << domyslne << false << en
+            << Stan([](MainWindow* o) {
+                   podajLinie(o);
+                   wOknie<QRadioButton>(o->findChild<WidgetAutokonfiguracja*>(), "radioButtonRadio")->click();
+               })
+            << true << Stan([en](MainWindow* o) {
+                   QCOMPARE(wOknie<QPushButton>(o->findChild<WidgetAutokonfiguracja*>(), "pushButtonWyslij")->text(),
+                            en ? QStringLiteral("Save") : QStringLiteral("Zapisz"));
+               });
+        // A switch brings the radio-range window back to its in-range view:
+        // the declared view is chosen in the language in force.
+        QTest::newRow(qPrintable(QStringLiteral("zasieg, elementy zadeklarowane") + j))
+            << zasieg << false << en
+            << Stan([](MainWindow* o) {
+                   podajLinie(o);
+                   wOknie<QComboBox>(o->findChild<WidgetZasiegRAV*>(), "comboBox")->setCurrentIndex(1);
+               })
+            << false << Stan([](MainWindow* o) {
+                   QCOMPARE(wOknie<QComboBox>(o->findChild<WidgetZasiegRAV*>(), "comboBox")->currentIndex(), 1);
+               });
+        // The I/O page of a VOM-8022 chosen before the switch; the walk
+        // reads the page in front first, as the switch left it.
+        QTest::newRow(qPrintable(QStringLiteral("element, strona wejsc i wyjsc") + j))
+            << domyslne << false << en
+            << Stan([](MainWindow* o) {
+                   podajLinie(o);
+                   auto* w = o->findChild<WidgetTestyElementu*>();
+                   QVERIFY(wybierzElement(w, QByteArray::fromHex("450003010203"), QStringLiteral("  3")));
+                   wOknie<QToolBox>(w, "toolBox")->setCurrentIndex(2);
+                   QTRY_VERIFY(w->findChild<QLabel*>(QStringLiteral("wejscie0Nazwa")));
+               })
+            << true << Stan([](MainWindow* o) {
+                   auto* w = o->findChild<WidgetTestyElementu*>();
+                   QCOMPARE(wOknie<QToolBox>(w, "toolBox")->currentIndex(), 2);
+                   QVERIFY(w->findChild<QLabel*>(QStringLiteral("wejscie0Nazwa")));
+               });
     }
 }
 
@@ -630,7 +859,8 @@ std::unique_ptr<MainWindow> TestTeksty::uruchom(const QStringList& flagi, bool e
 {
     UstawieniaProgramu u = ustawieniaDomyslne();
     u.konfig_expert = ekspert ? 1 : 0;
-    ustawFlagi(&u, flagi);
+    if (!ustawFlagi(&u, flagi))
+        return nullptr;
     if (!zapiszKonfiguracjeTestu(u)) {
         QTest::qFail("config.xml could not be written", __FILE__, __LINE__);
         return nullptr;
@@ -665,15 +895,28 @@ void TestTeksty::oknoGlowne()
     QFETCH(QStringList, flagi);
     QFETCH(bool, ekspert);
     QFETCH(bool, angielski);
+    QFETCH(Stan, stan);
+    QFETCH(bool, stanPrzedZmiana);
+    QFETCH(Stan, potem);
     KatalogRoboczy katalog;
     auto okno = uruchom(flagi, ekspert);
     QVERIFY(okno && !QTest::currentTestFailed());
+    if (stan && stanPrzedZmiana)
+        stan(okno.get());
+    QVERIFY(!QTest::currentTestFailed());
     if (angielski)
         naAngielski(okno.get());
     QVERIFY(!QTest::currentTestFailed());
+    if (stan && !stanPrzedZmiana)
+        stan(okno.get());
+    QVERIFY(!QTest::currentTestFailed());
     // A few refreshes, so that the windows show what they show at rest.
     QTest::qWait(500);
-    sprawdzOkno(okno.get(), angielski, !ekspert, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    if (potem)
+        potem(okno.get());
+    QVERIFY(!QTest::currentTestFailed());
+    sprawdzOkno(okno.get(), angielski, !ekspert,
+                QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')), flagi);
     okno.reset();
 }
 
@@ -701,8 +944,7 @@ void TestTeksty::oknoElementu_data()
 
 // The element test window of the default layout with an element of the line
 // chosen by its number and its mode page open, as the autoconfiguration left
-// the element's mode bytes; English is chosen first, in the language dialog
-// (a switch puts the form's empty number back, so the user chooses again).
+// the element's mode bytes; English is chosen first, in the language dialog.
 void TestTeksty::oknoElementu()
 {
     QFETCH(int, typ);
@@ -823,6 +1065,20 @@ void TestTeksty::dialogi_data()
     for (bool en : {false, true}) {
         for (const auto& d : dialogi)
             QTest::newRow(nazwaWiersza(d.nazwa, en).constData()) << d.tworz << en;
+        // The busy dialog names the operation the tester reported, once its
+        // next tick has seen the report.
+        for (int kod : {2, 3, 4, 5, 6, 7, 8, 11, 12, 16}) {
+            const QByteArray nazwa = "DialogZajety operacja " + QByteArray::number(kod);
+            QTest::newRow(nazwaWiersza(nazwa.constData(), en).constData())
+                << Tworzenie([kod](StanProgramu* s, ModulCentrali* m, bool) {
+                       auto* d = new DialogZajety;
+                       d->ustawStanIModul(s, m);
+                       s->kodOperacji = kod;
+                       s->potwierdzenieOperacji = StanProgramu::Potwierdzona;
+                       return d;
+                   })
+                << en;
+        }
     }
 }
 
@@ -842,8 +1098,117 @@ void TestTeksty::dialogi()
     QPointer<QDialog> d = tworz(&stan, &modul, angielski);
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d));
+    if (auto* zajety = qobject_cast<DialogZajety*>(d.data())) {
+        auto* tabela = zajety->findChild<QTableView*>();
+        QVERIFY(tabela);
+        if (stan.kodOperacji != 0)
+            QTRY_VERIFY(tabela->model()->index(0, 1).data().toString().startsWith(nazwaOperacji(stan.kodOperacji)));
+    }
     sprawdzOkno(d, angielski, true, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
     delete d.data();
+    QCoreApplication::removeTranslator(&tlumacz);
+}
+
+void TestTeksty::pytanieONadpisanie_data()
+{
+    QTest::addColumn<bool>("angielski");
+    QTest::newRow("pl") << false;
+    QTest::newRow("en") << true;
+}
+
+// A log saved over a file that is there: the question asked before anything
+// is written, whole and in the language in force; No keeps the file as it
+// was (the dialog stays for another name), Yes replaces it.
+void TestTeksty::pytanieONadpisanie()
+{
+    QFETCH(bool, angielski);
+    QTranslator tlumacz;
+    if (angielski) {
+        QVERIFY(tlumacz.load(QStringLiteral("lumeno_en.qm"), katalogProgramu() + QStringLiteral("/translations")));
+        QCoreApplication::installTranslator(&tlumacz);
+    }
+    KatalogRoboczy katalog;
+    const QString sciezka = katalog.sciezka(QStringLiteral("stary.txt"));
+    const QByteArray stare("stare bajty\n");
+    {
+        QFile f(sciezka);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(stare), qint64(stare.size()));
+    }
+    WidgetKonfig okno;
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    auto* zapisz = okno.findChild<QPushButton*>(QStringLiteral("pushButtonZapisz"));
+    QVERIFY(zapisz);
+
+    for (const bool tak : {false, true}) {
+        // The dialogs run modal in nested loops: a timer plays the user.
+        int krok = 0;
+        QString pytanie;
+        QStringList bledy;
+        int przeczytane = 0;
+        QElapsedTimer czas;
+        czas.start();
+        QTimer uzytkownik;
+        connect(&uzytkownik, &QTimer::timeout, this, [&] {
+            QWidget* modalny = QApplication::activeModalWidget();
+            if (czas.elapsed() > 15000) {
+                // Something else came up: out of every dialog, and fail.
+                if (auto* d = qobject_cast<QDialog*>(modalny))
+                    d->reject();
+                krok = 9;
+                return;
+            }
+            if (krok == 0) {
+                auto* d = qobject_cast<QFileDialog*>(modalny);
+                auto* pole = d && d->isVisible() ? d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!pole)
+                    return;
+                krok = 1;
+                pole->setText(QStringLiteral("stary"));
+                // Queued: the question it brings runs a loop of its own.
+                QTimer::singleShot(0, pole, [pole] { QTest::keyClick(pole, Qt::Key_Return); });
+            } else if (krok == 1) {
+                auto* b = qobject_cast<QMessageBox*>(modalny);
+                if (!b || !b->isVisible())
+                    return;
+                krok = 2;
+                pytanie = b->text();
+                Sprawdzanie sprawdzanie(angielski, true, &m_polskie, &m_wzory);
+                sprawdzanie.okno(b);
+                bledy = sprawdzanie.bledy();
+                przeczytane = sprawdzanie.ile(b);
+                zapiszObraz(b, QStringLiteral("nadpisanie_") + QString::fromLatin1(QTest::currentDataTag()));
+                b->button(tak ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else if (krok == 2 && !tak) {
+                auto* d = qobject_cast<QFileDialog*>(modalny);
+                if (d && d->isVisible()) {
+                    krok = 3;
+                    d->reject();
+                }
+            }
+        });
+        uzytkownik.start(50);
+        zapisz->click();
+        uzytkownik.stop();
+        QVERIFY2(krok == (tak ? 2 : 3), qPrintable(QStringLiteral("stopped at step %1").arg(krok)));
+        for (const QString& b : bledy)
+            qWarning().noquote() << b;
+        QVERIFY2(bledy.isEmpty(), qPrintable(QStringLiteral("%1 texts of the question not shown as they should be").arg(bledy.size())));
+        QVERIFY(przeczytane > 0);
+        QCOMPARE(pytanie, angielski ? QStringLiteral("stary.txt already exists.\nDo you want to replace it?")
+                                    : QStringLiteral("Plik stary.txt już istnieje.\nCzy go zastąpić?"));
+        QFile f(sciezka);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray teraz = f.readAll();
+        if (tak) {
+            QVERIFY2(teraz != stare, teraz.constData());
+            QVERIFY2(teraz.startsWith(angielski ? QByteArray("File: Automatic functions") : QByteArray("Plik: Funkcje Auto")), teraz.constData());
+        } else {
+            QCOMPARE(teraz, stare);
+        }
+    }
+    okno.close();
     QCoreApplication::removeTranslator(&tlumacz);
 }
 

@@ -318,20 +318,24 @@ void TestTestyElementu::wyczyscNumerZostawiaTrybInnegoOkna()
 
 void TestTestyElementu::przetlumaczenie()
 {
-    // A language switch puts the form's texts back, the number cell's zeros
-    // included: the element is chosen again at the next update.
+    // A language switch puts the form's texts back, but the element the user
+    // chose stays chosen: its number stays in the cell and is not read again.
     Stanowisko s;
     s.wczytajLinie();
     s.odswiez();
     s.wybierz(0);
+    const QString numer = s.komorka()->item(0, 0)->text();
+    QAbstractItemModel* typ = s.widget<QTableView>("tableViewNrKrotTyp")->model();
+    const QString krotki = typ->index(0, 0).data().toString();
+    QVERIFY(krotki != QStringLiteral("  0"));
     QCOMPARE(s.tekst("labelCzas_min_3"), QStringLiteral("  0"));
     s.okno->przetlumacz();
-    QCOMPARE(s.komorka()->item(0, 0)->text(), QStringLiteral(" 00 00 00 00 00 00 "));
+    QCOMPARE(s.komorka()->item(0, 0)->text(), numer);
     QCOMPARE(s.tekst("labelCzas_min_3"), QStringLiteral("--"));
     QCOMPARE(s.strony()->itemText(0), QStringLiteral("Stan elementu"));
     s.odswiez();
-    QAbstractItemModel* typ = s.widget<QTableView>("tableViewNrKrotTyp")->model();
-    QCOMPARE(typ->index(0, 0).data().toString(), QStringLiteral("  0"));
+    typ = s.widget<QTableView>("tableViewNrKrotTyp")->model();
+    QCOMPARE(typ->index(0, 0).data().toString(), krotki);
     QCOMPARE(s.tekst("labelCzas_min_3"), QStringLiteral("  0"));
 }
 

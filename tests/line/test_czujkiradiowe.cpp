@@ -17,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -421,6 +422,17 @@ void TestCzujkiRadiowe::zapisNiePrzyjety()
     QCOMPARE(model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 190, 190));
     QCOMPARE(model()->index(4, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 190, 190));
     QCOMPARE(model()->index(2, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(QStringLiteral("#f0f0f0")));
+    // A language switch says it again in the new words, and the radio mode
+    // keeps its write button.
+    QTranslator en;
+    QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&en);
+    s->okno.przetlumacz();
+    QCOMPARE(w<QLabel>(okno(), "labelRadio")->text(), QStringLiteral("Positions not written: 2, 5."));
+    QCOMPARE(w<QPushButton>(okno(), "pushButtonWyslij")->text(), QStringLiteral("Save"));
+    QCoreApplication::removeTranslator(&en);
+    s->okno.przetlumacz();
+    QCOMPARE(w<QLabel>(okno(), "labelRadio")->text(), QStringLiteral("Nie zapisano pozycji: 2, 5."));
 }
 
 // Slot 17 is no slot of the concentrator: the answer stays pending and the

@@ -23,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -51,6 +52,7 @@ private slots:
     void bezStanuIModulu();
     void oczekiwanieNaZgloszenie();
     void resetWyglad();
+    void zmianaJezyka();
     void resetOk();
     void resetRestartPrzedPrzejeciem();
     void resetAnulowany();
@@ -580,6 +582,25 @@ void TestDialogiZajetosci::resetBezRestartu()
     restartTestera();
     sekunda();
     QCOMPARE(zatwierdzony.count(), 1);
+}
+
+// A language switch while the dialog is open: the operation's name and what
+// the dialog says after it come in the new words with the next tick.
+void TestDialogiZajetosci::zmianaJezyka()
+{
+    otworz(2);
+    m_stan.potwierdzenieOperacji = StanProgramu::Niepotwierdzona;
+    takt();
+    QCOMPARE(komorka(0, 1), QStringLiteral("Test ciągłości linii [L-,P-]  (niepotwierdzona)"));
+    QTranslator en;
+    QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), katalogProgramu() + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&en);
+    takt();
+    QCOMPARE(komorka(0, 0), QStringLiteral("Operation:"));
+    QCOMPARE(komorka(0, 1), QStringLiteral("Line continuity test [L-,P-]  (not confirmed)"));
+    QCoreApplication::removeTranslator(&en);
+    takt();
+    QCOMPARE(komorka(0, 1), QStringLiteral("Test ciągłości linii [L-,P-]  (niepotwierdzona)"));
 }
 
 QTEST_MAIN(TestDialogiZajetosci)

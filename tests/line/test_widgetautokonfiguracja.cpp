@@ -677,9 +677,13 @@ void TestWidgetAutokonfiguracja::tlumaczenie()
     auto* start = w<QPushButton>(okno(), "pushButtonWyslij");
     QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonRadio"), Qt::LeftButton);
     QCOMPARE(start->text(), QStringLiteral("Zapisz"));
+    // The radio mode keeps its write button across a language switch.
+    s->okno.przetlumacz();
+    QCOMPARE(start->text(), QStringLiteral("Zapisz"));
+    QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonAuto"), Qt::LeftButton);
+    QCOMPARE(start->text(), QStringLiteral("Uruchom"));
     s->okno.przetlumacz();
     QCOMPARE(start->text(), QStringLiteral("Uruchom"));
-    QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonAuto"), Qt::LeftButton);
     s->odswiez();
     // The form's text goes, the state's comes back.
     s->okno.przetlumacz();

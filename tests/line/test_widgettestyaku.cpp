@@ -770,7 +770,8 @@ void TestWidgetTestyAku::przebudowaWTrakcieTestu()
     QCOMPARE(okno->numerPoprzedni, normalizujNumerFabryczny(tekstKomorki(3, 4)));
     QCOMPARE(okno->poprzedniWiersz, 3);
     QCOMPARE(okno->testUruchomiony, quint8(1));
-    QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Start"));
+    // The button still says what its next press does.
+    QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Stop"));
     QVERIFY(przycisk("pushButtonNatepny")->isVisible());
     // The next press stops the test and switches that sounder off; a
     // rebuild while the switch-off is awaited does not end the stop halfway.

@@ -37,6 +37,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -664,6 +665,14 @@ void TestOknaFunkcjiLacze::utraconyRozkaz()
             QCOMPARE(zaznaczone(), nasluchPrzed);
         else
             QVERIFY(przyciskiZaznaczone()); // the user's choice, to send again
+        // A language switch says it again in the new words.
+        const QString polski = etykieta->text();
+        QTranslator en;
+        QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
+        QCoreApplication::installTranslator(&en);
+        QTRY_VERIFY2(etykieta->text().startsWith(QStringLiteral("The tester did not ")), qPrintable(etykieta->text()));
+        QCoreApplication::removeTranslator(&en);
+        QTRY_COMPARE(etykieta->text(), polski);
     }
     sim.usunZaklocenia();
     m_przeczytane = sim.odebrane().size();

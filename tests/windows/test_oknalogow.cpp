@@ -578,9 +578,13 @@ void TestOknaLogow::konfigTytulZakladki()
     QCOMPARE(tytul->text(), QStringLiteral("BŁĘDY"));
     QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(0).center());
     QCOMPARE(tytul->text(), QStringLiteral("KOMUNIKATY TESTERA"));
+    // A language switch keeps the title of the tab in front.
     QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(2).center());
     okno.przetlumacz();
-    QCOMPARE(tytul->text(), QStringLiteral("KOMUNIKATY TESTERA"));
+    QCOMPARE(tytul->text(), QStringLiteral("BŁĘDY"));
+    QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(1).center());
+    okno.przetlumacz();
+    QCOMPARE(tytul->text(), QStringLiteral("FUNKCJE POWTARZANE"));
 }
 
 void TestOknaLogow::konfigPowtarzaneAktualizowaneWMiejscu()

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 #include "app/narzedzia.h"
@@ -484,6 +485,24 @@ void TestPrzelaczniki::potwierdzenie()
     QCOMPARE(!etykieta->text().isEmpty(), komunikat);
     if (rodzaj == rodzajNasluchu)
         QCOMPARE(zaznaczone(okno), pola);
+    // A language switch says it again in the new words.
+    if (komunikat) {
+        const QString polski = etykieta->text();
+        auto przetlumacz = [&] {
+            if (rodzaj == rodzajNasluchu)
+                nasluch.przetlumacz();
+            else
+                trybp.przetlumacz();
+        };
+        QTranslator en;
+        QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
+        QCoreApplication::installTranslator(&en);
+        przetlumacz();
+        QVERIFY2(etykieta->text().startsWith(QStringLiteral("The tester did not confirm the ")), qPrintable(etykieta->text()));
+        QCoreApplication::removeTranslator(&en);
+        przetlumacz();
+        QCOMPARE(etykieta->text(), polski);
+    }
 }
 
 QTEST_MAIN(TestPrzelaczniki)
