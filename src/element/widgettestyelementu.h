@@ -223,6 +223,7 @@ private:
     friend class TestTrybPracyLacze;
     friend class TestRozkazyElementu;
     friend class TestZapisOdczytLacze;
+    friend class TestZakloceniaElementu;
 
     void budujStroneNumeru(quint8 typ);
     void budujStroneNieDotyczy();
