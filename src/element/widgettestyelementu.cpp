@@ -723,9 +723,10 @@ bool WidgetTestyElementu::przyjmijOdpowiedz(int numer)
     if (oczekiwanyRozkaz != numer)
         return false;
     // Sent twice, both written, one answer taken: the other sending's
-    // answer may still come. Unless an answer was already set aside while this command was
-    // awaited; that one may have been its own, and a second answer set
-    // aside for nothing would cost the next command a repetition.
+    // answer may still come. Unless an answer was already set aside while
+    // this command was awaited: that one may have been its own, and a
+    // second answer set aside for nothing would cost the next command a
+    // repetition.
     spoznioneOdpowiedzi = mozliwyBliznak && pochlonieteOdpowiedzi == 0 ? 1 : 0;
     spoznionyRozkaz = numer;
     pochlonieteOdpowiedzi = 0;
