@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBox>
 #include <QtTest>
 
@@ -223,10 +224,14 @@ void TestZakloceniaElementu::odczyt()
     const auto odczyty = rozkaz(numerVom, 0x88);
     tester.opoznijOdpowiedz(odczyty, 1000, -1);
     const int naPoczatku = m_program.strona().liczba();
-    QVERIFY(otworzStrone(numerVom, QStringLiteral("  2"), 1));
-    QTRY_VERIFY_WITH_TIMEOUT(bezOdpytywania(), 30000);
-    // With the tester no longer polling, the first read goes out on the
+    // After the write the page is open on the VOM and reading; otherwise,
+    // with the tester no longer polling, the first read goes out on the
     // window's 5 s of silence.
+    auto* strony = m_testy->findChild<QToolBox*>(QStringLiteral("toolBox"));
+    auto* typ = m_testy->findChild<QTableView*>(QStringLiteral("tableViewNrKrotTyp"));
+    if (strony->currentIndex() != 1 || typ->model()->index(0, 0).data().toString() != QStringLiteral("  2"))
+        QVERIFY(otworzStrone(numerVom, QStringLiteral("  2"), 1));
+    QTRY_VERIFY_WITH_TIMEOUT(bezOdpytywania(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(czasyZadan(odczyty, naPoczatku).size() >= 2, 20000);
 
     // The late one goes first: the faults are tried in the order they were set.
