@@ -6,6 +6,7 @@
 
 #include "app/blokadasilnika.h"
 #include "app/listaplikow.h"
+#include "app/minimumokna.h"
 #include "app/plikielementow.h"
 #include "app/plikiustawien.h"
 #include "app/wyborpliku.h"
@@ -38,6 +39,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -296,6 +298,9 @@ void MainWindow::zbudujUklad()
     auto* komunikaty = new QSplitter(Qt::Horizontal);
     dodaj(komunikaty, oknoKonfig, 1);
 
+    for (QSplitter* s : {lewa, narzedzia, funkcje, komunikaty})
+        pilnujMinimumOkien(s);
+
     auto* prawa = new QSplitter(Qt::Vertical);
     prawa->addWidget(narzedzia);
     prawa->addWidget(funkcje);
@@ -308,10 +313,20 @@ void MainWindow::zbudujUklad()
     korzen->setStretchFactor(0, 1);
     korzen->setStretchFactor(1, 1);
 
-    oknoMdi->setWidget(korzen);
+    // The windows keep the room their contents need: what does not fit
+    // beside each other scrolls, instead of being squeezed until lists are
+    // a few pixels high and texts are cut.
+    auto* przewijanie = new QScrollArea;
+    przewijanie->setObjectName(QStringLiteral("przewijanieOkien"));
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    przewijanie->setWidgetResizable(true);
+    przewijanie->setWidget(korzen);
+
+    oknoMdi->setWidget(przewijanie);
     oknoMdi->setOption(QMdiSubWindow::RubberBandResize);
     // At once, not when the sub-window's layout gets round to it.
     korzen->show();
+    przewijanie->show();
     oknoMdi->show();
     delete stary;
 }

@@ -4,6 +4,7 @@
 #include "windows/widoklogu.h"
 
 #include <QCheckBox>
+#include <QStyle>
 
 WidgetLogRamek::WidgetLogRamek(QWidget* parent)
     : QWidget(parent)
@@ -17,6 +18,15 @@ void WidgetLogRamek::przypnijFormularz(const Formularz& formularz)
     // hidden unless "Numery" is ticked.
     m_f.daneIle->hide();
     m_f.ramkaIle->hide();
+    // The lists are placed by hand and ask their containers for no room: the
+    // window's layout would give a container a few pixels when the window is
+    // short, and a log that shows no whole line cannot be read. Three lines
+    // and a scroll bar each, so the window's minimum holds them.
+    for (QWidget* kontener : {m_f.kontenerDane, m_f.kontenerRamka}) {
+        const WidokLogu* lista = kontener == m_f.kontenerDane ? m_f.dane : m_f.ramka;
+        kontener->setMinimumHeight(3 * lista->wysokoscWiersza() + 2 * lista->frameWidth()
+                                   + lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista));
+    }
 }
 
 bool WidgetLogRamek::ramkiWidoczne() const
@@ -45,6 +55,16 @@ void WidgetLogRamek::pokazNumery(int stan)
 void WidgetLogRamek::paintEvent(QPaintEvent*)
 {
     rozmiescKolumny();
+}
+
+QSize WidgetLogRamek::minimumSizeHint() const
+{
+    // The list frame is placed by hand, 2 pixels in from either side and
+    // below the header bar; the layout knows nothing of either.
+    const QSize uklad = QWidget::minimumSizeHint();
+    if (!m_f.ramkaList)
+        return uklad;
+    return uklad.expandedTo(m_f.ramkaList->minimumSizeHint() + QSize(4, m_f.gora));
 }
 
 void WidgetLogRamek::rozmiescKolumny()

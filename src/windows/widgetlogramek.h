@@ -85,6 +85,7 @@ protected:
     void pokazNumery(int stan);
     void rozmiescKolumny();
     void paintEvent(QPaintEvent* zdarzenie) override;
+    QSize minimumSizeHint() const override;
 
     // Guards the lists and the numbering; never held across a dialog.
     QMutex m_mutex;

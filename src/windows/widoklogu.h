@@ -72,6 +72,8 @@ public:
     // leaves no current row.
     void ustawBiezacyWiersz(int wiersz);
     int biezacyWiersz() const;
+    // One row's height: every row has the same.
+    int wysokoscWiersza() const;
 
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -96,7 +98,6 @@ public slots:
     void reset() override;
 
 private:
-    int wysokoscWiersza() const;
     int szerokoscLinii(const QString& tekst) const;
     QRect prostokatWiersza(int wiersz) const;
 

@@ -197,7 +197,7 @@ bool TestMainWindow::przejdzStart()
 
 QSplitter* TestMainWindow::wiersz(int i) const
 {
-    auto* korzen = qobject_cast<QSplitter*>(m_okno->oknoMdi->widget());
+    auto* korzen = m_okno->oknoMdi->findChild<QSplitter*>(QStringLiteral("ukladOkien"));
     auto* prawa = qobject_cast<QSplitter*>(korzen->widget(1));
     return qobject_cast<QSplitter*>(prawa->widget(i));
 }
@@ -447,7 +447,7 @@ void TestMainWindow::ustawieniaIUklad()
     QCOMPARE(oknaWiersza(wiersz(0)), wierszNarzedzi);
     QCOMPARE(oknaWiersza(wiersz(1)), wierszFunkcji);
     QCOMPARE(oknaWiersza(wiersz(2)), QStringList{"WidgetKonfig"});
-    auto* korzen = qobject_cast<QSplitter*>(okno->oknoMdi->widget());
+    auto* korzen = okno->oknoMdi->findChild<QSplitter*>(QStringLiteral("ukladOkien"));
     QCOMPARE(oknaWiersza(qobject_cast<QSplitter*>(korzen->widget(0))), QStringList{"WidgetLinia"});
     for (int i = 0; i < wiersz(0)->count(); ++i)
         QCOMPARE(wiersz(0)->widget(i)->sizePolicy().horizontalStretch(), i == wiersz(0)->count() - 1 ? 5 : 1);
