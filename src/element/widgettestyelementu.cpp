@@ -127,7 +127,7 @@ WidgetTestyElementu::WidgetTestyElementu(QWidget* parent)
     ui->checkBox->setChecked(false);
     ui->frame_13->setEnabled(false);
     // Only a command that went unanswered has something to say here.
-    ui->labelKomunikat->hide();
+    ukryjKomunikat();
     pilnujSzerokosciStron(ui->toolBox);
 
     modelOpisu = std::make_unique<QStandardItemModel>();
@@ -749,8 +749,7 @@ void WidgetTestyElementu::wyslijOdUzytkownika(int numer, quint8 dane)
     r.tekst = funkcjeRozkazow[numer]->daneSlotu(0);
     r.potwierdzenie.wyslano();
     rozkazyUzytkownika.append(r);
-    ui->labelKomunikat->clear();
-    ui->labelKomunikat->hide();
+    ukryjKomunikat();
 }
 
 void WidgetTestyElementu::przyjmijRamkiElementu()
@@ -790,6 +789,10 @@ void WidgetTestyElementu::pilnujRozkazowUzytkownika()
                 tr("%1: element nie odpowiedział na rozkaz wysłany dwa razy. Rozkaz mógł nie dotrzeć do testera.")
                     .arg(nazwaRozkazu(r.numer)));
             ui->labelKomunikat->setStyleSheet(QStringLiteral("color: red"));
+            // Wrapped to the window's width, and only while it is shown: a
+            // wrapping label, even hidden, makes the window's height depend
+            // on its width, which the main window's layout cannot keep to.
+            ui->labelKomunikat->setWordWrap(true);
             ui->labelKomunikat->show();
             rozkazyUzytkownika.removeAt(i);
             continue;
@@ -802,7 +805,13 @@ void WidgetTestyElementu::zapomnijRozkazyUzytkownika()
 {
     rozkazyUzytkownika.clear();
     ramkiElementuWidziane = 0;
+    ukryjKomunikat();
+}
+
+void WidgetTestyElementu::ukryjKomunikat()
+{
     ui->labelKomunikat->clear();
+    ui->labelKomunikat->setWordWrap(false);
     ui->labelKomunikat->hide();
 }
 

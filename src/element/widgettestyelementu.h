@@ -472,6 +472,7 @@ private:
     void przyjmijRamkiElementu();
     void pilnujRozkazowUzytkownika();
     void zapomnijRozkazyUzytkownika();
+    void ukryjKomunikat();
     QString nazwaRozkazu(int numer) const;
     // The unanswered step of a write or an output test goes once more; when
     // it already went twice, `blad` is set.
