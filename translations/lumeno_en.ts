@@ -2074,6 +2074,10 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>WidgetTestyElementu</name>
     <message>
+        <source>%1: element nie odpowiedział na rozkaz wysłany dwa razy. Rozkaz mógł nie dotrzeć do testera.</source>
+        <translation>%1: the element did not answer the command sent twice. The command may not have reached the tester.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>

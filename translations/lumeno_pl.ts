@@ -1679,6 +1679,10 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>WidgetTestyElementu</name>
     <message>
+        <source>%1: element nie odpowiedział na rozkaz wysłany dwa razy. Rozkaz mógł nie dotrzeć do testera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>

@@ -362,7 +362,7 @@ void MainWindow::otworzDialogInfo()
         wersjaModulu = biezacyModul()->wersjaOprogramowania();
     }
     auto* okno = new DialogInfo(this);
-    connect(okno, &QDialog::finished, this, &MainWindow::on_info_accepted);
+    connect(okno, &QDialog::finished, this, &MainWindow::infoZamkniete);
     // Every opening builds a new box; it goes, with an update dialog it may
     // have opened, once it is closed.
     connect(okno, &QDialog::finished, okno, &QObject::deleteLater);
@@ -377,7 +377,7 @@ void MainWindow::otworzDialogPortu()
     // reported again.
     portUszkodzony = false;
     auto* okno = new DialogDevices(this);
-    connect(okno, &QDialog::accepted, this, &MainWindow::on_devices_accepted);
+    connect(okno, &QDialog::accepted, this, &MainWindow::portWybrany);
     okno->ustawPort(port);
     // May show "Unable to open port." in a nested event loop, so the engine
     // lock is not held here.
@@ -388,20 +388,20 @@ void MainWindow::otworzDialogPortu()
 void MainWindow::otworzDialogJezyka()
 {
     auto* okno = new DialogTranslator(this);
-    connect(okno, &QDialog::accepted, this, &MainWindow::on_translator_accepted);
+    connect(okno, &QDialog::accepted, this, &MainWindow::jezykWybrany);
     okno->ustawJezyk(&jezyk);
     okno->show();
     okno->zaznaczJezyk(angielski);
 }
 
-void MainWindow::on_info_accepted()
+void MainWindow::infoZamkniete()
 {
     usunKatalogPobierania(katalogPobierania());
     if (etapStartu != 0)
         etapStartu = 3;
 }
 
-void MainWindow::on_translator_accepted()
+void MainWindow::jezykWybrany()
 {
     wczytajTlumaczenia(&tlumaczProgramu, jezyk);
     if (etapStartu != 0)
@@ -409,7 +409,7 @@ void MainWindow::on_translator_accepted()
     zapiszKonfiguracje(1);
 }
 
-void MainWindow::on_devices_accepted()
+void MainWindow::portWybrany()
 {
     if (port->isOpen()) {
         connect(port, &QSerialPort::readyRead, this, &MainWindow::onReadyRead, Qt::UniqueConnection);
@@ -555,21 +555,21 @@ void MainWindow::ustawDostepnoscNarzedzi(bool dostepne)
 void MainWindow::otworzDialogZajety()
 {
     auto* okno = new DialogZajety(oknoLinia);
-    connect(okno, &QDialog::accepted, this, &MainWindow::on_zajety_accepted);
+    connect(okno, &QDialog::accepted, this, &MainWindow::zajetyZatwierdzony);
     // The dialog's own rejected(), emitted once when Abort or a reset ends it.
-    connect(okno, &DialogZajety::rejected, this, &MainWindow::on_zajety_rejected);
+    connect(okno, &DialogZajety::rejected, this, &MainWindow::zajetyOdrzucony);
     ustawDostepnoscNarzedzi(false);
     okno->ustawStanIModul(&stan, biezacyModul());
     okno->show();
 }
 
-void MainWindow::on_zajety_accepted()
+void MainWindow::zajetyZatwierdzony()
 {
     stan.testerZajety = 0;
-    on_zajety_rejected();
+    zajetyOdrzucony();
 }
 
-void MainWindow::on_zajety_rejected()
+void MainWindow::zajetyOdrzucony()
 {
     stan.trybAutomatyczny = 9;
     ustawDostepnoscNarzedzi(true);

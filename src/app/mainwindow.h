@@ -141,9 +141,9 @@ private:
     void otworzDialogInfo();
     void otworzDialogPortu();
     void otworzDialogJezyka();
-    void on_info_accepted();
-    void on_translator_accepted();
-    void on_devices_accepted();
+    void infoZamkniete();
+    void jezykWybrany();
+    void portWybrany();
 
     // Sending. A queued frame carries its source (zrodloRamki: which active
     // module and which of its functions) to the transmit tick, which records
@@ -176,16 +176,16 @@ private:
     void odswiezWszystko();
     void wyslijZadanyReset(ModulCentrali* m);
     void otworzDialogZajety();
-    void on_zajety_accepted();
-    void on_zajety_rejected();
+    void zajetyZatwierdzony();
+    void zajetyOdrzucony();
     void ustawDostepnoscNarzedzi(bool dostepne);
 
     // Menus, layout and settings.
     void otworzDialogPowtarzania();
-    void on_powtorz_accepted();
+    void okresyZatwierdzone();
     void otworzDialogResetu();
-    void on_reset_accepted() {}
-    void on_reset_rejected() {}
+    void resetZatwierdzony() {}
+    void resetOdrzucony() {}
     void otworzPomoc();
     void zbierzUstawienia();
     void zastosujUstawienia();

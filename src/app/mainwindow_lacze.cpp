@@ -105,6 +105,7 @@ void MainWindow::zapiszWyslana(int zrodlo, const quint8* ramka, int n, const qui
     d->ustawDaneTekst(tekstHex(dane, m));
     d->ustawRamkeTekst(tekstHex(ramka, n));
     d->ustawWyslana(true);
+    d->dodajZapisana();
     // A function can send again before the log's next refresh; the queue
     // keeps each frame for it, in the order they went out.
     if (d->rejestrowanie())

@@ -127,12 +127,12 @@ void MainWindow::onMenuPomoc(QAction* akcja)
 void MainWindow::otworzDialogPowtarzania()
 {
     auto* okno = new DialogCzyPowtorz(this);
-    connect(okno, &QDialog::accepted, this, &MainWindow::on_powtorz_accepted);
+    connect(okno, &QDialog::accepted, this, &MainWindow::okresyZatwierdzone);
     okno->ustawOkres(&stan.okresStatusu);
     okno->show();
 }
 
-void MainWindow::on_powtorz_accepted()
+void MainWindow::okresyZatwierdzone()
 {
     ui->actionOd_wie_status->setChecked(stan.okresStatusu.wlaczone != 0);
 }
@@ -140,8 +140,8 @@ void MainWindow::on_powtorz_accepted()
 void MainWindow::otworzDialogResetu()
 {
     auto* okno = new DialogReset(this);
-    connect(okno, &QDialog::accepted, this, &MainWindow::on_reset_accepted);
-    connect(okno, &QDialog::rejected, this, &MainWindow::on_reset_rejected);
+    connect(okno, &QDialog::accepted, this, &MainWindow::resetZatwierdzony);
+    connect(okno, &QDialog::rejected, this, &MainWindow::resetOdrzucony);
     okno->ustawStanIModul(&stan, biezacyModul());
     okno->show();
 }

@@ -126,6 +126,8 @@ WidgetTestyElementu::WidgetTestyElementu(QWidget* parent)
         ui->toolBox->layout()->setSpacing(6);
     ui->checkBox->setChecked(false);
     ui->frame_13->setEnabled(false);
+    // Only a command that went unanswered has something to say here.
+    ukryjKomunikat();
     pilnujSzerokosciStron(ui->toolBox);
 
     modelOpisu = std::make_unique<QStandardItemModel>();
@@ -283,16 +285,19 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
             }
         }
         // While the declaration has not gone out, the mode events wait in the module.
+        // Each step of a write and each read moves on only on the answer
+        // to the command that is awaited: an acknowledgement that answers
+        // an earlier sending (late, after the step was sent again) would
+        // otherwise confirm a channel that the element never got, and a
+        // late read answer would start a second chain of reads.
         if (modul && stanTrybu != 1) {
-            if (modul->potwierdzenieDeklaracji()) {
-                odebranoOdpowiedz({RozkazDeklaracja});
+            if (modul->potwierdzenieDeklaracji() && przyjmijOdpowiedz(RozkazDeklaracja)) {
                 stanTrybu = 3;
                 // The tester's answer to the declaration is no line frame,
                 // yet it is the answer the first channel record waits for.
-                odpowiedzDeklaracji = stanKanalow.zakonczone == 0;
+                odpowiedzDeklaracji = true;
             }
-            if (modul->potwierdzenieTrybu()) {
-                odebranoOdpowiedz({RozkazZapisTrybu});
+            if (modul->potwierdzenieTrybu() && przyjmijOdpowiedz(RozkazZapisTrybu)) {
                 stanKanalow.zwiekszLicznikZapisu();
                 if (stanKanalow.iloscKanalow > stanKanalow.kanalZapisu) {
                     stanTrybu = 3;
@@ -303,14 +308,11 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
                 }
             }
             if (modul->typElementuWeWy() == typ) {
-                odebranoOdpowiedz({RozkazOdczytTrybu});
                 pokazTrybPracy(typ, element->daneTrybu());
-                // While a write waits for its channels' acknowledgements, a
-                // read-back can only answer a read sent before "Konfiguruj":
-                // it is taken after the declaration went out, often together
-                // with the declaration's acknowledgement. Taking it as the cue
-                // to read on would drop the write and leave its dialog spinning.
-                if (stanKanalow.zakonczone) {
+                // While a write waits for its channels' acknowledgements no
+                // read is awaited: a read-back then answers a read sent
+                // before "Konfiguruj" and must not drop the write.
+                if (przyjmijOdpowiedz(RozkazOdczytTrybu)) {
                     if (stanKanalow.kanalOdczytu >= stanKanalow.iloscKanalow) {
                         stanKanalow.kanalOdczytu = 0;
                         stanKanalow.kanalZapisu = 0;
@@ -333,6 +335,9 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
             }
         }
     }
+
+    przyjmijRamkiElementu();
+    pilnujRozkazowUzytkownika();
 
     pokazCzasy(RozkazDiodaCzerwona);
     pokazCzasy(RozkazDiodaZolta);
@@ -448,6 +453,8 @@ void WidgetTestyElementu::wybierzElement()
     element = nullptr;
     licznikBlyskania = 0;
     oczekiwanyRozkaz = -1;
+    spoznioneOdpowiedzi = 0;
+    zapomnijRozkazyUzytkownika();
     const int zapamietana = ui->toolBox->currentIndex();
 
     const QTableWidgetItem* komorka = ui->tableWidgetNrFabryczny->item(0, 0);
@@ -694,11 +701,18 @@ void WidgetTestyElementu::wyslijICzekaj(int numer, quint8 dane, bool ponowienie)
         oczekiwanyRozkaz = -1;
         return;
     }
+    const int zapisane = funkcjeRozkazow[numer]->daneRamki()->zapisane();
+    // A sending the engine dropped gets no answer; one that went out may
+    // get its answer after this one's.
+    mozliwyBliznak = ponowienie && zapisane != zapisaneOczekiwanego ? 1 : 0;
+    zapisaneOczekiwanego = zapisane;
     uzbrojRozkaz(numer);
     oczekiwanyRozkaz = numer;
     daneOczekiwanego = dane;
     cyklePoRozkazie = 0;
     rozkazPonowiony = ponowienie ? 1 : 0;
+    if (!ponowienie)
+        pochlonieteOdpowiedzi = 0;
 }
 
 void WidgetTestyElementu::odebranoOdpowiedz(std::initializer_list<int> rozkazy)
@@ -706,6 +720,121 @@ void WidgetTestyElementu::odebranoOdpowiedz(std::initializer_list<int> rozkazy)
     for (int r : rozkazy) {
         if (r == oczekiwanyRozkaz)
             oczekiwanyRozkaz = -1;
+    }
+}
+
+bool WidgetTestyElementu::przyjmijOdpowiedz(int numer)
+{
+    if (spoznioneOdpowiedzi > 0 && spoznionyRozkaz == numer) {
+        --spoznioneOdpowiedzi;
+        if (oczekiwanyRozkaz == numer)
+            ++pochlonieteOdpowiedzi;
+        return false;
+    }
+    if (oczekiwanyRozkaz != numer)
+        return false;
+    // Sent twice, both written, one answer taken: the other sending's
+    // answer may still come. Unless an answer was already set aside while
+    // this command was awaited: that one may have been its own, and a
+    // second answer set aside for nothing would cost the next command a
+    // repetition.
+    spoznioneOdpowiedzi = mozliwyBliznak && pochlonieteOdpowiedzi == 0 ? 1 : 0;
+    spoznionyRozkaz = numer;
+    pochlonieteOdpowiedzi = 0;
+    oczekiwanyRozkaz = -1;
+    return true;
+}
+
+void WidgetTestyElementu::wyslijOdUzytkownika(int numer, quint8 dane)
+{
+    BlokadaSilnika blokada;
+    if (!budujRozkazElementu(numer, dane))
+        return;
+    uzbrojRozkaz(numer);
+    if (!element)
+        return;
+    // What the element sent before this command answers the earlier ones.
+    przyjmijRamkiElementu();
+    RozkazUzytkownika r;
+    r.numer = numer;
+    r.tekst = funkcjeRozkazow[numer]->daneSlotu(0);
+    r.potwierdzenie.wyslano();
+    rozkazyUzytkownika.append(r);
+    ukryjKomunikat();
+}
+
+void WidgetTestyElementu::przyjmijRamkiElementu()
+{
+    if (!element || !modul)
+        return;
+    quint8 numer[ElementLinii::dlugoscNumeru];
+    for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
+        numer[i] = element->numerFabryczny(i);
+    const quint32 n = modul->ramkiElementu(numer);
+    quint32 nowe = n - ramkiElementuWidziane;
+    ramkiElementuWidziane = n;
+    while (nowe > 0 && !rozkazyUzytkownika.isEmpty()) {
+        rozkazyUzytkownika.removeFirst();
+        --nowe;
+    }
+}
+
+void WidgetTestyElementu::pilnujRozkazowUzytkownika()
+{
+    for (int i = 0; i < rozkazyUzytkownika.size();) {
+        RozkazUzytkownika& r = rozkazyUzytkownika[i];
+        switch (r.potwierdzenie.takt()) {
+        case PotwierdzenieRozkazu::Krok::Nic:
+            break;
+        case PotwierdzenieRozkazu::Krok::Powtorz:
+            // The very text that went out: slot 0 of a shared object may
+            // hold another window's command by now.
+            if (Funkcja* f = funkcjeRozkazow[r.numer]) {
+                BlokadaSilnika blokada;
+                f->daneRamki()->ustawDane(r.tekst);
+                f->daneRamki()->ustawDoWyslania(true);
+            }
+            break;
+        case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
+            ui->labelKomunikat->setText(
+                tr("%1: element nie odpowiedział na rozkaz wysłany dwa razy. Rozkaz mógł nie dotrzeć do testera.")
+                    .arg(nazwaRozkazu(r.numer)));
+            ui->labelKomunikat->setStyleSheet(QStringLiteral("color: red"));
+            // Wrapped to the window's width, and only while it is shown: a
+            // wrapping label, even hidden, makes the window's height depend
+            // on its width, which the main window's layout cannot keep to.
+            ui->labelKomunikat->setWordWrap(true);
+            ui->labelKomunikat->show();
+            rozkazyUzytkownika.removeAt(i);
+            continue;
+        }
+        ++i;
+    }
+}
+
+void WidgetTestyElementu::zapomnijRozkazyUzytkownika()
+{
+    rozkazyUzytkownika.clear();
+    ramkiElementuWidziane = 0;
+    ukryjKomunikat();
+}
+
+void WidgetTestyElementu::ukryjKomunikat()
+{
+    ui->labelKomunikat->clear();
+    ui->labelKomunikat->setWordWrap(false);
+    ui->labelKomunikat->hide();
+}
+
+QString WidgetTestyElementu::nazwaRozkazu(int numer) const
+{
+    switch (numer) {
+    case RozkazDiodaZolta: return ui->toolBox->itemText(StronaDiodyZoltej);
+    case RozkazDiodaCzerwona: return ui->toolBox->itemText(StronaDiodyCzerwonej);
+    case RozkazBlyskanie: return ui->toolBox->itemText(StronaBlyskania);
+    case RozkazSygnalizacjaWlacz: return ui->radioButtonWlaczSygnalizcja->text();
+    case RozkazSygnalizacjaWylacz: return ui->radioButtonWylaczSynalizacje->text();
+    default: return QString();
     }
 }
 
@@ -751,7 +880,7 @@ void WidgetTestyElementu::obslugaRozkazow()
     // A command that went unanswered is dealt with first: a flash or a
     // signalling command in its place would leave the page waiting again.
     if (rozkazBezOdpowiedzi < 0 && licznikBlyskania != 0) {
-        wyslijRozkaz(RozkazBlyskanie, 1);
+        wyslijOdUzytkownika(RozkazBlyskanie, 1);
         --licznikBlyskania;
         return;
     }
@@ -784,12 +913,14 @@ bool wylaczonyPrzezOkno(const QWidget* w)
 void WidgetTestyElementu::obsluzStroneTrybu()
 {
     const bool zapisTrwa = wylaczonyPrzezOkno(ui->pushButtonWyslij_3);
-    auto czytajKanal = [this] {
+    // A read sent in place of one whose answer did not come is a second
+    // sending for the wait: a late answer to the first may still follow.
+    auto czytajKanal = [this](bool ponowienie = false) {
         // A read-back whose last answer was lost starts again at channel 0
         // rather than ask for a channel the type does not have.
         if (stanKanalow.kanalOdczytu >= stanKanalow.iloscKanalow)
             stanKanalow.kanalOdczytu = 0;
-        wyslijICzekaj(RozkazOdczytTrybu, quint8(stanKanalow.kanalOdczytu));
+        wyslijICzekaj(RozkazOdczytTrybu, quint8(stanKanalow.kanalOdczytu), ponowienie);
         stanKanalow.zwiekszLicznikOdczytu();
         stanTrybu = 0;
     };
@@ -817,7 +948,7 @@ void WidgetTestyElementu::obsluzStroneTrybu()
         if (zapisTrwa && (k == RozkazDeklaracja || k == RozkazZapisTrybu))
             ponowLubZawiedz(&stanKanalow.blad);
         else if (k == RozkazOdczytTrybu || (!zapisTrwa && (brakOdpowiedzi || oczekiwanyRozkaz < 0)))
-            czytajKanal();
+            czytajKanal(k == RozkazOdczytTrybu);
         brakOdpowiedzi = 0;
         break;
     }
@@ -889,14 +1020,14 @@ void WidgetTestyElementu::on_pushButtonWyslij_3_clicked()
 void WidgetTestyElementu::otworzDialogTrybu()
 {
     auto* d = new DialogTrybPracy(this);
-    connect(d, SIGNAL(destroyed()), this, SLOT(on_trybPracy_accepted()));
+    connect(d, SIGNAL(destroyed()), this, SLOT(dialogTrybuZamkniety()));
     ui->pushButtonWyslij_3->setEnabled(false);
     d->ustawFlageZapisane(&stanKanalow.zakonczone);
     d->ustawFlageBledu(&stanKanalow.blad);
     d->show();
 }
 
-void WidgetTestyElementu::on_trybPracy_accepted()
+void WidgetTestyElementu::dialogTrybuZamkniety()
 {
     wyslijRozkaz(RozkazStatus, 1);
     ui->pushButtonWyslij_3->setEnabled(true);
@@ -918,7 +1049,7 @@ void WidgetTestyElementu::on_pushButtonWyslij_5_clicked()
 void WidgetTestyElementu::otworzDialogTestuWyjsc()
 {
     auto* d = new DialogTestWyjsc(this);
-    connect(d, SIGNAL(destroyed()), this, SLOT(on_testWyjsc_accepted()));
+    connect(d, SIGNAL(destroyed()), this, SLOT(dialogWyjscZamkniety()));
     for (int i = 0; i < liczbaWyjsc && i < 8; ++i) {
         const bool wlaczone = suwaki[i] && suwaki[i]->value() != 0;
         maskaUstawien = quint8(wlaczone ? (maskaUstawien | (1 << i)) : (maskaUstawien & ~(1 << i)));
@@ -929,7 +1060,7 @@ void WidgetTestyElementu::otworzDialogTestuWyjsc()
     d->show();
 }
 
-void WidgetTestyElementu::on_testWyjsc_accepted()
+void WidgetTestyElementu::dialogWyjscZamkniety()
 {
     ui->pushButtonWyslij_5->setEnabled(true);
     wyjsciaGotowe = 1;
@@ -992,7 +1123,7 @@ void WidgetTestyElementu::on_toolBox_objectNameChanged(const QString&) {}
 void WidgetTestyElementu::on_checkBox_toggled(bool zaznaczony)
 {
     ui->frame_13->setEnabled(zaznaczony);
-    wyslijRozkaz(zaznaczony && ui->radioButtonWlaczSygnalizcja->isChecked() ? RozkazSygnalizacjaWlacz
+    wyslijOdUzytkownika(zaznaczony && ui->radioButtonWlaczSygnalizcja->isChecked() ? RozkazSygnalizacjaWlacz
                                                                              : RozkazSygnalizacjaWylacz,
                  1);
 }
@@ -1003,69 +1134,47 @@ void WidgetTestyElementu::on_checkBox_pressed() {}
 
 void WidgetTestyElementu::on_radioButtonWlaczSygnalizcja_clicked()
 {
-    wyslijRozkaz(RozkazSygnalizacjaWlacz, 1);
+    wyslijOdUzytkownika(RozkazSygnalizacjaWlacz, 1);
 }
 
 void WidgetTestyElementu::on_radioButtonWylaczSynalizacje_clicked()
 {
-    wyslijRozkaz(RozkazSygnalizacjaWylacz, 1);
-}
-
-void WidgetTestyElementu::on_pushButtonWyslij_0_clicked()
-{
-    wyslijRozkaz(RozkazStatus, 1);
-}
-
-void WidgetTestyElementu::on_checkBoxPf_0_clicked(bool zaznaczony)
-{
-    if (zaznaczony)
-        wyslijRozkaz(RozkazStatus, 1);
-    ustawPowtarzanie(RozkazStatus, zaznaczony);
-}
-
-void WidgetTestyElementu::on_pushButtonUstaw_0_clicked()
-{
-    otworzDialogCzasu(RozkazStatus, SLOT(on_dodCzas0_accepted()));
-}
-
-void WidgetTestyElementu::on_dodCzas0_accepted()
-{
-    wyslijRozkaz(RozkazStatus, 1);
+    wyslijOdUzytkownika(RozkazSygnalizacjaWylacz, 1);
 }
 
 void WidgetTestyElementu::on_pushButtonWyslij_1_clicked()
 {
-    wyslijRozkaz(RozkazDiodaZolta, 1);
+    wyslijOdUzytkownika(RozkazDiodaZolta, 1);
 }
 
 void WidgetTestyElementu::on_checkBoxPf_1_clicked(bool zaznaczony)
 {
     if (zaznaczony)
-        wyslijRozkaz(RozkazDiodaZolta, 1);
+        wyslijOdUzytkownika(RozkazDiodaZolta, 1);
     ustawPowtarzanie(RozkazDiodaZolta, zaznaczony);
     ui->frameCzas_1->setEnabled(zaznaczony);
 }
 
 void WidgetTestyElementu::on_pushButtonUstaw_1_clicked()
 {
-    otworzDialogCzasu(RozkazDiodaZolta, SLOT(on_dodCzas1_accepted()));
+    otworzDialogCzasu(RozkazDiodaZolta, SLOT(okres1Zatwierdzony()));
 }
 
-void WidgetTestyElementu::on_dodCzas1_accepted()
+void WidgetTestyElementu::okres1Zatwierdzony()
 {
-    wyslijRozkaz(RozkazDiodaZolta, 1);
+    wyslijOdUzytkownika(RozkazDiodaZolta, 1);
     pokazCzasy(RozkazDiodaZolta);
 }
 
 void WidgetTestyElementu::on_pushButtonWyslij_2_clicked()
 {
-    wyslijRozkaz(RozkazDiodaCzerwona, 1);
+    wyslijOdUzytkownika(RozkazDiodaCzerwona, 1);
 }
 
 void WidgetTestyElementu::on_checkBoxPf_2_clicked(bool zaznaczony)
 {
     if (zaznaczony)
-        wyslijRozkaz(RozkazDiodaCzerwona, 1);
+        wyslijOdUzytkownika(RozkazDiodaCzerwona, 1);
     ustawPowtarzanie(RozkazDiodaCzerwona, zaznaczony);
     ui->frameCzas_2->setEnabled(zaznaczony);
 }
@@ -1074,19 +1183,15 @@ void WidgetTestyElementu::on_checkBoxPf_2_clicked() {}
 
 void WidgetTestyElementu::on_pushButtonUstaw_2_clicked()
 {
-    otworzDialogCzasu(RozkazDiodaCzerwona, SLOT(on_dodCzas2_accepted()));
+    otworzDialogCzasu(RozkazDiodaCzerwona, SLOT(okres2Zatwierdzony()));
 }
 
-void WidgetTestyElementu::on_dodCzas2_accepted()
+void WidgetTestyElementu::okres2Zatwierdzony()
 {
-    wyslijRozkaz(RozkazDiodaCzerwona, 1);
+    wyslijOdUzytkownika(RozkazDiodaCzerwona, 1);
 }
 
 void WidgetTestyElementu::on_pushButtonWyslij_4_clicked()
 {
     licznikBlyskania = 3;
 }
-
-void WidgetTestyElementu::on_radioButton_clicked(bool) {}
-void WidgetTestyElementu::on_trybVom8000_accepted() {}
-void WidgetTestyElementu::on_tableViewTrybPracyWyjscie(const QModelIndex&) {}

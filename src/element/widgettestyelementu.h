@@ -3,11 +3,13 @@
 
 #include "element/stankanalow.h"
 #include "element/trybpracy.h"
+#include "link/potwierdzenierozkazu.h"
 
 #include <QIcon>
 #include <QMutex>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <initializer_list>
@@ -155,65 +157,65 @@ public:
 private slots:
     // VOM-7001: the NO/NC buttons of an input are not exclusive; ticking one
     // unticks the other.
-    void on_radioButtonwe1_NO_clicked(bool checked);
-    void on_radioButtonwe1_NC_clicked(bool checked);
-    void on_radioButtonwe2_NO_clicked(bool checked);
-    void on_radioButtonwe2_NC_clicked(bool checked);
+    void przyciskWe1NOKlikniety(bool checked);
+    void przyciskWe1NCKlikniety(bool checked);
+    void przyciskWe2NOKlikniety(bool checked);
+    void przyciskWe2NCKlikniety(bool checked);
     // Multi-sensor detectors: the last sensor on cannot be switched off, and
     // interaction needs two sensors.
-    void on_checkBoxIrUvComboCiepla_clicked();
-    void on_checkBoxIrUvCieplaCo_clicked(bool checked);
+    void sensorZmieniony();
+    void sensorKlikniety(bool checked);
     // RAV-7001: the frequencies of the chosen mode, 9 and 20 modes.
-    void on_comboBoxTrybPracyRav(int index);
-    void on_comboBoxTrybPracyRav99(int index);
+    void trybRavZmieniony(int index);
+    void trybRav20Zmieniony(int index);
     // Outer tab bar of the multi-channel page: switching tabs is all it does.
-    void on_comboBoxTrybPracyVom(int numer);
+    void zakladkaKanalowKliknieta(int numer);
     // Per-channel handlers of the editors, connected by name as the editors
     // are built.
-    void on_comboBoxTrybPracyWyj0(int index);
-    void on_comboBoxTrybPracyWyj1(int index);
-    void on_comboBoxTrybPracyWyj2(int index);
-    void on_comboBoxTrybPracyWyj3(int index);
-    void on_comboBoxTrybPracyWyj4(int index);
-    void on_comboBoxTrybPracyWyj5(int index);
-    void on_comboBoxTrybPracyWyj6(int index);
-    void on_comboBoxTrybPracyWyj7(int index);
-    void on_spinBoxCzas1Min0_valueChanged(int arg);
-    void on_spinBoxCzas1Min1_valueChanged(int arg);
-    void on_spinBoxCzas1Min2_valueChanged(int arg);
-    void on_spinBoxCzas1Min3_valueChanged(int arg);
-    void on_spinBoxCzas1Min4_valueChanged(int arg);
-    void on_spinBoxCzas1Min5_valueChanged(int arg);
-    void on_spinBoxCzas1Min6_valueChanged(int arg);
-    void on_spinBoxCzas1Min7_valueChanged(int arg);
-    void on_spinBoxCzas2Min0_valueChanged(int arg);
-    void on_spinBoxCzas2Min1_valueChanged(int arg);
-    void on_spinBoxCzas2Min2_valueChanged(int arg);
-    void on_spinBoxCzas2Min3_valueChanged(int arg);
-    void on_spinBoxCzas2Min4_valueChanged(int arg);
-    void on_spinBoxCzas2Min5_valueChanged(int arg);
-    void on_spinBoxCzas2Min6_valueChanged(int arg);
-    void on_spinBoxCzas2Min7_valueChanged(int arg);
-    void on_spinBoxCzas3Min0_valueChanged(int arg);
-    void on_spinBoxCzas3Min1_valueChanged(int arg);
-    void on_spinBoxCzas3Min2_valueChanged(int arg);
-    void on_spinBoxCzas3Min3_valueChanged(int arg);
-    void on_spinBoxCzas3Min4_valueChanged(int arg);
-    void on_spinBoxCzas3Min5_valueChanged(int arg);
-    void on_spinBoxCzas3Min6_valueChanged(int arg);
-    void on_spinBoxCzas3Min7_valueChanged(int arg);
-    void on_comboBoxTrybPracyWej0(int index);
-    void on_comboBoxTrybPracyWej1(int index);
-    void on_comboBoxTrybPracyWej2(int index);
-    void on_comboBoxTrybPracyWej3(int index);
-    void on_comboBoxTrybPracyWej4(int index);
-    void on_comboBoxTrybPracyWej5(int index);
-    void on_comboBoxTrybPracyWej6(int index);
-    void on_comboBoxTrybPracyWej7(int index);
-    void on_comboBoxTrybPracyWejHV0(int index);
-    void on_comboBoxTrybPracyWejHV1(int index);
-    void on_comboBoxTrybPracyWejHV2(int index);
-    void on_comboBoxTrybPracyWejHV3(int index);
+    void trybWyjsciaZmieniony0(int index);
+    void trybWyjsciaZmieniony1(int index);
+    void trybWyjsciaZmieniony2(int index);
+    void trybWyjsciaZmieniony3(int index);
+    void trybWyjsciaZmieniony4(int index);
+    void trybWyjsciaZmieniony5(int index);
+    void trybWyjsciaZmieniony6(int index);
+    void trybWyjsciaZmieniony7(int index);
+    void czas1MinZmieniony0(int arg);
+    void czas1MinZmieniony1(int arg);
+    void czas1MinZmieniony2(int arg);
+    void czas1MinZmieniony3(int arg);
+    void czas1MinZmieniony4(int arg);
+    void czas1MinZmieniony5(int arg);
+    void czas1MinZmieniony6(int arg);
+    void czas1MinZmieniony7(int arg);
+    void czas2MinZmieniony0(int arg);
+    void czas2MinZmieniony1(int arg);
+    void czas2MinZmieniony2(int arg);
+    void czas2MinZmieniony3(int arg);
+    void czas2MinZmieniony4(int arg);
+    void czas2MinZmieniony5(int arg);
+    void czas2MinZmieniony6(int arg);
+    void czas2MinZmieniony7(int arg);
+    void czas3MinZmieniony0(int arg);
+    void czas3MinZmieniony1(int arg);
+    void czas3MinZmieniony2(int arg);
+    void czas3MinZmieniony3(int arg);
+    void czas3MinZmieniony4(int arg);
+    void czas3MinZmieniony5(int arg);
+    void czas3MinZmieniony6(int arg);
+    void czas3MinZmieniony7(int arg);
+    void trybWejsciaZmieniony0(int index);
+    void trybWejsciaZmieniony1(int index);
+    void trybWejsciaZmieniony2(int index);
+    void trybWejsciaZmieniony3(int index);
+    void trybWejsciaZmieniony4(int index);
+    void trybWejsciaZmieniony5(int index);
+    void trybWejsciaZmieniony6(int index);
+    void trybWejsciaZmieniony7(int index);
+    void trybWejsciaHVZmieniony0(int index);
+    void trybWejsciaHVZmieniony1(int index);
+    void trybWejsciaHVZmieniony2(int index);
+    void trybWejsciaHVZmieniony3(int index);
 
 private:
     // Tests look at the controls the page builds.
@@ -221,6 +223,7 @@ private:
     friend class TestTrybPracyLacze;
     friend class TestRozkazyElementu;
     friend class TestZapisOdczytLacze;
+    friend class TestZakloceniaElementu;
 
     void budujStroneNumeru(quint8 typ);
     void budujStroneNieDotyczy();
@@ -404,30 +407,24 @@ private slots:
     void on_radioButtonWlaczSygnalizcja_clicked();
     void on_radioButtonWylaczSynalizacje_clicked();
 
-    void on_pushButtonWyslij_0_clicked();
-    void on_checkBoxPf_0_clicked(bool zaznaczony);
-    void on_pushButtonUstaw_0_clicked();
-    void on_dodCzas0_accepted();
     void on_pushButtonWyslij_1_clicked();
     void on_checkBoxPf_1_clicked(bool zaznaczony);
     void on_pushButtonUstaw_1_clicked();
-    void on_dodCzas1_accepted();
     void on_pushButtonWyslij_2_clicked();
     void on_checkBoxPf_2_clicked(bool zaznaczony);
     void on_checkBoxPf_2_clicked();
     void on_pushButtonUstaw_2_clicked();
-    void on_dodCzas2_accepted();
     void on_pushButtonWyslij_4_clicked();
-    void on_radioButton_clicked(bool zaznaczony);
-    void on_trybVom8000_accepted();
-    void on_tableViewTrybPracyWyjscie(const QModelIndex& indeks);
 
     void on_pushButtonWyslij_3_clicked();
-    void otworzDialogTrybu();
-    void on_trybPracy_accepted();
     void on_pushButtonWyslij_5_clicked();
-    void otworzDialogTestuWyjsc();
-    void on_testWyjsc_accepted();
+
+    // Connected by hand to the dialogs they answer: the period dialogs of
+    // the LEDs, and the wait dialogs' destroyed().
+    void okres1Zatwierdzony();
+    void okres2Zatwierdzony();
+    void dialogTrybuZamkniety();
+    void dialogWyjscZamkniety();
 
 private:
     // One row of the input/output table. Every pointer is null while the row
@@ -453,11 +450,30 @@ private:
     void ustawStrony(quint8 typ, quint8 stan1, quint8 stan2, const quint8* tryb);
     void wybierzStrone(int zapamietana);
     void ustawTrybAutomatyczny(int strona);
+    void otworzDialogTrybu();
+    void otworzDialogTestuWyjsc();
     void wyslijRozkaz(int numer, quint8 dane);
     // The sequencer's commands: sent, and waited for.
     void wyslijICzekaj(int numer, quint8 dane, bool ponowienie = false);
     // An answer came for one of these commands.
     void odebranoOdpowiedz(std::initializer_list<int> rozkazy);
+    // An answer of the kind command `numer` gets came. True when it is the
+    // answer of the command the sequencer waits for; false when nothing of
+    // the kind is awaited, or when the answer is taken as the late twin of
+    // a command that went out twice (the answers carry nothing that tells
+    // one sending from the other, so the one answer left over after a
+    // repeated command must not pass for the next command's).
+    bool przyjmijOdpowiedz(int numer);
+    // Commands the user sends with the buttons of the status, LED and
+    // flashing pages: sent, and watched for the element's answer.
+    void wyslijOdUzytkownika(int numer, quint8 dane);
+    // Frames of the selected element since the last look answer the user's
+    // commands in the order they went out.
+    void przyjmijRamkiElementu();
+    void pilnujRozkazowUzytkownika();
+    void zapomnijRozkazyUzytkownika();
+    void ukryjKomunikat();
+    QString nazwaRozkazu(int numer) const;
     // The unanswered step of a write or an output test goes once more; when
     // it already went twice, `blad` is set.
     void ponowLubZawiedz(qint32* blad);
@@ -506,6 +522,30 @@ private:
     // During the sequencer's run for a command that went unanswered: that
     // command, else -1.
     qint32 rozkazBezOdpowiedzi = -1;
+    // Answers still to come to commands of kind `spoznionyRozkaz` that went
+    // out twice and were taken as answered by one of them; and the answers
+    // taken so for the command now awaited.
+    // The command awaited repeats one that reached the port, whose answer
+    // may still come; the written-frame count of its object at its sending.
+    quint8 mozliwyBliznak = 0;
+    int zapisaneOczekiwanego = 0;
+    qint32 spoznioneOdpowiedzi = 0;
+    qint32 spoznionyRozkaz = -1;
+    qint32 pochlonieteOdpowiedzi = 0;
+    // A command sent from a button, the very text that went out, and its wait.
+    struct RozkazUzytkownika
+    {
+        int numer = -1;
+        QString tekst;
+        // 52 updates an attempt, as the sequencer's own wait: beyond the
+        // link's reply time-out, so a repetition never meets the reply the
+        // engine still awaits for the first sending.
+        PotwierdzenieRozkazu potwierdzenie{52, 2};
+    };
+    QVector<RozkazUzytkownika> rozkazyUzytkownika;
+    // The selected element's frame count (ModulCentrali::ramkiElementu) at
+    // the last look.
+    quint32 ramkiElementuWidziane = 0;
     // Mode page: 0 idle, 1 declaration requested, 3 write the next channel,
     // 5 read the next channel back.
     qint32 stanTrybu = 0;

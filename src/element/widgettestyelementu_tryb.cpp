@@ -384,9 +384,9 @@ void WidgetTestyElementu::budujStroneRav(int liczbaTrybow)
     // Connected before the first entry: adding it selects mode 1, whose
     // frequencies are then listed at once.
     if (liczbaTrybow == 20)
-        connect(comboBoxTrybPracy, SIGNAL(currentIndexChanged(int)), this, SLOT(on_comboBoxTrybPracyRav99(int)));
+        connect(comboBoxTrybPracy, SIGNAL(currentIndexChanged(int)), this, SLOT(trybRav20Zmieniony(int)));
     else
-        connect(comboBoxTrybPracy, SIGNAL(currentIndexChanged(int)), this, SLOT(on_comboBoxTrybPracyRav(int)));
+        connect(comboBoxTrybPracy, SIGNAL(currentIndexChanged(int)), this, SLOT(trybRavZmieniony(int)));
     for (int k = 1; k <= liczbaTrybow; ++k)
         comboBoxTrybPracy->addItem(tekstTrybuRav(k));
     ukladStronyTrybu->addWidget(labelAktualnyTryb);
@@ -408,7 +408,7 @@ void WidgetTestyElementu::budujStroneCzujki(quint8 typ)
     ukladStronyTrybu->addWidget(labelAktualnyTryb);
     int w = 0;
 
-    const char* slot = a ? SLOT(on_checkBoxIrUvComboCiepla_clicked()) : SLOT(on_checkBoxIrUvCieplaCo_clicked(bool));
+    const char* slot = a ? SLOT(sensorZmieniony()) : SLOT(sensorKlikniety(bool));
     labelSensorIR = nowyPodpis(tr("Sensor dymu IR"), 150);
     checkBoxSensorIR = new QCheckBox;
     ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSensorIR, checkBoxSensorIR));
@@ -425,7 +425,7 @@ void WidgetTestyElementu::budujStroneCzujki(quint8 typ)
                                         szerokoscListy);
         ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSensorCiepla, comboBoxKlasaCiepla));
         // After the entries, so that adding them runs nothing.
-        connect(comboBoxKlasaCiepla, SIGNAL(currentIndexChanged(int)), this, SLOT(on_checkBoxIrUvComboCiepla_clicked()));
+        connect(comboBoxKlasaCiepla, SIGNAL(currentIndexChanged(int)), this, SLOT(sensorZmieniony()));
     }
     if (cieplo) {
         labelSensorCiepla = nowyPodpis(tr("Sensor ciepła"), 150);
@@ -539,8 +539,8 @@ void WidgetTestyElementu::budujStroneModulu64()
 
     QRadioButton** no[2] = {&radioButtonwe1_NO, &radioButtonwe2_NO};
     QRadioButton** nc[2] = {&radioButtonwe1_NC, &radioButtonwe2_NC};
-    const char* slotyNO[2] = {SLOT(on_radioButtonwe1_NO_clicked(bool)), SLOT(on_radioButtonwe2_NO_clicked(bool))};
-    const char* slotyNC[2] = {SLOT(on_radioButtonwe1_NC_clicked(bool)), SLOT(on_radioButtonwe2_NC_clicked(bool))};
+    const char* slotyNO[2] = {SLOT(przyciskWe1NOKlikniety(bool)), SLOT(przyciskWe2NOKlikniety(bool))};
+    const char* slotyNC[2] = {SLOT(przyciskWe1NCKlikniety(bool)), SLOT(przyciskWe2NCKlikniety(bool))};
     for (int i = 0; i < 2; ++i) {
         labelWejscie[i] = nowyPodpis(i == 0 ? tr("Wejście 1") : tr("Wejście 2"), 143);
         *no[i] = new QRadioButton(QStringLiteral("NO"));
@@ -625,7 +625,7 @@ void WidgetTestyElementu::budujStroneKanalow(quint8 typ)
     if (u.wyjscia)
         stronaWyjscia = new QWidget;
     tabWidgetTrybPracy = new QTabWidget;
-    connect(tabWidgetTrybPracy->tabBar(), SIGNAL(tabBarClicked(int)), this, SLOT(on_comboBoxTrybPracyVom(int)));
+    connect(tabWidgetTrybPracy->tabBar(), SIGNAL(tabBarClicked(int)), this, SLOT(zakladkaKanalowKliknieta(int)));
     // The two modules with every kind of channel list their HV inputs first.
     const bool hvNajpierw = typ == 78 || typ == 112;
     if (stronaWejsciaHV && hvNajpierw)
@@ -755,7 +755,7 @@ void WidgetTestyElementu::budujEdytorWejscia(QWidget* strona, int kanal, bool hv
         uklad->addLayout(w);
     zamknijStrone(uklad);
     connect(lista, SIGNAL(currentIndexChanged(int)), this,
-            slotKanalu(hv ? "on_comboBoxTrybPracyWejHV" : "on_comboBoxTrybPracyWej", c, "(int)").constData());
+            slotKanalu(hv ? "trybWejsciaHVZmieniony" : "trybWejsciaZmieniony", c, "(int)").constData());
     strona->setLayout(uklad);
 }
 
@@ -811,11 +811,10 @@ void WidgetTestyElementu::budujWyjscie(QWidget* strona, int kanal)
     zamknijStrone(ukladWyj[c]);
 
     connect(comboBoxTrybPracyWyj[c], SIGNAL(currentIndexChanged(int)), this,
-            slotKanalu("on_comboBoxTrybPracyWyj", c, "(int)").constData());
+            slotKanalu("trybWyjsciaZmieniony", c, "(int)").constData());
     for (int f = 0; f < 3; ++f) {
-        const QByteArray nazwa = "on_spinBoxCzas" + QByteArray::number(f + 1) + "Min";
-        connect(minuty[f][c], SIGNAL(valueChanged(int)), this,
-                slotKanalu(nazwa.constData(), c, "_valueChanged(int)").constData());
+        const QByteArray nazwa = "czas" + QByteArray::number(f + 1) + "MinZmieniony";
+        connect(minuty[f][c], SIGNAL(valueChanged(int)), this, slotKanalu(nazwa.constData(), c, "(int)").constData());
     }
     strona->setLayout(ukladWyj[c]);
 }
@@ -1288,25 +1287,25 @@ QString WidgetTestyElementu::kodujTrybPracy(int kanal, bool zPrefiksem)
 // ---------------------------------------------------------------------------
 // Slots
 
-void WidgetTestyElementu::on_radioButtonwe1_NO_clicked(bool checked)
+void WidgetTestyElementu::przyciskWe1NOKlikniety(bool checked)
 {
     if (checked && radioButtonwe1_NC)
         radioButtonwe1_NC->setChecked(false);
 }
 
-void WidgetTestyElementu::on_radioButtonwe1_NC_clicked(bool checked)
+void WidgetTestyElementu::przyciskWe1NCKlikniety(bool checked)
 {
     if (checked && radioButtonwe1_NO)
         radioButtonwe1_NO->setChecked(false);
 }
 
-void WidgetTestyElementu::on_radioButtonwe2_NO_clicked(bool checked)
+void WidgetTestyElementu::przyciskWe2NOKlikniety(bool checked)
 {
     if (checked && radioButtonwe2_NC)
         radioButtonwe2_NC->setChecked(false);
 }
 
-void WidgetTestyElementu::on_radioButtonwe2_NC_clicked(bool checked)
+void WidgetTestyElementu::przyciskWe2NCKlikniety(bool checked)
 {
     if (checked && radioButtonwe2_NO)
         radioButtonwe2_NO->setChecked(false);
@@ -1339,7 +1338,7 @@ void WidgetTestyElementu::ustawRegulySensorow()
     }
 }
 
-void WidgetTestyElementu::on_checkBoxIrUvComboCiepla_clicked()
+void WidgetTestyElementu::sensorZmieniony()
 {
     if (!checkBoxSensorIR || !comboBoxKlasaCiepla)
         return;
@@ -1381,7 +1380,7 @@ void WidgetTestyElementu::on_checkBoxIrUvComboCiepla_clicked()
     }
 }
 
-void WidgetTestyElementu::on_checkBoxIrUvCieplaCo_clicked(bool)
+void WidgetTestyElementu::sensorKlikniety(bool)
 {
     if (!checkBoxSensorIR)
         return;
@@ -1415,7 +1414,7 @@ void WidgetTestyElementu::on_checkBoxIrUvCieplaCo_clicked(bool)
     }
 }
 
-void WidgetTestyElementu::on_comboBoxTrybPracyRav(int index)
+void WidgetTestyElementu::trybRavZmieniony(int index)
 {
     if (!textEditTrybPracyRav)
         return;
@@ -1424,7 +1423,7 @@ void WidgetTestyElementu::on_comboBoxTrybPracyRav(int index)
         textEditTrybPracyRav->append(czestotliwoscRav(k));
 }
 
-void WidgetTestyElementu::on_comboBoxTrybPracyRav99(int index)
+void WidgetTestyElementu::trybRav20Zmieniony(int index)
 {
     if (!textEditTrybPracyRav)
         return;
@@ -1433,14 +1432,14 @@ void WidgetTestyElementu::on_comboBoxTrybPracyRav99(int index)
         textEditTrybPracyRav->append(czestotliwoscRav(k));
 }
 
-void WidgetTestyElementu::on_comboBoxTrybPracyVom(int) {}
+void WidgetTestyElementu::zakladkaKanalowKliknieta(int) {}
 
 #define SLOTY_KANALU(c)                                                                                    \
-    void WidgetTestyElementu::on_comboBoxTrybPracyWyj##c(int index) { pokazCzasyWyjscia(c, index); }      \
-    void WidgetTestyElementu::on_spinBoxCzas1Min##c##_valueChanged(int arg) { ustawZakresCzasu(c, 1, arg); } \
-    void WidgetTestyElementu::on_spinBoxCzas2Min##c##_valueChanged(int arg) { ustawZakresCzasu(c, 2, arg); } \
-    void WidgetTestyElementu::on_spinBoxCzas3Min##c##_valueChanged(int arg) { ustawZakresCzasu(c, 3, arg); } \
-    void WidgetTestyElementu::on_comboBoxTrybPracyWej##c(int index) { zmianaTrybuWejscia(c, index, false); }
+    void WidgetTestyElementu::trybWyjsciaZmieniony##c(int index) { pokazCzasyWyjscia(c, index); }      \
+    void WidgetTestyElementu::czas1MinZmieniony##c(int arg) { ustawZakresCzasu(c, 1, arg); } \
+    void WidgetTestyElementu::czas2MinZmieniony##c(int arg) { ustawZakresCzasu(c, 2, arg); } \
+    void WidgetTestyElementu::czas3MinZmieniony##c(int arg) { ustawZakresCzasu(c, 3, arg); } \
+    void WidgetTestyElementu::trybWejsciaZmieniony##c(int index) { zmianaTrybuWejscia(c, index, false); }
 
 SLOTY_KANALU(0)
 SLOTY_KANALU(1)
@@ -1451,7 +1450,7 @@ SLOTY_KANALU(5)
 SLOTY_KANALU(6)
 SLOTY_KANALU(7)
 
-void WidgetTestyElementu::on_comboBoxTrybPracyWejHV0(int index) { zmianaTrybuWejscia(0, index, true); }
-void WidgetTestyElementu::on_comboBoxTrybPracyWejHV1(int index) { zmianaTrybuWejscia(1, index, true); }
-void WidgetTestyElementu::on_comboBoxTrybPracyWejHV2(int index) { zmianaTrybuWejscia(2, index, true); }
-void WidgetTestyElementu::on_comboBoxTrybPracyWejHV3(int index) { zmianaTrybuWejscia(3, index, true); }
+void WidgetTestyElementu::trybWejsciaHVZmieniony0(int index) { zmianaTrybuWejscia(0, index, true); }
+void WidgetTestyElementu::trybWejsciaHVZmieniony1(int index) { zmianaTrybuWejscia(1, index, true); }
+void WidgetTestyElementu::trybWejsciaHVZmieniony2(int index) { zmianaTrybuWejscia(2, index, true); }
+void WidgetTestyElementu::trybWejsciaHVZmieniony3(int index) { zmianaTrybuWejscia(3, index, true); }

@@ -49,7 +49,7 @@ DialogGenialnaPomoc::DialogGenialnaPomoc(QWidget *rodzic, const QString &kod, co
 
     przegladarka = new QTextBrowser(this);
     const QString odstep(43, QLatin1Char(' '));
-    przegladarka->setStyleSheet(QStringLiteral("QTextEdit {background-color: rgb(0,0,0,0);") + odstep
+    przegladarka->setStyleSheet(QStringLiteral("QTextEdit {background-color: rgba(0,0,0,0);") + odstep
                                 + QStringLiteral("border: 1px solid %1;").arg(QLatin1String(kolorObramowania))
                                 + odstep
                                 + QStringLiteral("color: %1}").arg(QLatin1String(kolorTekstu)));

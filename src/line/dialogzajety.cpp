@@ -165,12 +165,12 @@ void DialogZajety::on_buttonBox_clicked(QAbstractButton* button)
     // A busy tester is not left running: Abort offers its reset, and the
     // dialog closes once the tester has restarted.
     auto* reset = new DialogReset(this);
-    connect(reset, &QDialog::accepted, this, &DialogZajety::on_reset1_accepted);
+    connect(reset, &QDialog::accepted, this, &DialogZajety::resetZatwierdzony);
     reset->ustawStanIModul(stan, modul);
     reset->show();
 }
 
-void DialogZajety::on_reset1_accepted()
+void DialogZajety::resetZatwierdzony()
 {
     close();
     emit rejected();

@@ -50,7 +50,7 @@ private slots:
     void on_buttonBox_clicked(QAbstractButton* button);
 
 private:
-    void on_reset1_accepted();
+    void resetZatwierdzony();
     // The operation counts as reported by the tester from now on.
     void zgloszenie();
     QStandardItemModel* modelOperacji();

@@ -595,7 +595,7 @@ void WidgetTestyAku::on_pushButtonZamknij_clicked()
         stan->pokazTestSygnalizatorow = 0;
 }
 
-void WidgetTestyAku::on_dodFunkcje_accepted()
+void WidgetTestyAku::funkcjaDodana()
 {
     bladPokazany = 0;
 }
@@ -753,7 +753,7 @@ void WidgetTestyAku::onTimerTick()
 void WidgetTestyAku::pokazBladSygnalizatora()
 {
     auto* okno = new DialogDodajFunkcje(this);
-    connect(okno, &QDialog::accepted, this, &WidgetTestyAku::on_dodFunkcje_accepted);
+    connect(okno, &QDialog::accepted, this, &WidgetTestyAku::funkcjaDodana);
     const int sekundy = (oknoObserwacji - licznikCzasu) / 5;
     // The number as the tables write it; numerBiezacy is the command's form,
     // with the production code in hexadecimal.

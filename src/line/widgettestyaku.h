@@ -79,7 +79,7 @@ private:
     static constexpr int probyRozkazu = 5;
 
     // The fault pop-up's OK; connected by pointer, there is no child of that name.
-    void on_dodFunkcje_accepted();
+    void funkcjaDodana();
 
     void budujRozkaz(int podkod, const QString& numer);
     void wyslijRozkaz(int podkod);

@@ -43,6 +43,10 @@ public:
     // With logging off a sent frame is dropped here, so that switching logging
     // on later does not show frames sent meanwhile.
     bool wyslana();
+    // Frames of this data written to the port so far: a window can tell a
+    // command that went out from one the engine dropped.
+    void dodajZapisana() { ++m_zapisane; }
+    int zapisane() const { return m_zapisane; }
     void ustawRejestrowanie(bool v) { m_rejestrowanie = v; }
     bool rejestrowanie() const { return m_rejestrowanie; }
     void ustawWyczysc(bool v) { m_wyczysc = v; }
@@ -66,6 +70,7 @@ private:
     bool m_wyslana = false;
     bool m_rejestrowanie = true;
     bool m_wyczysc = false;
+    int m_zapisane = 0;
     quint8 m_bajty[pojemnosc] = {};
     int m_dlugosc = 0;
 };

@@ -6,6 +6,8 @@
 #include "logitestow.h"
 #include "modulcentrali.h"
 
+#include <QHash>
+
 #include <memory>
 
 // The hand-held tester (module type 69, "KVT-80"), the one module that
@@ -66,6 +68,7 @@ public:
     bool potwierdzenieDeklaracji() override;
     bool nowaRamkaLinii() override;
     bool nowaRamkaLiniiElementu() override;
+    quint32 ramkiElementu(const quint8* numer) const override;
     int wynikTestu() override;
     bool echoOperacji(int kod) override;
     quint8 typElementuWeWy() override;
@@ -119,6 +122,8 @@ private:
     StatusTestera m_status;
     quint8 m_nowaRamkaLinii = 0;
     quint8 m_nowaRamkaLiniiElementu = 0;
+    // Frames of each element, by its factory number in the low six bytes.
+    QHash<quint64, quint32> m_ramkiElementow;
     quint8 m_nowyStatus = 1;
     quint8 m_statusPoKonfiguracji = 1;
     quint8 m_zresetowany = 0;

@@ -124,6 +124,14 @@ void dlaPasujacych(LiniaDozorowa* lista, const quint8* dane, F&& f)
     }
 }
 
+quint64 kluczNumeru(const quint8* numer)
+{
+    quint64 k = 0;
+    for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
+        k = (k << 8) | numer[i];
+    return k;
+}
+
 } // namespace
 
 void Kvt::odbierzRamkeLinii(const quint8* dane, int dlugosc)
@@ -134,7 +142,20 @@ void Kvt::odbierzRamkeLinii(const quint8* dane, int dlugosc)
         return;
     m_nowaRamkaLinii = 1;
     m_nowaRamkaLiniiElementu = 1;
+    if (dlugosc >= pozNumeru + ElementLinii::dlugoscNumeru && dane[2] == odbiorcaTester0
+        && dane[3] == odbiorcaTester1 && (dane[pozRodzaju] == rodzajOdpowiedz || dane[pozRodzaju] == rodzajStan)) {
+        // Numbers come from the line: a garbled stream must not grow the
+        // table without end. A line holds 250 elements.
+        if (m_ramkiElementow.size() >= 1024)
+            m_ramkiElementow.clear();
+        ++m_ramkiElementow[kluczNumeru(dane + pozNumeru)];
+    }
     parsujRamkeLinii(dane, dlugosc);
+}
+
+quint32 Kvt::ramkiElementu(const quint8* numer) const
+{
+    return numer ? m_ramkiElementow.value(kluczNumeru(numer)) : 0;
 }
 
 int Kvt::parsujRamkeLinii(const quint8* dane, int dlugosc)

@@ -99,6 +99,7 @@ bool ModulCentrali::potwierdzenieTrybu() { return false; }
 bool ModulCentrali::potwierdzenieDeklaracji() { return false; }
 bool ModulCentrali::nowaRamkaLinii() { return false; }
 bool ModulCentrali::nowaRamkaLiniiElementu() { return false; }
+quint32 ModulCentrali::ramkiElementu(const quint8*) const { return 0; }
 int ModulCentrali::wynikTestu() { return 0; }
 bool ModulCentrali::echoOperacji(int) { return false; }
 quint8 ModulCentrali::typElementuWeWy() { return 0; }

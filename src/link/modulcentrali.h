@@ -96,6 +96,10 @@ public:
     virtual bool potwierdzenieDeklaracji();
     virtual bool nowaRamkaLinii();
     virtual bool nowaRamkaLiniiElementu();
+    // How many answers and state reports of the line element with this
+    // six-byte factory number the module took so far. A running count, not
+    // an event: several windows may compare it with what they saw before.
+    virtual quint32 ramkiElementu(const quint8* numer) const;
     // The operation the tester reported as started, once; else 0.
     virtual int wynikTestu();
     // Whether the tester echoed operation `kod` (0..31, any number, started

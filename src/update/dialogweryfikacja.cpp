@@ -274,7 +274,3 @@ void DialogWeryfikacja::pokazBladPobierania(int status)
     ui->pushButtonNie->show();
     ustawTekst(ui->label, tr("Błąd! (download status: %1)").arg(status));
 }
-
-void DialogWeryfikacja::on_pushButton_clicked()
-{
-}

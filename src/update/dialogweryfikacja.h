@@ -44,7 +44,6 @@ private slots:
     void on_pushButtonNie_clicked();
     void on_pushButtonTak_clicked();
     void onTimerTick();
-    void on_pushButton_clicked();
 
 private:
     void pokazBladPobierania(int status);

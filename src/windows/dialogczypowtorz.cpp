@@ -50,12 +50,12 @@ void DialogCzyPowtorz::on_pushButtonUstaw_clicked()
         kopia.s = cel->s;
         kopia.ms = cel->ms;
     }
-    connect(oknoCzasu, &QDialog::accepted, this, &DialogCzyPowtorz::on_dodCzas_accepted);
+    connect(oknoCzasu, &QDialog::accepted, this, &DialogCzyPowtorz::okresZatwierdzony);
     oknoCzasu->ustawOkres(&kopia);
     oknoCzasu->show();
 }
 
-void DialogCzyPowtorz::on_dodCzas_accepted()
+void DialogCzyPowtorz::okresZatwierdzony()
 {
     ui->labelCzas->setText(tekstOkresu(kopia));
     tekstMin = cyfry(kopia.min, 2);

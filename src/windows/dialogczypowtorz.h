@@ -36,8 +36,8 @@ private slots:
     void on_buttonBox_accepted();
 
 private:
-    // Connected by hand to the period dialog, so not a slot of the form.
-    void on_dodCzas_accepted();
+    // Connected by hand to the period dialog.
+    void okresZatwierdzony();
     void zapiszCel();
 
     Ui::DialogCzyPowtorz* ui;

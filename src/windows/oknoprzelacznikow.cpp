@@ -108,10 +108,10 @@ void OknoPrzelacznikow::on_checkBox_clicked(bool checked)
 
 void OknoPrzelacznikow::on_pushButtonUstaw_clicked()
 {
-    dodCzas = rozkaz.otworzDialogOkresu(this, [this] { on_dodCzas_accepted(); });
+    dodCzas = rozkaz.otworzDialogOkresu(this, [this] { okresZatwierdzony(); });
 }
 
-void OknoPrzelacznikow::on_dodCzas_accepted()
+void OknoPrzelacznikow::okresZatwierdzony()
 {
     budujParametry();
     wyslij();

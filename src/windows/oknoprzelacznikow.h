@@ -110,7 +110,7 @@ private slots:
 
 private:
     // Connected by hand to each period dialog.
-    void on_dodCzas_accepted();
+    void okresZatwierdzony();
 
     const int rodzaj;
     Kontrolki kontrolki{};

@@ -175,10 +175,10 @@ void WidgetFunkcja::ustawPowtarzanie(bool wlacz)
 
 void WidgetFunkcja::on_pushButton_clicked()
 {
-    rozkaz.otworzDialogOkresu(this, [this] { on_dodCzas_accepted(); });
+    rozkaz.otworzDialogOkresu(this, [this] { okresZatwierdzony(); });
 }
 
-void WidgetFunkcja::on_dodCzas_accepted()
+void WidgetFunkcja::okresZatwierdzony()
 {
     odswiezPola();
     rozkaz.wyslij(0);

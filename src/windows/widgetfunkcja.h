@@ -49,9 +49,8 @@ private slots:
     void on_pushButtonZamknij_3_clicked();
 
 private:
-    // Connected by hand to each period dialog; not a slot, so the form's
-    // connect-by-name does not look for a "dodCzas" child.
-    void on_dodCzas_accepted();
+    // Connected by hand to each period dialog.
+    void okresZatwierdzony();
     static constexpr int liczbaLinii = 5;
 
     void odswiezPola();

@@ -997,7 +997,7 @@ void TestMainWindow::katalogPobieranUsuwany()
     const QString plikZastepczy = temp.filePath(QStringLiteral("korvoTester-q1w2e3"));
     QVERIFY(plik(plikZastepczy, "moje"));
 
-    okno->on_info_accepted();
+    okno->infoZamkniete();
     // Of the user's folder only the other user's folder is left, as it was.
     QCOMPARE(QDir(pobrane).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("jego")});
@@ -1013,7 +1013,7 @@ void TestMainWindow::katalogPobieranUsuwany()
     // A link in the folder's place is no folder the program made: it stays,
     // and so does all it points to.
     QVERIFY(QFile::link(cenny.path(), pobrane));
-    okno->on_info_accepted();
+    okno->infoZamkniete();
     QCOMPARE(QFileInfo(pobrane).symLinkTarget(), cenny.path());
     QCOMPARE(tresc(dane), QByteArray("pomiary\n"));
     QVERIFY(QFile::remove(pobrane));
@@ -1022,7 +1022,7 @@ void TestMainWindow::katalogPobieranUsuwany()
     QVERIFY(QDir().mkpath(pobrane));
     QVERIFY(plik(pobrane + QStringLiteral("/jego.txt"), "jego\n"));
     QVERIFY(obcego(pobrane));
-    okno->on_info_accepted();
+    okno->infoZamkniete();
     QCOMPARE(tresc(pobrane + QStringLiteral("/jego.txt")), QByteArray("jego\n"));
     QDir(pobrane).removeRecursively();
 

@@ -143,6 +143,7 @@ struct Stanowisko
             if (!d->doWyslania())
                 continue;
             d->ustawDoWyslania(false);
+            d->dodajZapisana();
             const QByteArray b = bajtyDanych(d);
             wyslane << b;
             odpowiedzi += tester.odpowiedzNaDane(b);

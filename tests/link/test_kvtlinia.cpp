@@ -15,6 +15,7 @@ class TestKvtLinia : public QObject
 
 private slots:
     void ramkaLiniiPodnosiFlagi();
+    void ramkiElementu();
     void drugiBajtStanu_data();
     void drugiBajtStanu();
     void wielokanalowyBezMaski();
@@ -102,6 +103,31 @@ void TestKvtLinia::ramkaLiniiPodnosiFlagi()
     QVERIFY(!k.nowaRamkaLinii());
     QVERIFY(k.nowaRamkaLiniiElementu());
     QVERIFY(!k.nowaRamkaLiniiElementu());
+}
+
+void TestKvtLinia::ramkiElementu()
+{
+    // Every answer and state report of an element counts for it, also one
+    // that changes nothing and one whose answer code the decoder does not
+    // know: a window learns from the count that its element answered.
+    Kvt k(1);
+    dodajElement(k, numerTypu(3));
+    auto ile = [&k](const QByteArray& numer) {
+        return k.ramkiElementu(reinterpret_cast<const quint8*>(numer.constData()));
+    };
+    QCOMPARE(ile(numerTypu(3)), 0u);
+    podajModulowi(k, ramkaStanu(numerTypu(3), bajty({0x00, 0x00})));
+    podajModulowi(k, ramkaStanu(numerTypu(3), bajty({0x00, 0x00})));
+    podajModulowi(k, odpowiedzElementu(numerTypu(3), 0x83, QByteArray()));
+    QCOMPARE(ile(numerTypu(3)), 3u);
+    // Another element, another receiver, a frame cut before the number: not ours.
+    podajModulowi(k, ramkaStanu(numerVom, bajty({0x00, 0x00})));
+    QByteArray inny = ramkaStanu(numerTypu(3), bajty({0x00, 0x00}));
+    inny[3] = 4;
+    podajModulowi(k, inny);
+    podajModulowi(k, ramkaStanu(numerTypu(3), QByteArray()).left(12));
+    QCOMPARE(ile(numerTypu(3)), 3u);
+    QCOMPARE(ile(numerVom), 1u);
 }
 
 void TestKvtLinia::drugiBajtStanu_data()
