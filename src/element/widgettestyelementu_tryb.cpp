@@ -556,7 +556,7 @@ void WidgetTestyElementu::budujStroneSygnalizatora(quint8 typ)
             QT_TR_NOOP("13 "), QT_TR_NOOP("14 "), QT_TR_NOOP("15 "), QT_TR_NOOP("16 "),
         };
         labelSekwencja = nowyPodpis(QT_TR_NOOP("Sekwencja:"), 160);
-        comboBoxSekwencja = nowaLista({}, szerokoscListy);
+        comboBoxSekwencja = new QComboBox;
         for (const char* t : sekwencje)
             dodajWpis(comboBoxSekwencja, t);
         poszerzListe(comboBoxSekwencja, szerokoscListy);
