@@ -166,6 +166,7 @@ void WidgetTestyElementu::przetlumacz()
     modelOpisuElementu();
     if (element)
         napiszEtykietyStanu(typElementu());
+    przetlumaczStroneTrybu();
     przetlumaczStroneWeWy();
     ui->toolBox->setMinimumWidth(szerokoscStron(ui->toolBox));
 }

@@ -140,6 +140,9 @@ public:
     // Rewrites the current-mode labels from the element's mode bytes; the
     // controls keep what the user has set.
     void pokazTrybPracy(quint8 typ, const quint8* tryb);
+    // Rewrites every text of the page in the language now loaded; what the
+    // controls show and the bytes kept for the write-back stay as they are.
+    void przetlumaczStroneTrybu();
 
     // Channel editors of the multi-channel modules, built on a tab page.
     void budujWejscie(QWidget* strona, int kanal);
@@ -224,6 +227,7 @@ private:
     friend class TestRozkazyElementu;
     friend class TestZapisOdczytLacze;
     friend class TestZakloceniaElementu;
+    friend class TestZmianaJezyka;
 
     void budujStroneNumeru(quint8 typ);
     void budujStroneNieDotyczy();
@@ -240,8 +244,6 @@ private:
     void ustawRegulySensorow();
     void zmianaTrybuWejscia(int kanal, int index, bool hv);
     void pokazWierszSposobu(int kanal, bool hv, bool widoczny);
-    QString tekstBajtu(const quint8* tryb, int pos) const;
-    QString tekstWyjscia(const quint8* tryb, int kanal) const;
     // What the page's controls hold; false while the page of the selected
     // element's family is not built.
     bool odczytajKontrolki(TrybPracy::Kontrolki* k) const;

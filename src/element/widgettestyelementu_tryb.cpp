@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMap>
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QSpinBox>
@@ -61,49 +62,124 @@ void wyzeruj(T* (&t)[N])
         p = nullptr;
 }
 
-QLabel* nowyPodpis(const QString& tekst, int szerokosc)
+// Every text of the page keeps its untranslated source beside it (a label's
+// property, a list entry's role, a tab's data): a language switch rewrites
+// the texts where they stand, since building the page again would throw away
+// what the user has changed and not yet written.
+const char* const wlasnoscZrodla = "zrodloTekstu";
+const char* const wlasnoscArgumentow = "argumentyTekstu";
+const char* const wlasnoscNajdluzszego = "najdluzszyTekstu";
+const char* const wlasnoscKolumny = "kolumnaPodpisu";
+constexpr int rolaZrodla = Qt::UserRole + 1;
+
+QString tekstZrodla(const QByteArray& zrodlo, const QStringList& argumenty = QStringList())
 {
-    auto* l = new QLabel(tekst);
+    QString t = WidgetTestyElementu::tr(zrodlo.constData());
+    for (const QString& a : argumenty)
+        t = t.arg(a);
+    return t;
+}
+
+// `argumenty` fill the source's %1, %2, ... in order.
+void ustawTekst(QLabel* l, const char* zrodlo, const QStringList& argumenty = QStringList())
+{
+    l->setProperty(wlasnoscZrodla, QByteArray(zrodlo));
+    l->setProperty(wlasnoscArgumentow, argumenty);
+    l->setText(tekstZrodla(zrodlo, argumenty));
+}
+
+// The current mode as the element holds it: byte `pos`, or the seven bytes of
+// output `kanal` from its mode byte on.
+void pokazBajt(QLabel* l, const quint8* tryb, int pos)
+{
+    ustawTekst(l, QT_TRANSLATE_NOOP("WidgetTestyElementu", "Aktualny tryb pracy (%1)"), {bajtHex(tryb[pos])});
+}
+
+void pokazWyjscie(QLabel* l, const quint8* tryb, int kanal)
+{
+    const quint8* b = tryb + dlugoscKanalu * kanal + 2;
+    QStringList bajty;
+    for (int i = 0; i < 7; ++i)
+        bajty << bajtHex(b[i]);
+    ustawTekst(l, QT_TRANSLATE_NOOP("WidgetTestyElementu", "Aktualny tryb pracy (%1 %2 %3 %4 %5 %6 %7)"), bajty);
+}
+
+void dodajWpis(QComboBox* lista, const char* zrodlo)
+{
+    lista->addItem(tekstZrodla(zrodlo));
+    lista->setItemData(lista->count() - 1, QByteArray(zrodlo), rolaZrodla);
+}
+
+void dodajZakladke(QTabWidget* zakladki, QWidget* strona, const char* zrodlo)
+{
+    const int i = zakladki->addTab(strona, tekstZrodla(zrodlo));
+    zakladki->tabBar()->setTabData(i, QByteArray(zrodlo));
+}
+
+QLabel* nowyPodpis(const char* zrodlo, int szerokosc)
+{
+    auto* l = new QLabel;
+    ustawTekst(l, zrodlo);
     l->setFixedWidth(szerokosc);
     return l;
 }
 
 // The captions of one column keep the widths the page was drawn with, for a
-// small system font; with a larger font the column widens as a whole, so the
-// captions are not cut and the controls beside them stay in line.
+// small system font; with a larger font or longer words the column widens as
+// a whole (never narrows), so the captions are not cut and the controls
+// beside them stay in line.
+void poszerzKolumne(const QVector<QLabel*>& kolumna)
+{
+    int brak = 0;
+    for (QLabel* l : kolumna) {
+        int potrzeba = l->sizeHint().width();
+        const QByteArray najdluzszy = l->property(wlasnoscNajdluzszego).toByteArray();
+        if (!najdluzszy.isEmpty())
+            potrzeba = qMax(potrzeba, l->fontMetrics().horizontalAdvance(tekstZrodla(najdluzszy)));
+        brak = qMax(brak, potrzeba - l->maximumWidth());
+    }
+    if (brak <= 0)
+        return;
+    for (QLabel* l : kolumna)
+        l->setFixedWidth(l->maximumWidth() + brak);
+}
+
 struct Podpis {
     QLabel* etykieta;
-    // The longest text the caption shows; empty for its present text.
-    QString najdluzszy = QString();
+    // The source of the longest text the caption shows; null for its present text.
+    const char* najdluzszy = nullptr;
 };
 
 void wyrownajKolumne(std::initializer_list<Podpis> wszystkie)
 {
-    QVector<Podpis> kolumna;
+    // Remembered, so that a language switch widens the same column together.
+    static int numer = 0;
+    ++numer;
+    QVector<QLabel*> kolumna;
     for (const Podpis& p : wszystkie) {
-        if (p.etykieta)
-            kolumna << p;
+        if (!p.etykieta)
+            continue;
+        p.etykieta->setProperty(wlasnoscKolumny, numer);
+        if (p.najdluzszy)
+            p.etykieta->setProperty(wlasnoscNajdluzszego, QByteArray(p.najdluzszy));
+        kolumna << p.etykieta;
     }
-    int brak = 0;
-    for (const Podpis& p : kolumna) {
-        int potrzeba = p.etykieta->sizeHint().width();
-        if (!p.najdluzszy.isEmpty())
-            potrzeba = qMax(potrzeba, p.etykieta->fontMetrics().horizontalAdvance(p.najdluzszy));
-        brak = qMax(brak, potrzeba - p.etykieta->maximumWidth());
-    }
-    if (brak <= 0)
-        return;
-    for (const Podpis& p : kolumna)
-        p.etykieta->setFixedWidth(p.etykieta->maximumWidth() + brak);
+    poszerzKolumne(kolumna);
 }
 
-QComboBox* nowaLista(const QStringList& wpisy, int szerokosc)
+// A list's width: as drawn, or its longest entry's if the font or the words
+// need more.
+void poszerzListe(QComboBox* c, int szerokosc)
+{
+    c->setFixedWidth(qMax(szerokosc, c->sizeHint().width()));
+}
+
+QComboBox* nowaLista(std::initializer_list<const char*> zrodla, int szerokosc)
 {
     auto* c = new QComboBox;
-    c->addItems(wpisy);
-    // As with the captions: the drawn width, or the longest entry's if the
-    // system font needs more.
-    c->setFixedWidth(qMax(szerokosc, c->sizeHint().width()));
+    for (const char* z : zrodla)
+        dodajWpis(c, z);
+    poszerzListe(c, szerokosc);
     return c;
 }
 
@@ -368,7 +444,8 @@ void WidgetTestyElementu::budujStroneNieDotyczy()
     // Known devices without an operating mode: nothing to write.
     ui->pushButtonWyslij_3->setEnabled(false);
     ukladStronyTrybu = new QVBoxLayout;
-    labelAktualnyTryb = new QLabel(tr("Nie dotyczy."));
+    labelAktualnyTryb = new QLabel;
+    ustawTekst(labelAktualnyTryb, QT_TR_NOOP("Nie dotyczy."));
     ukladStronyTrybu->addWidget(labelAktualnyTryb);
     ukladStronyTrybu->addItem(new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Expanding));
     ui->frameTrybPracy->setLayout(ukladStronyTrybu);
@@ -409,52 +486,48 @@ void WidgetTestyElementu::budujStroneCzujki(quint8 typ)
     int w = 0;
 
     const char* slot = a ? SLOT(sensorZmieniony()) : SLOT(sensorKlikniety(bool));
-    labelSensorIR = nowyPodpis(tr("Sensor dymu IR"), 150);
+    labelSensorIR = nowyPodpis(QT_TR_NOOP("Sensor dymu IR"), 150);
     checkBoxSensorIR = new QCheckBox;
     ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSensorIR, checkBoxSensorIR));
     connect(checkBoxSensorIR, SIGNAL(clicked(bool)), this, slot);
 
-    labelSensorUV = nowyPodpis(tr("Sensor dymu UV"), 150);
+    labelSensorUV = nowyPodpis(QT_TR_NOOP("Sensor dymu UV"), 150);
     checkBoxSensorUV = new QCheckBox;
     ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSensorUV, checkBoxSensorUV));
     connect(checkBoxSensorUV, SIGNAL(clicked(bool)), this, slot);
 
     if (a) {
-        labelSensorCiepla = nowyPodpis(tr("Sensor ciepła"), 150);
-        comboBoxKlasaCiepla = nowaLista({tr(" - "), tr("A1R"), tr("A2R"), tr("BR "), tr("A2S"), tr("BS ")},
+        labelSensorCiepla = nowyPodpis(QT_TR_NOOP("Sensor ciepła"), 150);
+        comboBoxKlasaCiepla = nowaLista({QT_TR_NOOP(" - "), QT_TR_NOOP("A1R"), QT_TR_NOOP("A2R"), QT_TR_NOOP("BR "), QT_TR_NOOP("A2S"), QT_TR_NOOP("BS ")},
                                         szerokoscListy);
         ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSensorCiepla, comboBoxKlasaCiepla));
         // After the entries, so that adding them runs nothing.
         connect(comboBoxKlasaCiepla, SIGNAL(currentIndexChanged(int)), this, SLOT(sensorZmieniony()));
     }
     if (cieplo) {
-        labelSensorCiepla = nowyPodpis(tr("Sensor ciepła"), 150);
+        labelSensorCiepla = nowyPodpis(QT_TR_NOOP("Sensor ciepła"), 150);
         checkBoxSensorCiepla = new QCheckBox;
         ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSensorCiepla, checkBoxSensorCiepla));
         connect(checkBoxSensorCiepla, SIGNAL(clicked(bool)), this, slot);
     }
     if (co) {
-        labelSensorCO = nowyPodpis(tr("Sensor CO"), 150);
+        labelSensorCO = nowyPodpis(QT_TR_NOOP("Sensor CO"), 150);
         checkBoxSensorCO = new QCheckBox;
         ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSensorCO, checkBoxSensorCO));
         connect(checkBoxSensorCO, SIGNAL(clicked(bool)), this, slot);
     }
 
-    QStringList interakcja;
-    if (a)
-        interakcja = QStringList{QStringLiteral(" - "), QStringLiteral(" 1 "), QStringLiteral(" 2 "), QStringLiteral(" 3 ")};
-    else if (s == Strona::CzujkaB)
-        interakcja = QStringList{QStringLiteral(" - "), QStringLiteral(" 1 "), QStringLiteral(" 2 ")};
-    else
-        interakcja = QStringList{tr(" - "), tr(" 1 "), tr(" 2 ")};
-    labelInterakcja = nowyPodpis(tr("Interakcja sensorów"), 150);
-    comboBoxInterakcja = nowaLista(interakcja, szerokoscListy);
+    labelInterakcja = nowyPodpis(QT_TR_NOOP("Interakcja sensorów"), 150);
+    comboBoxInterakcja = a ? nowaLista({QT_TR_NOOP(" - "), QT_TR_NOOP(" 1 "), QT_TR_NOOP(" 2 "), QT_TR_NOOP(" 3 ")},
+                                       szerokoscListy)
+                           : nowaLista({QT_TR_NOOP(" - "), QT_TR_NOOP(" 1 "), QT_TR_NOOP(" 2 ")}, szerokoscListy);
     ukladStronyTrybu->addLayout(nowyWiersz(w++, labelInterakcja, comboBoxInterakcja));
 
-    labelCzulosc = nowyPodpis(tr("Czułość sensorów"), 150);
-    comboBoxCzulosc = nowaLista(a ? QStringList{tr("Normal"), tr(" -20% ")}
-                                  : QStringList{tr("Normal"), tr(" +20% "), tr(" -20% "), tr(" -40% ")},
-                                szerokoscListy);
+    labelCzulosc = nowyPodpis(QT_TR_NOOP("Czułość sensorów"), 150);
+    comboBoxCzulosc = a ? nowaLista({QT_TR_NOOP("Normal"), QT_TR_NOOP(" -20% ")}, szerokoscListy)
+                        : nowaLista({QT_TR_NOOP("Normal"), QT_TR_NOOP(" +20% "), QT_TR_NOOP(" -20% "),
+                                     QT_TR_NOOP(" -40% ")},
+                                    szerokoscListy);
     ukladStronyTrybu->addLayout(nowyWiersz(w++, labelCzulosc, comboBoxCzulosc));
     wyrownajKolumne({{labelSensorIR}, {labelSensorUV}, {labelSensorCiepla}, {labelSensorCO}, {labelInterakcja},
                      {labelCzulosc}});
@@ -472,8 +545,8 @@ void WidgetTestyElementu::budujStroneSygnalizatora(quint8 typ)
     int w = 0;
 
     if (s == Strona::Sygnalizator80) {
-        labelSekwencja = nowyPodpis(tr("Wzór:"), 160);
-        comboBoxSekwencja = nowaLista({tr(" 1 "), tr(" 2 "), tr(" 3 ")}, szerokoscListy);
+        labelSekwencja = nowyPodpis(QT_TR_NOOP("Wzór:"), 160);
+        comboBoxSekwencja = nowaLista({QT_TR_NOOP(" 1 "), QT_TR_NOOP(" 2 "), QT_TR_NOOP(" 3 ")}, szerokoscListy);
         ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSekwencja, comboBoxSekwencja));
     } else {
         static const char* const sekwencje[16] = {
@@ -482,22 +555,22 @@ void WidgetTestyElementu::budujStroneSygnalizatora(quint8 typ)
             QT_TR_NOOP(" 9 "), QT_TR_NOOP("10 "), QT_TR_NOOP("11 "), QT_TR_NOOP("12 "),
             QT_TR_NOOP("13 "), QT_TR_NOOP("14 "), QT_TR_NOOP("15 "), QT_TR_NOOP("16 "),
         };
-        QStringList wpisy;
+        labelSekwencja = nowyPodpis(QT_TR_NOOP("Sekwencja:"), 160);
+        comboBoxSekwencja = new QComboBox;
         for (const char* t : sekwencje)
-            wpisy << tr(t);
-        labelSekwencja = nowyPodpis(tr("Sekwencja:"), 160);
-        comboBoxSekwencja = nowaLista(wpisy, szerokoscListy);
+            dodajWpis(comboBoxSekwencja, t);
+        poszerzListe(comboBoxSekwencja, szerokoscListy);
         ukladStronyTrybu->addLayout(nowyWiersz(w++, labelSekwencja, comboBoxSekwencja));
-        labelGlosnosc = nowyPodpis(tr("Głośność:"), 160);
-        comboBoxGlosnosc = nowaLista({tr(" 1 "), tr(" 2 "), tr(" 3 ")}, szerokoscListy);
+        labelGlosnosc = nowyPodpis(QT_TR_NOOP("Głośność:"), 160);
+        comboBoxGlosnosc = nowaLista({QT_TR_NOOP(" 1 "), QT_TR_NOOP(" 2 "), QT_TR_NOOP(" 3 ")}, szerokoscListy);
         ukladStronyTrybu->addLayout(nowyWiersz(w++, labelGlosnosc, comboBoxGlosnosc));
     }
     if (s != Strona::Sygnalizator83) {
-        labelZasilanieBateryjne = nowyPodpis(tr("Kontrola zasilania bateryjnego:"), 160);
+        labelZasilanieBateryjne = nowyPodpis(QT_TR_NOOP("Kontrola zasilania bateryjnego:"), 160);
         checkBoxZasilanieBateryjne = new QCheckBox;
         ukladStronyTrybu->addLayout(nowyWiersz(w++, labelZasilanieBateryjne, checkBoxZasilanieBateryjne));
     }
-    labelZasilanieZewnetrzne = nowyPodpis(tr("Kontrola zasilania zewnętrznego:"), 160);
+    labelZasilanieZewnetrzne = nowyPodpis(QT_TR_NOOP("Kontrola zasilania zewnętrznego:"), 160);
     checkBoxZasilanieZewnetrzne = new QCheckBox;
     if (s == Strona::Sygnalizator83) {
         // These sounders always check their external supply.
@@ -517,24 +590,25 @@ void WidgetTestyElementu::budujStroneModulu64()
     labelAktualnyTryb = new QLabel;
     ukladStronyTrybu->addWidget(labelAktualnyTryb);
 
-    labelKontrolaLinii = nowyPodpis(tr("Kontrola ciągłości linii:"), 150);
+    labelKontrolaLinii = nowyPodpis(QT_TR_NOOP("Kontrola ciągłości linii:"), 150);
     checkBoxKontrolaLinii = new QCheckBox;
     ukladStronyTrybu->addLayout(nowyWiersz(0, labelKontrolaLinii, checkBoxKontrolaLinii));
 
-    labelKontrolaWyjscia = nowyPodpis(tr("Kontrola wyjścia:"), 200);
+    labelKontrolaWyjscia = nowyPodpis(QT_TR_NOOP("Kontrola wyjścia:"), 200);
     ukladStronyTrybu->addWidget(labelKontrolaWyjscia);
 
-    labelKontrolaWe1 = nowyPodpis(tr("Wejście 1"), 143);
-    comboBoxKontrolaWe1 = nowaLista({tr("NIE"), tr("TAK-40s"), tr("TAK-70s"), tr("TAK-130s")}, szerokoscListy);
+    labelKontrolaWe1 = nowyPodpis(QT_TR_NOOP("Wejście 1"), 143);
+    comboBoxKontrolaWe1 = nowaLista({QT_TR_NOOP("NIE"), QT_TR_NOOP("TAK-40s"), QT_TR_NOOP("TAK-70s"), QT_TR_NOOP("TAK-130s")}, szerokoscListy);
     ukladStronyTrybu->addLayout(nowyWiersz(1, labelKontrolaWe1, comboBoxKontrolaWe1));
     horizontalLayoutTrybPracy[1]->setContentsMargins(7, 0, 0, 0);
 
-    labelKontrolaWe2 = nowyPodpis(tr("Wejście 2"), 143);
-    comboBoxKontrolaWe2 = nowaLista({tr("NIE"), tr("TAK")}, szerokoscListy);
+    labelKontrolaWe2 = nowyPodpis(QT_TR_NOOP("Wejście 2"), 143);
+    comboBoxKontrolaWe2 = nowaLista({QT_TR_NOOP("NIE"), QT_TR_NOOP("TAK")}, szerokoscListy);
     ukladStronyTrybu->addLayout(nowyWiersz(2, labelKontrolaWe2, comboBoxKontrolaWe2));
     horizontalLayoutTrybPracy[2]->setContentsMargins(7, 0, 0, 0);
 
-    labelSposobDzialania = new QLabel(tr("Sposób działania:"));
+    labelSposobDzialania = new QLabel;
+    ustawTekst(labelSposobDzialania, QT_TR_NOOP("Sposób działania:"));
     ukladStronyTrybu->addWidget(labelSposobDzialania);
 
     QRadioButton** no[2] = {&radioButtonwe1_NO, &radioButtonwe2_NO};
@@ -542,7 +616,7 @@ void WidgetTestyElementu::budujStroneModulu64()
     const char* slotyNO[2] = {SLOT(przyciskWe1NOKlikniety(bool)), SLOT(przyciskWe2NOKlikniety(bool))};
     const char* slotyNC[2] = {SLOT(przyciskWe1NCKlikniety(bool)), SLOT(przyciskWe2NCKlikniety(bool))};
     for (int i = 0; i < 2; ++i) {
-        labelWejscie[i] = nowyPodpis(i == 0 ? tr("Wejście 1") : tr("Wejście 2"), 143);
+        labelWejscie[i] = nowyPodpis(i == 0 ? QT_TR_NOOP("Wejście 1") : QT_TR_NOOP("Wejście 2"), 143);
         *no[i] = new QRadioButton(QStringLiteral("NO"));
         *nc[i] = new QRadioButton(QStringLiteral("NC"));
         // Not exclusive: the slots untick the other button of the pair, and
@@ -557,8 +631,8 @@ void WidgetTestyElementu::budujStroneModulu64()
         connect(*nc[i], SIGNAL(clicked(bool)), this, slotyNC[i]);
     }
 
-    labelPrzekaznik = nowyPodpis(tr("Zadziałanie przekaźnika:"), 150);
-    comboBoxPrzekaznik = nowaLista({tr("Tp, 0s."), tr("Tp,30s."), tr("Tp,60s."), tr("Tp,90s.")}, szerokoscListy);
+    labelPrzekaznik = nowyPodpis(QT_TR_NOOP("Zadziałanie przekaźnika:"), 150);
+    comboBoxPrzekaznik = nowaLista({QT_TR_NOOP("Tp, 0s."), QT_TR_NOOP("Tp,30s."), QT_TR_NOOP("Tp,60s."), QT_TR_NOOP("Tp,90s.")}, szerokoscListy);
     ukladStronyTrybu->addLayout(nowyWiersz(5, labelPrzekaznik, comboBoxPrzekaznik));
     wyrownajKolumne({{labelKontrolaLinii}, {labelKontrolaWe1}, {labelKontrolaWe2}, {labelWejscie[0]},
                      {labelWejscie[1]}, {labelPrzekaznik}});
@@ -599,7 +673,7 @@ void WidgetTestyElementu::budujStroneModulu66()
         // Each pair in a frame of its own: Qt's exclusive radio buttons then
         // keep exactly one of the two ticked.
         frameWejscie[i] = new QFrame;
-        labelWejscie[i] = nowyPodpis(tr(podpisy[i]), 143);
+        labelWejscie[i] = nowyPodpis(podpisy[i], 143);
         *no[i] = new QRadioButton(QStringLiteral("NO"));
         *nc[i] = new QRadioButton(QStringLiteral("NC"));
         (*no[i])->setChecked(true);
@@ -629,13 +703,13 @@ void WidgetTestyElementu::budujStroneKanalow(quint8 typ)
     // The two modules with every kind of channel list their HV inputs first.
     const bool hvNajpierw = typ == 78 || typ == 112;
     if (stronaWejsciaHV && hvNajpierw)
-        tabWidgetTrybPracy->addTab(stronaWejsciaHV, tr("Wejścia HV"));
+        dodajZakladke(tabWidgetTrybPracy, stronaWejsciaHV, QT_TR_NOOP("Wejścia HV"));
     if (stronaWejscia)
-        tabWidgetTrybPracy->addTab(stronaWejscia, tr("Wejścia"));
+        dodajZakladke(tabWidgetTrybPracy, stronaWejscia, QT_TR_NOOP("Wejścia"));
     if (stronaWejsciaHV && !hvNajpierw)
-        tabWidgetTrybPracy->addTab(stronaWejsciaHV, tr("Wejścia HV"));
+        dodajZakladke(tabWidgetTrybPracy, stronaWejsciaHV, QT_TR_NOOP("Wejścia HV"));
     if (stronaWyjscia)
-        tabWidgetTrybPracy->addTab(stronaWyjscia, tr("Wyjścia"));
+        dodajZakladke(tabWidgetTrybPracy, stronaWyjscia, QT_TR_NOOP("Wyjścia"));
 
     if (u.wejscia) {
         verticalLayoutWejscia = new QVBoxLayout;
@@ -737,13 +811,11 @@ void WidgetTestyElementu::budujEdytorWejscia(QWidget* strona, int kanal, bool hv
     uklad = new QVBoxLayout;
     aktualny = new QLabel;
     wierszAktualny = nowyRzad({aktualny});
-    podpisTrybu = nowyPodpis(tr("Tryb pracy:"), 100);
-    QStringList wpisy{tr("Nieaktywne"), tr("Kontrolne")};
-    if (!hv)
-        wpisy << tr("Alarmowe");
-    lista = nowaLista(wpisy, 150);
+    podpisTrybu = nowyPodpis(QT_TR_NOOP("Tryb pracy:"), 100);
+    lista = hv ? nowaLista({QT_TR_NOOP("Nieaktywne"), QT_TR_NOOP("Kontrolne")}, 150)
+               : nowaLista({QT_TR_NOOP("Nieaktywne"), QT_TR_NOOP("Kontrolne"), QT_TR_NOOP("Alarmowe")}, 150);
     wierszTryb = nowyRzad({podpisTrybu, lista});
-    podpisSposobu = nowyPodpis(tr("Sposób działania:"), 150);
+    podpisSposobu = nowyPodpis(QT_TR_NOOP("Sposób działania:"), 150);
     no = new QRadioButton(QStringLiteral("NO"));
     nc = new QRadioButton(QStringLiteral("NC"));
     no->setChecked(true);
@@ -768,14 +840,14 @@ void WidgetTestyElementu::budujWyjscie(QWidget* strona, int kanal)
     labelAktualnyTrybWyj[c] = new QLabel;
     wierszAktualnyWyj[c] = nowyRzad({labelAktualnyTrybWyj[c]});
 
-    labelTrybWysterowania[c] = nowyPodpis(tr("Tryb wysterowania:"), 140);
+    labelTrybWysterowania[c] = nowyPodpis(QT_TR_NOOP("Tryb wysterowania:"), 140);
     comboBoxTrybPracyWyj[c] = nowaLista(
-        {tr("Wyjście nieaktywne"), tr("Ciągły"), tr("Czasowy"), tr("Impulsowy"), tr("Impulsowy-skończony")}, 130);
+        {QT_TR_NOOP("Wyjście nieaktywne"), QT_TR_NOOP("Ciągły"), QT_TR_NOOP("Czasowy"), QT_TR_NOOP("Impulsowy"), QT_TR_NOOP("Impulsowy-skończony")}, 130);
     wierszTrybWyj[c] = nowyRzad({labelTrybWysterowania[c], comboBoxTrybPracyWyj[c]});
 
-    labelCzas1[c] = nowyPodpis(tr("Czas opóźnienia włączenia:"), 140);
-    labelCzas2[c] = nowyPodpis(tr("Czas wysterowania:"), 140);
-    labelCzas3[c] = nowyPodpis(tr("Czas przerwy:"), 140);
+    labelCzas1[c] = nowyPodpis(QT_TR_NOOP("Czas opóźnienia włączenia:"), 140);
+    labelCzas2[c] = nowyPodpis(QT_TR_NOOP("Czas wysterowania:"), 140);
+    labelCzas3[c] = nowyPodpis(QT_TR_NOOP("Czas przerwy:"), 140);
     QLabel** podpisy[3] = {labelCzas1, labelCzas2, labelCzas3};
     QSpinBox** minuty[3] = {spinBoxCzas1Min, spinBoxCzas2Min, spinBoxCzas3Min};
     QSpinBox** sekundy[3] = {spinBoxCzas1Sek, spinBoxCzas2Sek, spinBoxCzas3Sek};
@@ -784,25 +856,27 @@ void WidgetTestyElementu::budujWyjscie(QWidget* strona, int kanal)
     QHBoxLayout** wiersze[3] = {wierszCzas1Wyj, wierszCzas2Wyj, wierszCzas3Wyj};
     for (int f = 0; f < 3; ++f) {
         minuty[f][c] = nowePole(20, 1);
-        jednostkiMin[f][c] = new QLabel(tr("Min."));
+        jednostkiMin[f][c] = new QLabel;
+        ustawTekst(jednostkiMin[f][c], QT_TR_NOOP("Min."));
         sekundy[f][c] = nowePole(58, 2);
-        jednostkiSek[f][c] = new QLabel(tr("Sek."));
+        jednostkiSek[f][c] = new QLabel;
+        ustawTekst(jednostkiSek[f][c], QT_TR_NOOP("Sek."));
         wiersze[f][c] =
             nowyRzad({podpisy[f][c], minuty[f][c], jednostkiMin[f][c], sekundy[f][c], jednostkiSek[f][c]});
     }
 
-    labelLiczbaCykli[c] = nowyPodpis(tr("Liczba cykli:"), 140);
+    labelLiczbaCykli[c] = nowyPodpis(QT_TR_NOOP("Liczba cykli:"), 140);
     spinBoxLiczbaCykli[c] = nowePole(255, 1);
     wierszCykleWyj[c] = nowyRzad({labelLiczbaCykli[c], spinBoxLiczbaCykli[c]});
 
-    labelStanBezpieczny[c] = nowyPodpis(tr("Stan bezpieczny przekaźnika:"), 140);
-    comboBoxStanBezpieczny[c] = nowaLista({tr("Bez zmiany"), tr("Niewysterowany"), tr("Wysterowany")}, 120);
+    labelStanBezpieczny[c] = nowyPodpis(QT_TR_NOOP("Stan bezpieczny przekaźnika:"), 140);
+    comboBoxStanBezpieczny[c] = nowaLista({QT_TR_NOOP("Bez zmiany"), QT_TR_NOOP("Niewysterowany"), QT_TR_NOOP("Wysterowany")}, 120);
     wierszStanWyj[c] = nowyRzad({labelStanBezpieczny[c], comboBoxStanBezpieczny[c]});
 
-    labelKontrolaCiaglosci[c] = nowyPodpis(tr("Kontrola ciagłości:"), 140);
+    labelKontrolaCiaglosci[c] = nowyPodpis(QT_TR_NOOP("Kontrola ciagłości:"), 140);
     checkBoxKontrolaCiaglosci[c] = new QCheckBox;
     wierszKontrolaWyj[c] = nowyRzad({labelKontrolaCiaglosci[c], checkBoxKontrolaCiaglosci[c]});
-    wyrownajKolumne({{labelTrybWysterowania[c]}, {labelCzas1[c]}, {labelCzas2[c], tr("Czas opóźnienia wyłączenia:")},
+    wyrownajKolumne({{labelTrybWysterowania[c]}, {labelCzas1[c]}, {labelCzas2[c], QT_TR_NOOP("Czas opóźnienia wyłączenia:")},
                      {labelCzas3[c]}, {labelLiczbaCykli[c]}, {labelStanBezpieczny[c]}, {labelKontrolaCiaglosci[c]}});
 
     for (QHBoxLayout* w : {wierszAktualnyWyj[c], wierszTrybWyj[c], wierszCzas1Wyj[c], wierszCzas2Wyj[c],
@@ -868,9 +942,9 @@ void WidgetTestyElementu::pokazCzasyWyjscia(int kanal, int tryb)
     pokazRzad(wierszStanWyj[c], p.stanBezpieczny);
     pokazRzad(wierszKontrolaWyj[c], p.kontrola);
     if (tryb == 1)
-        labelCzas2[c]->setText(tr("Czas opóźnienia wyłączenia:"));
+        ustawTekst(labelCzas2[c], QT_TR_NOOP("Czas opóźnienia wyłączenia:"));
     else if (tryb >= 2)
-        labelCzas2[c]->setText(tr("Czas wysterowania:"));
+        ustawTekst(labelCzas2[c], QT_TR_NOOP("Czas wysterowania:"));
 }
 
 void WidgetTestyElementu::ustawZakresCzasu(int kanal, int pole, int minuty)
@@ -919,25 +993,12 @@ void WidgetTestyElementu::zmianaTrybuWejscia(int kanal, int index, bool hv)
 // ---------------------------------------------------------------------------
 // Filling from the element's bytes
 
-QString WidgetTestyElementu::tekstBajtu(const quint8* tryb, int pos) const
-{
-    return tr("Aktualny tryb pracy (%1)").arg(bajtHex(tryb[pos]));
-}
-
-QString WidgetTestyElementu::tekstWyjscia(const quint8* tryb, int kanal) const
-{
-    const quint8* b = tryb + dlugoscKanalu * kanal + 2;
-    return tr("Aktualny tryb pracy (%1 %2 %3 %4 %5 %6 %7)")
-        .arg(bajtHex(b[0]), bajtHex(b[1]), bajtHex(b[2]), bajtHex(b[3]), bajtHex(b[4]), bajtHex(b[5]),
-             bajtHex(b[6]));
-}
-
 void WidgetTestyElementu::wypelnijStrone(quint8 typ, const quint8* tryb)
 {
     const Strona s = strona(typ);
     const quint8 b = tryb[0];
     if (labelAktualnyTryb && jednobajtowy(typ))
-        labelAktualnyTryb->setText(tekstBajtu(tryb, 0));
+        pokazBajt(labelAktualnyTryb, tryb, 0);
 
     switch (s) {
     case Strona::NumerTrybu: {
@@ -1023,11 +1084,11 @@ void WidgetTestyElementu::wypelnijStrone(quint8 typ, const quint8* tryb)
     case Strona::Kanaly: {
         const UzycieKanalow u = uzycieKanalow(typ);
         for (int c = 0; c < u.wejscia; ++c)
-            labelAktualnyTrybWej[c]->setText(tekstBajtu(tryb, dlugoscKanalu * c));
+            pokazBajt(labelAktualnyTrybWej[c], tryb, dlugoscKanalu * c);
         for (int c = 0; c < u.wejsciaHV; ++c)
-            labelAktualnyTrybWejHV[c]->setText(tekstBajtu(tryb, dlugoscKanalu * c + 1));
+            pokazBajt(labelAktualnyTrybWejHV[c], tryb, dlugoscKanalu * c + 1);
         for (int c = 0; c < u.wyjscia; ++c)
-            labelAktualnyTrybWyj[c]->setText(tekstWyjscia(tryb, c));
+            pokazWyjscie(labelAktualnyTrybWyj[c], tryb, c);
         for (int c = 0; c < u.wejscia; ++c)
             dekodujWejscie(c, tryb);
         for (int c = 0; c < u.wejsciaHV; ++c)
@@ -1072,7 +1133,7 @@ void WidgetTestyElementu::dekodujEdytorWejscia(int kanal, const quint8* tryb, bo
     // The HV list has no "Alarmowe" of its own: an HV input read as one
     // gets the entry, so that it shows and is written back as it is.
     if (hv && (b & 0x40) && lista->count() < 3)
-        lista->addItem(tr("Alarmowe"));
+        dodajWpis(lista, QT_TR_NOOP("Alarmowe"));
     // The list's handler selects NO and shows the row.
     lista->setCurrentIndex((b & 0x40) ? 2 : 1);
     pokazWierszSposobu(kanal, hv, true);
@@ -1140,21 +1201,78 @@ void WidgetTestyElementu::pokazTrybPracy(quint8 typ, const quint8* tryb)
         return;
     if (jednobajtowy(typ)) {
         if (labelAktualnyTryb)
-            labelAktualnyTryb->setText(tekstBajtu(tryb, 0));
+            pokazBajt(labelAktualnyTryb, tryb, 0);
         return;
     }
     const UzycieKanalow u = uzycieKanalow(typ);
     for (int c = 0; c < u.wyjscia; ++c) {
         if (labelAktualnyTrybWyj[c])
-            labelAktualnyTrybWyj[c]->setText(tekstWyjscia(tryb, c));
+            pokazWyjscie(labelAktualnyTrybWyj[c], tryb, c);
     }
     for (int c = 0; c < u.wejscia; ++c) {
         if (labelAktualnyTrybWej[c])
-            labelAktualnyTrybWej[c]->setText(tekstBajtu(tryb, dlugoscKanalu * c));
+            pokazBajt(labelAktualnyTrybWej[c], tryb, dlugoscKanalu * c);
     }
     for (int c = 0; c < u.wejsciaHV; ++c) {
         if (labelAktualnyTrybWejHV[c])
-            labelAktualnyTrybWejHV[c]->setText(tekstBajtu(tryb, dlugoscKanalu * c + 1));
+            pokazBajt(labelAktualnyTrybWejHV[c], tryb, dlugoscKanalu * c + 1);
+    }
+}
+
+void WidgetTestyElementu::przetlumaczStroneTrybu()
+{
+    if (!ukladStronyTrybu)
+        return;
+    QWidget* ramka = ui->frameTrybPracy;
+    QMap<int, QVector<QLabel*>> kolumny;
+    for (QLabel* l : ramka->findChildren<QLabel*>()) {
+        const QByteArray zrodlo = l->property(wlasnoscZrodla).toByteArray();
+        if (!zrodlo.isEmpty())
+            l->setText(tekstZrodla(zrodlo, l->property(wlasnoscArgumentow).toStringList()));
+        const QVariant kolumna = l->property(wlasnoscKolumny);
+        if (kolumna.isValid())
+            kolumny[kolumna.toInt()] << l;
+    }
+    for (const QVector<QLabel*>& k : qAsConst(kolumny))
+        poszerzKolumne(k);
+
+    // The numbered and RAV modes take their names from the mode tables; an
+    // entry the page added for a mode beyond them is a bare number.
+    const quint8 typ = element ? element->numerFabryczny(0) : 0;
+    if (comboBoxTrybPracy && typ <= 112) {
+        if (strona(typ) == Strona::NumerTrybu) {
+            const ListaTrybow lista = listaTrybow(typ);
+            for (int p = 0; p < lista.numery.size() && p < comboBoxTrybPracy->count(); ++p)
+                comboBoxTrybPracy->setItemText(p, tekstWpisu(lista, p));
+        } else if (strona(typ) == Strona::Rav) {
+            const int n = liczbaTrybowRav(element->numerFabryczny(1));
+            for (int k = 1; k <= n && k <= comboBoxTrybPracy->count(); ++k)
+                comboBoxTrybPracy->setItemText(k - 1, tekstTrybuRav(k));
+        }
+    }
+    for (QComboBox* c : ramka->findChildren<QComboBox*>()) {
+        bool zmiana = false;
+        for (int i = 0; i < c->count(); ++i) {
+            const QByteArray zrodlo = c->itemData(i, rolaZrodla).toByteArray();
+            if (zrodlo.isEmpty())
+                continue;
+            c->setItemText(i, tekstZrodla(zrodlo));
+            zmiana = true;
+        }
+        if (!zmiana)
+            continue;
+        // The list measured its entries once, in the old words.
+        const QComboBox::SizeAdjustPolicy p = c->sizeAdjustPolicy();
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        c->setSizeAdjustPolicy(p);
+        poszerzListe(c, c->maximumWidth());
+    }
+    for (QTabWidget* z : ramka->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < z->count(); ++i) {
+            const QByteArray zrodlo = z->tabBar()->tabData(i).toByteArray();
+            if (!zrodlo.isEmpty())
+                z->setTabText(i, tekstZrodla(zrodlo));
+        }
     }
 }
 

@@ -1,15 +1,20 @@
 // The language chosen while a window is in a state of its own: the running
 // sounder test, the radio mode of the element configuration window, the
 // errors tab of the tester messages, an input/output element chosen in the
-// element test window. The whole program, on the simulated tester's line,
+// element test window, the element test window's mode page with changes the
+// user has not written yet. The whole program, on the simulated tester's line,
 // switched through its language dialog as a user does; each text is read
 // right after the switch, before any refresh could write it again.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,6 +28,7 @@
 #include "app/blokadasilnika.h"
 #include "app/dialogtranslator.h"
 #include "app/mainwindow.h"
+#include "element/stankanalow.h"
 #include "element/widgettestyelementu.h"
 #include "element/wyborelementu.h"
 #include "line/widgetautokonfiguracja.h"
@@ -67,6 +73,48 @@ void podajLinie(MainWindow* okno)
     BlokadaSilnika blokada;
     for (const QByteArray& r : tester.odpowiedzNaDane(symulator::bajty({0x31, 0x23, 0x08})))
         podajModulowi(*okno->biezacyModul(), symulator::daneRamki(r));
+}
+
+// A second autoconfiguration with elements whose mode pages differ: a
+// multi-sensor detector (SMK-4001-like, type 12), a CUV-8001 sounder and a
+// module with inputs, HV inputs and outputs (type 78), each with mode bytes
+// of its own, bytes the page has no control for included.
+void podajLinieTrybow(MainWindow* okno)
+{
+    auto element = [](quint8 typ, quint8 n, const QByteArray& tryb) {
+        symulator::ElementSymulowany e;
+        e.numer = {typ, 0x00, n, 0x01, 0x02, 0x03};
+        e.bajtyStanu = 2;
+        for (int i = 0; i < tryb.size() && i < 72; ++i)
+            e.tryb[i] = quint8(tryb.at(i));
+        return e;
+    };
+    symulator::SymulatorTestera tester;
+    tester.ustawLinie({element(12, 4, QByteArray::fromHex("21")), element(81, 5, QByteArray::fromHex("05")),
+                       element(78, 6, QByteArray::fromHex("604020112205140033" "80808000000000005a"))});
+    BlokadaSilnika blokada;
+    for (const QByteArray& r : tester.odpowiedzNaDane(symulator::bajty({0x31, 0x23, 0x08})))
+        podajModulowi(*okno->biezacyModul(), symulator::daneRamki(r));
+}
+
+// What the mode page would write now, channel by channel.
+QString zapisTrybu(WidgetTestyElementu* w, quint8 typ)
+{
+    QStringList kanaly;
+    for (int c = 0; c < StanKanalow::kanalyTypu(typ); ++c)
+        kanaly << w->kodujTrybPracy(c, false).trimmed();
+    return kanaly.join(QLatin1Char('/'));
+}
+
+// Captions of the mode page that their column cut short.
+QString uciete(WidgetTestyElementu* w)
+{
+    QStringList t;
+    for (QLabel* l : w->findChild<QFrame*>(QStringLiteral("frameTrybPracy"))->findChildren<QLabel*>()) {
+        if (l->maximumWidth() < QWIDGETSIZE_MAX && l->maximumWidth() < l->sizeHint().width())
+            t << l->text();
+    }
+    return t.isEmpty() ? QString() : QStringLiteral(" | cut: ") + t.join(QLatin1Char(','));
 }
 
 QString komorka(QTableView* v, int wiersz, int kolumna)
@@ -277,6 +325,90 @@ void TestZmianaJezyka::slowaStanu_data()
                    + (strona ? QStringLiteral(" | page") : QStringLiteral(" | no page"));
            })
         << QStringLiteral(" 45 00 0C 01 02 03 | page") << QStringLiteral(" 45 00 0C 01 02 03 | page");
+
+    // The mode page of each kind of element, one change made and not yet
+    // written: the words follow the language, the change stays, and what
+    // the page would write is what it would have written before the switch.
+    auto stronaTrybu = [](const char* numer, const char* krotki, std::function<void(WidgetTestyElementu*)> zmiana) {
+        return Przygotowanie([=](MainWindow* o) {
+            auto* w = o->findChild<WidgetTestyElementu*>();
+            QVERIFY(w);
+            podajLinieTrybow(o);
+            QVERIFY(wybierzElement(w, QByteArray::fromHex(numer), QString::fromLatin1(krotki)));
+            // Opening the page reads the element again; the user's change
+            // comes on the page that reading leaves.
+            dziecko<QToolBox>(w, "toolBox")->setCurrentIndex(1);
+            QTRY_COMPARE(w->wybierzPonownie, quint8(0));
+            QVERIFY(w->labelAktualnyTryb || w->tabWidgetTrybPracy);
+            zmiana(w);
+        });
+    };
+    QTest::newRow("test elementu, tryb pracy czujki")
+        << domyslne << stronaTrybu("0c0004010203", "  1", [](WidgetTestyElementu* w) {
+               w->checkBoxSensorIR->click();
+               w->comboBoxKlasaCiepla->setCurrentIndex(2);
+           })
+        << Odczyt([](MainWindow* o) {
+               auto* w = o->findChild<WidgetTestyElementu*>();
+               return QStringList{w->labelAktualnyTryb->text(), w->labelSensorIR->text(),
+                                  w->labelSensorCiepla->text(), w->labelInterakcja->text(),
+                                  w->labelCzulosc->text(), w->comboBoxKlasaCiepla->currentText(),
+                                  w->comboBoxCzulosc->currentText(),
+                                  w->checkBoxSensorIR->isChecked() ? QStringLiteral("IR") : QStringLiteral("-"),
+                                  zapisTrybu(w, 12)}
+                          .join(QStringLiteral(" | "))
+                   + uciete(w);
+           })
+        << QStringLiteral("Aktualny tryb pracy (21) | Sensor dymu IR | Sensor ciepła | Interakcja sensorów | "
+                          "Czułość sensorów | A2R |  -20%  | IR | 2b")
+        << QStringLiteral("Current operating mode (21) | IR smoke sensor | Heat sensor | Sensor interaction | "
+                          "Sensor sensitivity | A2R |  -20%  | IR | 2b");
+
+    QTest::newRow("test elementu, tryb pracy sygnalizatora")
+        << domyslne << stronaTrybu("510005010203", "  2", [](WidgetTestyElementu* w) {
+               w->comboBoxGlosnosc->setCurrentIndex(2);
+               w->checkBoxZasilanieBateryjne->click();
+           })
+        << Odczyt([](MainWindow* o) {
+               auto* w = o->findChild<WidgetTestyElementu*>();
+               return QStringList{w->labelAktualnyTryb->text(), w->labelSekwencja->text(), w->labelGlosnosc->text(),
+                                  w->labelZasilanieBateryjne->text(), w->comboBoxGlosnosc->currentText(),
+                                  w->checkBoxZasilanieBateryjne->isChecked() ? QStringLiteral("bat")
+                                                                             : QStringLiteral("-"),
+                                  zapisTrybu(w, 81)}
+                          .join(QStringLiteral(" | "))
+                   + uciete(w);
+           })
+        << QStringLiteral("Aktualny tryb pracy (05) | Sekwencja: | Głośność: | Kontrola zasilania bateryjnego: | "
+                          " 3  | bat | 65")
+        << QStringLiteral("Current operating mode (05) | Sequence: | Volume: | Battery supply check: | "
+                          " 3  | bat | 65");
+
+    QTest::newRow("test elementu, tryb pracy modulu z kanalami")
+        << domyslne << stronaTrybu("4e0006010203", "  3", [](WidgetTestyElementu* w) {
+               w->spinBoxCzas2Sek[0]->setValue(30);
+               w->comboBoxTrybPracyWyj[1]->setCurrentIndex(2);
+           })
+        << Odczyt([](MainWindow* o) {
+               auto* w = o->findChild<WidgetTestyElementu*>();
+               QStringList zakladki;
+               for (int i = 0; i < w->tabWidgetTrybPracy->count(); ++i)
+                   zakladki << w->tabWidgetTrybPracy->tabText(i);
+               return QStringList{zakladki.join(QLatin1Char(',')), w->labelAktualnyTrybWyj[0]->text(),
+                                  w->comboBoxTrybPracyWejHV[0]->currentText(),
+                                  w->comboBoxTrybPracyWej[0]->currentText(),
+                                  w->comboBoxTrybPracyWyj[1]->currentText(), w->labelCzas2[1]->text(),
+                                  w->labelCzas2Sek[0]->text(), QString::number(w->spinBoxCzas2Sek[0]->value()),
+                                  zapisTrybu(w, 78)}
+                          .join(QStringLiteral(" | "))
+                   + uciete(w);
+           })
+        << QStringLiteral("Wejścia HV,Wejścia,Wyjścia | Aktualny tryb pracy (20 11 22 05 14 00 33) | Alarmowe | "
+                          "Alarmowe | Czasowy | Czas wysterowania: | Sek. | 30 | "
+                          "60 40 20 11 22 05 1e 00 33/80 80 20 00 00 00 00 00 00")
+        << QStringLiteral("HV inputs,Inputs,Outputs | Current operating mode (20 11 22 05 14 00 33) | Alarm | "
+                          "Alarm | Timed | Activation time: | Sec. | 30 | "
+                          "60 40 20 11 22 05 1e 00 33/80 80 20 00 00 00 00 00 00");
 }
 
 // Polish, the state, English, Polish again: the state's word each time.
