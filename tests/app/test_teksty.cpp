@@ -68,6 +68,7 @@
 #include "element/widgettestyelementu.h"
 #include "element/wyborelementu.h"
 #include "help/dialoggenialnapomoc.h"
+#include "liniawoknie.h"
 #include "line/dialogdodajfunkcje.h"
 #include "line/dialogreset.h"
 #include "line/dialogzajety.h"
@@ -657,20 +658,10 @@ using Tworzenie = std::function<QDialog*(StanProgramu*, ModulCentrali*, bool)>;
 using Stan = std::function<void(MainWindow*)>;
 
 // The line a state needs: a detector, a CUV-8001 sounder, a VOM-8022 and a
-// RAV-7001 radio concentrator, as the tester's autoconfiguration reports them.
+// RAV-7001 radio concentrator.
 void podajLinie(MainWindow* okno)
 {
-    auto element = [](quint8 typ, quint8 n) {
-        symulator::ElementSymulowany e;
-        e.numer = {typ, 0x00, n, 0x01, 0x02, 0x03};
-        e.bajtyStanu = 2;
-        return e;
-    };
-    symulator::SymulatorTestera tester;
-    tester.ustawLinie({element(3, 1), element(81, 2), element(69, 3), element(16, 4)});
-    BlokadaSilnika blokada;
-    for (const QByteArray& r : tester.odpowiedzNaDane(symulator::bajty({0x31, 0x23, 0x08})))
-        podajModulowi(*okno->biezacyModul(), symulator::daneRamki(r));
+    podajLinie(okno, {elementNaLinii(3, 1), elementNaLinii(81, 2), elementNaLinii(69, 3), elementNaLinii(16, 4)});
 }
 
 template<class T>

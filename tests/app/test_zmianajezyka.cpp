@@ -36,6 +36,7 @@
 #include "line/widgettestyaku.h"
 #include "line/widgetzasiegrav.h"
 #include "line/silniktestow.h"
+#include "liniawoknie.h"
 #include "pomocnicyokna.h"
 #include "support/podajmodulowi.h"
 #include "support/ramkisymulatora.h"
@@ -58,43 +59,20 @@ T* dziecko(QWidget* w, const char* nazwa)
     return t;
 }
 
-// A detector, a CUV-8001 sounder and a VOM-8022 (two inputs, two outputs),
-// as the tester's autoconfiguration reports them.
+// A detector, a CUV-8001 sounder and a VOM-8022 (two inputs, two outputs).
 void podajLinie(MainWindow* okno)
 {
-    auto element = [](quint8 typ, quint8 n) {
-        symulator::ElementSymulowany e;
-        e.numer = {typ, 0x00, n, 0x01, 0x02, 0x03};
-        e.bajtyStanu = 2;
-        return e;
-    };
-    symulator::SymulatorTestera tester;
-    tester.ustawLinie({element(3, 1), element(81, 2), element(69, 3)});
-    BlokadaSilnika blokada;
-    for (const QByteArray& r : tester.odpowiedzNaDane(symulator::bajty({0x31, 0x23, 0x08})))
-        podajModulowi(*okno->biezacyModul(), symulator::daneRamki(r));
+    podajLinie(okno, {elementNaLinii(3, 1), elementNaLinii(81, 2), elementNaLinii(69, 3)});
 }
 
-// A second autoconfiguration with elements whose mode pages differ: a
-// multi-sensor detector (SMK-4001-like, type 12), a CUV-8001 sounder and a
-// module with inputs, HV inputs and outputs (type 78), each with mode bytes
-// of its own, bytes the page has no control for included.
+// A second line with elements whose mode pages differ: a multi-sensor
+// detector (SMK-4001-like, type 12), a CUV-8001 sounder and a module with
+// inputs, HV inputs and outputs (type 78), each with mode bytes of its own,
+// bytes the page has no control for included.
 void podajLinieTrybow(MainWindow* okno)
 {
-    auto element = [](quint8 typ, quint8 n, const QByteArray& tryb) {
-        symulator::ElementSymulowany e;
-        e.numer = {typ, 0x00, n, 0x01, 0x02, 0x03};
-        e.bajtyStanu = 2;
-        for (int i = 0; i < tryb.size() && i < 72; ++i)
-            e.tryb[i] = quint8(tryb.at(i));
-        return e;
-    };
-    symulator::SymulatorTestera tester;
-    tester.ustawLinie({element(12, 4, QByteArray::fromHex("21")), element(81, 5, QByteArray::fromHex("05")),
-                       element(78, 6, QByteArray::fromHex("604020112205140033" "80808000000000005a"))});
-    BlokadaSilnika blokada;
-    for (const QByteArray& r : tester.odpowiedzNaDane(symulator::bajty({0x31, 0x23, 0x08})))
-        podajModulowi(*okno->biezacyModul(), symulator::daneRamki(r));
+    podajLinie(okno, {elementNaLinii(12, 4, QByteArray::fromHex("21")), elementNaLinii(81, 5, QByteArray::fromHex("05")),
+                      elementNaLinii(78, 6, QByteArray::fromHex("604020112205140033" "80808000000000005a"))});
 }
 
 // What the mode page would write now, channel by channel.
