@@ -1,11 +1,16 @@
 # lumeno_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
 #                 [TIMEOUT <s>] [FIXTURES <fixtures...>] [ENV <VAR=value...>]
-#                 [EKRAN])
+#                 [EKRAN] [DLUGI])
 # Builds one Qt Test executable and registers it with CTest. Every test gets
 # QT_QPA_PLATFORM=offscreen from CTest, not from its code, so the same binary
 # still opens real windows when a developer runs it by hand on a display.
 # EKRAN runs the test instead on a real X screen of its own (Xvfb, xcb), for
 # what offscreen hides: file dialogs, popups, menus, focus, font metrics.
+# DLUGI marks a test that spends minutes waiting out the tester's own
+# time-outs over the serial link: it runs in the normal build only. In the
+# sanitizer tree it would hold one of CI's two cores for minutes for code
+# that the shorter tests already run under the sanitizers; it is still built
+# there on request, so the targets that name it stay valid.
 #
 # The Qt headers every test includes are parsed once, into one precompiled
 # header that all tests share: with seventy test programs that is most of the
@@ -19,13 +24,17 @@ target_link_libraries(lumeno_test_pch PRIVATE ${LUMENO_TEST_QT})
 target_precompile_headers(lumeno_test_pch PRIVATE <QtTest> <QtWidgets> <QtSerialPort>)
 
 function(lumeno_add_test name)
-  cmake_parse_arguments(T "EKRAN" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENV" ${ARGN})
+  cmake_parse_arguments(T "EKRAN;DLUGI" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_compile_options(${name} PRIVATE ${LUMENO_TEST_OPTIONS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${LUMENO_TEST_QT} ${T_LIBS})
   target_precompile_headers(${name} REUSE_FROM lumeno_test_pch)
+  if(T_DLUGI AND LUMENO_SANITIZE)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
   if(T_EKRAN)
     add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/naekranie.sh $<TARGET_FILE:${name}>)
     set(platforma xcb)
