@@ -16,6 +16,7 @@
 #include "link/konwersje.h"
 #include "link/modulcentrali.h"
 #include "support/laczetestowe.h"
+#include "support/koniecpty.h"
 #include "support/ramkisymulatora.h"
 #include "support/symulatortestera.h"
 #include "windows/widgetfunkcja.h"
@@ -29,10 +30,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <fcntl.h>
-#include <pty.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -55,50 +52,6 @@ QStringList bezNumerow(const QStringList& linie)
     }
     return teksty;
 }
-
-// The far end of the port for the tests that drive the engine by hand: a
-// pseudo-terminal master whose bytes the test reads itself.
-class KoniecPty
-{
-public:
-    KoniecPty()
-    {
-        int slave = -1;
-        char nazwa[256] = {};
-        if (openpty(&m_master, &slave, nazwa, nullptr, nullptr) != 0)
-            return;
-        m_nazwa = QString::fromLocal8Bit(nazwa);
-        ::close(slave);
-        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
-    }
-    ~KoniecPty()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    QString nazwa() const { return m_nazwa; }
-    // The whole frames that arrived so far, waiting up to 5 s for `ramek`.
-    QVector<symulator::RamkaSymulatora> ramki(int ramek = 1)
-    {
-        (void)QTest::qWaitFor(
-            [&] {
-                char bufor[4096];
-                ssize_t n;
-                while ((n = ::read(m_master, bufor, sizeof bufor)) > 0)
-                    m_bajty.append(bufor, int(n));
-                return symulator::rozetnijRamki(m_bajty).size() >= ramek;
-            },
-            5000);
-        const QVector<symulator::RamkaSymulatora> wynik = symulator::rozetnijRamki(m_bajty);
-        m_bajty.clear();
-        return wynik;
-    }
-
-private:
-    int m_master = -1;
-    QString m_nazwa;
-    QByteArray m_bajty;
-};
 
 // The rows of the table of the sent-frames log against the tester.
 enum Przypadek { BezPortu, WolnyTester, ZgubionaOdpowiedz };
