@@ -12,6 +12,7 @@
 #include "help/manipulatorprzeszloscia.h"
 #include "help/zmutowanyqframe.h"
 #include "katalogstron.h"
+#include "odnosnik.h"
 #include "wydrukpozycji.h"
 
 namespace {
@@ -29,22 +30,6 @@ QString dlugaStrona(int n, const QString &wstawka = QString(), int miejsceWstawk
         html += QStringLiteral("<p>Strona%1 akapit %2</p>\n").arg(n).arg(i);
     }
     return html + QStringLiteral("</body></html>");
-}
-
-// The viewport point of the first character of the link whose href is `cel`.
-QPoint punktOdnosnika(QTextBrowser *przegladarka, const QString &cel)
-{
-    for (QTextBlock b = przegladarka->document()->begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.charFormat().anchorHref() == cel) {
-                QTextCursor c(przegladarka->document());
-                c.setPosition(f.position() + 1);
-                return przegladarka->cursorRect(c).center();
-            }
-        }
-    }
-    return QPoint(-1, -1);
 }
 
 void kliknijOdnosnik(QTextBrowser *przegladarka, const QString &cel)

@@ -7,6 +7,7 @@
 #include "help/dialoggenialnapomoc.h"
 #include "help/manipulatorprzeszloscia.h"
 #include "help/zmutowanyqframe.h"
+#include "odnosnik.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -23,22 +24,6 @@
 #include <memory>
 
 namespace {
-
-// The viewport point of the first character of the link whose href is `cel`.
-QPoint punktOdnosnika(QTextBrowser* przegladarka, const QString& cel)
-{
-    for (QTextBlock b = przegladarka->document()->begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.charFormat().anchorHref() == cel) {
-                QTextCursor c(przegladarka->document());
-                c.setPosition(f.position() + 1);
-                return przegladarka->cursorRect(c).center();
-            }
-        }
-    }
-    return QPoint(-1, -1);
-}
 
 // A picture for a look by eye, when LUMENO_ZRZUTY names a folder.
 void zrzut(QWidget* w, const QString& nazwa)
