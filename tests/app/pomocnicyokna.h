@@ -8,6 +8,7 @@
 
 #include "app/dialogdevices.h"
 #include "app/dialoginfo.h"
+#include "app/dialogtranslator.h"
 #include "app/mainwindow.h"
 #include "app/plikiustawien.h"
 #include "app/ustawieniaprogramu.h"
@@ -17,7 +18,11 @@
 #include "windows/widoklogu.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +153,22 @@ T* czekajNaOkno(QWidget* rodzic, int ms = 5000)
         },
         ms);
     return znalezione;
+}
+
+// Chooses English with the mouse in the language dialog the program has just
+// opened over `okno`, as a user does, and waits for the menus to follow.
+inline bool wybierzAngielskiWDialogu(QMainWindow* okno)
+{
+    auto* jezyk = czekajNaOkno<DialogTranslator>(okno);
+    if (!jezyk || !QTest::qWaitForWindowExposed(jezyk))
+        return false;
+    auto* angielski = jezyk->findChild<QRadioButton*>(QStringLiteral("radioButton_2"));
+    // On its round mark: the button is wider than its text.
+    QTest::mouseClick(angielski, Qt::LeftButton, {}, QPoint(8, angielski->height() / 2));
+    if (!angielski->isChecked())
+        return false;
+    QTest::mouseClick(jezyk->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    return QTest::qWaitFor([okno] { return okno->menuBar()->actions().first()->text() == QLatin1String("File"); });
 }
 
 template<class T>

@@ -882,15 +882,7 @@ void TestDialogiPlikow::nazwaWpisana()
 void TestDialogiPlikow::pytaniePoAngielsku()
 {
     QVERIFY(wybierzZMenu(m_program.okno->findChild<QAction*>(QStringLiteral("actionWyb_r_jezyka"))));
-    auto* jezyk = czekajNaOkno<DialogTranslator>(m_program.okno.get());
-    QVERIFY(jezyk);
-    QVERIFY(QTest::qWaitForWindowExposed(jezyk));
-    // On its round mark: the button is wider than its text.
-    auto* angielski = jezyk->findChild<QRadioButton*>(QStringLiteral("radioButton_2"));
-    QTest::mouseClick(angielski, Qt::LeftButton, {}, QPoint(8, angielski->height() / 2));
-    QVERIFY(angielski->isChecked());
-    QTest::mouseClick(jezyk->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QTRY_COMPARE(m_program.okno->menuBar()->actions().first()->text(), QStringLiteral("File"));
+    QVERIFY(wybierzAngielskiWDialogu(m_program.okno.get()));
     m_program.okno->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_program.okno.get()));
 

@@ -167,15 +167,7 @@ void TestPomocWProgramie::zmianaJezykaPrzyOtwartejPomocy()
     m_okno->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_okno.get()));
     QVERIFY(wybierzZMenu("menuKomunikacja", "actionWyb_r_jezyka"));
-    auto* jezyk = czekajNaOkno<DialogTranslator>(m_okno.get());
-    QVERIFY(jezyk);
-    QVERIFY(QTest::qWaitForWindowExposed(jezyk));
-    auto* angielski = jezyk->findChild<QRadioButton*>(QStringLiteral("radioButton_2"));
-    // On its round mark: the button is wider than its text.
-    QTest::mouseClick(angielski, Qt::LeftButton, {}, QPoint(8, angielski->height() / 2));
-    QVERIFY(angielski->isChecked());
-    QTest::mouseClick(jezyk->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QTRY_COMPARE(m_okno->menuBar()->actions().first()->text(), QStringLiteral("File"));
+    QVERIFY(wybierzAngielskiWDialogu(m_okno.get()));
 
     QTRY_COMPARE(m_pomoc->windowTitle(), QStringLiteral("KORVO.tester help"));
     QCOMPARE(m_pomoc->sekcjaAktualna(), sekcja);
