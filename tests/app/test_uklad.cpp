@@ -414,22 +414,20 @@ void TestUklad::stronyOkien()
         for (const QString& b : bledyUkladu(false))
             bledy << QStringLiteral("%1 page %2: %3").arg(w->objectName()).arg(i).arg(b);
     };
-    for (QToolBox* t : korzen()->findChildren<QToolBox*>()) {
+    // Every page of a tool box or tab widget in turn, then back to the
+    // page the user had.
+    const auto kazdaStrona = [&](auto* t) {
         if (!t->isVisible())
-            continue;
+            return;
         const int biezaca = t->currentIndex();
         for (int i = 0; i < t->count(); ++i)
             pokaz(t, i, [t](int n) { t->setCurrentIndex(n); });
         t->setCurrentIndex(biezaca);
-    }
-    for (QTabWidget* t : korzen()->findChildren<QTabWidget*>()) {
-        if (!t->isVisible())
-            continue;
-        const int biezaca = t->currentIndex();
-        for (int i = 0; i < t->count(); ++i)
-            pokaz(t, i, [t](int n) { t->setCurrentIndex(n); });
-        t->setCurrentIndex(biezaca);
-    }
+    };
+    for (QToolBox* t : korzen()->findChildren<QToolBox*>())
+        kazdaStrona(t);
+    for (QTabWidget* t : korzen()->findChildren<QTabWidget*>())
+        kazdaStrona(t);
     ustal();
     // Tool boxes in the line configuration, line tests and element tests
     // windows, tabs in the radio-range and tester-messages windows.
