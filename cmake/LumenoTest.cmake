@@ -31,6 +31,11 @@ function(lumeno_add_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${LUMENO_TEST_QT} ${T_LIBS})
   target_precompile_headers(${name} REUSE_FROM lumeno_test_pch)
+  # AUTOMOC's collection file holds nothing for a test (its moc output is
+  # included by the test's own source), yet with the shared header it would
+  # load the whole precompiled Qt: seconds a test on a CI core, for nothing.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   if(T_DLUGI AND LUMENO_SANITIZE)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
