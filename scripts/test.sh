@@ -11,14 +11,31 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # Most tests spend their time waiting, for the simulated tester's answers and
 # the program's own time-outs, not computing: two at a time a core.
 tests=$((jobs * 2))
+sanitizers=1
+[ "${LUMENO_SKIP_SANITIZERS:-0}" = 1 ] && sanitizers=0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel "$jobs"
-ctest --test-dir build --output-on-failure --parallel "$tests"
 
-if [ "${LUMENO_SKIP_SANITIZERS:-0}" != 1 ]; then
+if [ "$sanitizers" = 1 ]; then
   CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug -DLUMENO_SANITIZE=ON -DLUMENO_FUZZ=ON -DLUMENO_BENCHMARKS=OFF
-  cmake --build build-asan --parallel "$jobs"
-  ctest --test-dir build-asan --output-on-failure --parallel "$tests"
+  # The sanitizer tree builds while the normal tests run, at the lowest
+  # priority: the tests mostly wait, and the build takes the time they leave
+  # without delaying their answers.
+  nice -n 19 cmake --build build-asan --parallel "$jobs" > build-asan/budowa.log 2>&1 &
+  budowa=$!
 fi
+
+wynik=0
+ctest --test-dir build --output-on-failure --parallel "$tests" || wynik=$?
+
+if [ "$sanitizers" = 1 ]; then
+  if ! wait "$budowa"; then
+    cat build-asan/budowa.log
+    exit 1
+  fi
+  tail -n 1 build-asan/budowa.log
+  ctest --test-dir build-asan --output-on-failure --parallel "$tests" || wynik=$?
+fi
+exit "$wynik"
