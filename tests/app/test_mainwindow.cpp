@@ -921,6 +921,10 @@ void TestMainWindow::kolejkowanieOdStartuSilnika()
             return QStringLiteral("frames were queued before the engine ran");
         if (!reczna->daneRamki()->doWyslania() || !tryb->daneRamki()->doWyslania())
             return QStringLiteral("a flagged command was taken before the engine ran");
+        // No refresh after the start: the line panel would flag its mode
+        // command anew, and a slow machine would see it queued a second
+        // time by right, not from the backlog this test is about.
+        okno->timerOdswiezania.stop();
         return QString();
     });
     QVERIFY2(powod.isEmpty(), qPrintable(powod));
