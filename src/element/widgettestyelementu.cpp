@@ -216,7 +216,10 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         }
     }
 
-    bool odpowiedzDeklaracji = false;
+    // An awaited answer taken in this update moves the sequence on at once:
+    // the declaration's answer is no line frame, and two answers that came
+    // between two updates share one line-frame mark.
+    bool przyjetoOdpowiedz = false;
     if (wybierzPonownie) {
         wybierzElement();
         // The selection rewrites the cell itself; that change is no new request.
@@ -294,11 +297,10 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         if (modul && stanTrybu != 1) {
             if (modul->potwierdzenieDeklaracji() && przyjmijOdpowiedz(RozkazDeklaracja)) {
                 stanTrybu = 3;
-                // The tester's answer to the declaration is no line frame,
-                // yet it is the answer the first channel record waits for.
-                odpowiedzDeklaracji = true;
+                przyjetoOdpowiedz = true;
             }
             if (modul->potwierdzenieTrybu() && przyjmijOdpowiedz(RozkazZapisTrybu)) {
+                przyjetoOdpowiedz = true;
                 stanKanalow.zwiekszLicznikZapisu();
                 if (stanKanalow.iloscKanalow > stanKanalow.kanalZapisu) {
                     stanTrybu = 3;
@@ -314,6 +316,7 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
                 // read is awaited: a read-back then answers a read sent
                 // before "Konfiguruj" and must not drop the write.
                 if (przyjmijOdpowiedz(RozkazOdczytTrybu)) {
+                    przyjetoOdpowiedz = true;
                     if (stanKanalow.kanalOdczytu >= stanKanalow.iloscKanalow) {
                         stanKanalow.kanalOdczytu = 0;
                         stanKanalow.kanalZapisu = 0;
@@ -358,7 +361,7 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         rozkazBezOdpowiedzi = -1;
         return;
     }
-    if (nowaRamka || odpowiedzDeklaracji) {
+    if (nowaRamka || przyjetoOdpowiedz) {
         brakOdpowiedzi = 0;
         licznikCiszy = 0;
         obslugaRozkazow();

@@ -144,7 +144,7 @@ void Kvt::odbierzKomunikat(const quint8* dane, int dlugosc)
         wynikOperacji(dane[2]);
         break;
     case kodPotwierdzenieDeklaracji:
-        m_potwierdzenieDeklaracji = 1;
+        dodajOdpowiedz(m_potwierdzenieDeklaracji);
         break;
     default:
         break;
@@ -307,8 +307,8 @@ bool Kvt::bladOdczytuZasiegu() { return wezFlage(m_bladOdczytuZasiegu); }
 bool Kvt::zmianaNasluchuA() { return wezFlage(m_zmianaNasluchuA); }
 bool Kvt::zmianaNasluchu() { return wezFlage(m_zmianaNasluchu); }
 bool Kvt::zapytanieNasluchu() { return wezFlage(m_zapytanieNasluchu); }
-bool Kvt::potwierdzenieTrybu() { return wezFlage(m_potwierdzenieTrybu); }
-bool Kvt::potwierdzenieDeklaracji() { return wezFlage(m_potwierdzenieDeklaracji); }
+bool Kvt::potwierdzenieTrybu() { return wezOdpowiedz(m_potwierdzenieTrybu); }
+bool Kvt::potwierdzenieDeklaracji() { return wezOdpowiedz(m_potwierdzenieDeklaracji); }
 bool Kvt::nowaRamkaLinii() { return wezFlage(m_nowaRamkaLinii); }
 bool Kvt::nowaRamkaLiniiElementu() { return wezFlage(m_nowaRamkaLiniiElementu); }
 bool Kvt::odczytWeWy() { return wezFlage(m_odczytWeWy); }
@@ -318,9 +318,7 @@ bool Kvt::noweDaneB3() { return wezFlage(m_flagiOdpowiedzi[2]); }
 
 quint8 Kvt::typElementuWeWy()
 {
-    const quint8 typ = m_typElementuWeWy;
-    m_typElementuWeWy = 0;
-    return typ;
+    return wezOdpowiedz(m_odczytyTrybu) ? m_typElementuWeWy : 0;
 }
 
 bool Kvt::echoOperacji(int kod)

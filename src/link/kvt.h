@@ -136,6 +136,7 @@ private:
     std::unique_ptr<LiniaDozorowa> m_listaRadiowa;
     quint8 m_potwierdzenieTrybu = 0;
     quint8 m_typElementuWeWy = 0;
+    quint8 m_odczytyTrybu = 0;
     quint8 m_odczytWeWy = 0;
     quint8 m_potwierdzenieDeklaracji = 0;
     // Bit k: operation k echoed and not yet taken.

@@ -181,10 +181,13 @@ int Kvt::parsujRamkeLinii(const quint8* dane, int dlugosc)
             parsujOdpowiedzB3(dane, dlugosc);
             break;
         case 0x87:
-            m_potwierdzenieTrybu = 1;
+            dodajOdpowiedz(m_potwierdzenieTrybu);
             break;
         case 0x88:
-            m_typElementuWeWy = parsujBlokKonfiguracji(dane, dlugosc);
+            if (const quint8 typ = parsujBlokKonfiguracji(dane, dlugosc)) {
+                m_typElementuWeWy = typ;
+                dodajOdpowiedz(m_odczytyTrybu);
+            }
             m_odczytWeWy = 1;
             break;
         case 0xA4:

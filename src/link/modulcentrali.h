@@ -143,6 +143,22 @@ protected:
         flaga = 0;
         return byla;
     }
+    // Answers counted rather than flagged: two answers that reach the module
+    // between two looks of the window that waits for them are two answers.
+    // No more than two are kept: a command is sent twice at most, and a
+    // count nobody takes must not confirm later commands.
+    static void dodajOdpowiedz(quint8& licznik)
+    {
+        if (licznik < 2)
+            ++licznik;
+    }
+    static bool wezOdpowiedz(quint8& licznik)
+    {
+        if (licznik == 0)
+            return false;
+        --licznik;
+        return true;
+    }
 
 private:
     int m_typ = 0;

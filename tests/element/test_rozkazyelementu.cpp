@@ -90,6 +90,7 @@ private slots:
     void piecdziesiatDwaCykleCiszy();
     void odczytTrybuJednegoKanalu();
     void odczytTrybuCzterechKanalow();
+    void spoznionaOdpowiedzOdczytu();
     void zapisTrybuPrzezTester();
     void zapisTrybuCiszaNaLinii();
     void zapisZarazPoOdczycie_data();
@@ -417,6 +418,44 @@ void TestRozkazyElementu::odczytTrybuCzterechKanalow()
     QCOMPARE(kanaly, (QStringList{"88 00", "88 01", "88 02", "88 03", "88 00", "88 01"}));
     // The answers land in the element's mode bytes.
     QCOMPARE(s.elementLinii(1)->bajtTrybu(9), quint8(0x49));
+}
+
+void TestRozkazyElementu::spoznionaOdpowiedzOdczytu()
+{
+    // A read's answer comes late: the read sent in its place has gone out,
+    // and both answers are in before the window looks again. The reads go
+    // on one per answer; neither answer is lost in the other, so the page
+    // never waits out the silence rule for an answer it already has.
+    Stanowisko s;
+    s.wczytajLinie();
+    s.odswiez();
+    s.wybierz(1);
+    s.strony()->setCurrentIndex(1);
+    s.ramkaLinii(0);
+    s.odswiez();
+    QByteArray pierwszy;
+    const QVector<QByteArray> spoznione = s.wyslijBezOdpowiedzi(&pierwszy);
+    QCOMPARE(hex(pierwszy).mid(27), QStringLiteral("88 00"));
+    int cisza = 0;
+    for (; s.uzbrojone().isEmpty() && cisza < 100; ++cisza) {
+        s.takty();
+        s.odswiez();
+    }
+    QVERIFY2(cisza > 40 && cisza < 60, qPrintable(QString::number(cisza)));
+    QByteArray ponowiony;
+    const QVector<QByteArray> odpowiedzi = s.wyslijBezOdpowiedzi(&ponowiony);
+    QCOMPARE(hex(ponowiony).mid(27), QStringLiteral("88 01"));
+    s.podaj(spoznione);
+    s.podaj(odpowiedzi);
+
+    QStringList kanaly;
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray b = s.okres();
+        if (!b.isEmpty())
+            kanaly << hex(b).mid(27);
+    }
+    QVERIFY2(kanaly.size() >= 4, qPrintable(kanaly.join(QStringLiteral(", "))));
+    QCOMPARE(kanaly.mid(0, 4), (QStringList{"88 02", "88 03", "88 00", "88 01"}));
 }
 
 void TestRozkazyElementu::zapisTrybuPrzezTester()

@@ -140,13 +140,11 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
     const QByteArray zapytanie = QByteArray::fromHex("302100");
     // Milliseconds since the tester got the last frame starting so; -1 if none.
     auto odOstatniej = [this](const QByteArray& poczatek) {
-        const auto& ramki = m_program.strona().sim.odebrane();
-        const QVector<qint64>& czasy = m_program.strona().czasy;
-        // The autoconfiguration request handed in at the start has no time.
-        const int bezCzasu = ramki.size() - czasy.size();
-        for (int i = ramki.size() - 1; i >= bezCzasu; --i) {
+        const StronaTestera& strona = m_program.strona();
+        const auto& ramki = strona.sim.odebrane();
+        for (int i = ramki.size() - 1; i >= 0 && strona.czasZadania(i) >= 0; --i) {
             if (ramki.at(i).dane.startsWith(poczatek))
-                return m_program.strona().teraz() - czasy.at(i - bezCzasu);
+                return strona.teraz() - strona.czasZadania(i);
         }
         return qint64(-1);
     };
@@ -225,11 +223,7 @@ void TestTrybPracyLacze::zapisKanalowVom8044()
             ostatniKanal = i;
     }
     QVERIFY(deklaracja >= 0 && ostatniKanal > deklaracja);
-    // The arrival times cover what came through the port, not the
-    // autoconfiguration request handed to the tester at the start.
-    const QVector<qint64>& czasy = m_program.strona().czasy;
-    const int bezCzasu = tester.odebrane().size() - czasy.size();
-    const qint64 czasZapisu = czasy.at(ostatniKanal - bezCzasu) - czasy.at(deklaracja - bezCzasu);
+    const qint64 czasZapisu = m_program.strona().czasZadania(ostatniKanal) - m_program.strona().czasZadania(deklaracja);
     QVERIFY2(czasZapisu < 4000, qPrintable(QString::number(czasZapisu)));
     auto* przyciski = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     przyciski->button(QDialogButtonBox::Ok)->click();

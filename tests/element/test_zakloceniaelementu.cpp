@@ -112,14 +112,12 @@ bool TestZakloceniaElementu::otworzStrone(const QByteArray& numer, const QString
 
 QVector<qint64> TestZakloceniaElementu::czasyZadan(const symulator::SymulatorTestera::Test& test, int od) const
 {
-    const auto& ramki = m_program.strona().sim.odebrane();
-    const QVector<qint64>& czasy = m_program.strona().czasy;
-    // The autoconfiguration request handed in at the start has no time.
-    const int bezCzasu = ramki.size() - czasy.size();
+    const StronaTestera& strona = m_program.strona();
+    const auto& ramki = strona.sim.odebrane();
     QVector<qint64> t;
-    for (int i = qMax(od, bezCzasu); i < ramki.size(); ++i) {
-        if (test(ramki.at(i).dane))
-            t << czasy.at(i - bezCzasu);
+    for (int i = od; i < ramki.size(); ++i) {
+        if (strona.czasZadania(i) >= 0 && test(ramki.at(i).dane))
+            t << strona.czasZadania(i);
     }
     return t;
 }

@@ -398,6 +398,21 @@ void TestKvtLinia::potwierdzenieTrybu()
     // An 0x88 answer from an element not on the line still names its type.
     podajModulowi(k, odpowiedzElementu(numerTypu(3), 0x88, bajty({0x42})));
     QCOMPARE(k.typElementuWeWy(), quint8(3));
+    QCOMPARE(k.typElementuWeWy(), quint8(0));
+
+    // A late answer and the answer to the command sent again in its place,
+    // both in before the window looks: each is taken on a look of its own.
+    // Beyond two, answers nobody took are not kept.
+    for (int n = 0; n < 3; ++n) {
+        podajModulowi(k, odpowiedzElementu(numerTypu(70), 0x87, QByteArray()));
+        podajModulowi(k, odpowiedzElementu(numerTypu(70), 0x88, bajty({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})));
+    }
+    for (int n = 0; n < 2; ++n) {
+        QVERIFY(k.potwierdzenieTrybu());
+        QCOMPARE(k.typElementuWeWy(), quint8(70));
+    }
+    QVERIFY(!k.potwierdzenieTrybu());
+    QCOMPARE(k.typElementuWeWy(), quint8(0));
 }
 
 void TestKvtLinia::wynikRamki_data()

@@ -63,6 +63,14 @@ public:
             ++n;
         return n;
     }
+    // When request i arrived; -1 for one handed to the simulator directly
+    // (the autoconfiguration read at the start): the times belong to the
+    // requests that came through the port, the last ones.
+    qint64 czasZadania(int i) const
+    {
+        const int j = i - (sim.odebrane().size() - czasy.size());
+        return j >= 0 && j < czasy.size() ? czasy.at(j) : -1;
+    }
     // The count of requests so far: the `od` of what comes next.
     int liczba() const { return sim.odebrane().size(); }
     // The requests from `od` on with their arrival times, for a failure
@@ -77,9 +85,9 @@ public:
             int j = i + 1;
             while (j < r.size() && r.at(j).dane == r.at(i).dane)
                 ++j;
-            QString wpis = QStringLiteral("%1 ms: %2").arg(czasy.value(i)).arg(QString::fromLatin1(r.at(i).dane.toHex(' ')));
+            QString wpis = QStringLiteral("%1 ms: %2").arg(czasZadania(i)).arg(QString::fromLatin1(r.at(i).dane.toHex(' ')));
             if (j - i > 1)
-                wpis += QStringLiteral(" (x%1 to %2 ms)").arg(j - i).arg(czasy.value(j - 1));
+                wpis += QStringLiteral(" (x%1 to %2 ms)").arg(j - i).arg(czasZadania(j - 1));
             ramki << wpis;
             i = j;
         }
