@@ -406,10 +406,7 @@ void TestRozkazyElementu::odczytTrybuJednegoKanalu()
 void TestRozkazyElementu::odczytTrybuCzterechKanalow()
 {
     Stanowisko s;
-    s.wczytajLinie();
-    s.odswiez();
-    s.wybierz(1);
-    s.strony()->setCurrentIndex(1);
+    s.otworz(1, 1);
     s.ramkaLinii(0);
     s.odswiez();
     QStringList kanaly;
@@ -427,10 +424,7 @@ void TestRozkazyElementu::spoznionaOdpowiedzOdczytu()
     // on one per answer; neither answer is lost in the other, so the page
     // never waits out the silence rule for an answer it already has.
     Stanowisko s;
-    s.wczytajLinie();
-    s.odswiez();
-    s.wybierz(1);
-    s.strony()->setCurrentIndex(1);
+    s.otworz(1, 1);
     s.ramkaLinii(0);
     s.odswiez();
     QByteArray pierwszy;
