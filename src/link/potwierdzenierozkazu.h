@@ -59,6 +59,25 @@ public:
         return Krok::Niepotwierdzony;
     }
 
+    // The step every waiting window takes on its tick: `powtorz()` when the
+    // same command must go out again, `poddaj()` once, when the last
+    // attempt's wait ran out. True while an answer is still awaited.
+    template<class Powtorz, class Poddaj>
+    bool pilnuj(Powtorz&& powtorz, Poddaj&& poddaj)
+    {
+        switch (takt()) {
+        case Krok::Nic:
+            break;
+        case Krok::Powtorz:
+            powtorz();
+            break;
+        case Krok::Niepotwierdzony:
+            poddaj();
+            break;
+        }
+        return czeka();
+    }
+
     bool czeka() const { return m_proba != 0; }
     // 1 for the first send, 2 for the first repetition...; 0 when idle.
     int proba() const { return m_proba; }

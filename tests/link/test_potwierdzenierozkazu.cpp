@@ -49,11 +49,15 @@ void TestPotwierdzenieRozkazu::przebieg()
         // The answer arrives between two ticks; the tick that follows sees it.
         if (t == odpowiedzW)
             p.potwierdzono();
-        switch (p.takt()) {
-        case PotwierdzenieRozkazu::Krok::Nic: wynik += QLatin1Char('.'); break;
-        case PotwierdzenieRozkazu::Krok::Powtorz: wynik += QLatin1Char('P'); break;
-        case PotwierdzenieRozkazu::Krok::Niepotwierdzony: wynik += QLatin1Char('N'); break;
-        }
+        // The windows take the step through one call; '.' when it called
+        // neither hand.
+        const int przed = wynik.size();
+        const bool czeka = p.pilnuj([&] { wynik += QLatin1Char('P'); },
+                                    [&] { wynik += QLatin1Char('N'); });
+        QCOMPARE(czeka, p.czeka());
+        if (wynik.size() == przed)
+            wynik += QLatin1Char('.');
+        QVERIFY(wynik.size() == przed + 1);
     }
     QCOMPARE(wynik, oczekiwane);
     QVERIFY(!p.czeka());
