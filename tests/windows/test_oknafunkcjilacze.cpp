@@ -789,7 +789,10 @@ void TestOknaFunkcjiLacze::zastapioneKlikniecie()
         QTest::qWait(500);
     };
 
+    // Whatever a row that failed half-way left behind.
+    sim.usunZaklocenia();
     czekajNaWolneLacze();
+    m_przeczytane = sim.odebrane().size();
     const int od = strona.liczba();
     const int zgubionePrzed = sim.zgubione().size();
     const int bledyPrzed = bledy().size();
