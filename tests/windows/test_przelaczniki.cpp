@@ -470,6 +470,12 @@ void TestPrzelaczniki::potwierdzenie()
     auto* etykieta = okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
     QVERIFY(etykieta);
 
+    auto przetlumacz = [&] {
+        if (rodzaj == rodzajNasluchu)
+            nasluch.przetlumacz();
+        else
+            trybp.przetlumacz();
+    };
     DaneRamki* d = funkcjaRodzaju(kvt, rodzaj)->daneRamki();
     QVector<QByteArray> odpowiedziWczesniej;
     if (wczesniej >= 0) {
@@ -489,6 +495,12 @@ void TestPrzelaczniki::potwierdzenie()
         if (takt == 0) {
             for (const QByteArray& ramka : odpowiedziWczesniej)
                 podajModulowi(kvt, symulator::daneRamki(ramka));
+        }
+        // A language switch while the answer is awaited changes words only:
+        // the wait goes on, and the period stays shown.
+        if (takt == 10) {
+            przetlumacz();
+            QCOMPARE(etykietyCzasu(okno), QStringLiteral("0|5|0"));
         }
         if (takt >= 0)
             odswiez();
@@ -530,12 +542,6 @@ void TestPrzelaczniki::potwierdzenie()
     // A language switch says it again in the new words.
     if (komunikat) {
         const QString polski = etykieta->text();
-        auto przetlumacz = [&] {
-            if (rodzaj == rodzajNasluchu)
-                nasluch.przetlumacz();
-            else
-                trybp.przetlumacz();
-        };
         QTranslator en;
         QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
         QCoreApplication::installTranslator(&en);
