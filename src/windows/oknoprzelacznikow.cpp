@@ -114,8 +114,10 @@ void OknoPrzelacznikow::odnotujWyjscie()
     // The last write of the command's data was this window's setting: from
     // now on the tester's reports may answer it. An answer to the frame
     // before can only come before that write (the engine waits for it), but
-    // both may fall between two updates; for the switches that costs
-    // nothing, since such a report confirms only the very setting sent.
+    // both may fall between two updates and the answer then counts as this
+    // frame's. A report of another setting confirms nothing anyway; only an
+    // earlier mode switch's echo, which names no more than the operation,
+    // could stand in for the answer to a frame the line then lost.
     if (d->daneTekst() == zapisWyslany)
         wyszedl = true;
 }
