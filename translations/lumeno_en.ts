@@ -1886,6 +1886,10 @@ p, li { white-space: pre-wrap; }
         <source>Tester nie potwierdził konfiguracji linii (rozkaz wysłany dwa razy).</source>
         <translation>The tester did not acknowledge the line configuration (command sent twice).</translation>
     </message>
+    <message>
+        <source>Przyciski pokazują konfigurację zgłoszoną przez tester.</source>
+        <translation>The buttons show the configuration the tester reported.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTesty</name>

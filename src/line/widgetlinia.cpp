@@ -700,17 +700,12 @@ void WidgetLinia::pilnujKasowania()
         kasowanie.potwierdzono();
         return;
     }
-    switch (kasowanie.takt()) {
-    case PotwierdzenieRozkazu::Krok::Powtorz:
-        przygotujKasowanie();
-        wyslijKasowanie();
-        break;
-    case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
-        ui->tableViewAlarm->setModel(odswiezAlarmowanie(lista));
-        break;
-    case PotwierdzenieRozkazu::Krok::Nic:
-        break;
-    }
+    kasowanie.pilnuj(
+        [this] {
+            przygotujKasowanie();
+            wyslijKasowanie();
+        },
+        [this, lista] { ui->tableViewAlarm->setModel(odswiezAlarmowanie(lista)); });
 }
 
 void WidgetLinia::przetlumacz()

@@ -2,36 +2,53 @@
 
 #include "app/blokadasilnika.h"
 #include "link/funkcja.h"
+#include "link/konwersje.h"
 #include "windows/dialogczaspowtorz.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
-OknoPrzelacznikow::OknoPrzelacznikow(int rodzaj, QWidget* parent)
+OknoPrzelacznikow::OknoPrzelacznikow(QWidget* parent)
     : QWidget(parent)
-    , rodzaj(rodzaj)
 {
 }
 
-void OknoPrzelacznikow::zmienModul(ModulCentrali* m)
+void OknoPrzelacznikow::ustawKontrolki(const Kontrolki& k)
+{
+    kontrolki = k;
+    // Shown only while there is something to say.
+    kontrolki.komunikat->clear();
+    kontrolki.komunikat->hide();
+}
+
+void OknoPrzelacznikow::zmienModul(ModulCentrali* m, int rodzaj)
 {
     modul = m;
     // Another module's command: nothing of the last one is awaited.
     potwierdzenie.anuluj();
-    wyslano = false;
-    kontrolki.komunikat->clear();
+    m_wyslane.clear();
+    tekstWyslany.clear();
+    zapisWyslany.clear();
+    wyszedl = false;
+    innyRaport = false;
+    pokazKomunikat(Komunikat::Brak);
     rozkaz.wybierz(m, rodzaj);
-    for (QWidget* w : kontrolki.ramki)
-        w->setEnabled(rozkaz.funkcja() != nullptr);
-    const bool powtarza = rozkaz.powtarzanie();
-    kontrolki.powtarzaj->setChecked(powtarza);
-    kontrolki.okres->setEnabled(powtarza);
+    for (QWidget* w : kontrolki.ramki) {
+        if (w)
+            w->setEnabled(rozkaz.funkcja() != nullptr);
+    }
+    if (kontrolki.powtarzaj) {
+        const bool powtarza = rozkaz.powtarzanie();
+        kontrolki.powtarzaj->setChecked(powtarza);
+        kontrolki.okres->setEnabled(powtarza);
+    }
     budujParametry();
 }
 
 void OknoPrzelacznikow::pokazOkres()
 {
-    rozkaz.pokazOkres(kontrolki.min, kontrolki.s, kontrolki.ms);
+    if (kontrolki.min)
+        rozkaz.pokazOkres(kontrolki.min, kontrolki.s, kontrolki.ms);
 }
 
 void OknoPrzelacznikow::zaznacz(quint8 f1, quint8 f2, quint8 f3)
@@ -41,12 +58,17 @@ void OknoPrzelacznikow::zaznacz(quint8 f1, quint8 f2, quint8 f3)
     kontrolki.flagi[2]->setChecked(f3 != 0);
 }
 
-void OknoPrzelacznikow::budujParametry()
+QVector<int> OknoPrzelacznikow::parametry() const
 {
     QVector<int> wartosci;
     for (QCheckBox* b : kontrolki.flagi)
         wartosci << (b->isChecked() ? 1 : 0);
-    rozkaz.ustawParametry(wartosci);
+    return wartosci;
+}
+
+void OknoPrzelacznikow::budujParametry()
+{
+    rozkaz.ustawParametry(parametry());
 }
 
 void OknoPrzelacznikow::wyslij()
@@ -56,38 +78,104 @@ void OknoPrzelacznikow::wyslij()
     {
         BlokadaSilnika blokada;
         const DaneRamki* d = rozkaz.daneRamki();
-        const int n = d->dlugosc();
-        for (int i = 0; i < 3; ++i)
-            flagiWyslane[i] = n >= 3 ? d->bajt(n - 3 + i) : 0;
+        m_wyslane = QByteArray(reinterpret_cast<const char*>(d->bajty()), d->dlugosc());
+        zapisWyslany = tekstHex(d->bajty(), d->dlugosc());
+        // Writes counted from here on; an earlier frame of the same command
+        // (a click before, a repetition) may still be written after it.
+        zapisaneZnane = d->zapisane();
+        tekstWyslany = rozkaz.tekst(0);
+        zapomnijPotwierdzenia();
     }
-    wyslano = true;
-    zapomnijPotwierdzenia();
-    potwierdzenie.wyslano();
-    kontrolki.komunikat->clear();
+    wyszedl = false;
+    innyRaport = false;
+    if (potwierdzany())
+        potwierdzenie.wyslano();
+    else
+        potwierdzenie.anuluj();
+    pokazKomunikat(Komunikat::Brak);
 }
 
-void OknoPrzelacznikow::potwierdzono()
+const quint8* OknoPrzelacznikow::wyslaneFlagi() const
 {
-    potwierdzenie.potwierdzono();
-    // Also after giving up: the tester did take the command in the end.
-    kontrolki.komunikat->clear();
+    if (m_wyslane.size() < 3)
+        return nullptr;
+    return reinterpret_cast<const quint8*>(m_wyslane.constData()) + m_wyslane.size() - 3;
+}
+
+void OknoPrzelacznikow::odnotujWyjscie()
+{
+    const DaneRamki* d = rozkaz.daneRamki();
+    if (!d || wyszedl || m_wyslane.isEmpty())
+        return;
+    BlokadaSilnika blokada;
+    if (d->zapisane() == zapisaneZnane)
+        return;
+    zapisaneZnane = d->zapisane();
+    // The last write of the command's data was this window's setting: from
+    // now on the tester's reports may answer it. An answer to the frame
+    // before can only come before that write (the engine waits for it), but
+    // both may fall between two updates and the answer then counts as this
+    // frame's. A report of another setting confirms nothing anyway; only an
+    // earlier mode switch's echo, which names no more than the operation,
+    // could stand in for the answer to a frame the line then lost.
+    if (d->daneTekst() == zapisWyslany)
+        wyszedl = true;
+}
+
+bool OknoPrzelacznikow::przyjmijRaport(bool zgodny)
+{
+    odnotujWyjscie();
+    if (wyszedl) {
+        if (zgodny) {
+            potwierdzenie.potwierdzono();
+            // Also after giving up: the tester did take the command in the end.
+            pokazKomunikat(Komunikat::Brak);
+            return true;
+        }
+        if (potwierdzenie.czeka()) {
+            innyRaport = true;
+            return false;
+        }
+        return true;
+    }
+    // Before the window's frame went out nothing can answer it: the report
+    // is of an earlier command, or of the tester's own doing.
+    return !potwierdzenie.czeka();
 }
 
 void OknoPrzelacznikow::pilnujPotwierdzenia()
 {
-    switch (potwierdzenie.takt()) {
-    case PotwierdzenieRozkazu::Krok::Nic:
-        break;
-    case PotwierdzenieRozkazu::Krok::Powtorz:
-        // The very text that went out: slot 0 is rebuilt only by a new send
-        // or a module change, and either ends this wait.
-        rozkaz.wyslij(0);
-        break;
-    case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
-        pokazStanTestera();
-        kontrolki.komunikat->setText(tekstNiepotwierdzenia());
-        break;
-    }
+    odnotujWyjscie();
+    potwierdzenie.pilnuj(
+        [this] {
+            // The very setting the user sent, whatever slot 0 holds now.
+            rozkaz.ustawTekst(0, tekstWyslany);
+            rozkaz.wyslij(0);
+        },
+        [this] {
+            pokazKomunikat(pokazStanTestera(innyRaport) ? Komunikat::NiepotwierdzonyStanTestera
+                                                        : Komunikat::Niepotwierdzony);
+        });
+}
+
+void OknoPrzelacznikow::pokazKomunikat(Komunikat k)
+{
+    komunikat = k;
+    if (!kontrolki.komunikat)
+        return;
+    const QString tekst =
+        k == Komunikat::Brak ? QString() : tekstNiepotwierdzenia(k == Komunikat::NiepotwierdzonyStanTestera);
+    kontrolki.komunikat->setText(tekst);
+    kontrolki.komunikat->setVisible(!tekst.isEmpty());
+}
+
+void OknoPrzelacznikow::przetlumaczKomunikat()
+{
+    // The form's texts are back to the designed ones: the period labels
+    // show "--" until the window writes them again.
+    if (modul)
+        pokazOkres();
+    pokazKomunikat(komunikat);
 }
 
 void OknoPrzelacznikow::on_pushButtonWyslij_clicked()
@@ -96,30 +184,20 @@ void OknoPrzelacznikow::on_pushButtonWyslij_clicked()
     wyslij();
 }
 
-void OknoPrzelacznikow::on_checkBox_clicked(bool checked)
+void OknoPrzelacznikow::przelaczPowtarzanie(bool wlacz)
 {
-    if (checked) {
+    if (wlacz) {
         budujParametry();
         wyslij();
     }
-    rozkaz.ustawPowtarzanie(checked);
-    kontrolki.okres->setEnabled(checked);
+    rozkaz.ustawPowtarzanie(wlacz);
+    kontrolki.okres->setEnabled(wlacz);
 }
 
-void OknoPrzelacznikow::on_pushButtonUstaw_clicked()
+void OknoPrzelacznikow::otworzOkres()
 {
-    dodCzas = rozkaz.otworzDialogOkresu(this, [this] { okresZatwierdzony(); });
-}
-
-void OknoPrzelacznikow::okresZatwierdzony()
-{
-    budujParametry();
-    wyslij();
-}
-
-void OknoPrzelacznikow::przetlumaczKomunikat()
-{
-    // The only text the label shows is the unconfirmed command's.
-    if (kontrolki.komunikat && !kontrolki.komunikat->text().isEmpty())
-        kontrolki.komunikat->setText(tekstNiepotwierdzenia());
+    dodCzas = rozkaz.otworzDialogOkresu(this, [this] {
+        budujParametry();
+        wyslij();
+    });
 }

@@ -4,7 +4,9 @@
 #include "link/potwierdzenierozkazu.h"
 #include "windows/rozkazokna.h"
 
+#include <QByteArray>
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 class DialogCzasPowtorz;
@@ -12,24 +14,33 @@ class ModulCentrali;
 class QCheckBox;
 class QLabel;
 
-// What the listening-switch and mode-switch windows share: three check boxes
-// sent as three flags behind the command's default text, "Wyślij" to send
-// them once, "Powtarzaj funkcje:" to repeat them, "Ustaw" for the period. The
-// forms name these widgets alike, so the slots below are connected by name in
-// either window; what differs (the command kind, where the boxes are loaded
-// from, the close button) stays in each window.
+// What the windows that send one setting of the tester share: the listening
+// switch, the mode switch and the line configuration. Each builds its
+// command from its controls ("Wyślij" or "Uruchom" sends it once); the two
+// switch windows also tick three boxes sent as three flags behind the
+// command's default text and can repeat the command on a period. The forms
+// name the shared widgets alike; what differs (the command kind, the
+// controls, what the tester's report is, the close button) stays in each
+// window.
 //
-// And the rule both follow for a command the user sent: the link drops a
-// frame that meets a reply still awaited, and a noisy line loses frames, so a
-// switch counts only when the tester's answer to it comes. Without one the
-// same command goes out once more; when that goes unanswered too, the window
-// says so and shows what the tester last reported, never the user's boxes as
-// if the tester had taken them. Each window says what its answer is.
+// And the rule all three follow for a command the user sent: it counts only
+// when the tester reports the very setting that went out, in a report that
+// came after the window's own frame was written to the port. An answer to
+// anything else does not do: the link engine drops a frame that meets a
+// reply still awaited, so of two quick clicks the second may never leave
+// while the first one's answer arrives; and a noisy line loses frames and
+// answers of its own. Without the report the same command goes out once
+// more; when that goes unanswered too, the window says so. Until then the
+// controls keep the user's choice (a report of another setting does not
+// overwrite it); once the window gives up it shows what the tester reported,
+// where it knows that, and says so.
 class OknoPrzelacznikow : public QWidget
 {
     Q_OBJECT
 
 protected:
+    // The widgets the shared code drives. Null where a window has no such
+    // widget: the line configuration neither ticks boxes nor repeats.
     struct Kontrolki
     {
         QCheckBox* flagi[3];
@@ -52,72 +63,102 @@ protected:
     static constexpr int taktyNaProbe = 60;
     static constexpr int proby = 2;
 
-    OknoPrzelacznikow(int rodzaj, QWidget* parent);
+    explicit OknoPrzelacznikow(QWidget* parent);
 
-    // Called by the window once its form is set up; both forms name the
-    // shared widgets alike.
+    // Called by a switch window once its form is set up; both forms name
+    // the shared widgets alike.
     template<class Formularz>
     void ustawKontrolki(Formularz* ui)
     {
-        kontrolki = {{ui->checkBoxWlacz1, ui->checkBox_2, ui->checkBox_3},
-                     {ui->frame1, ui->frame_3},
-                     ui->checkBox,
-                     ui->frame_4,
-                     ui->labelCzas_min,
-                     ui->labelCzas_s,
-                     ui->labelCzas_ms,
-                     ui->labelKomunikat};
+        ustawKontrolki(Kontrolki{{ui->checkBoxWlacz1, ui->checkBox_2, ui->checkBox_3},
+                                 {ui->frame1, ui->frame_3},
+                                 ui->checkBox,
+                                 ui->frame_4,
+                                 ui->labelCzas_min,
+                                 ui->labelCzas_s,
+                                 ui->labelCzas_ms,
+                                 ui->labelKomunikat});
     }
+    void ustawKontrolki(const Kontrolki& k);
 
-    // On a module change: the module's command, the repetition box mirrored
-    // from slot 0 (without sending), the slot-0 text built from the boxes.
-    void zmienModul(ModulCentrali* modul);
+    // On a module change: the module's command of kind `rodzaj`, nothing of
+    // the last command awaited, the repetition box mirrored from slot 0
+    // (without sending), the slot-0 text built from the controls.
+    void zmienModul(ModulCentrali* modul, int rodzaj);
     ModulCentrali* biezacyModul() const { return modul; }
     void pokazOkres();
     // Ticks each box whose flag is non-zero.
     void zaznacz(quint8 f1, quint8 f2, quint8 f3);
 
+    // Slot 0 := the default text and the values of parametry().
     void budujParametry();
-    // Flags slot 0 for sending; the tester's answer to it is awaited.
+    // Flags slot 0 for sending; the tester's report of it is awaited.
     void wyslij();
 
-    // The three flags of the command last sent, as they went out; null
+    // The data bytes of the command last sent, as they went out; empty
     // before the first send on this module.
-    const quint8* wyslaneFlagi() const { return wyslano ? flagiWyslane : nullptr; }
-    // The tester answered the command last sent.
-    void potwierdzono();
-    // Once per update, after the window has looked for its answer: sends the
-    // command again, or gives up and tells the user.
+    const QByteArray& wyslane() const { return m_wyslane; }
+    // The three flags behind the default text of the command last sent;
+    // null before the first send on this module.
+    const quint8* wyslaneFlagi() const;
+
+    // The window's update found a report of the tester's (`zgodny`: of the
+    // setting last sent). Whether the window shows it: always when nothing
+    // is awaited; while the window waits, only the report that confirms.
+    bool przyjmijRaport(bool zgodny);
+    // Once per update, after the window has looked for its report: sends
+    // the command again, or gives up and tells the user.
     void pilnujPotwierdzenia();
-    // After a language change: what the window says of its last command, in
-    // the new words.
+    // After a language change: the period and what the window says of its
+    // last command, in the new words.
     void przetlumaczKomunikat();
 
     RozkazOkna rozkaz;
 
+    // For the slots of the switch windows' forms.
+    void przelaczPowtarzanie(bool wlacz);
+    void otworzOkres();
+
 private:
-    // A confirmation of an earlier frame must not pass for the new one's.
+    // The values sent behind the default text; by default the boxes.
+    virtual QVector<int> parametry() const;
+    // Whether the command is answered by a report at all (a line module's
+    // status command is not).
+    virtual bool potwierdzany() const { return true; }
+    // A report taken before the click must not pass for this command's.
     virtual void zapomnijPotwierdzenia() {}
-    // After the last attempt went unanswered: the boxes from what the tester
-    // last reported, where the window knows it.
-    virtual void pokazStanTestera() {}
-    virtual QString tekstNiepotwierdzenia() const = 0;
+    // After the last attempt went unanswered: the controls from what the
+    // tester last reported, where the window knows it; `innyRaport` when a
+    // report of another setting came after the command went out. True when
+    // the controls now show the tester's setting.
+    virtual bool pokazStanTestera(bool /*innyRaport*/) { return false; }
+    // `stanTestera`: the controls show the tester's setting now.
+    virtual QString tekstNiepotwierdzenia(bool stanTestera) const = 0;
+
+    enum class Komunikat { Brak, Niepotwierdzony, NiepotwierdzonyStanTestera };
+    void pokazKomunikat(Komunikat k);
+    // Whether the window's own frame has been written to the port since the
+    // send: the engine records each write of the command's data.
+    void odnotujWyjscie();
 
 private slots:
     void on_pushButtonWyslij_clicked();
-    void on_checkBox_clicked(bool checked);
-    void on_pushButtonUstaw_clicked();
 
 private:
-    // Connected by hand to each period dialog.
-    void okresZatwierdzony();
-
-    const int rodzaj;
     Kontrolki kontrolki{};
     ModulCentrali* modul = nullptr;
     PotwierdzenieRozkazu potwierdzenie{taktyNaProbe, proby};
-    bool wyslano = false;
-    quint8 flagiWyslane[3] = {};
+    QByteArray m_wyslane;
+    // Slot 0 as sent: another window may write the same command's slot
+    // meanwhile (the element configuration sends the line configuration
+    // too), and a repetition must carry the user's setting.
+    QString tekstWyslany;
+    // The sent bytes as the engine records a written frame's data.
+    QString zapisWyslany;
+    int zapisaneZnane = 0;
+    bool wyszedl = false;
+    bool innyRaport = false;
+    Komunikat komunikat = Komunikat::Brak;
     // The period dialog opened last; it deletes itself when closed.
     QPointer<DialogCzasPowtorz> dodCzas;
 };

@@ -20,11 +20,12 @@ constexpr int taktyCiszy = 100;
 } // namespace
 
 WidgetStatus::WidgetStatus(QWidget* parent)
-    : QWidget(parent)
+    : OknoPrzelacznikow(parent)
     , ui(new Ui::WidgetStatus)
 {
     ui->setupUi(this);
-    ui->labelKomunikat->hide();
+    // No boxes and no repetition here; the frames follow the link's silence.
+    ustawKontrolki(Kontrolki{{}, {}, nullptr, nullptr, nullptr, nullptr, nullptr, ui->labelKomunikat});
     pilnujSzerokosciStron(ui->toolBox);
     grupy = {
         {0, true, {{ui->radioButtonK8000, 0}, {ui->radioButtonK7000, 1}}},
@@ -53,33 +54,13 @@ void WidgetStatus::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     QMutexLocker blokada(&mutex);
     zablokowane = (s && s->taktyBezRamki > taktyCiszy) ? 1 : 0;
     stan = s;
-    if (m != modul) {
-        modul = m;
-        potwierdzenie.anuluj();
-        pokazKomunikat(QString());
-        if (m)
-            rozkaz.wybierz(m, m->typ() == typTestera ? rodzajKonfiguracjiTestera : rodzajStatusuModulu);
-        else
-            rozkaz.wybierz(nullptr, 0);
-        budujParametry();
+    if (m != biezacyModul())
+        zmienModul(m, m && m->typ() == typTestera ? rodzajKonfiguracjiTestera : rodzajStatusuModulu);
+    if (biezacyModul() && biezacyModul()->statusPoKonfiguracji()) {
+        if (przyjmijRaport(statusZgodny()))
+            pokazKonfiguracjeLinii();
     }
-    if (modul && modul->statusPoKonfiguracji()) {
-        pokazKonfiguracjeLinii();
-        potwierdzenie.potwierdzono();
-        pokazKomunikat(QString());
-    }
-    switch (potwierdzenie.takt()) {
-    case PotwierdzenieRozkazu::Krok::Nic:
-        break;
-    case PotwierdzenieRozkazu::Krok::Powtorz:
-        // The text that went out: slot 0 changes only with a new "Uruchom"
-        // or another module, and either ends this wait.
-        rozkaz.wyslij(0);
-        break;
-    case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
-        pokazKomunikat(tekstNiepotwierdzenia());
-        break;
-    }
+    pilnujPotwierdzenia();
     ui->frame1->setEnabled(!zablokowane);
     ui->frame_3->setEnabled(!zablokowane);
 }
@@ -87,13 +68,11 @@ void WidgetStatus::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
 void WidgetStatus::przetlumacz()
 {
     ui->retranslateUi(this);
-    // The one thing the window says of its own, in the new words.
-    if (!ui->labelKomunikat->text().isEmpty())
-        pokazKomunikat(tekstNiepotwierdzenia());
+    przetlumaczKomunikat();
     ui->toolBox->setMinimumWidth(szerokoscStron(ui->toolBox));
 }
 
-void WidgetStatus::budujParametry()
+QVector<int> WidgetStatus::parametry() const
 {
     QVector<int> wartosci;
     for (const Grupa& g : qAsConst(grupy)) {
@@ -104,61 +83,82 @@ void WidgetStatus::budujParametry()
         }
         wartosci << w;
     }
-    rozkaz.ustawParametry(wartosci);
+    return wartosci;
 }
 
-void WidgetStatus::wyslij()
+bool WidgetStatus::potwierdzany() const
 {
-    if (!rozkaz.wyslij(0))
-        return;
-    pokazKomunikat(QString());
     // Only the tester acknowledges a configuration (a line module's status
     // command has no such answer).
-    if (modul && modul->typ() == typTestera)
-        potwierdzenie.wyslano();
+    return biezacyModul() && biezacyModul()->typ() == typTestera;
 }
 
-QString WidgetStatus::tekstNiepotwierdzenia() const
+void WidgetStatus::zapomnijPotwierdzenia()
 {
-    return tr("Tester nie potwierdził konfiguracji linii (rozkaz wysłany dwa razy).");
+    if (biezacyModul())
+        biezacyModul()->statusPoKonfiguracji();
 }
 
-void WidgetStatus::pokazKomunikat(const QString& tekst)
+int WidgetStatus::wartoscZeStatusu(const Grupa& g, int bajt)
 {
-    ui->labelKomunikat->setText(tekst);
-    // Between the groups and the button only while there is something to say.
-    ui->labelKomunikat->setVisible(!tekst.isEmpty());
+    const int wartosc = g.dwustanowa ? (bajt != 0 ? 1 : 0) : bajt;
+    for (const Przycisk& p : g.przyciski) {
+        if (p.wartosc == wartosc)
+            return wartosc;
+    }
+    return 0;
+}
+
+bool WidgetStatus::statusZgodny() const
+{
+    const StatusTestera* st = biezacyModul()->status();
+    const QByteArray& w = wyslane();
+    if (!st || w.size() < grupy.size())
+        return false;
+    // The values are the command's last bytes, in the groups' order. The
+    // loop direction is left out: the window always sends 0, and the
+    // tester reports the direction it runs the loop in.
+    const int poczatek = w.size() - grupy.size();
+    for (int i = 0; i < grupy.size(); ++i) {
+        const Grupa& g = grupy.at(i);
+        if (!g.przyciski.isEmpty() && wartoscZeStatusu(g, st->bajty[g.bajtStatusu]) != quint8(w.at(poczatek + i)))
+            return false;
+    }
+    return true;
+}
+
+bool WidgetStatus::pokazStanTestera(bool innyRaport)
+{
+    // Only a status after an acknowledgement says what the tester applied;
+    // without one the buttons keep the user's choice, to send again.
+    if (!innyRaport)
+        return false;
+    pokazKonfiguracjeLinii();
+    return true;
+}
+
+QString WidgetStatus::tekstNiepotwierdzenia(bool stanTestera) const
+{
+    const QString tekst = tr("Tester nie potwierdził konfiguracji linii (rozkaz wysłany dwa razy).");
+    if (!stanTestera)
+        return tekst;
+    return tekst + QLatin1Char(' ') + tr("Przyciski pokazują konfigurację zgłoszoną przez tester.");
 }
 
 void WidgetStatus::pokazKonfiguracjeLinii()
 {
-    const StatusTestera* st = modul->status();
+    const StatusTestera* st = biezacyModul()->status();
     if (!st)
         return;
     for (const Grupa& g : qAsConst(grupy)) {
         if (g.przyciski.isEmpty())
             continue; // the loop direction is not shown
-        const int bajt = st->bajty[g.bajtStatusu];
-        const int wartosc = g.dwustanowa ? (bajt != 0 ? 1 : 0) : bajt;
-        QRadioButton* wybrany = nullptr;
+        const int wartosc = wartoscZeStatusu(g, st->bajty[g.bajtStatusu]);
         for (const Przycisk& p : g.przyciski) {
             if (p.wartosc == wartosc)
-                wybrany = p.przycisk;
+                p.przycisk->setChecked(true);
         }
-        if (!wybrany) {
-            for (const Przycisk& p : g.przyciski) {
-                if (p.wartosc == 0)
-                    wybrany = p.przycisk;
-            }
-        }
-        wybrany->setChecked(true);
     }
-}
-
-void WidgetStatus::on_pushButtonWyslij_clicked()
-{
-    budujParametry();
-    wyslij();
 }
 
 void WidgetStatus::on_pushButtonZamknij_clicked()

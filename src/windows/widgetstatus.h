@@ -1,12 +1,10 @@
 #ifndef WIDGETSTATUS_H
 #define WIDGETSTATUS_H
 
-#include "link/potwierdzenierozkazu.h"
-#include "windows/rozkazokna.h"
+#include "windows/oknoprzelacznikow.h"
 
 #include <QMutex>
 #include <QVector>
-#include <QWidget>
 
 class ModulCentrali;
 class QRadioButton;
@@ -22,11 +20,16 @@ class WidgetStatus;
 // the tester acknowledges a configuration, its next status loads the buttons
 // back, so the window shows what the tester applied.
 //
-// That acknowledgement is also what tells the window its command arrived: a
-// frame can be dropped on the link or lost on the line. Unacknowledged, the
-// same command goes out once more; when that goes unanswered too, the window
-// says so under its button, and the buttons stay as the user set them.
-class WidgetStatus : public QWidget
+// That status is also the tester's report of the configuration the window
+// sent (the switch windows' rule): only a status after an acknowledgement
+// that carries the values sent confirms "Uruchom". Of two quick clicks the
+// engine may drop the second while the first one's acknowledgement arrives;
+// its status then reports the first click's values, which confirm nothing
+// and leave the buttons as the user set them. Unconfirmed, the same command
+// goes out once more; when that goes unanswered too, the window says so
+// under its button, and shows the configuration the tester reported if one
+// came meanwhile.
+class WidgetStatus : public OknoPrzelacznikow
 {
     Q_OBJECT
 
@@ -38,7 +41,6 @@ public:
     void przetlumacz();
 
 private slots:
-    void on_pushButtonWyslij_clicked();
     void on_pushButtonZamknij_clicked();
 
 private:
@@ -57,23 +59,22 @@ private:
         bool dwustanowa;
         QVector<Przycisk> przyciski;
     };
+    // The value of the group's button that a status byte selects.
+    static int wartoscZeStatusu(const Grupa& g, int bajt);
 
-    void budujParametry();
-    void wyslij();
+    QVector<int> parametry() const override;
+    bool potwierdzany() const override;
+    void zapomnijPotwierdzenia() override;
+    bool pokazStanTestera(bool innyRaport) override;
+    QString tekstNiepotwierdzenia(bool stanTestera) const override;
+    // Whether the tester's status reports the configuration last sent.
+    bool statusZgodny() const;
     void pokazKonfiguracjeLinii();
-    void pokazKomunikat(const QString& tekst);
-    QString tekstNiepotwierdzenia() const;
 
     QMutex mutex;
     Ui::WidgetStatus* ui;
     quint8 zablokowane = 0;
-    ModulCentrali* modul = nullptr;
     StanProgramu* stan = nullptr;
-    RozkazOkna rozkaz;
-    // Updates an attempt waits: more than the link's 52 ticks of reply
-    // time-out, counted as the link counts them (an update never comes more
-    // often than its tick), so the repetition finds the link free again.
-    PotwierdzenieRozkazu potwierdzenie{60, 2};
     // Positions 1 to 11 of the command; position 3 (loop direction) has no
     // buttons and always carries 0.
     QVector<Grupa> grupy;

@@ -13,7 +13,7 @@ constexpr int rodzajTrybu = 9;
 } // namespace
 
 WidgetUstawTrybp::WidgetUstawTrybp(QWidget* parent)
-    : OknoPrzelacznikow(rodzajTrybu, parent)
+    : OknoPrzelacznikow(parent)
     , ui(new Ui::WidgetUstawTrybp)
 {
     ui->setupUi(this);
@@ -29,11 +29,11 @@ WidgetUstawTrybp::~WidgetUstawTrybp()
 void WidgetUstawTrybp::odswiezZModulu(ModulCentrali* m)
 {
     if (m != biezacyModul())
-        zmienModul(m);
+        zmienModul(m, rodzajTrybu);
     pokazOkres();
     const quint8* w = wyslaneFlagi();
     if (biezacyModul() && w && biezacyModul()->echoOperacji(w[0]))
-        potwierdzono();
+        przyjmijRaport(true);
     pilnujPotwierdzenia();
 }
 
@@ -46,7 +46,7 @@ void WidgetUstawTrybp::zapomnijPotwierdzenia()
     }
 }
 
-QString WidgetUstawTrybp::tekstNiepotwierdzenia() const
+QString WidgetUstawTrybp::tekstNiepotwierdzenia(bool) const
 {
     return tr("Tester nie potwierdził przełączenia trybu (rozkaz wysłany dwa razy).");
 }

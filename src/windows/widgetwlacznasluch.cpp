@@ -14,7 +14,7 @@ constexpr int rodzajNasluchu = 11;
 } // namespace
 
 WidgetWlaczNasluch::WidgetWlaczNasluch(QWidget* parent)
-    : OknoPrzelacznikow(rodzajNasluchu, parent)
+    : OknoPrzelacznikow(parent)
     , ui(new Ui::WidgetWlaczNasluch)
 {
     ui->setupUi(this);
@@ -31,16 +31,17 @@ void WidgetWlaczNasluch::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     QMutexLocker blokada(&mutex);
     stan = s;
     if (m != biezacyModul())
-        zmienModul(m);
+        zmienModul(m, rodzajNasluchu);
     if (!biezacyModul())
         return;
     pokazOkres();
     if (biezacyModul()->zmianaNasluchu()) {
-        pokazStanNasluchu();
         const quint8* n = biezacyModul()->stanNasluchu();
         const quint8* w = wyslaneFlagi();
-        if (n && w && (n[0] != 0) == (w[0] != 0) && (n[1] != 0) == (w[1] != 0) && (n[2] != 0) == (w[2] != 0))
-            potwierdzono();
+        const bool zgodny =
+            n && w && (n[0] != 0) == (w[0] != 0) && (n[1] != 0) == (w[1] != 0) && (n[2] != 0) == (w[2] != 0);
+        if (przyjmijRaport(zgodny))
+            pokazStanNasluchu();
     }
     pilnujPotwierdzenia();
 }
@@ -58,13 +59,14 @@ void WidgetWlaczNasluch::pokazStanNasluchu()
         zaznacz(n[0], n[1], n[2]);
 }
 
-void WidgetWlaczNasluch::pokazStanTestera()
+bool WidgetWlaczNasluch::pokazStanTestera(bool)
 {
     // What the line panel shows too: the tester's last report.
     pokazStanNasluchu();
+    return true;
 }
 
-QString WidgetWlaczNasluch::tekstNiepotwierdzenia() const
+QString WidgetWlaczNasluch::tekstNiepotwierdzenia(bool) const
 {
     return tr("Tester nie potwierdził przełączenia nasłuchu (rozkaz wysłany dwa razy). "
               "Pola pokazują stan zgłoszony przez tester.");

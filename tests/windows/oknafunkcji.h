@@ -7,6 +7,7 @@
 // closer for the message boxes the windows raise.
 
 #include "link/funkcja.h"
+#include "link/konwersje.h"
 #include "link/modulcentrali.h"
 #include "support/podajmodulowi.h"
 #include "support/symulatortestera.h"
@@ -31,10 +32,18 @@ inline QString hex(const QByteArray& b)
     return QString::fromLatin1(b.toHex(' '));
 }
 
+// What the link engine records of a command's frame it wrote to the port.
+inline void zapiszJakSilnik(DaneRamki* d)
+{
+    d->ustawDaneTekst(tekstHex(d->bajty(), d->dlugosc()));
+    d->dodajZapisana();
+}
+
 // Does for one module what the link engine does for a flagged command: takes
-// the flag, sends the data to the tester and decodes each reply. Returns the
-// data block sent, empty when nothing was flagged.
-inline QByteArray przeslijFlagowane(ModulCentrali& modul, symulator::SymulatorTestera& tester)
+// the flag, writes the data to the tester and decodes each reply; with
+// `zgubiony` the frame goes out but is lost on the line. Returns the data
+// block sent, empty when nothing was flagged.
+inline QByteArray przeslijFlagowane(ModulCentrali& modul, symulator::SymulatorTestera& tester, bool zgubiony = false)
 {
     QByteArray wyslane;
     for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
@@ -43,6 +52,9 @@ inline QByteArray przeslijFlagowane(ModulCentrali& modul, symulator::SymulatorTe
             continue;
         d->ustawDoWyslania(false);
         wyslane = bajtyDanych(d);
+        zapiszJakSilnik(d);
+        if (zgubiony)
+            continue;
         for (const QByteArray& ramka : tester.odpowiedzNaDane(wyslane))
             podajModulowi(modul, symulator::daneRamki(ramka));
     }

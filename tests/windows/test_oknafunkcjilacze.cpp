@@ -151,6 +151,8 @@ private slots:
     // cases before check empty.
     void utraconyRozkaz_data();
     void utraconyRozkaz();
+    void zastapioneKlikniecie_data();
+    void zastapioneKlikniecie();
 
 private:
     // The next frame the tester got, status requests left out; empty when
@@ -673,6 +675,185 @@ void TestOknaFunkcjiLacze::utraconyRozkaz()
         QTRY_VERIFY2(etykieta->text().startsWith(QStringLiteral("The tester did not ")), qPrintable(etykieta->text()));
         QCoreApplication::removeTranslator(&en);
         QTRY_COMPARE(etykieta->text(), polski);
+    }
+    sim.usunZaklocenia();
+    m_przeczytane = sim.odebrane().size();
+}
+
+namespace {
+
+enum Przypadek {
+    // The first click's answer takes its time, and the second click, with
+    // other settings, meets it awaited: the engine drops the second.
+    DwaKlikniecia,
+    // The user's command is lost on the line every time, and another
+    // configuration reaches the tester meanwhile (here from the manual
+    // window): the tester acknowledges and reports that one.
+    InnaKonfiguracja,
+    // The tester's echo of the user's mode switch is lost once.
+    EchoZgubione,
+};
+
+// One setting of the line configuration or mode switch window: the buttons
+// or boxes that give it and the command's data.
+struct Ustawienie
+{
+    QStringList pola;
+    QString dane;
+};
+
+} // namespace
+
+void TestOknaFunkcjiLacze::zastapioneKlikniecie_data()
+{
+    QTest::addColumn<bool>("trybp"); // else the line configuration
+    QTest::addColumn<int>("przypadek");
+
+    QTest::newRow("konfiguracja: dwa szybkie klikniecia") << false << int(DwaKlikniecia);
+    QTest::newRow("trybp: dwa szybkie klikniecia") << true << int(DwaKlikniecia);
+    QTest::newRow("konfiguracja: raport innej konfiguracji") << false << int(InnaKonfiguracja);
+    QTest::newRow("trybp: echo zgubione raz") << true << int(EchoZgubione);
+}
+
+// A setting the user sent counts only when the tester reports that very
+// setting: the answer to an earlier click, or the report of a configuration
+// from elsewhere, neither confirms it nor puts other settings on the
+// buttons; the user's command goes out again, and when that is lost too the
+// window says so and shows what the tester reported.
+void TestOknaFunkcjiLacze::zastapioneKlikniecie()
+{
+    QFETCH(bool, trybp);
+    QFETCH(int, przypadek);
+
+    StronaTestera& strona = m_lacze->strona;
+    symulator::SymulatorTestera& sim = strona.sim;
+    QWidget* okno = trybp ? static_cast<QWidget*>(m_trybp) : m_status;
+    auto* etykieta = okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
+    QVERIFY(etykieta);
+    const char* const pola[3] = {"checkBoxWlacz1", "checkBox_2", "checkBox_3"};
+
+    // Two mode commands with the same operation number, whose echoes read
+    // alike; or three configurations the tester does not have now.
+    QVector<Ustawienie> ustawienia;
+    if (trybp) {
+        ustawienia = {{{"checkBoxWlacz1"}, "31 23 01 00 00"},
+                      {{"checkBoxWlacz1", "checkBox_2", "checkBox_3"}, "31 23 01 01 01"}};
+    } else {
+        const QVector<Ustawienie> konfiguracje{
+            {{"radioButtonK7000", "radioButtonPro", "radioButtonLGND_n", "radioButtonPGND_n", "radioButtonL_n",
+              "radioButtonP_n", "radioButtonRC_p", "radioButtonR_60", "radioButtonC_200", "radioButtonPradDysp_20"},
+             "31 20 01 01 00 00 00 00 00 02 08 01 00"},
+            {{"radioButtonK8000", "radioButtonPet", "radioButtonLGND_t", "radioButtonPGND_t", "radioButtonL_t",
+              "radioButtonP_t", "radioButtonRC_l", "radioButtonR_16", "radioButtonC_off", "radioButtonPradDysp_50"},
+             "31 20 00 00 00 01 01 01 01 01 03 00 01"},
+            {{"radioButtonK8000", "radioButtonPet", "radioButtonLGND_n", "radioButtonPGND_n", "radioButtonL_t",
+              "radioButtonP_n", "radioButtonRC_off", "radioButtonR_40", "radioButtonC_off", "radioButtonPradDysp_20"},
+             "31 20 00 00 00 00 00 01 00 00 06 00 00"},
+            {{"radioButtonK7000", "radioButtonPet", "radioButtonLGND_t", "radioButtonPGND_n", "radioButtonL_n",
+              "radioButtonP_t", "radioButtonRC_l", "radioButtonR_8", "radioButtonC_200", "radioButtonPradDysp_50"},
+             "31 20 01 00 00 01 00 00 01 01 02 01 01"}};
+        const QString teraz = hex(QByteArray(reinterpret_cast<const char*>(sim.konfiguracja()), 11));
+        for (const Ustawienie& u : konfiguracje) {
+            if (u.dane.mid(6) != teraz)
+                ustawienia << u;
+        }
+    }
+    // The user's first choice, and what the tester gets otherwise; then the
+    // user's choice that counts.
+    const Ustawienie& inne = ustawienia.at(0);
+    const Ustawienie& wybor = ustawienia.at(1);
+    const QByteArray bajtyInne = QByteArray::fromHex(inne.dane.toLatin1());
+    const QByteArray bajtyWyboru = QByteArray::fromHex(wybor.dane.toLatin1());
+    auto wyslij = [&](const Ustawienie& u) {
+        if (trybp) {
+            for (const char* p : pola)
+                m_trybp->findChild<QCheckBox*>(QLatin1String(p))->setChecked(u.pola.contains(QLatin1String(p)));
+        } else {
+            for (const QString& n : u.pola)
+                m_status->findChild<QRadioButton*>(n)->click();
+        }
+        okno->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij"))->click();
+    };
+    auto pokazane = [&](const Ustawienie& u) {
+        for (const QString& n : u.pola) {
+            if (!m_status->findChild<QRadioButton*>(n)->isChecked())
+                return false;
+        }
+        return true;
+    };
+    auto konfiguracjaTestera = [&] { return hex(QByteArray(reinterpret_cast<const char*>(sim.konfiguracja()), 11)); };
+    // Every frame the tester wrote has reached the program, and the windows
+    // have had a few updates to act on it.
+    auto wszystkoOdebrane = [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(m_odebrane->liczba() == symulator::rozetnijRamki(strona.wyslane).size(), 5000);
+        QTest::qWait(500);
+    };
+
+    // Whatever a row that failed half-way left behind.
+    sim.usunZaklocenia();
+    czekajNaWolneLacze();
+    m_przeczytane = sim.odebrane().size();
+    const int od = strona.liczba();
+    const int zgubionePrzed = sim.zgubione().size();
+    const int bledyPrzed = bledy().size();
+    switch (przypadek) {
+    case DwaKlikniecia: {
+        // Answered within the link's reply time-out, so nothing is logged.
+        sim.opoznijOdpowiedz(symulator::SymulatorTestera::poczatek(bajtyInne), 1500);
+        wyslij(inne);
+        QTRY_VERIFY_WITH_TIMEOUT(strona.dotarla(bajtyInne, od), 5000);
+        const qint64 klikniecie = strona.teraz();
+        const int ramkiTestera = symulator::rozetnijRamki(strona.wyslane).size();
+        wyslij(wybor);
+        // The first click's answer arrives; it confirms nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(symulator::rozetnijRamki(strona.wyslane).size() > ramkiTestera, 5000);
+        wszystkoOdebrane();
+        QVERIFY2(!strona.dotarla(bajtyWyboru, od), qPrintable(strona.opis(od)));
+        if (!trybp)
+            QVERIFY(pokazane(wybor));
+        QCOMPARE(etykieta->text(), QString());
+        // The user's setting goes out once more, after the window's wait.
+        QTRY_VERIFY2_WITH_TIMEOUT(strona.dotarla(bajtyWyboru, od), qPrintable(strona.opis(od)), 15000);
+        QVERIFY2(strona.czasZadania(strona.indeks(bajtyWyboru, od)) - klikniecie > 3000, qPrintable(strona.opis(od)));
+        QCOMPARE(strona.ile(bajtyInne, od), 1);
+        if (!trybp) {
+            QCOMPARE(konfiguracjaTestera(), wybor.dane.mid(6));
+            QTRY_VERIFY(pokazane(wybor));
+        }
+        wszystkoOdebrane();
+        QCOMPARE(etykieta->text(), QString());
+        QCOMPARE(bledy().size(), bledyPrzed);
+        break;
+    }
+    case InnaKonfiguracja: {
+        sim.zgubZadanie(symulator::SymulatorTestera::poczatek(bajtyWyboru), -1);
+        wyslij(wybor);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.zgubione().size() - zgubionePrzed, 1, 5000);
+        // Once the link has given up on its answer, the other configuration.
+        QTRY_VERIFY_WITH_TIMEOUT(bledy().size() > bledyPrzed, 5000);
+        QCOMPARE(hex(reczna(inne.dane)), inne.dane);
+        wszystkoOdebrane();
+        QCOMPARE(konfiguracjaTestera(), inne.dane.mid(6));
+        QVERIFY(pokazane(wybor));
+        QCOMPARE(etykieta->text(), QString());
+        // The user's command once more, lost too; then the window says so,
+        // with the configuration the tester reported on the buttons.
+        QTRY_VERIFY_WITH_TIMEOUT(!etykieta->text().isEmpty(), 25000);
+        QCOMPARE(etykieta->text(), QStringLiteral("Tester nie potwierdził konfiguracji linii (rozkaz wysłany dwa razy). "
+                                                  "Przyciski pokazują konfigurację zgłoszoną przez tester."));
+        QCOMPARE(sim.zgubione().size() - zgubionePrzed, 2);
+        QCOMPARE(strona.ile(bajtyWyboru, od), 0);
+        QVERIFY(pokazane(inne));
+        QCOMPARE(konfiguracjaTestera(), inne.dane.mid(6));
+        break;
+    }
+    case EchoZgubione:
+        sim.zgubOdpowiedz(symulator::SymulatorTestera::poczatek(bajtyWyboru), 1);
+        wyslij(wybor);
+        QTRY_COMPARE_WITH_TIMEOUT(strona.ile(bajtyWyboru, od), 2, 15000);
+        wszystkoOdebrane();
+        QCOMPARE(etykieta->text(), QString());
+        break;
     }
     sim.usunZaklocenia();
     m_przeczytane = sim.odebrane().size();

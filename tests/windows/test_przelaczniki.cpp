@@ -88,7 +88,12 @@ void echoOperacji(Kvt& kvt, int kod)
 }
 
 // What became of one attempt of a command on the link.
-enum Los { Odpowiedziany, Zgubiony, InnaOdpowiedz };
+enum Los {
+    Odpowiedziany,
+    Zgubiony,      // written, lost on the line
+    InnaOdpowiedz, // written; the tester reports another setting
+    Upuszczony     // dropped by the engine: a reply was still awaited
+};
 
 } // namespace
 
@@ -404,24 +409,38 @@ void TestPrzelaczniki::potwierdzenie_data()
     QTest::addColumn<int>("rodzaj");
     QTest::addColumn<QVector<int>>("losy"); // of each attempt; any further one is lost
     QTest::addColumn<bool>("echoPrzed");    // an echo of the same number came before the click
+    QTest::addColumn<int>("wczesniej");     // boxes of a click before, answered after the user's; -1 none
     QTest::addColumn<int>("proby");
     QTest::addColumn<bool>("komunikat");
     QTest::addColumn<int>("pola"); // the listening boxes at the end
 
     const int n = rodzajNasluchu;
     const int t = rodzajTrybu;
-    QTest::newRow("nasluch potwierdzony") << n << QVector<int>{Odpowiedziany} << false << 1 << false << 0b101;
-    QTest::newRow("nasluch zgubiony raz") << n << QVector<int>{Zgubiony, Odpowiedziany} << false << 2 << false << 0b101;
+    QTest::newRow("nasluch potwierdzony") << n << QVector<int>{Odpowiedziany} << false << -1 << 1 << false << 0b101;
+    QTest::newRow("nasluch zgubiony raz")
+        << n << QVector<int>{Zgubiony, Odpowiedziany} << false << -1 << 2 << false << 0b101;
     // The boxes show what the tester reported last, not what the user ticked.
-    QTest::newRow("nasluch zgubiony dwa razy") << n << QVector<int>{Zgubiony, Zgubiony} << false << 2 << true << 0b000;
+    QTest::newRow("nasluch zgubiony dwa razy")
+        << n << QVector<int>{Zgubiony, Zgubiony} << false << -1 << 2 << true << 0b000;
     QTest::newRow("nasluch inny niz wyslany")
-        << n << QVector<int>{InnaOdpowiedz, InnaOdpowiedz} << false << 2 << true << 0b010;
-    QTest::newRow("trybp potwierdzony") << t << QVector<int>{Odpowiedziany} << false << 1 << false << 0;
-    QTest::newRow("trybp zgubiony raz") << t << QVector<int>{Zgubiony, Odpowiedziany} << false << 2 << false << 0;
-    QTest::newRow("trybp zgubiony dwa razy") << t << QVector<int>{Zgubiony, Zgubiony} << false << 2 << true << 0;
+        << n << QVector<int>{InnaOdpowiedz, InnaOdpowiedz} << false << -1 << 2 << true << 0b010;
+    // The earlier click's report comes while the user's click awaits its
+    // own: the boxes keep the user's ticks, and the click goes out again.
+    QTest::newRow("nasluch drugie klikniecie upuszczone")
+        << n << QVector<int>{Upuszczony, Odpowiedziany} << false << 0b010 << 2 << false << 0b101;
+    QTest::newRow("trybp potwierdzony") << t << QVector<int>{Odpowiedziany} << false << -1 << 1 << false << 0;
+    QTest::newRow("trybp zgubiony raz") << t << QVector<int>{Zgubiony, Odpowiedziany} << false << -1 << 2 << false << 0;
+    QTest::newRow("trybp zgubiony dwa razy") << t << QVector<int>{Zgubiony, Zgubiony} << false << -1 << 2 << true << 0;
     QTest::newRow("trybp echo innej operacji")
-        << t << QVector<int>{InnaOdpowiedz, InnaOdpowiedz} << false << 2 << true << 0;
-    QTest::newRow("trybp echo sprzed klikniecia") << t << QVector<int>{Zgubiony, Zgubiony} << true << 2 << true << 0;
+        << t << QVector<int>{InnaOdpowiedz, InnaOdpowiedz} << false << -1 << 2 << true << 0;
+    QTest::newRow("trybp echo sprzed klikniecia")
+        << t << QVector<int>{Zgubiony, Zgubiony} << true << -1 << 2 << true << 0;
+    // The earlier click carried the same operation number: its echo reads
+    // like the answer to the user's, which never left.
+    QTest::newRow("trybp drugie klikniecie upuszczone")
+        << t << QVector<int>{Upuszczony, Odpowiedziany} << false << 0b100 << 2 << false << 0;
+    QTest::newRow("trybp drugie klikniecie upuszczone dwa razy")
+        << t << QVector<int>{Upuszczony, Upuszczony} << false << 0b100 << 2 << true << 0;
 }
 
 // The user sends 0b101; the link answers, loses or answers otherwise, one
@@ -431,6 +450,7 @@ void TestPrzelaczniki::potwierdzenie()
     QFETCH(int, rodzaj);
     QFETCH(QVector<int>, losy);
     QFETCH(bool, echoPrzed);
+    QFETCH(int, wczesniej);
     QFETCH(int, proby);
     QFETCH(bool, komunikat);
     QFETCH(int, pola);
@@ -450,31 +470,65 @@ void TestPrzelaczniki::potwierdzenie()
     auto* etykieta = okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
     QVERIFY(etykieta);
 
+    auto przetlumacz = [&] {
+        if (rodzaj == rodzajNasluchu)
+            nasluch.przetlumacz();
+        else
+            trybp.przetlumacz();
+    };
+    DaneRamki* d = funkcjaRodzaju(kvt, rodzaj)->daneRamki();
+    QVector<QByteArray> odpowiedziWczesniej;
+    if (wczesniej >= 0) {
+        ustawPola(okno, wczesniej);
+        kliknij(okno, "pushButtonWyslij");
+        // Written; the tester's answer is still on its way.
+        d->ustawDoWyslania(false);
+        zapiszJakSilnik(d);
+        odpowiedziWczesniej = tester.odpowiedzNaDane(bajtyDanych(d));
+    }
     ustawPola(okno, 0b101);
     if (echoPrzed)
         echoOperacji(kvt, 1);
     kliknij(okno, "pushButtonWyslij");
     QVector<int> wyslaneW; // the update of each attempt (-1: the click)
     for (int takt = -1; takt < 200; ++takt) {
+        if (takt == 0) {
+            for (const QByteArray& ramka : odpowiedziWczesniej)
+                podajModulowi(kvt, symulator::daneRamki(ramka));
+        }
+        // A language switch while the answer is awaited changes words only:
+        // the wait goes on, and the period stays shown.
+        if (takt == 10) {
+            przetlumacz();
+            QCOMPARE(etykietyCzasu(okno), QStringLiteral("0|5|0"));
+        }
         if (takt >= 0)
             odswiez();
+        // Nothing is said, and the boxes keep the user's ticks, while an
+        // answer may still come.
+        if (etykieta->text().isEmpty())
+            QCOMPARE(zaznaczone(okno), 0b101);
         if (flagowane(kvt).isEmpty())
             continue;
+        QCOMPARE(etykieta->text(), QString());
         const int los = losy.value(wyslaneW.size(), Zgubiony);
         wyslaneW << takt;
-        QCOMPARE(hex(bajtyDanych(funkcjaRodzaju(kvt, rodzaj)->daneRamki())),
-                 funkcjaRodzaju(kvt, rodzaj)->daneDomyslne() + QStringLiteral(" 01 00 01"));
-        if (los == Odpowiedziany) {
+        QCOMPARE(hex(bajtyDanych(d)), funkcjaRodzaju(kvt, rodzaj)->daneDomyslne() + QStringLiteral(" 01 00 01"));
+        switch (los) {
+        case Odpowiedziany:
             przeslijFlagowane(kvt, tester);
-        } else {
-            funkcjaRodzaju(kvt, rodzaj)->daneRamki()->ustawDoWyslania(false);
+            break;
+        case Upuszczony:
+            d->ustawDoWyslania(false);
+            break;
+        default:
+            przeslijFlagowane(kvt, tester, true);
             if (los == InnaOdpowiedz && rodzaj == rodzajNasluchu)
                 raportNasluchu(kvt, 0, 1, 0);
             else if (los == InnaOdpowiedz)
                 echoOperacji(kvt, 0);
+            break;
         }
-        // Nothing is said while an answer may still come.
-        QCOMPARE(etykieta->text(), QString());
     }
     QCOMPARE(wyslaneW.size(), proby);
     // The same command once more, only after the link has given up on the
@@ -488,12 +542,6 @@ void TestPrzelaczniki::potwierdzenie()
     // A language switch says it again in the new words.
     if (komunikat) {
         const QString polski = etykieta->text();
-        auto przetlumacz = [&] {
-            if (rodzaj == rodzajNasluchu)
-                nasluch.przetlumacz();
-            else
-                trybp.przetlumacz();
-        };
         QTranslator en;
         QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
         QCoreApplication::installTranslator(&en);

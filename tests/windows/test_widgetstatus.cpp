@@ -2,9 +2,11 @@
 // buttons the user selects, the command text and bytes "Uruchom" sends, and
 // the simulated tester's acknowledgement and status loading them back.
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBox>
+#include <QTranslator>
 #include <QtTest>
 
 #include "app/narzedzia.h"
@@ -122,6 +124,8 @@ private slots:
     void ciszaNaLaczu_data();
     void ciszaNaLaczu();
     void modulLiniowy();
+    void potwierdzenie_data();
+    void potwierdzenie();
 };
 
 void TestWidgetStatus::pierwszaAktualizacja()
@@ -309,6 +313,165 @@ void TestWidgetStatus::modulLiniowy()
     QCOMPARE(hex(bajtyDanych(f->daneRamki())), QStringLiteral("42 00 00 00 01 01 01 01 00 03 00 01"));
     okno.odswiezZModulu(&qnt, &stan);
     QVERIFY(okno.findChild<QRadioButton*>(QStringLiteral("radioButtonR_16"))->isChecked());
+}
+
+namespace {
+
+// What became of one attempt of "Uruchom" on the link.
+enum Los {
+    Odpowiedziany,
+    Zgubiony,           // written, lost on the line
+    OdpowiedzZgubiona,  // taken by the tester, its answer lost
+    Upuszczony          // dropped by the engine: a reply was still awaited
+};
+
+// The user's choice, and an earlier click and another program's
+// configuration that differ from it.
+const QStringList wyborUzytkownika{"radioButtonK7000", "radioButtonPro", "radioButtonR_60", "radioButtonC_200"};
+const QStringList wczesniejszeKlikniecie{"radioButtonR_16", "radioButtonRC_l"};
+const QVector<int> innaKonfiguracja{0, 0, 0, 1, 1, 1, 1, 1, 3, 0, 1};
+
+} // namespace
+
+void TestWidgetStatus::potwierdzenie_data()
+{
+    QTest::addColumn<bool>("wczesniej");   // a click before, its answer coming after the user's
+    QTest::addColumn<QVector<int>>("losy"); // of each attempt; any further one is lost
+    QTest::addColumn<bool>("inna");        // another configuration reported after the first attempt
+    QTest::addColumn<int>("proby");
+    QTest::addColumn<int>("komunikat");    // 0 none, 1 not confirmed, 2 and the buttons show the tester's
+    QTest::addColumn<bool>("wyborNaKoniec"); // else the other configuration
+
+    QTest::newRow("potwierdzony") << false << QVector<int>{Odpowiedziany} << false << 1 << 0 << true;
+    QTest::newRow("zgubiony raz") << false << QVector<int>{Zgubiony, Odpowiedziany} << false << 2 << 0 << true;
+    QTest::newRow("odpowiedz zgubiona raz")
+        << false << QVector<int>{OdpowiedzZgubiona, Odpowiedziany} << false << 2 << 0 << true;
+    QTest::newRow("zgubiony dwa razy") << false << QVector<int>{Zgubiony, Zgubiony} << false << 2 << 1 << true;
+    // The first click's acknowledgement and status come after the second
+    // click, which the engine dropped: they confirm nothing.
+    QTest::newRow("drugie klikniecie upuszczone")
+        << true << QVector<int>{Upuszczony, Odpowiedziany} << false << 2 << 0 << true;
+    QTest::newRow("drugie klikniecie upuszczone dwa razy")
+        << true << QVector<int>{Upuszczony, Upuszczony} << false << 2 << 1 << true;
+    QTest::newRow("raport innej konfiguracji") << false << QVector<int>{Zgubiony, Zgubiony} << true << 2 << 2 << false;
+    QTest::newRow("raport innej konfiguracji, potem potwierdzony")
+        << false << QVector<int>{Zgubiony, Odpowiedziany} << true << 2 << 0 << true;
+}
+
+// The user selects a configuration and presses "Uruchom"; the link answers,
+// loses or drops each attempt, over 20 s of updates, with a language switch
+// in the middle of the wait.
+void TestWidgetStatus::potwierdzenie()
+{
+    QFETCH(bool, wczesniej);
+    QFETCH(QVector<int>, losy);
+    QFETCH(bool, inna);
+    QFETCH(int, proby);
+    QFETCH(int, komunikat);
+    QFETCH(bool, wyborNaKoniec);
+
+    Stanowisko s;
+    auto* etykieta = s.okno.findChild<QLabel*>(QStringLiteral("labelKomunikat"));
+    QVERIFY(etykieta);
+    DaneRamki* d = s.f->daneRamki();
+
+    QVector<QByteArray> odpowiedziWczesniej;
+    if (wczesniej) {
+        for (const QString& n : wczesniejszeKlikniecie)
+            s.przycisk(n)->click();
+        s.uruchom();
+        // Written; the tester's answer is still on its way.
+        d->ustawDoWyslania(false);
+        zapiszJakSilnik(d);
+        odpowiedziWczesniej = s.tester.odpowiedzNaDane(bajtyDanych(d));
+    }
+    for (const QString& n : wyborUzytkownika)
+        s.przycisk(n)->click();
+    const QStringList wybor = s.zaznaczone();
+    s.uruchom();
+    const QByteArray bajty = bajtyDanych(d);
+
+    int wyslane = 0;
+    for (int takt = -1; takt < 200; ++takt) {
+        if (takt == 0) {
+            for (const QByteArray& ramka : odpowiedziWczesniej)
+                podajModulowi(s.kvt, symulator::daneRamki(ramka));
+        }
+        if (takt == 10)
+            s.okno.przetlumacz();
+        if (takt >= 0)
+            s.okno.odswiezZModulu(&s.kvt, &s.stan);
+        if (flagowane(s.kvt).isEmpty())
+            continue;
+        const int los = losy.value(wyslane++, Zgubiony);
+        QCOMPARE(bajtyDanych(d), bajty);
+        switch (los) {
+        case Odpowiedziany:
+            przeslijFlagowane(s.kvt, s.tester);
+            break;
+        case Zgubiony:
+            przeslijFlagowane(s.kvt, s.tester, true);
+            break;
+        case OdpowiedzZgubiona:
+            d->ustawDoWyslania(false);
+            zapiszJakSilnik(d);
+            s.tester.odpowiedzNaDane(bajty);
+            break;
+        case Upuszczony:
+            d->ustawDoWyslania(false);
+            break;
+        }
+        if (inna && wyslane == 1)
+            s.konfiguracjaTestera(innaKonfiguracja);
+        // Nothing is said, and the buttons keep the user's choice, while
+        // an answer may still come.
+        QCOMPARE(etykieta->text(), QString());
+        QCOMPARE(s.zaznaczone(), wybor);
+    }
+    QCOMPARE(wyslane, proby);
+    const QString nieTekst = QStringLiteral("Tester nie potwierdził konfiguracji linii (rozkaz wysłany dwa razy).");
+    switch (komunikat) {
+    case 0:
+        QCOMPARE(etykieta->text(), QString());
+        QVERIFY(etykieta->isHidden());
+        QCOMPARE(hex(QByteArray(reinterpret_cast<const char*>(s.tester.konfiguracja()), 11)), hex(bajty.mid(2)));
+        break;
+    case 1:
+        QCOMPARE(etykieta->text(), nieTekst);
+        break;
+    case 2:
+        QCOMPARE(etykieta->text(),
+                 nieTekst + QStringLiteral(" Przyciski pokazują konfigurację zgłoszoną przez tester."));
+        break;
+    }
+    QCOMPARE(etykieta->isVisibleTo(&s.okno), komunikat != 0);
+    if (wyborNaKoniec) {
+        QCOMPARE(s.zaznaczone(), wybor);
+    } else {
+        // What the tester reported: loading the window's buttons from it
+        // gives the same selection as a fresh window would.
+        Stanowisko swiezy;
+        swiezy.konfiguracjaTestera(innaKonfiguracja);
+        QCOMPARE(s.zaznaczone(), swiezy.zaznaczone());
+        QVERIFY(s.zaznaczone() != wybor);
+    }
+
+    // A language switch says it in the new words and touches nothing else.
+    if (komunikat != 0) {
+        const QString polski = etykieta->text();
+        const QStringList zaznaczone = s.zaznaczone();
+        QTranslator en;
+        QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
+        QCoreApplication::installTranslator(&en);
+        s.okno.przetlumacz();
+        QVERIFY2(etykieta->text().startsWith(QStringLiteral("The tester did not ")), qPrintable(etykieta->text()));
+        QCOMPARE(etykieta->text().contains(QStringLiteral("The buttons show")), komunikat == 2);
+        QCoreApplication::removeTranslator(&en);
+        s.okno.przetlumacz();
+        QCOMPARE(etykieta->text(), polski);
+        QCOMPARE(s.zaznaczone(), zaznaczone);
+        QVERIFY(flagowane(s.kvt).isEmpty());
+    }
 }
 
 QTEST_MAIN(TestWidgetStatus)
