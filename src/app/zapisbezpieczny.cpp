@@ -204,7 +204,9 @@ ZapisWMiejscePliku::ZapisWMiejscePliku(const QString& sciezka, const StanPliku& 
     , miejsce_(stan.wczytany ? stan.miejsce : bezwzgledna(sciezka))
 {
     nazwa_ = miejsce_.mid(miejsce_.lastIndexOf(QLatin1Char('/')) + 1);
-    katalog_ = ::open(QFile::encodeName(katalogNazwy(miejsce_)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Only a handle to work in: a folder the user may write to but not list
+    // (write and search rights, no read right) serves as well.
+    katalog_ = ::open(QFile::encodeName(katalogNazwy(miejsce_)).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (katalog_ < 0)
         bladKatalogu_ = errno;
 }

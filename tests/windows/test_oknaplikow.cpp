@@ -21,6 +21,8 @@
 #include "windows/widgetplikotworz.h"
 #include "windows/widgetplikzapis.h"
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +43,7 @@ private slots:
     void stronaTylkoZwyklyPlik();
     void zapiszUsun();
     void zapisNieudany();
+    void zapisNaPelnymDysku();
     void zapisZachowujeBajty_data();
     void zapisZachowujeBajty();
     void edycjaZmieniaTylkoEdytowane_data();
@@ -288,6 +291,43 @@ void TestOknaPlikow::zapisNieudany()
     QVERIFY(!QFile::exists(s));
     // The edits are still there to save elsewhere.
     QCOMPARE(strona.findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("tekst"));
+}
+
+// A page's write that runs out of room (the file-size limit stands in for a
+// full disk: root passes every permission check) leaves the old file whole,
+// no temporary file beside it, and says so; the page keeps its edits.
+void TestOknaPlikow::zapisNaPelnymDysku()
+{
+    QDir(katalog.filePath(QStringLiteral("pelny"))).removeRecursively();
+    QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("pelny")));
+    const QString s = katalog.filePath(QStringLiteral("pelny/log.txt"));
+    QVERIFY(zapisz(s, "stary\n"));
+    ListaPlikow pliki;
+    pliki.dodaj(s);
+    WidgetPlikZapis strona;
+    strona.wczytajPlik(s);
+    strona.ustawWpis(&pliki, 0);
+    auto* tekst = strona.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    tekst->moveCursor(QTextCursor::End);
+    tekst->insertPlainText(QString(5000, QLatin1Char('x')));
+
+    rlimit przed{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &przed), 0);
+    const auto staryHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit maly = przed;
+    maly.rlim_cur = 1000;
+    komunikat.uzbroj();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    setrlimit(RLIMIT_FSIZE, &przed);
+    std::signal(SIGXFSZ, staryHandler);
+    QTRY_COMPARE(komunikat.ile, 1);
+    QVERIFY2(komunikat.tekst.startsWith(QStringLiteral("Cannot write file %1:\n").arg(s)), qPrintable(komunikat.tekst));
+    QCOMPARE(wczytaj(s), QByteArray("stary\n"));
+    QCOMPARE(QDir(katalog.filePath(QStringLiteral("pelny"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList{QStringLiteral("log.txt")});
+    QVERIFY(tekst->document()->isModified());
+    QCOMPARE(tekst->toPlainText().size(), 6 + 5000);
 }
 
 namespace {
