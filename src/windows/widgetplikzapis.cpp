@@ -83,8 +83,9 @@ void WidgetPlikZapis::pokazTylkoDoOdczytu()
 
 void WidgetPlikZapis::plikZapisany(const QString&, quint64 urzadzenie, quint64 wezel)
 {
-    // Unsaved edits stay: "Zapisz" will ask before it writes over the new file.
-    if (wczytana.isEmpty() || ui->textEdit->document()->isModified())
+    // Unsaved edits stay: "Zapisz" will ask before it writes over the new
+    // file. Nor is the text replaced while "Zapisz" asks about it.
+    if (wczytana.isEmpty() || ui->textEdit->document()->isModified() || pyta)
         return;
     struct stat st;
     if (::stat(QFile::encodeName(wczytana).constData(), &st) != 0 || quint64(st.st_dev) != urzadzenie
@@ -211,7 +212,9 @@ bool WidgetPlikZapis::zapytajOZapis(ZmianaPliku zmiana, const QString& sciezka, 
                         QMessageBox::Yes | QMessageBox::No, this);
     pytanie.setDefaultButton(QMessageBox::No);
     pytanie.setEscapeButton(QMessageBox::No);
+    pyta = true;
     pytanie.exec();
+    pyta = false;
     return pytanie.clickedButton() == pytanie.button(QMessageBox::Yes);
 }
 

@@ -59,6 +59,7 @@ private:
     QString wczytana;
     // What that name led to as it was read, or last written.
     StanPliku stan;
+    bool pyta = false; // "Zapisz" asks whether to write over a changed file
     // The file as loaded or last saved, with its line ends, mark and
     // encoding: "Zapisz" without an edit leaves the file untouched, and an
     // edit changes only what was edited.
