@@ -11,7 +11,6 @@
 #include <QThread>
 #include <QVector>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -226,10 +225,10 @@ ZmianaPliku ZapisWMiejscePliku::zmiana(QString* cel) const
                                        : ::lstat(QFile::encodeName(miejsce_).constData(), &st) == 0;
         return cos ? ZmianaPliku::Nieczytany : ZmianaPliku::Brak;
     }
-    if (katalog_ < 0) {
-        // A folder that cannot be entered: the write will say why.
-        return bladKatalogu_ == ENOENT || bladKatalogu_ == ENOTDIR ? ZmianaPliku::Usuniety : ZmianaPliku::Brak;
-    }
+    // A folder gone or closed to the program: nothing can be written there,
+    // and the write says why without a question first.
+    if (katalog_ < 0)
+        return ZmianaPliku::Brak;
     struct stat st;
     if (::fstat(katalog_, &st) != 0 || quint64(st.st_dev) != stan_.katalogUrzadzenie
         || quint64(st.st_ino) != stan_.katalogWezel)

@@ -68,7 +68,7 @@ enum class ZmianaPliku {
     Brak,
     Zmieniony,   // the same file, another size or modification time
     Zastapiony,  // another file under the name (saved by renaming, deleted and made anew)
-    Usuniety,    // nothing under the name, or its folder is gone
+    Usuniety,    // nothing under the name
     Dowiazanie,  // the name is now a link (`cel`: where it points)
     InnyCel,     // the name the user opened as a link now leads elsewhere (`cel`)
     NieZwykly,   // something that is not a regular file under the name
@@ -92,7 +92,8 @@ public:
     ZapisWMiejscePliku& operator=(const ZapisWMiejscePliku&) = delete;
 
     // What is different since the read; *cel gets, for a link, where it now
-    // leads.
+    // leads. Brak also when the folder cannot be opened: zapisz then fails
+    // and says why.
     ZmianaPliku zmiana(QString* cel) const;
     // The file zapisz replaces.
     QString miejsce() const { return miejsce_; }

@@ -26,6 +26,97 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+ino_t wezel(const QString& sciezka)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The text as a Windows editor saves it as "Unicode": UTF-16 of either byte
+// order, the mark first (unless bez znacznika).
+QByteArray utf16(const QString& tekst, bool malyKoniec, bool zeZnacznikiem = true)
+{
+    QByteArray b;
+    const QString calosc = zeZnacznikiem ? QChar(QChar::ByteOrderMark) + tekst : tekst;
+    for (QChar z : calosc) {
+        const char mlodszy = char(z.unicode() & 0xff);
+        const char starszy = char(z.unicode() >> 8);
+        b.append(malyKoniec ? mlodszy : starszy);
+        b.append(malyKoniec ? starszy : mlodszy);
+    }
+    return b;
+}
+
+// What stands under a name: a link's target, or a file's bytes.
+QByteArray coJestPod(const QString& sciezka)
+{
+    const QFileInfo info(sciezka);
+    if (info.isSymLink())
+        return "link -> " + QFile::encodeName(info.symLinkTarget());
+    if (!info.exists())
+        return "brak";
+    if (!info.isFile())
+        return "nie plik";
+    return wczytaj(sciezka);
+}
+
+// Answers every question box with `przycisk`, clicked, after noting its text
+// and which button Enter would press. Its timer dies with it, so a test that
+// saw no box leaves nothing behind.
+struct OdpowiedzNaPytanie
+{
+    QMessageBox::StandardButton przycisk = QMessageBox::No;
+    int ile = 0;
+    QString tekst;
+    bool domyslnieNie = false;
+    QTimer zegar;
+    OdpowiedzNaPytanie()
+    {
+        zegar.setInterval(10);
+        QObject::connect(&zegar, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++ile;
+            tekst = box->text();
+            domyslnieNie = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::No);
+            if (QAbstractButton* b = box->button(przycisk))
+                b->click();
+            else
+                box->reject();
+        });
+        zegar.start();
+    }
+    void uzbroj(QMessageBox::StandardButton p) { przycisk = p; }
+};
+
+// One page of a listed file, as the main window builds it.
+struct Strona
+{
+    ListaPlikow pliki;
+    WidgetPlikZapis okno;
+    QTextEdit* tekst;
+    QPushButton* zapisz;
+    explicit Strona(const QString& sciezka)
+    {
+        pliki.dodaj(sciezka);
+        okno.wczytajPlik(sciezka);
+        okno.ustawWpis(&pliki, 0);
+        tekst = okno.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+        zapisz = okno.findChild<QPushButton*>(QStringLiteral("pushButton"));
+    }
+    // Types at the end of the text, as the user does.
+    void dopisz(const QString& t)
+    {
+        tekst->moveCursor(QTextCursor::End);
+        QTest::keyClicks(tekst, t);
+    }
+};
+
+} // namespace
+
 class TestOknaPlikow : public QObject
 {
     Q_OBJECT
@@ -76,7 +167,11 @@ QString TestOknaPlikow::plik(const QString& nazwa, const QByteArray& tresc)
 
 void TestOknaPlikow::init()
 {
+    // A closer armed by an earlier row and never met by a box is still
+    // polling: disarmed, it stops at its next look, which must come before
+    // this row raises a box of its own, or it would close that box first.
     komunikat = ZamykaczKomunikatu{};
+    QTest::qWait(30);
 }
 
 void TestOknaPlikow::otworz_data()
@@ -291,6 +386,22 @@ void TestOknaPlikow::zapisNieudany()
     QVERIFY(!QFile::exists(s));
     // The edits are still there to save elsewhere.
     QCOMPARE(strona.findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("tekst"));
+
+    // A page whose file's folder is gone since it read it: no question
+    // whose "Tak" could only fail, the write's own word at once.
+    QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("znika")));
+    const QString z = katalog.filePath(QStringLiteral("znika/log.txt"));
+    QVERIFY(zapisz(z, "stary\n"));
+    Strona czytana(z);
+    QVERIFY(QDir(katalog.filePath(QStringLiteral("znika"))).removeRecursively());
+    czytana.dopisz(QStringLiteral("nowy"));
+    komunikat.uzbroj();
+    czytana.zapisz->click();
+    QTRY_COMPARE(komunikat.ile, 2);
+    QVERIFY2(komunikat.tekst.startsWith(QStringLiteral("Cannot write file %1:\n").arg(z)), qPrintable(komunikat.tekst));
+    QTest::qWait(50);
+    QCOMPARE(komunikat.ile, 2);
+    QVERIFY(!QFileInfo::exists(z));
 }
 
 // A page's write that runs out of room (the file-size limit stands in for a
@@ -330,96 +441,6 @@ void TestOknaPlikow::zapisNaPelnymDysku()
     QCOMPARE(tekst->toPlainText().size(), 6 + 5000);
 }
 
-namespace {
-
-ino_t wezel(const QString& sciezka)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
-// The text as a Windows editor saves it as "Unicode": UTF-16 of either byte
-// order, the mark first (unless bez znacznika).
-QByteArray utf16(const QString& tekst, bool malyKoniec, bool zeZnacznikiem = true)
-{
-    QByteArray b;
-    const QString calosc = zeZnacznikiem ? QChar(QChar::ByteOrderMark) + tekst : tekst;
-    for (QChar z : calosc) {
-        const char mlodszy = char(z.unicode() & 0xff);
-        const char starszy = char(z.unicode() >> 8);
-        b.append(malyKoniec ? mlodszy : starszy);
-        b.append(malyKoniec ? starszy : mlodszy);
-    }
-    return b;
-}
-
-// What stands under a name: a link's target, or a file's bytes.
-QByteArray coJestPod(const QString& sciezka)
-{
-    const QFileInfo info(sciezka);
-    if (info.isSymLink())
-        return "link -> " + QFile::encodeName(info.symLinkTarget());
-    if (!info.exists())
-        return "brak";
-    if (!info.isFile())
-        return "nie plik";
-    return wczytaj(sciezka);
-}
-
-// Answers every question box with `przycisk`, clicked, after noting its text
-// and which button Enter would press. Its timer dies with it, so a test that
-// saw no box leaves nothing behind.
-struct OdpowiedzNaPytanie
-{
-    QMessageBox::StandardButton przycisk = QMessageBox::No;
-    int ile = 0;
-    QString tekst;
-    bool domyslnieNie = false;
-    QTimer zegar;
-    OdpowiedzNaPytanie()
-    {
-        zegar.setInterval(10);
-        QObject::connect(&zegar, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            ++ile;
-            tekst = box->text();
-            domyslnieNie = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::No);
-            if (QAbstractButton* b = box->button(przycisk))
-                b->click();
-            else
-                box->reject();
-        });
-        zegar.start();
-    }
-    void uzbroj(QMessageBox::StandardButton p) { przycisk = p; }
-};
-
-// One page of a listed file, as the main window builds it.
-struct Strona
-{
-    ListaPlikow pliki;
-    WidgetPlikZapis okno;
-    QTextEdit* tekst;
-    QPushButton* zapisz;
-    explicit Strona(const QString& sciezka)
-    {
-        pliki.dodaj(sciezka);
-        okno.wczytajPlik(sciezka);
-        okno.ustawWpis(&pliki, 0);
-        tekst = okno.findChild<QTextEdit*>(QStringLiteral("textEdit"));
-        zapisz = okno.findChild<QPushButton*>(QStringLiteral("pushButton"));
-    }
-    // Types at the end of the text, as the user does.
-    void dopisz(const QString& t)
-    {
-        tekst->moveCursor(QTextCursor::End);
-        QTest::keyClicks(tekst, t);
-    }
-};
-
-} // namespace
 
 void TestOknaPlikow::zapisZachowujeBajty_data()
 {
