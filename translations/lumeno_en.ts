@@ -811,6 +811,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>TekstPliku</name>
+    <message>
+        <source>Tylko do odczytu: plik jest zapisany w UTF-32, a strona nie umie go zapisać bez zmian.</source>
+        <translation>Read-only: the file is written in UTF-32, which the page cannot write back unchanged.</translation>
+    </message>
+    <message>
+        <source>Tylko do odczytu: plik ma znacznik UTF-16, ale jego bajty nie są całymi znakami UTF-16.</source>
+        <translation>Read-only: the file has a UTF-16 mark, but its bytes are not whole UTF-16 characters.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetAutoOdpowiedz</name>
     <message>
         <source>Form</source>
@@ -1718,6 +1729,48 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Usuń</source>
         <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Plik %1 został zmieniony, odkąd strona go wczytała</source>
+        <translation>The file %1 has been changed since the page read it</translation>
+    </message>
+    <message>
+        <source>Plik %1 został zastąpiony innym plikiem, odkąd strona go wczytała</source>
+        <translation>The file %1 has been replaced by another file since the page read it</translation>
+    </message>
+    <message>
+        <source>Pliku %1 już nie ma</source>
+        <translation>The file %1 is no longer there</translation>
+    </message>
+    <message>
+        <source>Nazwa %1 jest teraz dowiązaniem do %2; zapis zastąpi dowiązanie plikiem, a %2 zostanie bez zmian</source>
+        <translation>The name %1 is now a link to %2; saving replaces the link with a file and leaves %2 as it is</translation>
+    </message>
+    <message>
+        <source>Nazwa %1 prowadzi teraz do innego pliku: %2</source>
+        <translation>The name %1 now leads to another file: %2</translation>
+    </message>
+    <message>
+        <source>Pod nazwą %1 jest teraz coś, co nie jest zwykłym plikiem</source>
+        <translation>The name %1 now leads to something that is not a regular file</translation>
+    </message>
+    <message>
+        <source>Folder pliku %1 został zastąpiony innym folderem</source>
+        <translation>The folder of %1 has been replaced by another folder</translation>
+    </message>
+    <message>
+        <source>Pod nazwą %1 jest plik, którego ta strona nie wczytała</source>
+        <translation>The name %1 leads to a file this page has not read</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Zapisać mimo to tekst strony do %2?
+„Nie” zostawia plik bez zmian, a stronę z edycją.</source>
+        <translation>%1.
+
+Save the page&apos;s text to %2 anyway?
+&quot;No&quot; leaves the file as it is and the page as edited.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,16 @@ void ListaPlikow::dodaj(const QString& sciezka)
     }
 }
 
+int ListaPlikow::znajdz(const QString& sciezka) const
+{
+    for (int i = 0; i < pojemnosc; ++i) {
+        const QString s = wpisy[i]->sciezka();
+        if (!s.isEmpty() && (s == sciezka || tenSamPlik(s, sciezka)))
+            return i;
+    }
+    return -1;
+}
+
 void ListaPlikow::usun(int i)
 {
     if (poprawny(i) && !wpisy[i]->sciezka().isEmpty()) {

@@ -35,6 +35,9 @@ public:
     // Takes the lowest free entry; a full list ignores the call. The same path
     // added twice takes two entries.
     void dodaj(const QString& sciezka);
+    // The lowest used entry that names sciezka, or the file it leads to
+    // (through another spelling of its path or a link); -1 when none does.
+    int znajdz(const QString& sciezka) const;
     // Frees entry i (the file itself stays); always raises the change flag.
     void usun(int i);
     bool zapiszTekst(int i, const QString& tekst);

@@ -75,7 +75,9 @@ bool zapiszEksport(QWidget* okno, const QString& nazwaPliku, const QString& teks
         QMessageBox::warning(okno, QCoreApplication::translate("EksportLogu", "Recent Files"), wynik.komunikat);
         return false;
     }
-    if (lista)
+    // A file the list already holds keeps its one entry: its page has read
+    // the new text already (SluchaczZapisow).
+    if (lista && lista->znajdz(nazwaPliku) < 0)
         lista->dodaj(nazwaPliku);
     return true;
 }

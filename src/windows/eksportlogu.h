@@ -31,7 +31,7 @@ QString wybierzPlikEksportu(QWidget* okno);
 
 // Writes the text in the local 8-bit encoding with the platform's line ends;
 // the old file stays whole when any byte cannot be written. A saved file
-// joins the file list (again, when it is already there); a failure is shown
+// joins the file list unless it is listed already; a failure is shown
 // in a box and the list is left alone. The caller must hold no lock: the box
 // runs its own event loop, and with it the main window's timers.
 bool zapiszEksport(QWidget* okno, const QString& nazwaPliku, const QString& tekst, ListaPlikow* lista);

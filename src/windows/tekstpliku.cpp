@@ -1,5 +1,6 @@
 #include "windows/tekstpliku.h"
 
+#include <QCoreApplication>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -9,6 +10,10 @@
 namespace {
 
 const QByteArray znacznikUtf8("\xEF\xBB\xBF");
+const QByteArray znacznikUtf16LE("\xFF\xFE");
+const QByteArray znacznikUtf16BE("\xFE\xFF");
+const QByteArray znacznikUtf32LE("\xFF\xFE\0\0", 4);
+const QByteArray znacznikUtf32BE("\0\0\xFE\xFF", 4);
 
 // Where the file has no line end of its own to copy.
 const QString koniecDomyslny = QStringLiteral("\n");
@@ -77,6 +82,49 @@ bool zUtf8(const QByteArray& bajty, QString* tekst)
     return stan.invalidChars == 0 && stan.remainingChars == 0 && tekst->toUtf8() == bajty;
 }
 
+// The code units of UTF-16 in the given byte order. False when the bytes are
+// not whole UTF-16: an odd byte at the end, or a surrogate without its pair.
+// Such a half character would not survive the editor, so the file would not
+// come back byte for byte; *tekst then shows each as U+FFFD.
+bool zUtf16(const QByteArray& bajty, bool malyKoniec, QString* tekst)
+{
+    const auto* b = reinterpret_cast<const uchar*>(bajty.constData());
+    const int n = bajty.size() / 2;
+    tekst->resize(n);
+    for (int i = 0; i < n; ++i) {
+        const uchar pierwszy = b[2 * i];
+        const uchar drugi = b[2 * i + 1];
+        (*tekst)[i] = QChar(malyKoniec ? ushort(pierwszy | drugi << 8) : ushort(drugi | pierwszy << 8));
+    }
+    bool caly = bajty.size() % 2 == 0;
+    for (int i = 0; i < n; ++i) {
+        const QChar z = tekst->at(i);
+        if (z.isHighSurrogate() && i + 1 < n && tekst->at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (z.isSurrogate()) {
+            (*tekst)[i] = QChar::ReplacementCharacter;
+            caly = false;
+        }
+    }
+    if (bajty.size() % 2 != 0)
+        tekst->append(QChar::ReplacementCharacter);
+    return caly;
+}
+
+void doUtf16(const QString& tekst, bool malyKoniec, QByteArray* bajty)
+{
+    const int poczatek = bajty->size();
+    bajty->resize(poczatek + 2 * tekst.size());
+    char* b = bajty->data() + poczatek;
+    for (int i = 0; i < tekst.size(); ++i) {
+        const ushort z = tekst.at(i).unicode();
+        const char mlodszy = static_cast<char>(z & 0xff);
+        const char starszy = static_cast<char>(z >> 8);
+        b[2 * i] = malyKoniec ? mlodszy : starszy;
+        b[2 * i + 1] = malyKoniec ? starszy : mlodszy;
+    }
+}
+
 // Characters the editor breaks a paragraph at when it is given them: each
 // of them, like a line end, ends a line here.
 bool konczyAkapit(QChar z)
@@ -95,17 +143,33 @@ TekstPliku::TekstPliku()
 TekstPliku TekstPliku::zBajtow(const QByteArray& bajty)
 {
     TekstPliku plik;
-    QByteArray tresc = bajty;
     // The mark says how the file is written; shown, it would be an invisible
-    // first character that the user's first edit could take away.
-    if (tresc.startsWith(znacznikUtf8)) {
-        plik.znacznik = znacznikUtf8;
-        tresc.remove(0, znacznikUtf8.size());
+    // first character that the user's first edit could take away. UTF-32's
+    // marks begin with UTF-16's, so they are looked for first: a UTF-16 file
+    // that begins with a NUL character is the less likely of the two.
+    for (const QByteArray* z : {&znacznikUtf32LE, &znacznikUtf32BE, &znacznikUtf16LE, &znacznikUtf16BE, &znacznikUtf8}) {
+        if (bajty.startsWith(*z)) {
+            plik.znacznik = *z;
+            break;
+        }
     }
+    const QByteArray tresc = bajty.mid(plik.znacznik.size());
     QString tekst;
-    plik.cp1250 = !zUtf8(tresc, &tekst);
-    if (plik.cp1250)
+    if (plik.znacznik == znacznikUtf32LE || plik.znacznik == znacznikUtf32BE) {
+        // Shown, never written: the page keeps no UTF-32.
+        plik.przeszkoda = Przeszkoda::Utf32;
+        QTextCodec::ConverterState stan(QTextCodec::IgnoreHeader);
+        const char* nazwa = plik.znacznik == znacznikUtf32LE ? "UTF-32LE" : "UTF-32BE";
+        tekst = QTextCodec::codecForName(nazwa)->toUnicode(tresc.constData(), tresc.size(), &stan);
+    } else if (plik.znacznik == znacznikUtf16LE || plik.znacznik == znacznikUtf16BE) {
+        const bool malyKoniec = plik.znacznik == znacznikUtf16LE;
+        plik.kodowanie = malyKoniec ? Kodowanie::Utf16LE : Kodowanie::Utf16BE;
+        if (!zUtf16(tresc, malyKoniec, &tekst))
+            plik.przeszkoda = Przeszkoda::NiepelnyUtf16;
+    } else if (!zUtf8(tresc, &tekst)) {
+        plik.kodowanie = Kodowanie::Cp1250;
         tekst = zCp1250(tresc);
+    }
 
     plik.linie_.clear();
     plik.konce.clear();
@@ -132,6 +196,21 @@ TekstPliku TekstPliku::zBajtow(const QByteArray& bajty)
 QString TekstPliku::tekst() const
 {
     return linie_.join(QLatin1Char('\n'));
+}
+
+QString TekstPliku::dlaczegoTylkoDoOdczytu() const
+{
+    switch (przeszkoda) {
+    case Przeszkoda::Utf32:
+        return QCoreApplication::translate("TekstPliku", "Tylko do odczytu: plik jest zapisany w UTF-32, "
+                                                         "a strona nie umie go zapisać bez zmian.");
+    case Przeszkoda::NiepelnyUtf16:
+        return QCoreApplication::translate("TekstPliku", "Tylko do odczytu: plik ma znacznik UTF-16, ale jego "
+                                                         "bajty nie są całymi znakami UTF-16.");
+    case Przeszkoda::Brak:
+        break;
+    }
+    return QString();
 }
 
 QVector<int> TekstPliku::niezmienione(const QStringList& a, const QStringList& b)
@@ -212,7 +291,8 @@ TekstPliku TekstPliku::poEdycji(const QStringList& noweLinie, const QVector<int>
 {
     TekstPliku plik;
     plik.znacznik = znacznik;
-    plik.cp1250 = cp1250;
+    plik.kodowanie = kodowanie;
+    plik.przeszkoda = przeszkoda;
     plik.linie_ = noweLinie.isEmpty() ? QStringList{QString()} : noweLinie;
     const int n = plik.linie_.size();
     const int stare = linie_.size();
@@ -311,13 +391,24 @@ TekstPliku TekstPliku::poEdycji(const QStringList& noweLinie, const QVector<int>
 
 bool TekstPliku::doBajtow(QByteArray* bajty) const
 {
+    if (!zapisywalny())
+        return false;
     *bajty = znacznik;
     for (int j = 0; j < linie_.size(); ++j) {
         const QString kawalek = linie_.at(j) + konce.at(j);
-        if (!cp1250)
+        switch (kodowanie) {
+        case Kodowanie::Utf8:
             bajty->append(kawalek.toUtf8());
-        else if (!doCp1250(kawalek, bajty))
-            return false;
+            break;
+        case Kodowanie::Utf16LE:
+        case Kodowanie::Utf16BE:
+            doUtf16(kawalek, kodowanie == Kodowanie::Utf16LE, bajty);
+            break;
+        case Kodowanie::Cp1250:
+            if (!doCp1250(kawalek, bajty))
+                return false;
+            break;
+        }
     }
     return true;
 }

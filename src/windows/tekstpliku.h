@@ -8,24 +8,31 @@
 
 // A text file as a page of the saved-files panel shows it and writes it back.
 // The files come from other programs as often as from this one: lines ending
-// in CR LF, LF or a lone CR, mixed in one file, a byte-order mark, UTF-8 or
-// the technicians' Windows-1250. The editor sees only the lines; the endings,
-// the mark and the encoding stay here, so that an edit changes the edited
-// text and nothing else of the file.
+// in CR LF, LF or a lone CR, mixed in one file, a byte-order mark, UTF-8,
+// UTF-16 (what Windows editors save as "Unicode") or the technicians'
+// Windows-1250. The editor sees only the lines; the endings, the mark and the
+// encoding stay here, so that an edit changes the edited text and nothing
+// else of the file.
 class TekstPliku
 {
 public:
     // An empty UTF-8 file.
     TekstPliku();
 
-    // UTF-8 when every byte after a byte-order mark is UTF-8 that gives the
-    // same bytes back, else Windows-1250, where every byte is a character.
+    // UTF-16 of the byte order its mark names; else UTF-8 when every byte
+    // after a UTF-8 mark is UTF-8 that gives the same bytes back; else
+    // Windows-1250, where every byte is a character. A file whose bytes no
+    // encoding here gives back exactly (a UTF-32 mark, UTF-16 cut in the
+    // middle of a character) is shown as well as it goes and is not writable.
     static TekstPliku zBajtow(const QByteArray& bajty);
 
     // The lines, joined by "\n", as the editor shows them; without the mark.
     QString tekst() const;
     const QStringList& linie() const { return linie_; }
-    bool wCp1250() const { return cp1250; }
+    // False when writing the text back would not give the file's bytes back;
+    // dlaczegoTylkoDoOdczytu() then says why, in the user's language.
+    bool zapisywalny() const { return przeszkoda == Przeszkoda::Brak; }
+    QString dlaczegoTylkoDoOdczytu() const;
 
     // The same file with the editor's lines (its paragraphs, in order).
     // pochodzenie gives, where the editor still knows it, the number of the
@@ -38,7 +45,7 @@ public:
 
     // The file's bytes: the mark as it was, then every line and its ending in
     // the file's encoding. False when a character has no byte in
-    // Windows-1250; *bajty is then undefined.
+    // Windows-1250, or the file is not writable; *bajty is then undefined.
     bool doBajtow(QByteArray* bajty) const;
 
     // For each of noweLinie, the line of stare it is unchanged from, or -1:
@@ -46,8 +53,12 @@ public:
     static QVector<int> niezmienione(const QStringList& stare, const QStringList& noweLinie);
 
 private:
+    enum class Kodowanie { Utf8, Cp1250, Utf16LE, Utf16BE };
+    enum class Przeszkoda { Brak, Utf32, NiepelnyUtf16 };
+
     QByteArray znacznik; // the byte-order mark, or nothing
-    bool cp1250 = false;
+    Kodowanie kodowanie = Kodowanie::Utf8;
+    Przeszkoda przeszkoda = Przeszkoda::Brak;
     QStringList linie_;
     // What ends each line: "\r\n", "\n", "\r" or a character the editor takes
     // as a paragraph break (U+2029 in UTF-8). The last is always empty.

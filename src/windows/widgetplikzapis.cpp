@@ -5,7 +5,6 @@
 #include "app/blokadasilnika.h"
 #include "app/listaplikow.h"
 #include "app/zapisbezpieczny.h"
-#include "link/plikzwykly.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,12 +12,15 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 WidgetPlikZapis::WidgetPlikZapis(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::WidgetPlikZapis)
 {
     ui->setupUi(this);
     ui->frame->hide();
+    ui->labelTylkoOdczyt->hide();
 }
 
 WidgetPlikZapis::~WidgetPlikZapis()
@@ -37,15 +39,22 @@ void WidgetPlikZapis::przetlumacz()
     ui->retranslateUi(this);
     if (!wczytana.isEmpty())
         ui->label->setText(tr("PLIK:") + QLatin1Char(' ') + wczytana.section(QLatin1Char('/'), -1));
+    pokazTylkoDoOdczytu();
 }
 
 void WidgetPlikZapis::wczytajPlik(const QString& sciezka)
 {
     if (sciezka == wczytana && ui->textEdit->document()->isModified())
         return;
+    wczytaj(sciezka);
+}
+
+void WidgetPlikZapis::wczytaj(const QString& sciezka)
+{
     QByteArray bajty;
     QString blad;
-    if (!wczytajPlikZwykly(sciezka, &bajty, &blad)) {
+    StanPliku odczytany;
+    if (!wczytajPlikZeStanem(sciezka, &bajty, &odczytany, &blad)) {
         ostrzez(komunikatBleduOdczytu(sciezka, blad));
         return;
     }
@@ -57,6 +66,32 @@ void WidgetPlikZapis::wczytajPlik(const QString& sciezka)
     QApplication::restoreOverrideCursor();
     ui->textEdit->document()->setModified(false);
     wczytana = sciezka;
+    stan = odczytany;
+    pokazTylkoDoOdczytu();
+}
+
+// A file whose bytes the page could not give back as they are is shown and
+// never written: an edit would change more than the edited text.
+void WidgetPlikZapis::pokazTylkoDoOdczytu()
+{
+    const bool zapisywalny = plik.zapisywalny();
+    ui->textEdit->setReadOnly(!zapisywalny);
+    ui->pushButton->setEnabled(zapisywalny);
+    ui->labelTylkoOdczyt->setText(plik.dlaczegoTylkoDoOdczytu());
+    ui->labelTylkoOdczyt->setHidden(zapisywalny);
+}
+
+void WidgetPlikZapis::plikZapisany(const QString&, quint64 urzadzenie, quint64 wezel)
+{
+    // Unsaved edits stay: "Zapisz" will ask before it writes over the new
+    // file. Nor is the text replaced while "Zapisz" asks about it.
+    if (wczytana.isEmpty() || ui->textEdit->document()->isModified() || pyta)
+        return;
+    struct stat st;
+    if (::stat(QFile::encodeName(wczytana).constData(), &st) != 0 || quint64(st.st_dev) != urzadzenie
+        || quint64(st.st_ino) != wezel)
+        return;
+    wczytaj(wczytana);
 }
 
 // Each paragraph carries the number of the line it was loaded as. The editor
@@ -109,14 +144,21 @@ void WidgetPlikZapis::on_pushButton_clicked()
     // Unedited: the file stays exactly as it is.
     if (sciezka == wczytana && edytowany.linie() == plik.linie())
         return;
+    if (!plik.zapisywalny())
+        return;
     QByteArray bajty;
     if (!edytowany.doBajtow(&bajty)) {
         ostrzez(komunikatBleduZapisu(sciezka, tr("the text has characters that Windows-1250 cannot hold")));
         return;
     }
-    const WynikZapisu wynik = zapiszPlikBezpiecznie(sciezka, {}, [&bajty](QIODevice* urzadzenie) {
-        urzadzenie->write(bajty);
-    });
+    // What the page read applies only to the name it read it under.
+    ZapisWMiejscePliku zapis(sciezka, sciezka == wczytana ? stan : StanPliku());
+    QString cel;
+    const ZmianaPliku zmiana = zapis.zmiana(&cel);
+    if (zmiana != ZmianaPliku::Brak && !zapytajOZapis(zmiana, sciezka, cel, zapis.miejsce()))
+        return;
+    StanPliku nowy;
+    const WynikZapisu wynik = zapis.zapisz(bajty, &nowy, this);
     if (!wynik.ok) {
         ostrzez(wynik.komunikat);
         return;
@@ -125,6 +167,55 @@ void WidgetPlikZapis::on_pushButton_clicked()
     plik = edytowany;
     oznaczAkapity();
     wczytana = sciezka;
+    stan = nowy;
+}
+
+// Asked from the button's slot, with no lock held. "Nie" is the default: a
+// stray Enter keeps the file as it is, and the page keeps its edits.
+bool WidgetPlikZapis::zapytajOZapis(ZmianaPliku zmiana, const QString& sciezka, const QString& cel,
+                                   const QString& miejsce)
+{
+    QString opis;
+    switch (zmiana) {
+    case ZmianaPliku::Zmieniony:
+        opis = tr("Plik %1 został zmieniony, odkąd strona go wczytała").arg(sciezka);
+        break;
+    case ZmianaPliku::Zastapiony:
+        opis = tr("Plik %1 został zastąpiony innym plikiem, odkąd strona go wczytała").arg(sciezka);
+        break;
+    case ZmianaPliku::Usuniety:
+        opis = tr("Pliku %1 już nie ma").arg(sciezka);
+        break;
+    case ZmianaPliku::Dowiazanie:
+        opis = tr("Nazwa %1 jest teraz dowiązaniem do %2; zapis zastąpi dowiązanie plikiem, a %2 zostanie bez zmian")
+                   .arg(sciezka, cel);
+        break;
+    case ZmianaPliku::InnyCel:
+        opis = tr("Nazwa %1 prowadzi teraz do innego pliku: %2").arg(sciezka, cel);
+        break;
+    case ZmianaPliku::NieZwykly:
+        opis = tr("Pod nazwą %1 jest teraz coś, co nie jest zwykłym plikiem").arg(sciezka);
+        break;
+    case ZmianaPliku::InnyKatalog:
+        opis = tr("Folder pliku %1 został zastąpiony innym folderem").arg(sciezka);
+        break;
+    case ZmianaPliku::Nieczytany:
+        opis = tr("Pod nazwą %1 jest plik, którego ta strona nie wczytała").arg(sciezka);
+        break;
+    case ZmianaPliku::Brak:
+        return true;
+    }
+    QMessageBox pytanie(QMessageBox::Question, tr("Zapisz"),
+                        tr("%1.\n\nZapisać mimo to tekst strony do %2?\n„Nie” zostawia plik bez zmian, "
+                           "a stronę z edycją.")
+                            .arg(opis, miejsce),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    pytanie.setDefaultButton(QMessageBox::No);
+    pytanie.setEscapeButton(QMessageBox::No);
+    pyta = true;
+    pytanie.exec();
+    pyta = false;
+    return pytanie.clickedButton() == pytanie.button(QMessageBox::Yes);
 }
 
 void WidgetPlikZapis::on_pushButton_2_clicked()
@@ -133,4 +224,5 @@ void WidgetPlikZapis::on_pushButton_2_clicked()
         lista->usun(indeks);
     // A later entry under this index is loaded afresh, edits or not.
     wczytana.clear();
+    stan = StanPliku();
 }

@@ -1,6 +1,7 @@
 #ifndef WIDGETPLIKZAPIS_H
 #define WIDGETPLIKZAPIS_H
 
+#include "app/zapisbezpieczny.h"
 #include "windows/tekstpliku.h"
 
 #include <QWidget>
@@ -14,7 +15,14 @@ class WidgetPlikZapis;
 // One page of the saved-files panel: the text of one entry of the file list
 // in an editor, "Zapisz" to write the edited text back into the file, "Usuń"
 // to drop the entry (the file stays on disk).
-class WidgetPlikZapis : public QWidget
+//
+// The files often lie in folders others write to, and other programs (and
+// this one's own exports) rewrite them while a page shows them. "Zapisz"
+// therefore writes only over the very file the page read, unchanged: when the
+// name now leads to another file or through a link, or the file changed, it
+// asks first and names what changed. A file the program itself rewrites is
+// read again, unless the page holds unsaved edits.
+class WidgetPlikZapis : public QWidget, private SluchaczZapisow
 {
     Q_OBJECT
 
@@ -36,6 +44,10 @@ private slots:
 
 private:
     void ostrzez(const QString& tekst);
+    void wczytaj(const QString& sciezka);
+    void plikZapisany(const QString& sciezka, quint64 urzadzenie, quint64 wezel) override;
+    bool zapytajOZapis(ZmianaPliku zmiana, const QString& sciezka, const QString& cel, const QString& miejsce);
+    void pokazTylkoDoOdczytu();
 
     Ui::WidgetPlikZapis* ui;
     ListaPlikow* lista = nullptr;
@@ -45,6 +57,9 @@ private:
 
     // The file the editor's text was read from; empty when none.
     QString wczytana;
+    // What that name led to as it was read, or last written.
+    StanPliku stan;
+    bool pyta = false; // "Zapisz" asks whether to write over a changed file
     // The file as loaded or last saved, with its line ends, mark and
     // encoding: "Zapisz" without an edit leaves the file untouched, and an
     // edit changes only what was edited.

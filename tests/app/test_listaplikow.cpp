@@ -21,6 +21,7 @@ private slots:
     void pelnaLista();
     void zapisTekstu();
     void zapisTekstuNieudany();
+    void znajdz();
 };
 
 void TestListaPlikow::nowaListaJestPusta()
@@ -146,6 +147,34 @@ void TestListaPlikow::zapisTekstuNieudany()
     QVERIFY(!l.zapiszTekst(5, QStringLiteral("tekst"))); // a free entry has no file
     QVERIFY(!l.zmieniona());
     QCOMPARE(l.liczba(), 1);
+}
+
+// The entry of a file: under its listed name, another spelling of it, or a
+// link to it; never one of another file, nor a freed entry.
+void TestListaPlikow::znajdz()
+{
+    QTemporaryDir katalog;
+    const QString a = katalog.filePath(QStringLiteral("a.txt"));
+    const QString b = katalog.filePath(QStringLiteral("b.txt"));
+    const QString link = katalog.filePath(QStringLiteral("do a.txt"));
+    QVERIFY(zapisz(a, "a"));
+    QVERIFY(zapisz(b, "b"));
+    QVERIFY(QFile::link(a, link));
+    ListaPlikow l;
+    l.dodaj(QStringLiteral("/nie/ma/takiego.txt"));
+    l.dodaj(link);
+    l.dodaj(a);
+    QCOMPARE(l.znajdz(a), 1);
+    QCOMPARE(l.znajdz(link), 1);
+    QCOMPARE(l.znajdz(katalog.path() + QStringLiteral("/./a.txt")), 1);
+    QCOMPARE(l.znajdz(b), -1);
+    // A name with no file behind it is found by its text alone.
+    QCOMPARE(l.znajdz(QStringLiteral("/nie/ma/takiego.txt")), 0);
+    QCOMPARE(l.znajdz(QStringLiteral("/nie/ma/innego.txt")), -1);
+    l.usun(1);
+    QCOMPARE(l.znajdz(a), 2);
+    l.usun(2);
+    QCOMPARE(l.znajdz(link), -1);
 }
 
 QTEST_GUILESS_MAIN(TestListaPlikow)

@@ -107,10 +107,21 @@ void TestEksportLogu::zapisDoPliku()
     QCOMPARE(wczytajPlik(sciezka), oczekiwane);
     QCOMPARE(lista.liczba(), 1);
     QCOMPARE(lista.sciezka(0), sciezka);
-    // Saving the same name again lists it again.
-    QVERIFY(zapiszEksport(nullptr, sciezka, tekst, &lista));
+    // Saved again, under the same name or another spelling of it, or
+    // through a link to it: the file keeps its one entry (its page reads
+    // the new text).
+    const QString link = katalog.filePath(QStringLiteral("skrot.txt"));
+    QVERIFY(QFile::link(sciezka, link));
+    for (const QString& nazwa : {sciezka, katalog.path() + QStringLiteral("/./log.txt"), link}) {
+        QVERIFY(zapiszEksport(nullptr, nazwa, tekst, &lista));
+        QCOMPARE(lista.liczba(), 1);
+        QCOMPARE(lista.sciezka(0), sciezka);
+    }
+    // Another file gets its own.
+    const QString inny = katalog.filePath(QStringLiteral("inny.txt"));
+    QVERIFY(zapiszEksport(nullptr, inny, tekst, &lista));
     QCOMPARE(lista.liczba(), 2);
-    QCOMPARE(lista.sciezka(1), sciezka);
+    QCOMPARE(lista.sciezka(1), inny);
 }
 
 void TestEksportLogu::nieudanyZapis()

@@ -11,13 +11,111 @@
 #include "app/blokadasilnika.h"
 #include "app/listaplikow.h"
 #include "app/narzedzia.h"
+#include "app/plikielementow.h"
+#include "app/plikiustawien.h"
 #include "app/stanprogramu.h"
 #include "app/straznikfifo.h"
+#include "link/kvt.h"
 #include "oknafunkcji.h"
+#include "windows/eksportlogu.h"
 #include "windows/widgetplikotworz.h"
 #include "windows/widgetplikzapis.h"
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+ino_t wezel(const QString& sciezka)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The text as a Windows editor saves it as "Unicode": UTF-16 of either byte
+// order, the mark first (unless bez znacznika).
+QByteArray utf16(const QString& tekst, bool malyKoniec, bool zeZnacznikiem = true)
+{
+    QByteArray b;
+    const QString calosc = zeZnacznikiem ? QChar(QChar::ByteOrderMark) + tekst : tekst;
+    for (QChar z : calosc) {
+        const char mlodszy = char(z.unicode() & 0xff);
+        const char starszy = char(z.unicode() >> 8);
+        b.append(malyKoniec ? mlodszy : starszy);
+        b.append(malyKoniec ? starszy : mlodszy);
+    }
+    return b;
+}
+
+// What stands under a name: a link's target, or a file's bytes.
+QByteArray coJestPod(const QString& sciezka)
+{
+    const QFileInfo info(sciezka);
+    if (info.isSymLink())
+        return "link -> " + QFile::encodeName(info.symLinkTarget());
+    if (!info.exists())
+        return "brak";
+    if (!info.isFile())
+        return "nie plik";
+    return wczytaj(sciezka);
+}
+
+// Answers every question box with `przycisk`, clicked, after noting its text
+// and which button Enter would press. Its timer dies with it, so a test that
+// saw no box leaves nothing behind.
+struct OdpowiedzNaPytanie
+{
+    QMessageBox::StandardButton przycisk = QMessageBox::No;
+    int ile = 0;
+    QString tekst;
+    bool domyslnieNie = false;
+    QTimer zegar;
+    OdpowiedzNaPytanie()
+    {
+        zegar.setInterval(10);
+        QObject::connect(&zegar, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++ile;
+            tekst = box->text();
+            domyslnieNie = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::No);
+            if (QAbstractButton* b = box->button(przycisk))
+                b->click();
+            else
+                box->reject();
+        });
+        zegar.start();
+    }
+    void uzbroj(QMessageBox::StandardButton p) { przycisk = p; }
+};
+
+// One page of a listed file, as the main window builds it.
+struct Strona
+{
+    ListaPlikow pliki;
+    WidgetPlikZapis okno;
+    QTextEdit* tekst;
+    QPushButton* zapisz;
+    explicit Strona(const QString& sciezka)
+    {
+        pliki.dodaj(sciezka);
+        okno.wczytajPlik(sciezka);
+        okno.ustawWpis(&pliki, 0);
+        tekst = okno.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+        zapisz = okno.findChild<QPushButton*>(QStringLiteral("pushButton"));
+    }
+    // Types at the end of the text, as the user does.
+    void dopisz(const QString& t)
+    {
+        tekst->moveCursor(QTextCursor::End);
+        QTest::keyClicks(tekst, t);
+    }
+};
+
+} // namespace
 
 class TestOknaPlikow : public QObject
 {
@@ -36,11 +134,20 @@ private slots:
     void stronaTylkoZwyklyPlik();
     void zapiszUsun();
     void zapisNieudany();
+    void zapisNaPelnymDysku();
     void zapisZachowujeBajty_data();
     void zapisZachowujeBajty();
     void edycjaZmieniaTylkoEdytowane_data();
     void edycjaZmieniaTylkoEdytowane();
     void znakSpozaStronyKodowej();
+    void kodowanie_data();
+    void kodowanie();
+    void zmianaPoOtwarciu_data();
+    void zmianaPoOtwarciu();
+    void dowiazanieOtwarteCelowo();
+    void zapisProgramuNadStrona_data();
+    void zapisProgramuNadStrona();
+    void zapisProgramuNieGubiEdycji();
     void przebudowaNieGubiEdycji();
     void bladOdczytuPoZwolnieniuBlokady();
 
@@ -60,7 +167,11 @@ QString TestOknaPlikow::plik(const QString& nazwa, const QByteArray& tresc)
 
 void TestOknaPlikow::init()
 {
+    // A closer armed by an earlier row and never met by a box is still
+    // polling: disarmed, it stops at its next look, which must come before
+    // this row raises a box of its own, or it would close that box first.
     komunikat = ZamykaczKomunikatu{};
+    QTest::qWait(30);
 }
 
 void TestOknaPlikow::otworz_data()
@@ -275,17 +386,61 @@ void TestOknaPlikow::zapisNieudany()
     QVERIFY(!QFile::exists(s));
     // The edits are still there to save elsewhere.
     QCOMPARE(strona.findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("tekst"));
+
+    // A page whose file's folder is gone since it read it: no question
+    // whose "Tak" could only fail, the write's own word at once.
+    QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("znika")));
+    const QString z = katalog.filePath(QStringLiteral("znika/log.txt"));
+    QVERIFY(zapisz(z, "stary\n"));
+    Strona czytana(z);
+    QVERIFY(QDir(katalog.filePath(QStringLiteral("znika"))).removeRecursively());
+    czytana.dopisz(QStringLiteral("nowy"));
+    komunikat.uzbroj();
+    czytana.zapisz->click();
+    QTRY_COMPARE(komunikat.ile, 2);
+    QVERIFY2(komunikat.tekst.startsWith(QStringLiteral("Cannot write file %1:\n").arg(z)), qPrintable(komunikat.tekst));
+    QTest::qWait(50);
+    QCOMPARE(komunikat.ile, 2);
+    QVERIFY(!QFileInfo::exists(z));
 }
 
-namespace {
-
-ino_t wezel(const QString& sciezka)
+// A page's write that runs out of room (the file-size limit stands in for a
+// full disk: root passes every permission check) leaves the old file whole,
+// no temporary file beside it, and says so; the page keeps its edits.
+void TestOknaPlikow::zapisNaPelnymDysku()
 {
-    struct stat st;
-    return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 ? st.st_ino : 0;
+    QDir(katalog.filePath(QStringLiteral("pelny"))).removeRecursively();
+    QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("pelny")));
+    const QString s = katalog.filePath(QStringLiteral("pelny/log.txt"));
+    QVERIFY(zapisz(s, "stary\n"));
+    ListaPlikow pliki;
+    pliki.dodaj(s);
+    WidgetPlikZapis strona;
+    strona.wczytajPlik(s);
+    strona.ustawWpis(&pliki, 0);
+    auto* tekst = strona.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    tekst->moveCursor(QTextCursor::End);
+    tekst->insertPlainText(QString(5000, QLatin1Char('x')));
+
+    rlimit przed{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &przed), 0);
+    const auto staryHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit maly = przed;
+    maly.rlim_cur = 1000;
+    komunikat.uzbroj();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    setrlimit(RLIMIT_FSIZE, &przed);
+    std::signal(SIGXFSZ, staryHandler);
+    QTRY_COMPARE(komunikat.ile, 1);
+    QVERIFY2(komunikat.tekst.startsWith(QStringLiteral("Cannot write file %1:\n").arg(s)), qPrintable(komunikat.tekst));
+    QCOMPARE(wczytaj(s), QByteArray("stary\n"));
+    QCOMPARE(QDir(katalog.filePath(QStringLiteral("pelny"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList{QStringLiteral("log.txt")});
+    QVERIFY(tekst->document()->isModified());
+    QCOMPARE(tekst->toPlainText().size(), 6 + 5000);
 }
 
-} // namespace
 
 void TestOknaPlikow::zapisZachowujeBajty_data()
 {
@@ -307,6 +462,17 @@ void TestOknaPlikow::zapisZachowujeBajty_data()
     QTest::newRow("bajty NUL") << QByteArray("a\0b\n\0\n", 7) << QByteArray("\xC5\x82\n");
     QTest::newRow("bez konca linii") << QByteArray("ostatnia linia") << QByteArray("\xC5\x82\n");
     QTest::newRow("pusty") << QByteArray() << QByteArray("\xC5\x82\n");
+    // What Windows editors save as "Unicode", with and without a line end at
+    // the end, a character beyond the 16-bit range among the rest.
+    for (const bool malyKoniec : {true, false}) {
+        const QString kolejnosc = malyKoniec ? QStringLiteral("UTF-16LE") : QStringLiteral("UTF-16BE");
+        QTest::newRow(qPrintable(kolejnosc + QStringLiteral(" CR LF")))
+            << utf16(QStringLiteral("Zakłócenia linii 3\r\n€ 𝄞 gęślą\r\n"), malyKoniec)
+            << utf16(QStringLiteral("ł\r\n"), malyKoniec, false);
+        QTest::newRow(qPrintable(kolejnosc + QStringLiteral(" bez konca linii")))
+            << utf16(QStringLiteral("Zakłócenia\nostatnia"), malyKoniec) << utf16(QStringLiteral("ł\n"), malyKoniec, false);
+    }
+    QTest::newRow("UTF-16LE pusty") << utf16(QString(), true) << utf16(QStringLiteral("ł\n"), true, false);
 }
 
 // "Zapisz" without an edit leaves the file alone; an edit is written back in
@@ -341,7 +507,9 @@ void TestOknaPlikow::zapisZachowujeBajty()
     QTest::keyClick(tekst, Qt::Key_Return);
     zapiszPrzycisk->click();
     QCOMPARE(komunikat.ile, 0);
-    const int znacznik = tresc.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const int znacznik = tresc.startsWith("\xEF\xBB\xBF") ? 3
+                       : tresc.startsWith("\xFF\xFE") || tresc.startsWith("\xFE\xFF") ? 2
+                                                                                   : 0;
     const QByteArray oczekiwane = tresc.left(znacznik) + przedrostek + tresc.mid(znacznik);
     QCOMPARE(wczytaj(s), oczekiwane);
 
@@ -398,6 +566,17 @@ void TestOknaPlikow::edycjaZmieniaTylkoEdytowane_data()
     QTest::newRow("bez konca, nowa ostatnia linia") << QByteArray("a\rb") << QStringList{"N1"} << QByteArray("a\rb\rN");
     QTest::newRow("Windows-1250 mieszane") << QByteArray("\xB3" "a\r\nb\n\xB9\r") << QStringList{"Z1"}
                                            << QByteArray("\xB3" "a\r\nQ\n\xB9\r");
+    for (const bool m : {true, false}) {
+        const QByteArray k = m ? "UTF-16LE" : "UTF-16BE";
+        QTest::newRow(k + ", pierwsza litera") << utf16("ł1\r\nb2\n", m) << QStringList{"Z0"}
+                                               << utf16("Q1\r\nb2\n", m);
+        QTest::newRow(k + ", mieszane, usunieta linia")
+            << utf16("a1\r\nb2\nc3\rd4", m) << QStringList{"U1"} << utf16("a1\r\nc3\rd4", m);
+        QTest::newRow(k + ", polaczone linie") << utf16("a1\r\nb2\nc3\n", m) << QStringList{"P1"}
+                                               << utf16("a1\r\nb2c3\n", m);
+        QTest::newRow(k + ", bez konca, nowa ostatnia linia") << utf16("a\r\nb", m) << QStringList{"N1"}
+                                                              << utf16("a\r\nb\r\nN", m);
+    }
 }
 
 // After an edit each untouched line keeps its own end byte for byte, the file
@@ -480,6 +659,271 @@ void TestOknaPlikow::znakSpozaStronyKodowej()
              QStringLiteral("Cannot write file %1:\nthe text has characters that Windows-1250 cannot hold.").arg(s));
     QCOMPARE(wczytaj(s), tresc);
     QCOMPARE(tekst->toPlainText(), QStringLiteral("Zakłócenia\nΩ"));
+}
+
+void TestOknaPlikow::kodowanie_data()
+{
+    QTest::addColumn<QByteArray>("tresc");
+    QTest::addColumn<QString>("pokazany");
+    // Empty: the page writes the file back; else a word of why it does not.
+    QTest::addColumn<QString>("powod");
+
+    const QString tekst = QStringLiteral("Zakłócenia 𝄞\r\nlinia 2");
+    QTest::newRow("UTF-16LE") << utf16(tekst, true) << QStringLiteral("Zakłócenia 𝄞\nlinia 2") << QString();
+    QTest::newRow("UTF-16BE") << utf16(tekst, false) << QStringLiteral("Zakłócenia 𝄞\nlinia 2") << QString();
+    QTest::newRow("UTF-8 z BOM") << QByteArray("\xEF\xBB\xBFz BOM") << QStringLiteral("z BOM") << QString();
+    // No encoding here gives these bytes back as they are.
+    QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0A\0\0\0\xF3\0\0\0", 12) << QStringLiteral("Aó")
+                              << QStringLiteral("UTF-32");
+    QTest::newRow("UTF-32BE") << QByteArray("\0\0\xFE\xFF\0\0\0A", 8) << QStringLiteral("A") << QStringLiteral("UTF-32");
+    QTest::newRow("UTF-16LE, nieparzysty bajt") << utf16(QStringLiteral("ab"), true) + 'c'
+                                                << QStringLiteral("ab\uFFFD") << QStringLiteral("UTF-16");
+    QTest::newRow("UTF-16LE, pol znaku na koncu") << utf16(QStringLiteral("ab"), true) + QByteArray("\x34\xD8")
+                                                  << QStringLiteral("ab\uFFFD") << QStringLiteral("UTF-16");
+    QTest::newRow("UTF-16BE, druga polowa bez pierwszej") << utf16(QStringLiteral("a"), false) + QByteArray("\xDD\x1E")
+                                                          << QStringLiteral("a\uFFFD") << QStringLiteral("UTF-16");
+}
+
+// A UTF-16 file shows as its text; a file whose bytes the page would not give
+// back exactly is shown read-only, with a word of why, and never written.
+void TestOknaPlikow::kodowanie()
+{
+    QFETCH(QByteArray, tresc);
+    QFETCH(QString, pokazany);
+    QFETCH(QString, powod);
+
+    const QString s = plik(QStringLiteral("kodowanie.txt"), tresc);
+    Strona strona(s);
+    strona.okno.show();
+    QCOMPARE(strona.tekst->toPlainText(), pokazany);
+    auto* uwaga = strona.okno.findChild<QLabel*>(QStringLiteral("labelTylkoOdczyt"));
+    QVERIFY(uwaga);
+    QCOMPARE(strona.tekst->isReadOnly(), !powod.isEmpty());
+    QCOMPARE(strona.zapisz->isEnabled(), powod.isEmpty());
+    QCOMPARE(uwaga->isVisible(), !powod.isEmpty());
+    if (!powod.isEmpty()) {
+        QVERIFY2(uwaga->text().startsWith(QStringLiteral("Tylko do odczytu")) && uwaga->text().contains(powod),
+                 qPrintable(uwaga->text()));
+        // What the user can still do changes nothing, and raises no box.
+        OdpowiedzNaPytanie odpowiedz;
+        strona.tekst->setFocus();
+        strona.dopisz(QStringLiteral("Q"));
+        strona.zapisz->click();
+        QTest::mouseClick(strona.zapisz, Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(odpowiedz.ile, 0);
+        QCOMPARE(wczytaj(s), tresc);
+        QCOMPARE(strona.tekst->toPlainText(), pokazany);
+        // Back to a file it can write, the page is writable again.
+        zapisz(s, "zwykly\n");
+        strona.okno.wczytajPlik(s);
+        QVERIFY(!strona.tekst->isReadOnly());
+        QVERIFY(strona.zapisz->isEnabled());
+        QVERIFY(!uwaga->isVisible());
+    }
+}
+
+void TestOknaPlikow::zmianaPoOtwarciu_data()
+{
+    // What happens to the page's file after the page has read it.
+    QTest::addColumn<QString>("zmiana");
+    // What the question must name.
+    QTest::addColumn<QString>("opis");
+
+    QTest::newRow("inny program pisze w plik") << "w miejscu" << "został zmieniony";
+    QTest::newRow("inny program zapisuje przez zmiane nazwy") << "zmiana nazwy" << "zastąpiony innym plikiem";
+    QTest::newRow("plik usuniety") << "usuniety" << "już nie ma";
+    QTest::newRow("plik podmieniony na dowiazanie") << "dowiazanie" << "jest teraz dowiązaniem do ";
+    QTest::newRow("plik podmieniony na FIFO") << "fifo" << "nie jest zwykłym plikiem";
+    QTest::newRow("folder podmieniony") << "folder" << "Folder pliku";
+}
+
+// "Zapisz" never writes silently over a file that is not the one the page
+// read as it was: it asks, "Nie" (the default) keeps the file and the
+// page's edit, "Tak" puts the page's text under the name, and never through
+// a link: the file a link swapped in points to stays as it was.
+void TestOknaPlikow::zmianaPoOtwarciu()
+{
+    QFETCH(QString, zmiana);
+    QFETCH(QString, opis);
+
+    for (const char* folder : {"wspolny", "stary"})
+        QDir(katalog.filePath(QString::fromLatin1(folder))).removeRecursively();
+    QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("wspolny")));
+    const QString s = katalog.filePath(QStringLiteral("wspolny/raport.txt"));
+    QVERIFY(zapisz(s, "pierwotny\n"));
+    const QString cudzy = plik(QStringLiteral("cudzy.txt"), "cudze dane\n");
+    Strona strona(s);
+    QCOMPARE(strona.tekst->toPlainText(), QStringLiteral("pierwotny\n"));
+
+    if (zmiana == QLatin1String("w miejscu")) {
+        // The same file, another size: what an editor writing in place leaves.
+        QVERIFY(zapisz(s, "nowsza tresc z innego programu\n"));
+    } else if (zmiana == QLatin1String("zmiana nazwy")) {
+        QVERIFY(zapisz(s + QStringLiteral(".tmp"), "nowsza\n"));
+        QVERIFY(::rename(QFile::encodeName(s + QStringLiteral(".tmp")).constData(), QFile::encodeName(s).constData()) == 0);
+    } else if (zmiana == QLatin1String("usuniety")) {
+        QVERIFY(QFile::remove(s));
+    } else if (zmiana == QLatin1String("dowiazanie")) {
+        QVERIFY(QFile::remove(s));
+        QVERIFY(QFile::link(cudzy, s));
+        opis += cudzy;
+    } else if (zmiana == QLatin1String("fifo")) {
+        QVERIFY(QFile::remove(s));
+        QCOMPARE(::mkfifo(QFile::encodeName(s).constData(), 0600), 0);
+    } else {
+        const QString folder = katalog.filePath(QStringLiteral("wspolny"));
+        QVERIFY(QDir(katalog.path()).rename(QStringLiteral("wspolny"), QStringLiteral("stary")));
+        QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("wspolny")));
+        QVERIFY(zapisz(s, "pierwotny\n"));
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+    const QByteArray naDysku = coJestPod(s);
+    const QByteArray cudzyPrzed = wczytaj(cudzy);
+
+    strona.dopisz(QStringLiteral("moja poprawka"));
+    // Every box counts: a warning would be one more.
+    OdpowiedzNaPytanie odpowiedz;
+    odpowiedz.uzbroj(QMessageBox::No);
+    strona.zapisz->click();
+    QCOMPARE(odpowiedz.ile, 1);
+    QVERIFY2(odpowiedz.tekst.contains(opis) && odpowiedz.tekst.contains(s), qPrintable(odpowiedz.tekst));
+    QVERIFY(odpowiedz.domyslnieNie);
+    QCOMPARE(coJestPod(s), naDysku);
+    QCOMPARE(wczytaj(cudzy), cudzyPrzed);
+    QCOMPARE(strona.tekst->toPlainText(), QStringLiteral("pierwotny\nmoja poprawka"));
+    QVERIFY(strona.tekst->document()->isModified());
+
+    odpowiedz.uzbroj(QMessageBox::Yes);
+    strona.zapisz->click();
+    QCOMPARE(odpowiedz.ile, 2);
+    QVERIFY(!QFileInfo(s).isSymLink());
+    QCOMPARE(wczytaj(s), QByteArray("pierwotny\nmoja poprawka"));
+    QCOMPARE(wczytaj(cudzy), cudzyPrzed);
+
+    // The page now knows the file it wrote: the next edit is saved at once.
+    strona.dopisz(QStringLiteral("!"));
+    strona.zapisz->click();
+    QCOMPARE(odpowiedz.ile, 2);
+    QCOMPARE(wczytaj(s), QByteArray("pierwotny\nmoja poprawka!"));
+}
+
+// A link the user opened on purpose is saved through, to the file it leads
+// to, and stays a link; once it leads elsewhere the page asks.
+void TestOknaPlikow::dowiazanieOtwarteCelowo()
+{
+    const QString cel = plik(QStringLiteral("cel.txt"), "cel\n");
+    const QString inny = plik(QStringLiteral("inny.txt"), "inny\n");
+    const QString link = katalog.filePath(QStringLiteral("skrot.txt"));
+    QFile::remove(link);
+    QVERIFY(QFile::link(cel, link));
+    Strona strona(link);
+    OdpowiedzNaPytanie odpowiedz;
+    odpowiedz.uzbroj(QMessageBox::No);
+    strona.dopisz(QStringLiteral("A"));
+    strona.zapisz->click();
+    QTest::qWait(50);
+    QCOMPARE(odpowiedz.ile, 0);
+    QCOMPARE(wczytaj(cel), QByteArray("cel\nA"));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), cel);
+    // Twice: the page knows the file its own save left.
+    strona.dopisz(QStringLiteral("B"));
+    strona.zapisz->click();
+    QTest::qWait(50);
+    QCOMPARE(odpowiedz.ile, 0);
+    QCOMPARE(wczytaj(cel), QByteArray("cel\nAB"));
+
+    QFile::remove(link);
+    QVERIFY(QFile::link(inny, link));
+    strona.dopisz(QStringLiteral("C"));
+    odpowiedz.uzbroj(QMessageBox::No);
+    strona.zapisz->click();
+    QCOMPARE(odpowiedz.ile, 1);
+    QVERIFY2(odpowiedz.tekst.contains(QStringLiteral("prowadzi teraz do innego pliku: ") + inny), qPrintable(odpowiedz.tekst));
+    QCOMPARE(wczytaj(cel), QByteArray("cel\nAB"));
+    QCOMPARE(wczytaj(inny), QByteArray("inny\n"));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), inny);
+}
+
+void TestOknaPlikow::zapisProgramuNadStrona_data()
+{
+    QTest::addColumn<QString>("zapis");
+    // The page shows the file under another name than the one written.
+    QTest::addColumn<bool>("przezDowiazanie");
+    for (const char* z : {"eksport logu", "plik elementow", "elementy jako tekst", "plik sesji"}) {
+        QTest::newRow(z) << QString::fromLatin1(z) << false;
+        QTest::newRow((QByteArray(z) + ", strona przez dowiazanie").constData()) << QString::fromLatin1(z) << true;
+    }
+}
+
+// A file the program itself writes while a page shows it (a log saved over
+// it, answered "Tak" to the overwrite question; an element or session file
+// saved under its name) is read again by the page, and the file list keeps
+// one entry for it. Edited and saved then, the page keeps the new text.
+void TestOknaPlikow::zapisProgramuNadStrona()
+{
+    QFETCH(QString, zapis);
+    QFETCH(bool, przezDowiazanie);
+
+    const QString s = plik(QStringLiteral("wspolny.txt"), "stary tekst\n");
+    QString strony = s;
+    if (przezDowiazanie) {
+        strony = katalog.filePath(QStringLiteral("skrot do wspolnego.txt"));
+        QFile::remove(strony);
+        QVERIFY(QFile::link(s, strony));
+    }
+    Strona strona(strony);
+    QCOMPARE(strona.tekst->toPlainText(), QStringLiteral("stary tekst\n"));
+
+    // Any box, a warning or a question, counts.
+    OdpowiedzNaPytanie odpowiedz;
+    if (zapis == QLatin1String("eksport logu")) {
+        const QString tekst = tekstEksportu(QStringLiteral("Plik: Funkcje Odebrane"), QDateTime::currentDateTime(),
+                                            StylDaty::Zwykly, {liniaLogu(1, QStringLiteral("31 20 "))});
+        QVERIFY(zapiszEksport(nullptr, s, tekst, &strona.pliki));
+    } else if (zapis == QLatin1String("plik sesji")) {
+        UstawieniaProgramu ustawienia;
+        QVERIFY(zapiszPlikUstawien(s, &ustawienia).ok);
+    } else {
+        Kvt tester(1);
+        QVERIFY(zapis == QLatin1String("plik elementow") ? zapiszPlikElementow(s, &tester).ok
+                                                          : zapiszElementyTekst(s, &tester).ok);
+    }
+    QCOMPARE(odpowiedz.ile, 0);
+    const QByteArray nowy = wczytaj(s);
+    QVERIFY(nowy != "stary tekst\n");
+    QCOMPARE(strona.pliki.liczba(), 1);
+    QCOMPARE(strona.pliki.sciezka(0), strony);
+    QCOMPARE(strona.tekst->toPlainText(), QString::fromUtf8(nowy));
+
+    strona.dopisz(QStringLiteral("dopisek"));
+    strona.zapisz->click();
+    QTest::qWait(50);
+    QCOMPARE(odpowiedz.ile, 0);
+    QCOMPARE(wczytaj(s), nowy + "dopisek");
+}
+
+// Unsaved edits are not thrown away by the program's own write: the page
+// keeps them, and "Zapisz" asks before it puts them over the new file.
+void TestOknaPlikow::zapisProgramuNieGubiEdycji()
+{
+    const QString s = plik(QStringLiteral("log.txt"), "stary\n");
+    Strona strona(s);
+    strona.dopisz(QStringLiteral("edycja"));
+    const QString tekst = tekstEksportu(QStringLiteral("Plik: Funkcje Auto"), QDateTime::currentDateTime(),
+                                        StylDaty::DwieCyfry, {});
+    QVERIFY(zapiszEksport(nullptr, s, tekst, &strona.pliki));
+    QCOMPARE(strona.pliki.liczba(), 1);
+    const QByteArray eksport = wczytaj(s);
+    QCOMPARE(strona.tekst->toPlainText(), QStringLiteral("stary\nedycja"));
+
+    OdpowiedzNaPytanie odpowiedz;
+    odpowiedz.uzbroj(QMessageBox::No);
+    strona.zapisz->click();
+    QCOMPARE(odpowiedz.ile, 1);
+    QVERIFY2(odpowiedz.tekst.contains(QStringLiteral("zastąpiony innym plikiem")), qPrintable(odpowiedz.tekst));
+    QCOMPARE(wczytaj(s), eksport);
+    QCOMPARE(strona.tekst->toPlainText(), QStringLiteral("stary\nedycja"));
 }
 
 void TestOknaPlikow::przebudowaNieGubiEdycji()
