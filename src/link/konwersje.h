@@ -27,6 +27,24 @@ int parsujTekstHex(const QString& tekst, quint8* wyjscie, int pojemnosc);
 // Bytes as hex text: each byte two lower-case digits followed by one space.
 QString tekstHex(const quint8* bajty, int n);
 
+// What a typed factory number is worth as the address of an element command.
+// parsujNumerFabryczny reads leniently (a letter outside the hex digits reads
+// as 0, any two characters of the third group as a production code), which
+// suits finding what the user means among the line's elements; a number that
+// goes out in a command must name one element and nothing else.
+enum class OcenaNumeru {
+    Poprawny,
+    NieNumer,         // not six groups of one or two characters (an empty text too)
+    ZnakSpozaHeksu,   // a group other than the production code holds a non-hex character
+    ZlyKodProdukcji,  // the third group is not a digit or letter followed by Y or A to D
+    Zerowy,           // all six bytes 0: how an empty slot reads, no element
+    NieznanyTyp       // the first group names no element type the program knows
+};
+
+// The verdict on `tekst`; the six bytes go to `numer` (when given) whenever
+// the text has the shape of a number (from Zerowy on, and Poprawny).
+OcenaNumeru ocenNumerFabryczny(const QString& tekst, quint8* numer = nullptr);
+
 // Wall clock in microseconds, wrapped to 32 bits and sign-extended: callers
 // only take differences of consecutive readings.
 qint64 czasMikrosekundy();
