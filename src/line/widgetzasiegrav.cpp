@@ -916,8 +916,7 @@ QString WidgetZasiegRAV::powodOdrzucenia() const
         break;
     case OcenaNumeru::NieznanyTyp:
         powod = tr("\"%1\": %2 nie jest typem żadnego znanego elementu.")
-                    .arg(odrzucenie.tekst.trimmed())
-                    .arg(odrzucenie.typ, 2, 16, QLatin1Char('0'));
+                    .arg(odrzucenie.tekst.trimmed(), QStringLiteral("%1").arg(odrzucenie.typ, 2, 16, QLatin1Char('0')));
         break;
     default:
         powod = odrzucenie.tekst.trimmed().isEmpty()

@@ -120,19 +120,19 @@ OcenaNumeru ocenNumerFabryczny(const QString& tekst, quint8* numer)
     quint8 bajty[ElementLinii::dlugoscNumeru] = {};
     if (parsujNumerFabryczny(tekst, bajty) != ElementLinii::dlugoscNumeru)
         return OcenaNumeru::ZlyKodProdukcji;
+    bool zera = true;
+    for (quint8 b : bajty)
+        zera = zera && b == 0;
+    const QString& kod = grupy.at(2);
+    // However its third group is written, nothing but zeros is the empty slot.
+    if (!zera && (kod.size() != 2 || !znakKodu(kod.at(0)) || !resztaKodu(kod.at(1))))
+        return OcenaNumeru::ZlyKodProdukcji;
     if (numer) {
         for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
             numer[i] = bajty[i];
     }
-    bool zera = true;
-    for (quint8 b : bajty)
-        zera = zera && b == 0;
-    // However its third group is written, nothing but zeros is the empty slot.
     if (zera)
         return OcenaNumeru::Zerowy;
-    const QString& kod = grupy.at(2);
-    if (kod.size() != 2 || !znakKodu(kod.at(0)) || !resztaKodu(kod.at(1)))
-        return OcenaNumeru::ZlyKodProdukcji;
     if (!czyZnanyTyp(bajty[0]))
         return OcenaNumeru::NieznanyTyp;
     return OcenaNumeru::Poprawny;

@@ -6,7 +6,8 @@
 #include <QtGlobal>
 
 // Conversions shared by the link layer: link addresses, hex digits, the hex
-// text in which commands and frames are held, and the worker's microsecond clock.
+// text in which commands and frames are held, the check of a factory number
+// typed for a command, and the worker's microsecond clock.
 
 // The 32-bit value whose bytes, most significant first, are b3 b2 b1 b0.
 quint32 zlozU32(unsigned b3, unsigned b2, unsigned b1, unsigned b0);
@@ -41,8 +42,8 @@ enum class OcenaNumeru {
     NieznanyTyp       // the first group names no element type the program knows
 };
 
-// The verdict on `tekst`; the six bytes go to `numer` (when given) whenever
-// the text has the shape of a number (from Zerowy on, and Poprawny).
+// The verdict on `tekst`. The six bytes as read go to `numer` (when given)
+// for Poprawny, Zerowy and NieznanyTyp; it is left alone otherwise.
 OcenaNumeru ocenNumerFabryczny(const QString& tekst, quint8* numer = nullptr);
 
 // Wall clock in microseconds, wrapped to 32 bits and sign-extended: callers
