@@ -3389,6 +3389,38 @@ p, li { white-space: pre-wrap; }
         <source>Lista elementów zadeklarowanych jest pusta: odczytaj ją przyciskiem &quot;Odczyt&quot;.</source>
         <translation>The list of declared elements is empty: read it with &quot;Read&quot;.</translation>
     </message>
+    <message>
+        <source>Pozycja %1: </source>
+        <translation>Slot %1: </translation>
+    </message>
+    <message>
+        <source> Zostaje poprzedni numer.</source>
+        <translation> The previous number stays.</translation>
+    </message>
+    <message>
+        <source>numer zerowy nie wskazuje żadnego elementu; pozycję opróżnia krzyżyk obok.</source>
+        <translation>an all-zero number names no element; the cross beside a slot empties it.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ma w numerze znak, który nie jest cyfrą szesnastkową.</source>
+        <translation>&quot;%1&quot; holds a character that is not a hexadecimal digit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: trzecia grupa to kod produkcji, cyfra lub litera i jedna z liter Y, A, B, C, D (np. 6Y).</source>
+        <translation>&quot;%1&quot;: the third group is the production code, a digit or letter and one of the letters Y, A, B, C, D (e.g. 6Y).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 nie jest typem żadnego znanego elementu.</source>
+        <translation>&quot;%1&quot;: %2 is not the type of any known element.</translation>
+    </message>
+    <message>
+        <source>pusta komórka nie jest numerem fabrycznym; pozycję opróżnia krzyżyk obok.</source>
+        <translation>an empty cell is no factory number; the cross beside a slot empties it.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nie jest numerem fabrycznym: potrzeba sześciu grup, np. 16 00 6Y 00 00 11.</source>
+        <translation>&quot;%1&quot; is no factory number: it takes six groups, e.g. 16 00 6Y 00 00 11.</translation>
+    </message>
 </context>
 <context>
     <name>WyborPliku</name>

@@ -169,6 +169,12 @@ void WidgetTestyElementu::przetlumacz()
     przetlumaczStroneTrybu();
     przetlumaczStroneWeWy();
     ui->toolBox->setMinimumWidth(szerokoscStron(ui->toolBox));
+    // The form's placeholders stand where the LEDs' periods are shown, and
+    // a warning on show is said again in the new words.
+    pokazCzasy(RozkazDiodaCzerwona);
+    pokazCzasy(RozkazDiodaZolta);
+    if (rozkazNiepotwierdzony >= 0)
+        pokazNiepotwierdzony(rozkazNiepotwierdzony);
 }
 
 void WidgetTestyElementu::wyczyscNumerElementu()
@@ -787,33 +793,36 @@ void WidgetTestyElementu::pilnujRozkazowUzytkownika()
 {
     for (int i = 0; i < rozkazyUzytkownika.size();) {
         RozkazUzytkownika& r = rozkazyUzytkownika[i];
-        switch (r.potwierdzenie.takt()) {
-        case PotwierdzenieRozkazu::Krok::Nic:
-            break;
-        case PotwierdzenieRozkazu::Krok::Powtorz:
-            // The very text that went out: slot 0 of a shared object may
-            // hold another window's command by now.
-            if (Funkcja* f = funkcjeRozkazow[r.numer]) {
-                BlokadaSilnika blokada;
-                f->daneRamki()->ustawDane(r.tekst);
-                f->daneRamki()->ustawDoWyslania(true);
-            }
-            break;
-        case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
-            ui->labelKomunikat->setText(
-                tr("%1: element nie odpowiedział na rozkaz wysłany dwa razy. Rozkaz mógł nie dotrzeć do testera.")
-                    .arg(nazwaRozkazu(r.numer)));
-            ui->labelKomunikat->setStyleSheet(QStringLiteral("color: red"));
-            // Wrapped to the window's width, and only while it is shown: a
-            // wrapping label, even hidden, makes the window's height depend
-            // on its width, which the main window's layout cannot keep to.
-            ui->labelKomunikat->setWordWrap(true);
-            ui->labelKomunikat->show();
+        const bool czeka = r.potwierdzenie.pilnuj(
+            [this, &r] {
+                // The very text that went out: slot 0 of a shared object may
+                // hold another window's command by now.
+                if (Funkcja* f = funkcjeRozkazow[r.numer]) {
+                    BlokadaSilnika blokada;
+                    f->daneRamki()->ustawDane(r.tekst);
+                    f->daneRamki()->ustawDoWyslania(true);
+                }
+            },
+            [this, &r] { pokazNiepotwierdzony(r.numer); });
+        if (czeka)
+            ++i;
+        else
             rozkazyUzytkownika.removeAt(i);
-            continue;
-        }
-        ++i;
     }
+}
+
+void WidgetTestyElementu::pokazNiepotwierdzony(int numer)
+{
+    rozkazNiepotwierdzony = numer;
+    ui->labelKomunikat->setText(
+        tr("%1: element nie odpowiedział na rozkaz wysłany dwa razy. Rozkaz mógł nie dotrzeć do testera.")
+            .arg(nazwaRozkazu(numer)));
+    ui->labelKomunikat->setStyleSheet(QStringLiteral("color: red"));
+    // Wrapped to the window's width, and only while it is shown: a
+    // wrapping label, even hidden, makes the window's height depend
+    // on its width, which the main window's layout cannot keep to.
+    ui->labelKomunikat->setWordWrap(true);
+    ui->labelKomunikat->show();
 }
 
 void WidgetTestyElementu::zapomnijRozkazyUzytkownika()
@@ -825,6 +834,7 @@ void WidgetTestyElementu::zapomnijRozkazyUzytkownika()
 
 void WidgetTestyElementu::ukryjKomunikat()
 {
+    rozkazNiepotwierdzony = -1;
     ui->labelKomunikat->clear();
     ui->labelKomunikat->setWordWrap(false);
     ui->labelKomunikat->hide();

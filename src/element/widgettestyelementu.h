@@ -474,6 +474,8 @@ private:
     void przyjmijRamkiElementu();
     void pilnujRozkazowUzytkownika();
     void zapomnijRozkazyUzytkownika();
+    // The warning that the element did not answer command `numer`, sent twice.
+    void pokazNiepotwierdzony(int numer);
     void ukryjKomunikat();
     QString nazwaRozkazu(int numer) const;
     // The unanswered step of a write or an output test goes once more; when
@@ -545,6 +547,8 @@ private:
         PotwierdzenieRozkazu potwierdzenie{52, 2};
     };
     QVector<RozkazUzytkownika> rozkazyUzytkownika;
+    // The command the warning on show names, -1 while none is shown.
+    qint32 rozkazNiepotwierdzony = -1;
     // The selected element's frame count (ModulCentrali::ramkiElementu) at
     // the last look.
     quint32 ramkiElementuWidziane = 0;

@@ -7,6 +7,7 @@
 #include "app/wyborpliku.h"
 #include "link/danetestera.h"
 #include "link/funkcja.h"
+#include "link/konwersje.h"
 #include "link/modulcentrali.h"
 #include "link/typyelementow.h"
 #include "windows/eksportlogu.h"
@@ -48,8 +49,9 @@ constexpr int krokOdczytSlotu = 3;
 constexpr int krokParametry = 4;
 
 const QString pustyNumerKomorki = QStringLiteral(" 00 00 00 00 00 00");
-// How the editor shows an empty declared slot.
-const QString pustyNumerListy = QStringLiteral(" 00 00 0Y 00 00 00");
+// The editor's number cells keep the number they last took under this role:
+// a text the editor refuses is put back to it.
+constexpr int rolaPrzyjetegoNumeru = Qt::UserRole + 1;
 const QString brakPoziomu = QStringLiteral(" --");
 const QString kolumnaKrzyzyka = QStringLiteral(":/exit/grafika/dgray-cross_20_15.png");
 
@@ -187,6 +189,8 @@ WidgetZasiegRAV::WidgetZasiegRAV(QWidget* parent)
     tekstyZmienione = 0;
 
     modelListyZadeklarowanej = new QStandardItemModel(0, 0);
+    connect(modelListyZadeklarowanej, &QStandardItemModel::itemChanged, this,
+            &WidgetZasiegRAV::numerListyZmieniony);
     ui->pushButtonReset->show();
     ui->pushButtonZapisz->hide();
 }
@@ -314,8 +318,8 @@ void WidgetZasiegRAV::onTimerTick()
     switch (tryb) {
     case Monitorowanie:
         if (krok == krokZapytanie) {
-            budujRozkaz(rozkazZapytanie, 0);
-            wyslijRozkaz(rozkazZapytanie);
+            if (budujRozkaz(rozkazZapytanie, 0))
+                wyslijRozkaz(rozkazZapytanie);
             licznikTaktow = 0;
             krok = krokCzekaj;
         } else if (krok == krokCzekaj) {
@@ -330,8 +334,8 @@ void WidgetZasiegRAV::onTimerTick()
         break;
     case OdczytListy:
         if (krok == krokOdczytSlotu) {
-            budujRozkaz(rozkazOdczytSlotu, pozycjaOdczytu);
-            wyslijRozkaz(rozkazOdczytSlotu);
+            if (budujRozkaz(rozkazOdczytSlotu, pozycjaOdczytu))
+                wyslijRozkaz(rozkazOdczytSlotu);
             krok = krokCzekaj;
             licznikTaktow = 1;
         } else if (krok == krokCzekaj) {
@@ -353,8 +357,8 @@ void WidgetZasiegRAV::onTimerTick()
                 pokazKomunikat(KomunikatPustaLista);
                 break;
             }
-            budujRozkaz(rozkazParametry, pozycjaStanu);
-            wyslijRozkaz(rozkazParametry);
+            if (budujRozkaz(rozkazParametry, pozycjaStanu))
+                wyslijRozkaz(rozkazParametry);
             licznikTaktow = 0;
             krok = krokCzekaj;
         } else if (krok == krokCzekaj) {
@@ -371,11 +375,11 @@ void WidgetZasiegRAV::onTimerTick()
     }
 }
 
-void WidgetZasiegRAV::budujRozkaz(int indeks, int pozycja)
+bool WidgetZasiegRAV::budujRozkaz(int indeks, int pozycja)
 {
     Funkcja* f = (indeks >= 0 && indeks < liczbaFunkcji) ? funkcje[indeks] : nullptr;
     if (!f)
-        return;
+        return false;
     const QTableWidgetItem* kom = ui->tableWidgetNrFabryczny->item(0, 0);
     const QString n = normalizujNumerFabryczny(kom ? kom->text() : QString());
     const QString poczatek = QStringLiteral("31 40 C0 ");
@@ -390,21 +394,29 @@ void WidgetZasiegRAV::budujRozkaz(int indeks, int pozycja)
     case rozkazOdczytSlotu:
         tekst = poczatek + n + QStringLiteral(" B7 %1").arg(pozycja, 2, 16, QLatin1Char(' '));
         break;
-    case rozkazParametry:
-        if (pozycja == 0) {
-            tekst = QStringLiteral("31 40 C0");
-        } else {
-            // The number as the declared-list editor shows it.
-            const QAbstractItemModel* m = ui->tableViewZasieg->model();
-            const QString e = m ? m->index(pozycja - 1, 0).data().toString() : QString();
-            tekst = poczatek + normalizujNumerFabryczny(e) + QStringLiteral(" B0");
-        }
+    case rozkazParametry: {
+        // The number as the declared-list editor shows it, and only one that
+        // names an element: a bare "31 40 C0" or a frame to a number that
+        // is none means nothing to the tester, and the slot would still
+        // hold the last request, to send again.
+        quint8 numer[ElementLinii::dlugoscNumeru] = {};
+        if (pozycja < 1 || ocenNumerFabryczny(tekstListy(pozycja), numer) != OcenaNumeru::Poprawny)
+            return false;
+        tekst = poczatek + tekstHex(numer, ElementLinii::dlugoscNumeru) + QStringLiteral("B0");
         break;
+    }
     default:
-        return;
+        return false;
     }
     BlokadaSilnika blokada;
     f->ustawDaneSlotu(tekst, 0);
+    return true;
+}
+
+QString WidgetZasiegRAV::tekstListy(int pozycja) const
+{
+    const QAbstractItemModel* m = ui->tableViewZasieg->model();
+    return m ? m->index(pozycja - 1, 0).data().toString() : QString();
 }
 
 void WidgetZasiegRAV::wyslijRozkaz(int indeks)
@@ -425,11 +437,11 @@ void WidgetZasiegRAV::wyslijRozkaz(int indeks)
 
 int WidgetZasiegRAV::nastepnaPozycjaStanu(int pozycja) const
 {
-    const QAbstractItemModel* m = ui->tableViewZasieg->model();
     int c = pozycja + 1 > liczbaSlotowRadiowych ? 1 : pozycja + 1;
     for (int n = 0; n < liczbaSlotowRadiowych; ++n) {
-        const QString tekst = m ? m->index(c - 1, 0).data().toString() : QString();
-        if (tekst != pustyNumerListy)
+        // An empty slot, and a number read from the concentrator that names
+        // no element, is nobody to ask.
+        if (ocenNumerFabryczny(tekstListy(c)) == OcenaNumeru::Poprawny)
             return c;
         c = c + 1 > liczbaSlotowRadiowych ? 1 : c + 1;
     }
@@ -449,7 +461,10 @@ void WidgetZasiegRAV::on_pushButtonStart_clicked(bool checked)
             powod = KomunikatBrakKoncentratora;
         else if (ui->comboBox->currentIndex() != 0 && nastepnaPozycjaStanu(0) == 0)
             powod = KomunikatPustaLista;
-        pokazKomunikat(powod);
+        // A number the editor refused stays said: the user may not have seen
+        // it before starting.
+        if (powod != BezKomunikatu || komunikat != KomunikatNumerOdrzucony)
+            pokazKomunikat(powod);
         if (powod != BezKomunikatu) {
             ui->pushButtonStart->setChecked(false);
             return;
@@ -512,6 +527,7 @@ void WidgetZasiegRAV::pokazKomunikat(Komunikat k)
     switch (k) {
     case KomunikatBrakKoncentratora: ui->labelKomunikat->setText(brakKoncentratora()); break;
     case KomunikatPustaLista: ui->labelKomunikat->setText(pustaLista()); break;
+    case KomunikatNumerOdrzucony: ui->labelKomunikat->setText(powodOdrzucenia()); break;
     case BezKomunikatu: ui->labelKomunikat->clear(); break;
     }
 }
@@ -670,22 +686,32 @@ void WidgetZasiegRAV::on_pushButtonZamknij_clicked()
 
 void WidgetZasiegRAV::przetlumacz()
 {
-    const int widok = ui->comboBox->currentIndex();
     ui->retranslateUi(this);
-    // Refilled, so the panel comes back to the in-range view as after the
-    // user's own switch...
-    ui->comboBox->clear();
-    ui->comboBox->addItems({tr("w zasięgu "), tr("zadeklarowane")});
-    // ...but a running operation keeps its view and its buttons' words: in
-    // the in-range view the parameters requests would take their numbers
-    // from the log's row numbers, and "Reset" would stand where the read is
-    // stopped.
-    if (tryb != BrakOperacji) {
-        ui->comboBox->setCurrentIndex(widok);
+    if (tryb == BrakOperacji) {
+        // Refilled, so the panel comes back to the in-range view as after
+        // the user's own switch.
+        ui->comboBox->clear();
+        ui->comboBox->addItems({tr("w zasięgu "), tr("zadeklarowane")});
+    } else {
+        // A running operation changes words only. Its view and its tables
+        // stay as they are: in the in-range view the parameters requests
+        // would take their numbers from the log's row numbers, and the
+        // declared-list editor built anew would lose the numbers the user
+        // typed, which the requests ask, and the slot a read has marked. The
+        // form has given the combo its entries' new words in place.
+        przetlumaczWidok();
+        const bool zadeklarowane = ui->comboBox->currentIndex() != 0;
         if (tryb == OdczytListy)
             ui->pushButtonReset->setText(tr("Stop(Odczyt)"));
         else
             ui->pushButtonStart->setText(tr("Stop"));
+        if (tryb != OdczytListy)
+            ui->pushButtonReset->setText(zadeklarowane ? tr("Odczyt") : tr("Reset"));
+        for (const auto& [widok, tabela] : {std::make_pair(ui->tableView, tabelaWidoku),
+                                            std::make_pair(ui->tableViewZasieg, tabelaZasiegu)}) {
+            if (auto* m = qobject_cast<QStandardItemModel*>(widok->model()))
+                m->setHorizontalHeaderLabels(naglowki(tabela));
+        }
     }
     pokazKomunikat(komunikat);
     tekstyZmienione = 1;
@@ -761,10 +787,29 @@ QList<QStandardItem*> WidgetZasiegRAV::wierszStanu(int i) const
             komorka(p.czasTekst())};
 }
 
+QStringList WidgetZasiegRAV::naglowki(Tabela t) const
+{
+    switch (t) {
+    case Tabela::WZasiegu:
+        return {tr(" Nr"), tr("  Typ "), tr("  "), tr(" Numer fabryczny"), tr("dBm_CZ "),
+                tr("dBm_RAV"), tr("Pr."), tr("UWAGI")};
+    case Tabela::Dziennik:
+        return {tr(" Nr"), tr(" Czas"), tr("Typ elem."), tr(" Nr fabryczny"),
+                tr("Częstotliwość"), tr(" Status "), tr(" próby"), tr("Moc")};
+    case Tabela::StanZadeklarowanych:
+        return {tr(" Nr"), tr("  Typ "), tr("  "), tr(" Numer fabryczny"), tr("dBm_CZ "),
+                tr("dBm_RAV"), tr("Qrf"), tr("Qrf_24"), tr("Czas")};
+    case Tabela::ListaZadeklarowana:
+        return {tr(" Numer fabryczny"), tr("  "), tr("  Typ  "), tr("  ")};
+    case Tabela::Brak:
+        break;
+    }
+    return {};
+}
+
 QStandardItemModel* WidgetZasiegRAV::modelWZasiegu() const
 {
-    QStandardItemModel* m = nowyModel({tr(" Nr"), tr("  Typ "), tr("  "), tr(" Numer fabryczny"), tr("dBm_CZ "),
-                                       tr("dBm_RAV"), tr("Pr."), tr("UWAGI")});
+    QStandardItemModel* m = nowyModel(naglowki(Tabela::WZasiegu));
     for (int i = 0; i < int(wZasiegu.size()); ++i)
         m->appendRow(wierszWZasiegu(i));
     return m;
@@ -772,8 +817,7 @@ QStandardItemModel* WidgetZasiegRAV::modelWZasiegu() const
 
 QStandardItemModel* WidgetZasiegRAV::modelDziennika() const
 {
-    QStandardItemModel* m = nowyModel({tr(" Nr"), tr(" Czas"), tr("Typ elem."), tr(" Nr fabryczny"),
-                                       tr("Częstotliwość"), tr(" Status "), tr(" próby"), tr("Moc")});
+    QStandardItemModel* m = nowyModel(naglowki(Tabela::Dziennik));
     for (int i = 0; i < int(dziennik.size()); ++i)
         m->appendRow(wierszDziennika(i));
     return m;
@@ -781,8 +825,7 @@ QStandardItemModel* WidgetZasiegRAV::modelDziennika() const
 
 QStandardItemModel* WidgetZasiegRAV::modelStanuZadeklarowanych() const
 {
-    QStandardItemModel* m = nowyModel({tr(" Nr"), tr("  Typ "), tr("  "), tr(" Numer fabryczny"), tr("dBm_CZ "),
-                                       tr("dBm_RAV"), tr("Qrf"), tr("Qrf_24"), tr("Czas")});
+    QStandardItemModel* m = nowyModel(naglowki(Tabela::StanZadeklarowanych));
     if (tryb == StanZadeklarowanych) {
         for (int i = 0; i < int(zadeklarowane.size()); ++i)
             m->appendRow(wierszStanu(i));
@@ -804,6 +847,7 @@ QStandardItemModel* WidgetZasiegRAV::wypelnijListeZadeklarowana(LiniaDozorowa* l
         QStandardItem* numer = komorka(numerFabrycznyTekst(e));
         // The number may be typed over: the parameters requests take it from here.
         numer->setEditable(true);
+        numer->setData(numer->text(), rolaPrzyjetegoNumeru);
         const QList<QStandardItem*> komorki = {numer, komorkaIkony(ikonaTypu(e)), komorka(nazwaTypu(e)),
                                                komorkaIkony(krzyzyk)};
         const QBrush tlo = i == zaznaczony ? QBrush(Qt::lightGray) : QBrush(QColor(QStringLiteral("#f0f0f0")));
@@ -812,8 +856,76 @@ QStandardItemModel* WidgetZasiegRAV::wypelnijListeZadeklarowana(LiniaDozorowa* l
             m->setItem(i, c, komorki.at(c));
         }
     }
-    m->setHorizontalHeaderLabels({tr(" Numer fabryczny"), tr("  "), tr("  Typ  "), tr("  ")});
+    m->setHorizontalHeaderLabels(naglowki(Tabela::ListaZadeklarowana));
     return m;
+}
+
+void WidgetZasiegRAV::numerListyZmieniony(QStandardItem* numer)
+{
+    if (zmianaEdytora || !numer || numer->column() != 0 || numer->model() != modelListyZadeklarowanej)
+        return;
+    const QString wpisany = numer->text();
+    const QString przyjety = numer->data(rolaPrzyjetegoNumeru).toString();
+    if (wpisany == przyjety)
+        return;
+    // The cell and its row are rewritten here: those changes are the
+    // editor's own, not the user's.
+    zmianaEdytora = true;
+    quint8 bajty[ElementLinii::dlugoscNumeru] = {};
+    const OcenaNumeru ocena = ocenNumerFabryczny(wpisany, bajty);
+    ElementLinii e;
+    for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
+        e.ustawNumerFabryczny(i, bajty[i]);
+    if (ocena == OcenaNumeru::Poprawny) {
+        // Shown as every list shows a number, so the user sees which element
+        // the requests will ask, its type beside it.
+        const QString tekst = numerFabrycznyTekst(&e);
+        numer->setData(tekst, rolaPrzyjetegoNumeru);
+        numer->setText(tekst);
+        const int r = numer->row();
+        if (QStandardItem* ikona = modelListyZadeklarowanej->item(r, 1))
+            ikona->setIcon(ikonaTypu(&e));
+        if (QStandardItem* typ = modelListyZadeklarowanej->item(r, 2))
+            typ->setText(nazwaTypu(&e));
+        if (komunikat == KomunikatNumerOdrzucony)
+            pokazKomunikat(BezKomunikatu);
+    } else {
+        numer->setText(przyjety);
+        odrzucenie = {numer->row() + 1, wpisany, int(ocena), e.numerFabryczny(0)};
+        pokazKomunikat(KomunikatNumerOdrzucony);
+    }
+    zmianaEdytora = false;
+}
+
+QString WidgetZasiegRAV::powodOdrzucenia() const
+{
+    const QString poczatek = tr("Pozycja %1: ").arg(odrzucenie.pozycja);
+    const QString koniec = tr(" Zostaje poprzedni numer.");
+    QString powod;
+    switch (OcenaNumeru(odrzucenie.ocena)) {
+    case OcenaNumeru::Zerowy:
+        powod = tr("numer zerowy nie wskazuje żadnego elementu; pozycję opróżnia krzyżyk obok.");
+        break;
+    case OcenaNumeru::ZnakSpozaHeksu:
+        powod = tr("\"%1\" ma w numerze znak, który nie jest cyfrą szesnastkową.").arg(odrzucenie.tekst.trimmed());
+        break;
+    case OcenaNumeru::ZlyKodProdukcji:
+        powod = tr("\"%1\": trzecia grupa to kod produkcji, cyfra lub litera i jedna z liter Y, A, B, C, D "
+                   "(np. 6Y).")
+                    .arg(odrzucenie.tekst.trimmed());
+        break;
+    case OcenaNumeru::NieznanyTyp:
+        powod = tr("\"%1\": %2 nie jest typem żadnego znanego elementu.")
+                    .arg(odrzucenie.tekst.trimmed(), QStringLiteral("%1").arg(odrzucenie.typ, 2, 16, QLatin1Char('0')));
+        break;
+    default:
+        powod = odrzucenie.tekst.trimmed().isEmpty()
+            ? tr("pusta komórka nie jest numerem fabrycznym; pozycję opróżnia krzyżyk obok.")
+            : tr("\"%1\" nie jest numerem fabrycznym: potrzeba sześciu grup, np. 16 00 6Y 00 00 11.")
+                  .arg(odrzucenie.tekst.trimmed());
+        break;
+    }
+    return poczatek + powod + koniec;
 }
 
 void WidgetZasiegRAV::wyczyscOdczyty()

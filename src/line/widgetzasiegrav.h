@@ -96,13 +96,19 @@ private slots:
     void onTimerTick();
     void on_comboBox_currentIndexChanged(int index);
     void on_tableViewZasieg_clicked(const QModelIndex& index);
+    // A number typed into the declared-list editor: taken when it names an
+    // element, else put back, and the window says why.
+    void numerListyZmieniony(QStandardItem* numer);
 
 private:
     enum Tryb { BrakOperacji = 0, Monitorowanie = 1, OdczytListy = 2, StanZadeklarowanych = 3 };
     // What each view shows, so that a new report changes the table in place.
     enum class Tabela { Brak, WZasiegu, StanZadeklarowanych, Dziennik, ListaZadeklarowana };
 
-    void budujRozkaz(int indeks, int pozycja);
+    // False when it stored nothing: then nothing is to be sent.
+    bool budujRozkaz(int indeks, int pozycja);
+    // The editor's text at list position 1..16.
+    QString tekstListy(int pozycja) const;
     void wyslijRozkaz(int indeks);
     int nastepnaPozycjaStanu(int pozycja) const;
     void znajdzKoncentrator();
@@ -118,7 +124,8 @@ private:
     // number, and the parameters requests a declared element's.
     QString brakKoncentratora() const;
     QString pustaLista() const;
-    enum Komunikat { BezKomunikatu, KomunikatBrakKoncentratora, KomunikatPustaLista };
+    QString powodOdrzucenia() const;
+    enum Komunikat { BezKomunikatu, KomunikatBrakKoncentratora, KomunikatPustaLista, KomunikatNumerOdrzucony };
     void pokazKomunikat(Komunikat k);
 
     void przetworzRaportZasiegu();
@@ -133,6 +140,8 @@ private:
     QList<QStandardItem*> wierszDziennika(int i) const;
     QList<QStandardItem*> wierszStanu(int i) const;
     QStandardItemModel* nowyModel(const QStringList& naglowki) const;
+    // The column titles of a table in the language now loaded.
+    QStringList naglowki(Tabela t) const;
 
     // `model` into `widok`; the model the view showed before is deleted
     // unless it is the declared-list editor, which lives with the window.
@@ -168,6 +177,17 @@ private:
     QMutex mutex;
     int krok = 0;
     Komunikat komunikat = BezKomunikatu;
+    // The editor's last refused number, to be said again after a language switch.
+    struct Odrzucenie
+    {
+        int pozycja = 0;
+        QString tekst;
+        int ocena = 0;
+        quint8 typ = 0;
+    };
+    Odrzucenie odrzucenie;
+    // Set while the window rewrites the editor's cells itself.
+    bool zmianaEdytora = false;
     quint8 tekstyZmienione = 0;
     int licznikTaktow = 0;
     quint8 brakPolaczenia = 1;

@@ -168,6 +168,11 @@ const char* nazwaPodtypu(quint8 kod, quint8 podtyp, const char* nazwa)
 
 } // namespace
 
+bool czyZnanyTyp(quint8 kod)
+{
+    return kod != 0 && wpisTypu(kod) != nullptr;
+}
+
 QString nazwaTypu(const ElementLinii* element)
 {
     const WpisTypu* w = wpisElementu(element);

@@ -11,6 +11,9 @@ class ElementLinii;
 // model name and its list icon. The fault, service and halotron tests of the
 // same table are ElementLinii::czyUszkodzenie, czySerwis and czyHalotron.
 
+// Whether the type table has the code; 0, the empty entry, names no element.
+bool czyZnanyTyp(quint8 kod);
+
 // Model name; codes 160 and 161 are refined by the subtype byte.
 QString nazwaTypu(const ElementLinii* element);
 

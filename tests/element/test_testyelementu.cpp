@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace stanowisko;
@@ -33,6 +34,7 @@ private slots:
     void wyczyscNumerZostawiaTrybInnegoOkna_data();
     void wyczyscNumerZostawiaTrybInnegoOkna();
     void przetlumaczenie();
+    void przetlumaczenieZostawiaOstrzezenie();
 };
 
 void TestTestyElementu::formaPoUtworzeniu()
@@ -331,12 +333,58 @@ void TestTestyElementu::przetlumaczenie()
     QCOMPARE(s.tekst("labelCzas_min_3"), QStringLiteral("  0"));
     s.okno->przetlumacz();
     QCOMPARE(s.komorka()->item(0, 0)->text(), numer);
-    QCOMPARE(s.tekst("labelCzas_min_3"), QStringLiteral("--"));
+    // The LEDs' periods stay shown, not the form's placeholders.
+    QCOMPARE(s.tekst("labelCzas_min_3"), QStringLiteral("  0"));
+    QCOMPARE(s.tekst("labelCzas_s_2"), QStringLiteral("  5"));
     QCOMPARE(s.strony()->itemText(0), QStringLiteral("Stan elementu"));
     s.odswiez();
     typ = s.widget<QTableView>("tableViewNrKrotTyp")->model();
     QCOMPARE(typ->index(0, 0).data().toString(), krotki);
     QCOMPARE(s.tekst("labelCzas_min_3"), QStringLiteral("  0"));
+}
+
+void TestTestyElementu::przetlumaczenieZostawiaOstrzezenie()
+{
+    // The yellow LED's command never reaches the tester: after its second
+    // sending went unanswered the window says so, in red. A language switch
+    // says it again in the new words; it never leaves an empty red line.
+    Stanowisko s;
+    s.otworz(0, 3);
+    s.widget<QPushButton>("pushButtonWyslij_1")->click();
+    auto* komunikat = s.widget<QLabel>("labelKomunikat");
+    for (int i = 0; i < 2 * 53 && komunikat->isHidden(); ++i) {
+        s.rozbroj();
+        s.odswiez();
+    }
+    const QString polski = QStringLiteral(
+        "Zapalenie diody żółtej: element nie odpowiedział na rozkaz wysłany dwa razy. Rozkaz mógł nie dotrzeć do "
+        "testera.");
+    QVERIFY(!komunikat->isHidden());
+    QCOMPARE(komunikat->text(), polski);
+
+    QTranslator angielski;
+    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"),
+                           qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&angielski);
+    const std::unique_ptr<QTranslator, void (*)(QTranslator*)> zdejmij(
+        &angielski, [](QTranslator* t) { QCoreApplication::removeTranslator(t); });
+    s.okno->przetlumacz();
+    QVERIFY(!komunikat->isHidden());
+    QCOMPARE(komunikat->text(), QStringLiteral("Yellow LED on: the element did not answer the command sent twice. "
+                                               "The command may not have reached the tester."));
+    QCOMPARE(komunikat->styleSheet(), QStringLiteral("color: red"));
+    s.odswiez();
+    QVERIFY(!komunikat->isHidden());
+
+    QCoreApplication::removeTranslator(&angielski);
+    s.okno->przetlumacz();
+    QCOMPARE(komunikat->text(), polski);
+    // The next command the user sends takes the warning away.
+    s.widget<QPushButton>("pushButtonWyslij_1")->click();
+    QVERIFY(komunikat->isHidden());
+    s.okno->przetlumacz();
+    QVERIFY(komunikat->isHidden());
+    QCOMPARE(komunikat->text(), QString());
 }
 
 QTEST_MAIN(TestTestyElementu)

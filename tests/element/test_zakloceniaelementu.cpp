@@ -4,7 +4,9 @@
 // noisy line does: a mode write ends with "Zapisane!" only when every channel
 // the page shows is on the element, the page's read-back stays one chain of
 // reads after a late answer, and an LED or signalling command that goes
-// unanswered goes out again or is reported in the window.
+// unanswered goes out again or is reported in the window, a report that a
+// language switch says again in the new words. Each row counts the frames
+// the tester lost from its own start.
 
 #include "app/mainwindow.h"
 
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBox>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -143,6 +146,9 @@ void TestZakloceniaElementu::zakloceniaLinii_data()
     // window says that the element did not answer.
     QTest::newRow("yellow LED, command lost once") << "dioda" << "raz";
     QTest::newRow("yellow LED, command lost twice") << "dioda" << "dwa";
+    // The report on show through a language switch: said in English, not
+    // wiped, and in Polish again after the switch back.
+    QTest::newRow("yellow LED, command lost twice, language switched") << "dioda" << "dwa/jezyk";
     // Signalling switched off (the box unticked), the command lost once:
     // the sounder must not go on sounding for want of a second sending.
     QTest::newRow("signalling off, command lost once") << "sygnalizacja" << "raz";
@@ -183,6 +189,7 @@ void TestZakloceniaElementu::zapis(const QString& usterka)
     QCOMPARE(usterka, QStringLiteral("kanal"));
     tester.opoznijOdpowiedz(rozkaz(numerVom, 0x87, 1), 6000);
     tester.zgubZadanie(rozkaz(numerVom, 0x87, 2));
+    const int zgubionePrzed = tester.zgubione().size();
     // The tester polls no more (no mode command on every refresh), and the
     // status request of the period has its reply: the write's first steps
     // meet a free link.
@@ -205,8 +212,9 @@ void TestZakloceniaElementu::zapis(const QString& usterka)
                  qPrintable(QStringLiteral("channel %1\n").arg(c) + m_program.strona().opis(od)));
     QVERIFY2(trybElementu() == oczekiwane,
              qPrintable(trybElementu().toHex(' ') + " / " + oczekiwane.toHex(' ') + "\n" + m_program.strona().opis(od)));
-    // Both faults were met: the late answer and the lost record.
-    QCOMPARE(tester.zgubione().isEmpty(), false);
+    // The lost record was met, in this row: the one frame lost is channel 2's.
+    QCOMPARE(tester.zgubione().size() - zgubionePrzed, 1);
+    QVERIFY(rozkaz(numerVom, 0x87, 2)(tester.zgubione().last().dane));
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     QTRY_VERIFY(dialog.isNull());
 }
@@ -256,7 +264,8 @@ void TestZakloceniaElementu::przycisk(const QString& przypadek)
 {
     symulator::SymulatorTestera& tester = m_program.strona().sim;
     const bool sygnalizacja = przypadek.startsWith(QLatin1String("sygnalizacja"));
-    const int ile = przypadek.endsWith(QLatin1String("dwa")) ? 2 : 1;
+    const int ile = przypadek.contains(QLatin1String("/dwa")) ? 2 : 1;
+    const bool jezyk = przypadek.endsWith(QLatin1String("/jezyk"));
     auto* komunikat = m_testy->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
     QVERIFY(komunikat);
     QByteArray numer;
@@ -280,6 +289,16 @@ void TestZakloceniaElementu::przycisk(const QString& przypadek)
         kliknij = [uruchom] { uruchom->click(); };
     }
     tester.zgubZadanie(rozkaz(numer, bajt), ile);
+    // The frames lost in this row, all of them the row's command.
+    const int zgubionePrzed = tester.zgubione().size();
+    auto zgubioneWierszu = [&] {
+        const auto z = tester.zgubione().mid(zgubionePrzed);
+        for (const auto& r : z) {
+            if (!rozkaz(numer, bajt)(r.dane))
+                return -1;
+        }
+        return z.size();
+    };
     QVERIFY(m_program.czekajNaWolneLacze());
     const int od = m_program.strona().liczba();
     kliknij();
@@ -291,12 +310,36 @@ void TestZakloceniaElementu::przycisk(const QString& przypadek)
         QVERIFY(komunikat->isHidden());
         if (sygnalizacja)
             QCOMPARE(tester.linia().at(2).stan1 & 0x80, 0);
+        QCOMPARE(zgubioneWierszu(), 1);
         return;
     }
     // Lost on both sendings: the window says so.
     QTRY_VERIFY2_WITH_TIMEOUT(komunikat->isVisible(), qPrintable(m_program.strona().opis(od)), 20000);
-    QVERIFY2(komunikat->text().startsWith(QStringLiteral("Zapalenie diody żółtej: ")), qPrintable(komunikat->text()));
-    QCOMPARE(tester.zgubione().size() >= 2, true);
+    const QString polski = komunikat->text();
+    QVERIFY2(polski.startsWith(QStringLiteral("Zapalenie diody żółtej: element nie odpowiedział ")), qPrintable(polski));
+    QCOMPARE(zgubioneWierszu(), 2);
+    if (!jezyk)
+        return;
+
+    QTranslator angielski;
+    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"),
+                           qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&angielski);
+    const std::unique_ptr<QTranslator, void (*)(QTranslator*)> zdejmij(
+        &angielski, [](QTranslator* t) { QCoreApplication::removeTranslator(t); });
+    // The tool box's page names are the last words the window takes.
+    auto* strony = m_testy->findChild<QToolBox*>(QStringLiteral("toolBox"));
+    QTRY_COMPARE(strony->itemText(3), QStringLiteral("Yellow LED on"));
+    QVERIFY(komunikat->isVisible());
+    QCOMPARE(komunikat->text(), QStringLiteral("Yellow LED on: the element did not answer the command sent twice. "
+                                               "The command may not have reached the tester."));
+    // Still said a few updates later.
+    QTest::qWait(500);
+    QVERIFY(komunikat->isVisible());
+    QCoreApplication::removeTranslator(&angielski);
+    QTRY_COMPARE(strony->itemText(3), QStringLiteral("Zapalenie diody żółtej"));
+    QVERIFY(komunikat->isVisible());
+    QCOMPARE(komunikat->text(), polski);
 }
 
 LACZE_TEST_MAIN(TestZakloceniaElementu)

@@ -220,9 +220,10 @@ private slots:
     void stanZadeklarowanych();
     void stanTylkoZajetychPozycji();
     void edytorListy();
+    void edytorListyOdrzucaNumer_data();
+    void edytorListyOdrzucaNumer();
     void resetWWidokuWZasieguNieZostajeWcisniety();
     void zmianaNumeruPodczasMonitorowania();
-    void listaOproznionaWTrakcie();
     void utrataLacza();
     void zamkniecie();
     void tlumaczenie();
@@ -661,6 +662,109 @@ void TestWidgetZasiegRAV::edytorListy()
     QCOMPARE(numerFabrycznyTekst(s->kvt.listaRadiowa()->element(0)), numerTir);
 }
 
+void TestWidgetZasiegRAV::edytorListyOdrzucaNumer_data()
+{
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<bool>("wTrakcie"); // typed while the requests run, else before Start
+    QTest::addColumn<QString>("wpisany");
+    QTest::addColumn<QString>("pokazany"); // the cell afterwards
+    QTest::addColumn<QString>("komunikat");
+    QTest::addColumn<QStringList>("zadania"); // the requests of 39 ticks after the typing
+
+    const QString koniec = QStringLiteral(" Zostaje poprzedni numer.");
+    const QStringList tylkoTir = {parametryTir, parametryTir, parametryTir};
+    // Each of these went out as a frame every 6.5 s: "31 40 C0 B0",
+    // "31 40 C0 12 B0", a frame to the all-zero number.
+    QTest::newRow("pusta komorka") << 1 << false << "" << pustySlot
+                                   << "Pozycja 2: pusta komórka nie jest numerem fabrycznym; pozycję opróżnia "
+                                      "krzyżyk obok." + koniec
+                                   << tylkoTir;
+    QTest::newRow("dwie cyfry") << 1 << false << "12" << pustySlot
+                                << "Pozycja 2: \"12\" nie jest numerem fabrycznym: potrzeba sześciu grup, np. 16 00 "
+                                   "6Y 00 00 11." + koniec
+                                << tylkoTir;
+    QTest::newRow("numer zerowy") << 1 << false << "00 00 00 00 00 00" << pustySlot
+                                  << "Pozycja 2: numer zerowy nie wskazuje żadnego elementu; pozycję opróżnia "
+                                     "krzyżyk obok." + koniec
+                                  << tylkoTir;
+    // "0g" reads as 00 when the line is searched; in a command it is no byte.
+    QTest::newRow("znak spoza heksu") << 1 << false << " 36 00 6A 00 0g 12" << pustySlot
+                                      << "Pozycja 2: \"36 00 6A 00 0g 12\" ma w numerze znak, który nie jest cyfrą "
+                                         "szesnastkową." + koniec
+                                      << tylkoTir;
+    // The type-54 element as a command writes it: "1f" would be read as
+    // the production code 1Y, another element.
+    QTest::newRow("kod produkcji w zapisie rozkazu")
+        << 1 << false << "36 00 1f 00 00 12" << pustySlot
+        << "Pozycja 2: \"36 00 1f 00 00 12\": trzecia grupa to kod produkcji, cyfra lub litera i jedna z liter Y, "
+           "A, B, C, D (np. 6Y)." + koniec
+        << tylkoTir;
+    QTest::newRow("nieznany typ") << 1 << false << "7f 00 6A 00 00 12" << pustySlot
+                                  << "Pozycja 2: \"7f 00 6A 00 00 12\": 7f nie jest typem żadnego znanego elementu."
+                                         + koniec
+                                  << tylkoTir;
+    QTest::newRow("siedem grup") << 1 << false << "36 00 6A 00 00 12 00" << pustySlot
+                                 << "Pozycja 2: \"36 00 6A 00 00 12 00\" nie jest numerem fabrycznym: potrzeba "
+                                    "sześciu grup, np. 16 00 6Y 00 00 11." + koniec
+                                 << tylkoTir;
+    // The only declared element typed over with the empty slot's number
+    // while it is asked: it stays, and is asked again.
+    QTest::newRow("pusty slot w trakcie") << 0 << true << pustySlot << numerTir
+                                          << "Pozycja 1: numer zerowy nie wskazuje żadnego elementu; pozycję "
+                                             "opróżnia krzyżyk obok." + koniec
+                                          << tylkoTir;
+    // A number of an element is taken, as every list writes it, with its type.
+    QTest::newRow("poprawny") << 1 << false << "36 00 6a 00 00 12" << numer54 << QString()
+                              << QStringList{parametryTir, parametry54, parametryTir};
+    QTest::newRow("poprawny w trakcie") << 1 << true << "36 00 6a 00 00 12" << numer54 << QString()
+                                        << QStringList{parametry54, parametryTir, parametry54};
+}
+
+// The declared-list editor takes only numbers that name an element: anything
+// else is put back, the window says why, and no request ever carries it.
+void TestWidgetZasiegRAV::edytorListyOdrzucaNumer()
+{
+    QFETCH(int, wiersz);
+    QFETCH(bool, wTrakcie);
+    QFETCH(QString, wpisany);
+    QFETCH(QString, pokazany);
+    QFETCH(QString, komunikat);
+    QFETCH(QStringList, zadania);
+    s->przygotuj();
+    s->sim.ustawMilczenie(true);
+    s->kvt.listaRadiowa()->element(0)->ustawNumerFabrycznyTekst(numerTir);
+    s->widok()->setCurrentIndex(1);
+    auto* edytor = qobject_cast<QStandardItemModel*>(s->zasieg()->model());
+    QVERIFY(edytor);
+    if (wTrakcie) {
+        s->start()->click();
+        QCOMPARE(s->takt(), parametryTir);
+    }
+    edytor->item(wiersz, 0)->setText(wpisany);
+    QCOMPARE(tekst(s->zasieg(), wiersz, 0), pokazany);
+    // The type beside it follows the number the cell holds.
+    QCOMPARE(tekst(s->zasieg(), wiersz, 2), nazwa(komunikat.isEmpty() ? 54 : (wiersz == 0 ? 22 : 0)));
+    auto* etykieta = s->w<QLabel>("labelKomunikat");
+    QCOMPARE(etykieta->text(), komunikat);
+    if (!wTrakcie)
+        s->start()->click();
+    QVERIFY(s->start()->isChecked());
+    QStringList wyslane;
+    for (int i = 0; i < 3 * 13; ++i) {
+        const QString r = s->takt();
+        if (!r.isEmpty())
+            wyslane << r;
+    }
+    QCOMPARE(wyslane, zadania);
+    // Said until the user types a number that is taken.
+    QCOMPARE(etykieta->text(), komunikat);
+    if (!komunikat.isEmpty()) {
+        edytor->item(wiersz, 0)->setText(QStringLiteral("16 00 6y 00 00 11"));
+        QCOMPARE(etykieta->text(), QString());
+        QCOMPARE(tekst(s->zasieg(), wiersz, 0), numerTir);
+    }
+}
+
 void TestWidgetZasiegRAV::resetWWidokuWZasieguNieZostajeWcisniety()
 {
     s->przygotuj();
@@ -727,29 +831,6 @@ void TestWidgetZasiegRAV::zmianaNumeruPodczasMonitorowania()
     QCOMPARE(s->w<QLabel>("labelKomunikat")->text(), QString());
 }
 
-void TestWidgetZasiegRAV::listaOproznionaWTrakcie()
-{
-    s->przygotuj();
-    s->sim.ustawMilczenie(true);
-    s->kvt.listaRadiowa()->element(0)->ustawNumerFabrycznyTekst(numerTir);
-    s->widok()->setCurrentIndex(1);
-    s->start()->click();
-    QCOMPARE(s->takt(), parametryTir);
-    // The user types the only number over while the requests run: there is
-    // no one left to ask, and a bare "31 40 C0" would mean nothing.
-    auto* edytor = qobject_cast<QStandardItemModel*>(s->zasieg()->model());
-    QVERIFY(edytor);
-    edytor->item(0, 0)->setText(pustySlot);
-    for (int i = 0; i < 3 * 13; ++i)
-        QCOMPARE(s->takt(), QString());
-    QVERIFY(!s->start()->isChecked());
-    QCOMPARE(s->start()->text(), QStringLiteral("Start"));
-    QCOMPARE(s->stan.trybAutomatyczny, 9);
-    QVERIFY(widoczny(s->reset()) && s->widok()->isEnabled());
-    QCOMPARE(s->w<QLabel>("labelKomunikat")->text(),
-             QStringLiteral("Lista elementów zadeklarowanych jest pusta: odczytaj ją przyciskiem \"Odczyt\"."));
-}
-
 void TestWidgetZasiegRAV::utrataLacza()
 {
     s->przygotuj();
@@ -783,13 +864,18 @@ void TestWidgetZasiegRAV::tlumaczenie()
     s->przygotuj();
     s->kvt.listaRadiowa()->element(0)->ustawNumerFabrycznyTekst(numerTir);
 
-    // With no operation the panel goes back to the in-range view.
+    // With no operation the panel goes back to the in-range view; a number
+    // the editor refused is said again, in the new words.
     s->widok()->setCurrentIndex(1);
+    qobject_cast<QStandardItemModel*>(s->zasieg()->model())->item(2, 0)->setText(QStringLiteral("12"));
     QCoreApplication::installTranslator(&angielski);
     // Out again however the test ends, so that the next ones read Polish.
     const std::unique_ptr<QTranslator, void (*)(QTranslator*)> zdejmij(
         &angielski, [](QTranslator* t) { QCoreApplication::removeTranslator(t); });
     s->okno->przetlumacz();
+    QCOMPARE(s->w<QLabel>("labelKomunikat")->text(),
+             QStringLiteral("Slot 3: \"12\" is no factory number: it takes six groups, e.g. 16 00 6Y 00 00 11. "
+                            "The previous number stays."));
     QCOMPARE(s->widok()->currentIndex(), 0);
     QCOMPARE(s->reset()->text(), QStringLiteral("Reset"));
     QCOMPARE(s->zakladka(), QStringLiteral("RADIO ELEMENTS IN RANGE"));
@@ -802,19 +888,27 @@ void TestWidgetZasiegRAV::tlumaczenie()
     QCOMPARE(tekst(opisy, 0, 0), QStringLiteral("Factory number:"));
 
     // A running operation keeps its view and its words, and its requests
-    // keep naming the declared element.
+    // keep naming the declared elements, the one the user typed into the
+    // editor as it ran too; only the words change.
     s->widok()->setCurrentIndex(1);
     s->sim.ustawMilczenie(true);
     s->start()->click();
     QCOMPARE(s->takt(), parametryTir);
+    auto* edytor = qobject_cast<QStandardItemModel*>(s->zasieg()->model());
+    edytor->item(1, 0)->setText(numer54);
     s->okno->przetlumacz();
     QCOMPARE(s->widok()->currentIndex(), 1);
     QCOMPARE(s->start()->text(), QStringLiteral("Stop"));
     QCOMPARE(s->zakladka(), QStringLiteral("RADIO ELEMENTS DECLARED"));
+    QCOMPARE(s->zasieg()->model(), edytor);
+    QCOMPARE(tekst(s->zasieg(), 1, 0), numer54);
+    QCOMPARE(naglowki(edytor).at(0), QStringLiteral(" Factory number"));
+    QCOMPARE(naglowki(s->tabela()->model()).at(3), QStringLiteral(" Factory number"));
     for (int i = 1; i < 13; ++i)
         s->takt();
-    QCOMPARE(s->takt(), parametryTir);
+    QCOMPARE(s->takt(), parametry54);
     s->start()->click();
+    QCOMPARE(s->reset()->text(), QStringLiteral("Read"));
 
     s->reset()->click();
     s->okno->przetlumacz();

@@ -4,7 +4,8 @@
 // concentrator typed in, monitoring with its commands at the tester and the
 // reports in the tables, the log saved through the file dialog, and the
 // declared list read slot by slot and then asked for its elements'
-// parameters.
+// parameters, and a number typed into that list that names no element
+// refused there, never reaching the tester.
 
 #include "app/mainwindow.h"
 
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QTableView>
@@ -29,6 +31,8 @@ constexpr int rodzajAutokonfiguracji = 8;
 const QString numerRav = QStringLiteral(" 10 99 5Y 00 00 01");
 const QString numerTir = QStringLiteral(" 16 00 6Y 00 00 11");
 const QByteArray zapytanie = QByteArray::fromHex("3140c0109919000001" "31");
+const QByteArray parametryTir = QByteArray::fromHex("3140c016001e000011" "b0");
+const QByteArray parametry54 = QByteArray::fromHex("3140c036001f000012" "b0");
 
 } // namespace
 
@@ -43,6 +47,8 @@ private slots:
     void bezAdresata();
     void monitorowanieIZapis();
     void listaIStanZadeklarowanych();
+    void odrzuconyNumer_data();
+    void odrzuconyNumer();
 
 private:
     template<class T>
@@ -215,7 +221,68 @@ void TestZasiegLacze::listaIStanZadeklarowanych()
     start->click();
     QCOMPARE(stan->model()->index(0, 3).data().toString(), numerTir);
     QCOMPARE(stan->model()->index(0, 6).data().toString(), QStringLiteral("97"));
-    QCOMPARE(ileOdebranych(QByteArray::fromHex("3140c016001e000011b0")), 1);
+    QCOMPARE(ileOdebranych(parametryTir), 1);
+}
+
+void TestZasiegLacze::odrzuconyNumer_data()
+{
+    QTest::addColumn<QString>("wpisany");
+    QTest::addColumn<QByteArray>("ramka"); // what went out for it every 6.5 s
+    QTest::addColumn<QString>("powod");    // how the window's word begins
+
+    QTest::newRow("pusta komorka") << "" << QByteArray::fromHex("3140c0b0") << "Pozycja 3: pusta komórka ";
+    QTest::newRow("dwie cyfry") << "12" << QByteArray::fromHex("3140c012b0") << "Pozycja 3: \"12\" nie jest numerem";
+    QTest::newRow("numer zerowy") << "00 00 00 00 00 00" << QByteArray::fromHex("3140c0000000000000b0")
+                                  << "Pozycja 3: numer zerowy ";
+}
+
+// What the user types into the declared list (read by the test before) that
+// names no element: the cell takes its number back and the window says why;
+// the declared elements are asked round after round, and no request for what
+// was typed ever reaches the tester.
+void TestZasiegLacze::odrzuconyNumer()
+{
+    QFETCH(QString, wpisany);
+    QFETCH(QByteArray, ramka);
+    QFETCH(QString, powod);
+    auto* lista = w<QTableView>("tableViewZasieg");
+    auto* start = w<QPushButton>("pushButtonStart");
+    QCOMPARE(w<QComboBox>("comboBox")->currentIndex(), 1);
+    QCOMPARE(lista->model()->index(0, 0).data().toString(), numerTir);
+    const QModelIndex komorka = lista->model()->index(2, 0);
+    const QString przed = komorka.data().toString();
+
+    // Typed into the cell's editor, then Enter.
+    QTRY_VERIFY(!lista->findChild<QLineEdit*>());
+    lista->edit(komorka);
+    auto* edytor = lista->findChild<QLineEdit*>();
+    QVERIFY(edytor);
+    edytor->selectAll();
+    QTest::keyClick(edytor, Qt::Key_Delete);
+    QTest::keyClicks(edytor, wpisany);
+    QTest::keyClick(edytor, Qt::Key_Return);
+    // The editor hands its text over from the event loop.
+    auto* etykieta = w<QLabel>("labelKomunikat");
+    QTRY_VERIFY2(etykieta->text().startsWith(powod), qPrintable(etykieta->text()));
+    QVERIFY(etykieta->isVisible());
+    QCOMPARE(komorka.data().toString(), przed);
+
+    StronaTestera& s = m_program.strona();
+    const int od = s.liczba();
+    start->click();
+    // The TIR answers at once, the type-54 element never: the third slot
+    // came up after the 54's wait, before the TIR was asked again. A request
+    // dropped on a busy link goes out again 6.5 s later.
+    QTRY_VERIFY2_WITH_TIMEOUT(s.ile(parametryTir, od) >= 2 && s.ile(parametry54, od) >= 1, qPrintable(s.opis(od)),
+                              45000);
+    start->click();
+    QCOMPARE(s.ile(ramka, od), 0);
+    for (int i = od; i < s.liczba(); ++i) {
+        const QByteArray d = s.sim.odebrane().at(i).dane;
+        if (d.startsWith(QByteArray::fromHex("3140c0")) && d.endsWith(char(0xb0)))
+            QVERIFY2(d == parametryTir || d == parametry54, qPrintable(s.opis(od)));
+    }
+    QVERIFY2(etykieta->text().startsWith(powod), qPrintable(etykieta->text()));
 }
 
 LACZE_TEST_MAIN(TestZasiegLacze)
