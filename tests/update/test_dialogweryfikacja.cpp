@@ -436,8 +436,10 @@ void TestDialogWeryfikacja::takBezUruchomienia(const QString &powod)
     QVERIFY(kom->geometry().bottom() < przycisk("pushButtonTak")->geometry().top());
     // With LUMENO_ZRZUTY naming a folder, the dialog is saved there for a look.
     const QString zrzuty = qEnvironmentVariable("LUMENO_ZRZUTY");
-    if (!zrzuty.isEmpty())
-        okno->grab().save(zrzuty + QStringLiteral("/weryfikacja_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".png"));
+    if (!zrzuty.isEmpty()) {
+        const QString nazwa = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        okno->grab().save(zrzuty + QStringLiteral("/weryfikacja_") + nazwa + QStringLiteral(".png"));
+    }
     // Nothing ran, not even a moment later (a started installer runs on its
     // own), and the program goes on.
     QTest::qWait(300);
