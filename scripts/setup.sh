@@ -12,6 +12,7 @@ PACKAGES="
   qttranslations5-l10n
   libssh-dev
   xvfb xauth socat openssh-server openssh-client
+  qt5-gtk-platformtheme
   python3
   imagemagick librsvg2-bin
 "

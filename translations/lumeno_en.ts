@@ -472,6 +472,18 @@ p, li { white-space: pre-wrap; }
         <source>Czy na pewno chcesz zainstalować nową wersję?</source>
         <translation>Do you want to install the new version now?</translation>
     </message>
+    <message>
+        <source>plik instalatora zmienił się po pobraniu.</source>
+        <translation>the installer file has changed since it was downloaded.</translation>
+    </message>
+    <message>
+        <source>pod nazwą instalatora jest teraz inny plik.</source>
+        <translation>another file now stands under the installer&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić instalatora: %1</source>
+        <translation>Cannot start the installer: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogZajety</name>
@@ -3447,6 +3459,18 @@ Do you want to replace it?</translation>
     <message>
         <source>Wszystkie pliki</source>
         <translation>All files</translation>
+    </message>
+    <message>
+        <source>%1
+Nie ma takiego folderu.
+Sprawdź, czy nazwa jest poprawna.</source>
+        <translation>%1
+Folder not found.
+Please verify the correct folder name was given.</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku nie może składać się z samych odstępów i kropek.</source>
+        <translation>A file name cannot consist of blanks and dots only.</translation>
     </message>
 </context>
 </TS>

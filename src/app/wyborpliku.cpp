@@ -53,14 +53,22 @@ bool pasujeDoFiltra(const QString& nazwaPliku, const QString& filtr)
     return false;
 }
 
-// What a name typed in the dialog, or a path a platform's dialog returned,
-// stands for.
+// What a name typed in the dialog stands for.
 struct Wybor
 {
-    enum Rodzaj { Nic, Plik, Katalog, Wzorzec, BrakPliku };
+    enum Rodzaj { Nic, Plik, Katalog, Wzorzec, BrakPliku, BrakKatalogu, BezNazwy };
     Rodzaj rodzaj = Nic;
     QString sciezka;
 };
+
+// "~" alone or before a "/" is the user's home folder, as in every shell and
+// in the paths technicians copy from one.
+QString rozwinDom(const QString& nazwa)
+{
+    if (nazwa == QLatin1String("~") || nazwa.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + nazwa.mid(1);
+    return nazwa;
+}
 
 // `katalog` is the folder the dialog shows: a relative name is read against
 // it, not against the program's working folder, which the dialog may have
@@ -68,14 +76,18 @@ struct Wybor
 Wybor rozstrzygnij(const QString& wpisana, const QString& katalog, const QString& filtr, const QString& rozszerzenie,
                    bool zapis)
 {
+    // Nothing typed: the dialog keeps its accept button off, and Enter does
+    // nothing either.
+    if (wpisana.isEmpty())
+        return {};
     const QString nazwa = wpisana.trimmed();
     if (nazwa.isEmpty())
-        return {};
+        return {Wybor::BezNazwy, wpisana};
     if (jestWzorcem(nazwa))
         return {Wybor::Wzorzec, nazwa};
     const QDir folder(katalog);
     const auto sciezka = [&folder](const QString& n) {
-        return QDir::cleanPath(folder.absoluteFilePath(QDir::fromNativeSeparators(n)));
+        return QDir::cleanPath(folder.absoluteFilePath(rozwinDom(QDir::fromNativeSeparators(n))));
     };
     const QString jakWpisana = sciezka(wpisana);
     const QString bezOdstepow = sciezka(nazwa);
@@ -83,9 +95,10 @@ Wybor rozstrzygnij(const QString& wpisana, const QString& katalog, const QString
         if (QFileInfo(s).isDir())
             return {Wybor::Katalog, s};
     }
-    // "nowy/" names a folder that is not there, not a file.
-    if (QFileInfo(QDir::fromNativeSeparators(nazwa)).fileName().isEmpty())
-        return {};
+    // "nowy/", "nowy/." name a folder, and that folder is not there.
+    const QString ostatni = QFileInfo(rozwinDom(QDir::fromNativeSeparators(nazwa))).fileName();
+    if (ostatni.isEmpty() || ostatni == QLatin1String(".") || ostatni == QLatin1String(".."))
+        return {Wybor::BrakKatalogu, bezOdstepow};
     if (!zapis) {
         // As typed first: earlier versions kept a session under the name
         // the user gave it, suffix or none. Whatever is there is the
@@ -94,18 +107,36 @@ Wybor rozstrzygnij(const QString& wpisana, const QString& katalog, const QString
             if (QFileInfo::exists(s))
                 return {Wybor::Plik, s};
         }
-        if (!rozszerzenie.isEmpty() && !bezOdstepow.endsWith(rozszerzenie, Qt::CaseInsensitive)) {
-            const QString zRozszerzeniem = bezOdstepow + rozszerzenie;
+    }
+    // A file goes into a folder that is there: said now, while the name can
+    // still be mended, not by a failed write once the dialog has closed.
+    const QString rodzic = QFileInfo(bezOdstepow).absolutePath();
+    if (!QFileInfo(rodzic).isDir())
+        return {Wybor::BrakKatalogu, rodzic};
+    // Dots and blanks at the end of a name are no part of it (Windows drops
+    // them too): "raport." is "raport", and "a.txt." is "a.txt", which then
+    // gets its suffix once, or not at all.
+    QString rdzen = ostatni;
+    while (rdzen.endsWith(QLatin1Char('.')) || rdzen.endsWith(QLatin1Char(' ')))
+        rdzen.chop(1);
+    if (rdzen.isEmpty())
+        return {Wybor::BezNazwy, wpisana};
+    const QString bezKropek = QDir(rodzic).filePath(rdzen);
+    if (!zapis) {
+        if (QFileInfo::exists(bezKropek) && !QFileInfo(bezKropek).isDir())
+            return {Wybor::Plik, bezKropek};
+        if (!rozszerzenie.isEmpty() && !rdzen.endsWith(rozszerzenie, Qt::CaseInsensitive)) {
+            const QString zRozszerzeniem = bezKropek + rozszerzenie;
             if (QFileInfo::exists(zRozszerzeniem) && !QFileInfo(zRozszerzeniem).isDir())
                 return {Wybor::Plik, zRozszerzeniem};
         }
-        return {Wybor::BrakPliku, bezOdstepow};
+        return {Wybor::BrakPliku, bezKropek};
     }
     // A dot in a name is no suffix: technicians name measurements by their
     // date ("pomiar 12.03.2025"), and a session saved so without ".xml" is
     // not listed by the open dialog again.
-    QString plik = bezOdstepow;
-    if (!pasujeDoFiltra(QFileInfo(plik).fileName(), filtr))
+    QString plik = bezKropek;
+    if (!pasujeDoFiltra(rdzen, filtr))
         plik += rozszerzenie;
     if (QFileInfo(plik).isDir())
         return {Wybor::Katalog, plik};
@@ -135,6 +166,20 @@ void brakPliku(QWidget* rodzic, const QString& tytul, const QString& nazwa)
     QMessageBox::warning(rodzic, tytul, powod.arg(nazwa));
 }
 
+void brakKatalogu(QWidget* rodzic, const QString& tytul, const QString& nazwa)
+{
+    const QString powod =
+        QCoreApplication::translate("WyborPliku", "%1\nNie ma takiego folderu.\nSprawdź, czy nazwa jest poprawna.");
+    QMessageBox::warning(rodzic, tytul, powod.arg(nazwa));
+}
+
+void bezNazwy(QWidget* rodzic, const QString& tytul)
+{
+    QMessageBox::warning(rodzic, tytul,
+                         QCoreApplication::translate("WyborPliku",
+                                                     "Nazwa pliku nie może składać się z samych odstępów i kropek."));
+}
+
 // Asked about the name that will be written, the suffix included.
 bool zgodaNaZastapienie(QWidget* rodzic, const QString& tytul, const QString& sciezka, const QString& katalog)
 {
@@ -152,6 +197,10 @@ public:
         , m_rozszerzenie(rozszerzenieFiltra(filtr))
         , m_zapis(zapis)
     {
+        // Qt's own dialog on every desktop: a platform's (KDE's, GNOME's)
+        // hands back a name only once it has closed, past every rule below,
+        // and each desktop's would be another dialog to test.
+        setOption(DontUseNativeDialog);
         QStringList filtry{filtr};
         if (!zapis)
             filtry << QCoreApplication::translate("WyborPliku", "Wszystkie pliki") + QStringLiteral(" (*)");
@@ -164,25 +213,18 @@ public:
         setOption(DontConfirmOverwrite);
     }
 
-    // The file settled while the dialog was open; empty when a platform's
-    // own dialog closed before the program saw the name.
+    // The file settled while the dialog was open.
     QString wybrany() const { return m_wybrany; }
-
-    Wybor rozstrzygnijNazwe(const QString& wpisana) const
-    {
-        return rozstrzygnij(wpisana, directory().absolutePath(), selectedNameFilter(), m_rozszerzenie, m_zapis);
-    }
 
 protected:
     void accept() override
     {
         auto* pole = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!pole || !pole->isVisible()) {
-            QFileDialog::accept();
+        if (!pole)
             return;
-        }
         const QString katalog = directory().absolutePath();
-        const Wybor w = rozstrzygnijNazwe(pole->text());
+        const Wybor w = rozstrzygnij(pole->text(), katalog, selectedNameFilter(), m_rozszerzenie, m_zapis);
+        // Whatever is refused stays in the field, to be mended.
         switch (w.rodzaj) {
         case Wybor::Nic:
             return;
@@ -191,8 +233,13 @@ protected:
             pole->clear();
             return;
         case Wybor::Wzorzec:
-            // The name stays in the field, to be mended.
             odmowWzorca(this, windowTitle(), w.sciezka);
+            return;
+        case Wybor::BezNazwy:
+            bezNazwy(this, windowTitle());
+            return;
+        case Wybor::BrakKatalogu:
+            brakKatalogu(this, windowTitle(), nazwaWFolderze(w.sciezka, katalog));
             return;
         case Wybor::BrakPliku:
             brakPliku(this, windowTitle(), nazwaWFolderze(w.sciezka, katalog));
@@ -217,40 +264,10 @@ private:
 
 QString wybierz(QWidget* rodzic, const QString& tytul, const QString& filtr, bool zapis)
 {
-    QString katalog = QDir::currentPath();
-    for (;;) {
-        DialogPliku okno(rodzic, tytul, katalog, filtr, zapis);
-        if (okno.exec() != QDialog::Accepted)
-            return QString();
-        if (!okno.wybrany().isEmpty())
-            return okno.wybrany();
-        // A platform's own dialog closes before the program sees the name:
-        // the same rules after it, and the dialog again where a name does not
-        // lead to a file.
-        const QStringList wybrane = okno.selectedFiles();
-        if (wybrane.isEmpty())
-            return QString();
-        katalog = okno.directory().absolutePath();
-        const Wybor w = okno.rozstrzygnijNazwe(wybrane.first());
-        switch (w.rodzaj) {
-        case Wybor::Nic:
-            break;
-        case Wybor::Katalog:
-            katalog = w.sciezka;
-            break;
-        case Wybor::Wzorzec:
-            odmowWzorca(rodzic, tytul, w.sciezka);
-            break;
-        case Wybor::BrakPliku:
-            brakPliku(rodzic, tytul, nazwaWFolderze(w.sciezka, katalog));
-            break;
-        case Wybor::Plik:
-            if (!zapis || !QFileInfo::exists(w.sciezka) || zgodaNaZastapienie(rodzic, tytul, w.sciezka, katalog))
-                return w.sciezka;
-            katalog = QFileInfo(w.sciezka).absolutePath();
-            break;
-        }
-    }
+    DialogPliku okno(rodzic, tytul, QDir::currentPath(), filtr, zapis);
+    if (okno.exec() != QDialog::Accepted)
+        return QString();
+    return okno.wybrany();
 }
 
 } // namespace

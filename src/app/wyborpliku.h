@@ -9,10 +9,14 @@ class QWidget;
 // dialog starts in the working folder with an empty name field. Empty when
 // the user cancelled.
 //
-// A typed name is taken as a technician types it: blanks at its ends do not
-// count, a folder's name (or a path relative to the folder shown) enters that
-// folder, and a name holding * or ? is refused with the reason, since no file
-// may be named so.
+// The dialog is Qt's own on every desktop, never a platform's. A typed name
+// is taken as a technician types it: blanks at its ends do not count, nor
+// dots at its end ("raport." is "raport"), "~" at its start is the home
+// folder, a folder's name (or a path relative to the folder shown) enters
+// that folder. Refused with the reason, the dialog staying open with the
+// name to be mended: a name holding * or ? (no file may be named so), a name
+// of blanks and dots only, and a file or folder in a folder that is not
+// there.
 //
 // Save: the filter's suffix is added to every name that the filter does not
 // already allow, dots elsewhere in the name notwithstanding ("pomiar

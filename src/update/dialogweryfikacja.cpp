@@ -2,11 +2,11 @@
 
 #include "update/bezpieczneelementy.h"
 #include "update/sftpdownloader.h"
+#include "update/uruchomienie.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTextStream>
 #include <QtDebug>
@@ -147,14 +147,29 @@ void DialogWeryfikacja::on_pushButtonNie_clicked()
 void DialogWeryfikacja::on_pushButtonTak_clicked()
 {
     const QString sciezka = katalogPobierania + plikInstalatora;
-    // Started only while the path leads to the file this check wrote, and
-    // that file is as it was written. The path is the program itself, not a
-    // command line: blanks in the temporary location need no quoting.
-    if (katalogPobran.toTenPlik(plikInstalatora, uchwytInstalatora, rozmiarInstalatora)
-        && QProcess::startDetached(sciezka, QStringList()))
-        QCoreApplication::quit();
-    else
-        qCritical().noquote() << QStringLiteral("Nie mozna uruchomic  ") + sciezka;
+    QString powod;
+    switch (katalogPobran.sprawdzZapisany(plikInstalatora, uchwytInstalatora, zapisanyInstalator)) {
+    case KatalogPobran::StanZapisanego::Ten:
+        // The checked file itself, through its handle: its path is not
+        // looked up again, and needs no quoting for blanks.
+        if (uruchomOdlaczony(uchwytInstalatora, sciezka, &powod)) {
+            ui->pushButtonTak->setEnabled(false);
+            ui->pushButtonNie->setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        break;
+    case KatalogPobran::StanZapisanego::Zmieniony:
+        powod = tr("plik instalatora zmienił się po pobraniu.");
+        break;
+    case KatalogPobran::StanZapisanego::Podmieniony:
+        powod = tr("pod nazwą instalatora jest teraz inny plik.");
+        break;
+    }
+    // The user learns why and may try again or say "Nie"; the program goes
+    // on as before.
+    qCritical().noquote() << QStringLiteral("Nie mozna uruchomic  ") + sciezka + QStringLiteral(": ") + powod;
+    ustawTekst(ui->labelKom, tr("Nie można uruchomić instalatora: %1").arg(powod));
 }
 
 void DialogWeryfikacja::onTimerTick()
@@ -242,7 +257,9 @@ int DialogWeryfikacja::pobierzInstalator(SftpDownloader &klient, const QString &
 {
     const QString sciezka = katalogPobierania + plikInstalatora;
     QString blad;
-    const int zapis = katalogPobran.utworzPlik(plikInstalatora, &blad);
+    // Executable for its owner from the start: nothing has to be changed on
+    // the file between its download and its start.
+    const int zapis = katalogPobran.utworzPlik(plikInstalatora, &blad, 0700);
     if (zapis < 0) {
         qCritical() << "Errors:"
                     << QStringList{QStringLiteral("Can't open file for writing:") + sciezka + QStringLiteral(": ")
@@ -254,10 +271,11 @@ int DialogWeryfikacja::pobierzInstalator(SftpDownloader &klient, const QString &
         qCritical() << "Errors:" << klient.bledy();
     } else {
         uchwytInstalatora = katalogPobran.otworzZapisany(plikInstalatora, zapis);
-        struct stat st;
-        if (uchwytInstalatora >= 0 && ::fstat(uchwytInstalatora, &st) == 0) {
-            rozmiarInstalatora = st.st_size;
-        } else {
+        if (uchwytInstalatora >= 0 && !KatalogPobran::zapamietaj(uchwytInstalatora, &zapisanyInstalator)) {
+            ::close(uchwytInstalatora);
+            uchwytInstalatora = -1;
+        }
+        if (uchwytInstalatora < 0) {
             qCritical().noquote() << QStringLiteral("Errors: the installer changed after its download: ") + sciezka;
             wynik = -1;
         }

@@ -57,11 +57,12 @@ private:
     QString plikWersji;
     QString plikInstalatora;
 
-    // The folder of this check's downloads, and the installer as it was
-    // written: "Tak" starts it only while its path still leads to this file.
+    // The folder of this check's downloads, and the installer held open with
+    // its picture as it was written: "Tak" starts that very file, and only
+    // while it is as it was written and its name still leads to it.
     KatalogPobran katalogPobran;
     int uchwytInstalatora = -1;
-    qint64 rozmiarInstalatora = 0;
+    KatalogPobran::ZapisanyPlik zapisanyInstalator;
 
     QHash<int, QString> tabelaSerwera;
     int port = portSerwera;

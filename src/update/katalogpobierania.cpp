@@ -1,5 +1,6 @@
 #include "update/katalogpobierania.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QList>
 #include <QStandardPaths>
@@ -226,7 +227,7 @@ bool KatalogPobran::przygotuj(const QString &zwykly, QString *blad)
     return true;
 }
 
-int KatalogPobran::utworzPlik(const QString &nazwa, QString *blad)
+int KatalogPobran::utworzPlik(const QString &nazwa, QString *blad, mode_t tryb)
 {
     const QByteArray n = QFile::encodeName(nazwa);
     if (uchwyt_ < 0 || n.isEmpty() || n.contains('/') || n == "." || n == "..") {
@@ -243,9 +244,20 @@ int KatalogPobran::utworzPlik(const QString &nazwa, QString *blad)
     }
     // O_EXCL: should anything stand under the name again, the file is not
     // made, rather than something else written into.
-    const int plik = ::openat(uchwyt_, n.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (plik < 0)
+    tryb &= 0700;
+    const int plik = ::openat(uchwyt_, n.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, tryb);
+    if (plik < 0) {
         *blad = bladSystemu(errno);
+        return -1;
+    }
+    // A user's umask may take the execute bit away, and an installer that
+    // cannot be started is worth nothing: the mode is set, not requested.
+    if (::fchmod(plik, tryb) != 0) {
+        *blad = bladSystemu(errno);
+        ::close(plik);
+        ::unlinkat(uchwyt_, n.constData(), 0);
+        return -1;
+    }
     return plik;
 }
 
@@ -279,18 +291,70 @@ int KatalogPobran::otworzZapisany(const QString &nazwa, int uchwytZapisu) const
     return -1;
 }
 
-bool KatalogPobran::toTenPlik(const QString &nazwa, int uchwyt, qint64 rozmiar) const
+namespace {
+
+// SHA-256 of the whole file behind uchwyt, read by position so that the
+// handle's own offset stays; empty when it cannot be read to its end.
+QByteArray skrotPliku(int uchwyt)
 {
+    QCryptographicHash skrot(QCryptographicHash::Sha256);
+    QByteArray porcja(64 * 1024, Qt::Uninitialized);
+    off_t pozycja = 0;
+    for (;;) {
+        const ssize_t n = ::pread(uchwyt, porcja.data(), static_cast<size_t>(porcja.size()), pozycja);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return QByteArray();
+        if (n == 0)
+            return skrot.result();
+        skrot.addData(porcja.constData(), static_cast<int>(n));
+        pozycja += n;
+    }
+}
+
+} // namespace
+
+bool KatalogPobran::zapamietaj(int uchwyt, ZapisanyPlik *zapisany)
+{
+    if (uchwyt < 0 || ::fstat(uchwyt, &zapisany->stan) != 0)
+        return false;
+    zapisany->skrot = skrotPliku(uchwyt);
+    return !zapisany->skrot.isEmpty();
+}
+
+KatalogPobran::StanZapisanego KatalogPobran::sprawdzZapisany(const QString &nazwa, int uchwyt,
+                                                            const ZapisanyPlik &zapisanyPlik) const
+{
+    const struct stat &zapisany = zapisanyPlik.stan;
     struct stat plik;
-    if (uchwyt_ < 0 || uchwyt < 0 || ::fstat(uchwyt, &plik) != 0)
-        return false;
-    if (!S_ISREG(plik.st_mode) || plik.st_uid != ::geteuid() || (plik.st_mode & 022) != 0
-        || plik.st_size != rozmiar)
-        return false;
-    // The path the file is started by leads to this very file.
+    if (uchwyt_ < 0 || uchwyt < 0 || zapisanyPlik.skrot.isEmpty() || ::fstat(uchwyt, &plik) != 0)
+        return StanZapisanego::Zmieniony;
+    // The file is started through its handle, whatever its name leads to;
+    // but a name that leads elsewhere now (the file renamed or removed,
+    // something else put in its place) means somebody has been at the
+    // folder, and the user is told rather than the installer started.
+    const QByteArray n = QFile::encodeName(nazwa);
     struct stat wpis;
-    const QByteArray sciezka = QFile::encodeName(sciezka_ + QLatin1Char('/') + nazwa);
-    return ::lstat(sciezka.constData(), &wpis) == 0 && wpis.st_dev == plik.st_dev && wpis.st_ino == plik.st_ino;
+    if (n.isEmpty() || n.contains('/') || ::fstatat(uchwyt_, n.constData(), &wpis, AT_SYMLINK_NOFOLLOW) != 0
+        || wpis.st_dev != plik.st_dev || wpis.st_ino != plik.st_ino)
+        return StanZapisanego::Podmieniony;
+    // As the download left it: the same file, still the user's alone, with
+    // one name, and neither written to nor had its owner or mode changed
+    // since (either moves the change time, even when the size stays).
+    const auto takSamo = [](const struct timespec &a, const struct timespec &b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    if (!S_ISREG(plik.st_mode) || plik.st_dev != zapisany.st_dev || plik.st_ino != zapisany.st_ino
+        || plik.st_uid != ::geteuid() || plik.st_uid != zapisany.st_uid || plik.st_mode != zapisany.st_mode
+        || (plik.st_mode & 077) != 0 || plik.st_nlink != 1 || plik.st_size != zapisany.st_size
+        || !takSamo(plik.st_mtim, zapisany.st_mtim) || !takSamo(plik.st_ctim, zapisany.st_ctim))
+        return StanZapisanego::Zmieniony;
+    // The times tell a change only at the file system clock's pace, a few
+    // milliseconds; the content itself tells it always.
+    if (skrotPliku(uchwyt) != zapisanyPlik.skrot)
+        return StanZapisanego::Zmieniony;
+    return StanZapisanego::Ten;
 }
 
 void usunKatalogPobierania(const QString &zwykly)

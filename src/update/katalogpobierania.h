@@ -1,7 +1,10 @@
 #ifndef KATALOGPOBIERANIA_H
 #define KATALOGPOBIERANIA_H
 
+#include <QByteArray>
 #include <QString>
+
+#include <sys/stat.h>
 
 // The update check downloads the version file and the installer into
 // "korvoTester" under the temporary location. That location is shared by
@@ -37,20 +40,36 @@ public:
     // Without a trailing slash; empty until przygotuj succeeded.
     QString sciezka() const { return sciezka_; }
 
-    // Creates nazwa anew (owner-only, read and write) after removing
-    // whatever stood under it; never opens what was there. The handle, or -1
-    // with the system's reason in *blad.
-    int utworzPlik(const QString &nazwa, QString *blad);
+    // Creates nazwa anew, for the owner alone with the permissions tryb
+    // (0600, or 0700 for a program), after removing whatever stood under it;
+    // never opens what was there. The handle, or -1 with the system's reason
+    // in *blad.
+    int utworzPlik(const QString &nazwa, QString *blad, mode_t tryb = 0600);
     // Removes nazwa from the folder: a file or a link itself, never what a
     // link points to.
     void usunPlik(const QString &nazwa);
     // nazwa opened again, read-only (a file still open for writing cannot be
     // started), when it is the very file behind uchwytZapisu; -1 otherwise.
     int otworzZapisany(const QString &nazwa, int uchwytZapisu) const;
-    // True when the path of nazwa in this folder still leads to the very
-    // file behind uchwyt, and that is a regular file of this user's that
-    // only the user can change, of rozmiar bytes.
-    bool toTenPlik(const QString &nazwa, int uchwyt, qint64 rozmiar) const;
+
+    // A downloaded file as it was written: what its handle said of it then,
+    // and a digest of its content.
+    struct ZapisanyPlik
+    {
+        struct stat stan = {};
+        QByteArray skrot;
+    };
+    // The picture of the file behind uchwyt; false when it cannot be read.
+    static bool zapamietaj(int uchwyt, ZapisanyPlik *zapisany);
+
+    // How a downloaded file stands against its picture.
+    enum class StanZapisanego {
+        Ten,         // the very file, as it was written
+        Zmieniony,   // its content, size, owner, mode or links changed since
+        Podmieniony, // its name in this folder leads elsewhere now
+    };
+    // uchwyt: the file as written, held open since.
+    StanZapisanego sprawdzZapisany(const QString &nazwa, int uchwyt, const ZapisanyPlik &zapisany) const;
 
 private:
     int uchwyt_ = -1;

@@ -275,12 +275,30 @@ private:
 
     ProgramNaLaczu m_program;
     int m_numer = 0;
+    // The environment as it was before the test moved the home folder.
+    struct Zmienna
+    {
+        const char* nazwa;
+        QByteArray wartosc;
+        bool ustawiona;
+    };
+    QList<Zmienna> m_srodowisko;
 };
 
 void TestDialogiPlikow::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // Run again as on a desktop whose platform has file dialogs of its own
+    // (GNOME, through Qt's GTK theme): a dialog left to Qt's choice is the
+    // platform's there, and the program's must still be Qt's own.
+    if (qEnvironmentVariableIsSet("LUMENO_DIALOG_PLATFORMY")) {
+        QFileDialog zwykly;
+        zwykly.show();
+        const bool platformy = zwykly.testAttribute(Qt::WA_DontShowOnScreen);
+        zwykly.hide();
+        QVERIFY2(platformy, "this desktop offers no file dialog of its own (is qt5-gtk-platformtheme installed?)");
+    }
     // Every window that has a file dialog on screen, in expert mode.
     UstawieniaProgramu u = ustawieniaDomyslne();
     u.konfig_expert = 1;
@@ -324,10 +342,31 @@ void TestDialogiPlikow::initTestCase()
     QVERIFY(QDir::current().mkpath(QStringLiteral("dane/lipiec")));
     QVERIFY(QDir::current().mkpath(QStringLiteral("wyniki")));
     QVERIFY(zapisz(QStringLiteral("dane/lipiec/zapiski.txt"), "zapiski z lipca\n"));
+    // The user's home folder, where "~" leads. What Qt keeps under the home
+    // folder (the file dialog's own settings) stays where it was.
+    QVERIFY(QDir::current().mkpath(QStringLiteral("dom")));
+    QVERIFY(zapisz(QStringLiteral("dom/dziennik.txt"), "dziennik z domu\n"));
+    const std::pair<const char*, QStandardPaths::StandardLocation> poDomu[] = {
+        {"XDG_CONFIG_HOME", QStandardPaths::GenericConfigLocation},
+        {"XDG_CACHE_HOME", QStandardPaths::GenericCacheLocation},
+        {"XDG_DATA_HOME", QStandardPaths::GenericDataLocation}};
+    for (const auto& [zmienna, miejsce] : poDomu) {
+        m_srodowisko.append({zmienna, qgetenv(zmienna), qEnvironmentVariableIsSet(zmienna)});
+        qputenv(zmienna, QFile::encodeName(QStandardPaths::writableLocation(miejsce)));
+    }
+    m_srodowisko.append({"HOME", qgetenv("HOME"), qEnvironmentVariableIsSet("HOME")});
+    qputenv("HOME", QFile::encodeName(QDir::current().absoluteFilePath(QStringLiteral("dom"))));
+    QCOMPARE(QDir::homePath(), QDir::current().absoluteFilePath(QStringLiteral("dom")));
 }
 
 void TestDialogiPlikow::cleanupTestCase()
 {
+    for (const Zmienna& z : qAsConst(m_srodowisko)) {
+        if (z.ustawiona)
+            qputenv(z.nazwa, z.wartosc);
+        else
+            qunsetenv(z.nazwa);
+    }
     m_program.zatrzymaj();
 }
 
@@ -821,6 +860,52 @@ void TestDialogiPlikow::nazwaWpisana_data()
         << tekst << QString() << QList<Krok>{wpisz("brak"), odpowiedz(QMessageBox::Ok), anuluj()} << QString()
         << QStringList{kropka}
         << QStringList{QStringLiteral("brak\nNie ma takiego pliku.\nSprawdź, czy nazwa jest poprawna.")};
+
+    // Dots at the end of a name are no part of it: the suffix comes once.
+    QTest::newRow("zapis: kropka na końcu") << log << QString() << QList<Krok>{wpisz("raport 3.")} << "raport 3.txt"
+                                            << QStringList{kropka} << zadnych;
+    QTest::newRow("zapis: rozszerzenie i kropka na końcu")
+        << log << QString() << QList<Krok>{wpisz("odczyt 4.txt.")} << "odczyt 4.txt" << QStringList{kropka}
+        << zadnych;
+    QTest::newRow("otwarcie: kropka na końcu") << tekst << QString() << QList<Krok>{wpisz("notatki.")}
+                                               << "notatki.txt" << QStringList{kropka} << zadnych;
+
+    // No name, or a folder that is not there: said at once, and the dialog
+    // stays for another name.
+    const QString bezNazwy = QStringLiteral("Nazwa pliku nie może składać się z samych odstępów i kropek.");
+    const QString brakFolderu = QStringLiteral("%1\nNie ma takiego folderu.\nSprawdź, czy nazwa jest poprawna.");
+    QTest::newRow("zapis: same odstępy, potem nazwa")
+        << log << QString() << QList<Krok>{wpisz("   "), odpowiedz(QMessageBox::Ok), wpisz("raport 8")}
+        << "raport 8.txt" << QStringList{kropka, kropka} << QStringList{bezNazwy};
+    QTest::newRow("zapis: same kropki") << log << QString()
+                                        << QList<Krok>{wpisz("..."), odpowiedz(QMessageBox::Ok), anuluj()}
+                                        << QString() << QStringList{kropka} << QStringList{bezNazwy};
+    QTest::newRow("otwarcie: same odstępy") << tekst << QString()
+                                            << QList<Krok>{wpisz("  "), odpowiedz(QMessageBox::Ok), anuluj()}
+                                            << QString() << QStringList{kropka} << QStringList{bezNazwy};
+    QTest::newRow("zapis: folder, którego nie ma")
+        << log << QString() << QList<Krok>{wpisz("nowy/"), odpowiedz(QMessageBox::Ok), anuluj()} << QString()
+        << QStringList{kropka} << QStringList{brakFolderu.arg("nowy")};
+    QTest::newRow("zapis: plik w folderze, którego nie ma, potem w istniejącym")
+        << log << QString()
+        << QList<Krok>{wpisz("nowy/raport"), odpowiedz(QMessageBox::Ok), wpisz("dane/raport 9")}
+        << "dane/raport 9.txt" << QStringList{kropka, kropka} << QStringList{brakFolderu.arg("nowy")};
+    QTest::newRow("zapis: sesja w folderze, którego nie ma")
+        << QStringLiteral("Zapisz sesje") << QString()
+        << QList<Krok>{wpisz("wyniki/lipiec/sesja"), odpowiedz(QMessageBox::Ok), anuluj()} << QString()
+        << QStringList{kropka} << QStringList{brakFolderu.arg("wyniki/lipiec")};
+    QTest::newRow("otwarcie: folder, którego nie ma")
+        << tekst << QString() << QList<Krok>{wpisz("nowy/"), odpowiedz(QMessageBox::Ok), anuluj()} << QString()
+        << QStringList{kropka} << QStringList{brakFolderu.arg("nowy")};
+
+    // "~" at the start is the home folder ("dom" here).
+    QTest::newRow("zapis: w folderze domowym") << log << QString() << QList<Krok>{wpisz("~/raport 10")}
+                                               << "dom/raport 10.txt" << QStringList{kropka} << zadnych;
+    QTest::newRow("zapis: folder domowy, potem nazwa")
+        << log << QString() << QList<Krok>{wpisz("~"), wpisz("raport 11")} << "dom/raport 11.txt"
+        << QStringList{kropka, "dom"} << zadnych;
+    QTest::newRow("otwarcie: w folderze domowym") << tekst << QString() << QList<Krok>{wpisz("~/dziennik")}
+                                                  << "dom/dziennik.txt" << QStringList{kropka} << zadnych;
 }
 
 // Names as technicians type them, in a log's "Zapisz do pliku", the session

@@ -22,6 +22,8 @@ private slots:
     void initTestCase();
     void wersjaPrzekazana_data();
     void wersjaPrzekazana();
+    // Last: the program quits, and Qt runs no event loop after that.
+    void instalacja();
 
 private:
     SerwerSftp serwer;
@@ -121,6 +123,46 @@ void TestInfoAktualizacja::wersjaPrzekazana()
     info.close();
     usunKatalogPobierania(pobrane);
     QDir(pobrane).removeRecursively();
+}
+
+// "Tak" in the update dialog the about box opened starts the installer as it
+// was downloaded (nothing here touches the file), and the program ends.
+void TestInfoAktualizacja::instalacja()
+{
+    const QString znacznik = tymczasowy.filePath(QStringLiteral("uruchomiony"));
+    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.5.0.exe"),
+                          "#!/bin/sh\necho \"$PPID\" > '" + znacznik.toUtf8() + "'\n"));
+    DialogInfo info;
+    WersjaProgramu w;
+    w.bajt[0] = 0x14;
+    w.bajt[1] = 4;
+    info.ustawWersjeProgramu(w);
+    info.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&info));
+    QTest::mouseClick(info.findChild<QPushButton*>(QStringLiteral("pushButtonWer")), Qt::LeftButton);
+    auto* weryfikacja = info.findChild<DialogWeryfikacja*>();
+    QVERIFY(weryfikacja);
+    weryfikacja->ustawSerwer(serwer.tabelaPolaczenia(serwer.sciezka(QStringLiteral("aktualizacje")) + QLatin1Char('/')),
+                             serwer.port(), tymczasowy.filePath(QStringLiteral("known_hosts")));
+    auto* tak = weryfikacja->findChild<QPushButton*>(QStringLiteral("pushButtonTak"));
+    QTRY_VERIFY_WITH_TIMEOUT(tak->isVisible(), 30000);
+
+    // The application's event loop ends, as the program's main loop would.
+    QEventLoop petla;
+    QTimer::singleShot(0, tak, [tak]() { QTest::mouseClick(tak, Qt::LeftButton); });
+    QTimer::singleShot(20000, &petla, [&petla]() { petla.exit(1); });
+    QCOMPARE(petla.exec(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(znacznik).size() > 0, 20000);
+    // Started on its own: its parent is not the program, which ends
+    // without waiting for it.
+    bool liczba = false;
+    const qint64 rodzic = [&znacznik]() {
+        QFile plik(znacznik);
+        return plik.open(QIODevice::ReadOnly) ? plik.readAll().trimmed() : QByteArray();
+    }().toLongLong(&liczba);
+    QVERIFY(liczba && rodzic > 0);
+    QVERIFY(rodzic != QCoreApplication::applicationPid());
+    usunKatalogPobierania(tymczasowy.filePath(QStringLiteral("korvoTester")));
 }
 
 QTEST_MAIN(TestInfoAktualizacja)

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <sys/stat.h>
@@ -136,6 +138,7 @@ private slots:
     void polaczenieNieudane();
     void instalatorNiePobrany_data();
     void instalatorNiePobrany();
+    void instalatorNieUruchomiony_data();
     void instalatorNieUruchomiony();
     void katalogPodstawiony_data();
     void katalogPodstawiony();
@@ -161,6 +164,17 @@ private:
     }
     QPushButton *przycisk(const char *nazwa) const { return okno->findChild<QPushButton *>(QLatin1String(nazwa)); }
     QLabel *etykieta(const char *nazwa) const { return okno->findChild<QLabel *>(QLatin1String(nazwa)); }
+    // Where the installers these tests serve say that they ran.
+    QString znacznik() const { return tymczasowy.path() + QStringLiteral("/instalator uruchomiony"); }
+    // An installer that appends slowo to the marker file when it runs.
+    QByteArray instalatorZnaczacy(const QByteArray &slowo) const
+    {
+        return "#!/bin/sh\necho " + slowo + " >> '" + znacznik().toUtf8() + "'\n";
+    }
+    // "Tak" pressed on an installer that must not start: the dialog stays
+    // with the question's answer buttons and says why, the program goes on,
+    // and nothing ran.
+    void takBezUruchomienia(const QString &powod);
 
     SerwerSftp serwer;
     QString katalogZdalny;
@@ -188,6 +202,7 @@ void TestDialogWeryfikacja::init()
     for (const QString &folder : zastepcze())
         wyczysc(tymczasowy.filePath(folder));
     QFile::remove(serwer.plikZnanychHostow());
+    QFile::remove(znacznik());
     const QStringList pliki = QDir(katalogZdalny).entryList(QDir::Files);
     for (const QString &plik : pliki)
         QFile::remove(katalogZdalny + plik);
@@ -402,23 +417,63 @@ void TestDialogWeryfikacja::instalatorNiePobrany()
     QCOMPARE(zaakceptowany->size(), 1);
 }
 
+void TestDialogWeryfikacja::takBezUruchomienia(const QString &powod)
+{
+    const QString sciezka = katalogPobierania() + QStringLiteral("/korvoTester-setup_1.4.2.0.exe");
+    QTest::ignoreMessage(QtCriticalMsg,
+                         qPrintable(QStringLiteral("Nie mozna uruchomic  ") + sciezka + QStringLiteral(": ") + powod));
+    QTest::mouseClick(przycisk("pushButtonTak"), Qt::LeftButton);
+    QCOMPARE(etykieta("labelKom")->text(), QStringLiteral("Nie można uruchomić instalatora: ") + powod);
+    QCOMPARE(etykieta("label")->text(), QStringLiteral("Dostępna wersja 1.4.2.0"));
+    QVERIFY(okno->isVisible());
+    QVERIFY(przycisk("pushButtonTak")->isVisible() && przycisk("pushButtonTak")->isEnabled());
+    QVERIFY(przycisk("pushButtonNie")->isVisible() && przycisk("pushButtonNie")->isEnabled());
+    QCOMPARE(przycisk("pushButtonNie")->text(), QStringLiteral("Nie"));
+    QCOMPARE(zaakceptowany->size(), 0);
+    // The whole text shows above the buttons.
+    const QLabel *kom = etykieta("labelKom");
+    QVERIFY(kom->height() >= kom->heightForWidth(kom->width()));
+    QVERIFY(kom->geometry().bottom() < przycisk("pushButtonTak")->geometry().top());
+    // With LUMENO_ZRZUTY naming a folder, the dialog is saved there for a look.
+    const QString zrzuty = qEnvironmentVariable("LUMENO_ZRZUTY");
+    if (!zrzuty.isEmpty()) {
+        const QString nazwa = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        okno->grab().save(zrzuty + QStringLiteral("/weryfikacja_") + nazwa + QStringLiteral(".png"));
+    }
+    // Nothing ran, not even a moment later (a started installer runs on its
+    // own), and the program goes on.
+    QTest::qWait(300);
+    QVERIFY2(!QFileInfo::exists(znacznik()), zawartosc(znacznik()).constData());
+}
+
+void TestDialogWeryfikacja::instalatorNieUruchomiony_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<int>("blad");
+
+    // Downloaded whole and unchanged, but the system cannot run it.
+    QTest::newRow("nie program") << QByteArray("MZ not a program here\n") << ENOEXEC;
+    QTest::newRow("brak interpretera") << QByteArray("#!/nie/ma/takiego/sh\necho uruchomiony\n") << ENOENT;
+}
+
 void TestDialogWeryfikacja::instalatorNieUruchomiony()
 {
+    QFETCH(QByteArray, program);
+    QFETCH(int, blad);
+
     QByteArray wersja("1.4.2.0\n");
     ustawWersjeNaSerwerze(&wersja);
-    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.2.0.exe"), "not a program"));
+    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.2.0.exe"), program));
     sprawdz();
     QVERIFY(przycisk("pushButtonTak")->isVisible());
 
-    // A file that cannot run here (not executable): logged, the dialog stays.
-    const QString sciezka = katalogPobierania() + QStringLiteral("/korvoTester-setup_1.4.2.0.exe");
-    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("Nie mozna uruchomic  ") + sciezka));
-    QTest::mouseClick(przycisk("pushButtonTak"), Qt::LeftButton);
-    QVERIFY(okno->isVisible());
-    QVERIFY(przycisk("pushButtonTak")->isVisible());
-    QCOMPARE(zaakceptowany->size(), 0);
+    const QString powod = QString::fromLocal8Bit(std::strerror(blad));
+    takBezUruchomienia(powod);
+    // Pressed again: the same answer, as often as the user tries.
+    takBezUruchomienia(powod);
     QTest::mouseClick(przycisk("pushButtonNie"), Qt::LeftButton);
     QCOMPARE(zaakceptowany->size(), 1);
+    QVERIFY(!okno->isVisible());
 }
 
 void TestDialogWeryfikacja::katalogPodstawiony_data()
@@ -530,7 +585,7 @@ void TestDialogWeryfikacja::katalogPodstawiony()
     QVERIFY(::lstat(QFile::encodeName(pobrany).constData(), &st) == 0);
     QVERIFY(S_ISREG(st.st_mode));
     QCOMPARE(st.st_uid, ::geteuid());
-    QCOMPARE(int(st.st_mode & 07777), 0600);
+    QCOMPARE(int(st.st_mode & 07777), 0700);
     QVERIFY(zawartosc(pobrany) == program);
     if (przypadek == QLatin1String("otwarty z obcym plikiem")) {
         // What the other user kept open is not the installer.
@@ -585,53 +640,69 @@ void TestDialogWeryfikacja::wersjaJakoFifo()
 void TestDialogWeryfikacja::instalatorPodmieniony_data()
 {
     QTest::addColumn<QString>("zmiana");
+    QTest::addColumn<QString>("powod");
 
-    QTest::newRow("inny plik pod ta nazwa") << "mv -f \"$1.nowy\" \"$1\"";
-    QTest::newRow("dopisany") << "cat \"$1.nowy\" >> \"$1\"";
-    QTest::newRow("link pod ta nazwa") << "ln -sf \"$1.nowy\" \"$1\"";
+    const QString zmieniony = QStringLiteral("plik instalatora zmienił się po pobraniu.");
+    const QString podmieniony = QStringLiteral("pod nazwą instalatora jest teraz inny plik.");
+    // "$1" is the downloaded installer, "$1.nowy" another script that
+    // would say it ran.
+    QTest::newRow("inny plik pod ta nazwa") << "mv -f \"$1.nowy\" \"$1\"" << podmieniony;
+    QTest::newRow("link pod ta nazwa") << "ln -sf \"$1.nowy\" \"$1\"" << podmieniony;
+    QTest::newRow("dopisany") << "cat \"$1.nowy\" >> \"$1\"" << zmieniony;
+    // Of the same length, written over in place: the size alone says nothing.
+    QTest::newRow("nadpisany w miejscu") << "cat \"$1.nowy\" 1<> \"$1\"" << zmieniony;
+    QTest::newRow("otwarty dla grupy") << "chmod g+rx \"$1\"" << zmieniony;
+    QTest::newRow("drugie dowiazanie") << "ln \"$1\" \"$1.drugi\"" << zmieniony;
 }
 
-// "Tak" starts the file the check wrote, or nothing: not what stands under
-// its name by then, nor that file once changed.
+// "Tak" starts the file the check wrote, as it was written, or nothing: not
+// what stands under its name by then, nor that file once changed.
 void TestDialogWeryfikacja::instalatorPodmieniony()
 {
     QFETCH(QString, zmiana);
+    QFETCH(QString, powod);
 
     QByteArray wersja("1.4.2.0\n");
     ustawWersjeNaSerwerze(&wersja);
-    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.2.0.exe"), "#!/bin/sh\nexit 0\n"));
+    const QByteArray oryginal = instalatorZnaczacy("oryginalny_");
+    const QByteArray podmiana = instalatorZnaczacy("podmieniony");
+    QCOMPARE(podmiana.size(), oryginal.size());
+    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.2.0.exe"), oryginal));
     sprawdz();
     const QString sciezka = katalogPobierania() + QStringLiteral("/korvoTester-setup_1.4.2.0.exe");
-    QVERIFY(QFile::setPermissions(sciezka, QFile::permissions(sciezka) | QFileDevice::ExeOwner));
     QFile nowy(sciezka + QStringLiteral(".nowy"));
-    QVERIFY(nowy.open(QIODevice::WriteOnly));
-    nowy.write("#!/bin/sh\nexit 0\n");
+    QVERIFY(nowy.open(QIODevice::WriteOnly) && nowy.write(podmiana) == podmiana.size());
     nowy.close();
-    QVERIFY(nowy.setPermissions(nowy.permissions() | QFileDevice::ExeOwner));
+    QVERIFY(nowy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QProcess zmien;
     zmien.start(QStringLiteral("sh"), {QStringLiteral("-c"), zmiana, QStringLiteral("sh"), sciezka});
     QVERIFY(zmien.waitForFinished(20000) && zmien.exitCode() == 0);
 
-    // Started, it would quit the application instead of this line.
-    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("Nie mozna uruchomic  ") + sciezka));
-    QTest::mouseClick(przycisk("pushButtonTak"), Qt::LeftButton);
-    QVERIFY(okno->isVisible());
-    QCOMPARE(zaakceptowany->size(), 0);
+    // Started, it would quit the application instead.
+    takBezUruchomienia(powod);
+    QTest::mouseClick(przycisk("pushButtonNie"), Qt::LeftButton);
+    QCOMPARE(zaakceptowany->size(), 1);
 }
 
 void TestDialogWeryfikacja::instalacja()
 {
-    // The "installer" copies itself where the test can compare it with the
-    // server's; the path it is started from has blanks.
-    const QString znacznik = tymczasowy.path() + QStringLiteral("/instalator uruchomiony");
+    // The installer says that it ran, and with which content: the test
+    // compares that with the server's. Nothing here touches the downloaded
+    // file: it runs as the check left it. The path it comes from has blanks.
     QByteArray wersja("1.4.2.0\n");
     ustawWersjeNaSerwerze(&wersja);
-    const QByteArray program = "#!/bin/sh\ncat \"$0\" > '" + znacznik.toUtf8() + "'\n";
+    const QByteArray program = "#!/bin/sh\ncat \"$0\" > '" + znacznik().toUtf8() + ".tresc'\necho uruchomiony >> '"
+                               + znacznik().toUtf8() + "'\n";
     QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.2.0.exe"), program));
     sprawdz();
     const QString sciezka = katalogPobierania() + QStringLiteral("/korvoTester-setup_1.4.2.0.exe");
     QVERIFY(sciezka.contains(QLatin1Char(' ')));
-    QVERIFY(QFile::setPermissions(sciezka, QFile::permissions(sciezka) | QFileDevice::ExeOwner));
+    QVERIFY(przycisk("pushButtonTak")->isVisible());
+    // Executable for the user alone, as downloaded.
+    struct stat st;
+    QVERIFY(::lstat(QFile::encodeName(sciezka).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 07777), 0700);
+    QCOMPARE(st.st_uid, ::geteuid());
 
     // Between the download and "Tak" another user can neither swap the
     // installer nor put anything beside it.
@@ -641,10 +712,12 @@ void TestDialogWeryfikacja::instalacja()
     QVERIFY(!jakoObcy(QStringLiteral("mv \"$1\" \"$1.bak\""), {sciezka}));
     QVERIFY(!jakoObcy(QStringLiteral(": > \"$1/obcy\""), {katalogPobierania()}));
     QVERIFY(!jakoObcy(QStringLiteral("cat \"$1\""), {sciezka}));
+    QVERIFY(!jakoObcy(QStringLiteral("\"$1\""), {sciezka}));
     // ... while the shared location itself is open to it.
     const QString obcyPlik = tymczasowy.path() + QStringLiteral("/obcy");
     QVERIFY(jakoObcy(QStringLiteral(": > \"$1\""), {obcyPlik}));
     QFile::remove(obcyPlik);
+    QVERIFY(!QFileInfo::exists(znacznik()));
 
     // The press quits the application: its event loops end.
     QEventLoop petla;
@@ -652,8 +725,9 @@ void TestDialogWeryfikacja::instalacja()
     QTimer::singleShot(20000, &petla, [&petla]() { petla.exit(1); });
     QCOMPARE(petla.exec(), 0);
 
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(znacznik).size() == program.size(), 20000);
-    QCOMPARE(zawartosc(znacznik), program);
+    // Once, and the very file downloaded.
+    QTRY_COMPARE_WITH_TIMEOUT(zawartosc(znacznik()), QByteArray("uruchomiony\n"), 20000);
+    QCOMPARE(zawartosc(znacznik() + QStringLiteral(".tresc")), program);
 }
 
 QTEST_MAIN(TestDialogWeryfikacja)
