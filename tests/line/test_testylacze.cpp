@@ -43,6 +43,8 @@ private slots:
     void zaklocenieTestu_data();
     void zaklocenieTestu();
     void resetZgubiony();
+    void przerwanieTestu_data();
+    void przerwanieTestu();
 
 private:
     template<class T>
@@ -255,6 +257,56 @@ void TestTestyLacze::resetZgubiony()
     QTRY_COMPARE_WITH_TIMEOUT(ileWidocznych<DialogReset>(okno), 0, 5000);
     QCOMPARE(s.ile(polecenie, od), 1);
     QCOMPARE(s.sim.zgubione().last().dane, polecenie);
+}
+
+// A line test whose command (or the tester's answer to it) the line loses,
+// aborted in the busy dialog before the window would send it again: the
+// command never reaches the tester again, no test starts behind the user's
+// back, the page says the test was aborted and the tools are free.
+void TestTestyLacze::przerwanieTestu_data()
+{
+    QTest::addColumn<bool>("odpowiedz");
+    QTest::newRow("rozkaz zgubiony") << false;
+    QTest::newRow("odpowiedz zgubiona") << true;
+}
+
+void TestTestyLacze::przerwanieTestu()
+{
+    QFETCH(bool, odpowiedz);
+    StronaTestera& s = m_program.strona();
+    MainWindow* okno = m_program.okno.get();
+    const QByteArray rozkaz = QByteArray::fromHex("312305");
+    s.sim.ustawTekstyTestu({QStringLiteral("Doziemienie: brak")});
+    if (odpowiedz)
+        s.sim.zgubOdpowiedz(symulator::SymulatorTestera::poczatek(rozkaz), 1);
+    else
+        s.sim.zgubZadanie(symulator::SymulatorTestera::poczatek(rozkaz), 1);
+    w<QToolBox>("toolBox")->setCurrentIndex(3);
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    const int zgubioneOd = s.sim.zgubione().size();
+    QTest::mouseClick(w<QPushButton>("pushButton_7"), Qt::LeftButton);
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(okno);
+    QVERIFY(zajety);
+    // The first send is lost, on the way there or back.
+    QTRY_VERIFY2_WITH_TIMEOUT(odpowiedz ? s.dotarla(rozkaz, od) : s.sim.zgubione().size() > zgubioneOd,
+                              qPrintable(s.opis(od)), 5000);
+    QPushButton* przerwij = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Abort);
+    QVERIFY(przerwij->isEnabled());
+    QTest::mouseClick(przerwij, Qt::LeftButton);
+    const int poPrzerwaniu = s.liczba();
+    QTRY_COMPARE(ileWidocznych<DialogZajety>(okno), 0);
+    QVERIFY(m_testy->isEnabled());
+    QVERIFY(akcja("actionReset_KVT_8000")->isEnabled());
+    QCOMPARE(tekst("plainTextEdit_3"), QStringLiteral("Test przerwany."));
+
+    // Well past the window's three attempts, 5 s apart.
+    const qint64 przerwano = s.teraz();
+    QTRY_VERIFY_WITH_TIMEOUT(s.teraz() - przerwano > 18000, 25000);
+    s.sim.usunZaklocenia();
+    QVERIFY2(!s.dotarla(rozkaz, poPrzerwaniu), qPrintable(s.opis(od)));
+    QCOMPARE(ileWidocznych<DialogZajety>(okno), 0);
+    QCOMPARE(tekst("plainTextEdit_3"), QStringLiteral("Test przerwany."));
 }
 
 LACZE_TEST_MAIN(TestTestyLacze)
