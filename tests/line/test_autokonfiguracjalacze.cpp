@@ -602,7 +602,9 @@ void TestAutokonfiguracjaLacze::przerwanieOperacji()
     MainWindow* program = m_program.okno.get();
     s.sim.ustawCzasOdczytu(0);
     s.sim.ustawBladOdczytu(0);
-    QCOMPARE(kierunekWProgramie(), quint8(0));
+    // The loop the right way round, whatever an earlier row left.
+    s.sim.ustawKonfiguracje(2, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 10000);
     auto* odwrocony = w<QCheckBox>("checkBoxOdwrocony");
     if (przypadek == 2) {
         trybCzujek();
@@ -631,6 +633,15 @@ void TestAutokonfiguracjaLacze::przerwanieOperacji()
     const int poPrzerwaniu = s.liczba();
     QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
     QVERIFY(m_okno->isEnabled());
+
+    // Past the time of the window's repeat.
+    const qint64 przerwano = s.teraz();
+    QTRY_VERIFY_WITH_TIMEOUT(s.teraz() - przerwano > 13000, 20000);
+    s.sim.usunZaklocenia();
+    int tenSam = 0;
+    for (int i = poPrzerwaniu; i < s.sim.odebrane().size(); ++i)
+        tenSam += s.sim.odebrane().at(i).dane.startsWith(rozkaz) ? 1 : 0;
+    QVERIFY2(tenSam == 0 && ileStartow(poPrzerwaniu) == 0, qPrintable(s.opis(od)));
     if (przypadek == 2) {
         QStringList pozycje;
         for (int p = 3; p <= 16; ++p)
@@ -642,16 +653,7 @@ void TestAutokonfiguracjaLacze::przerwanieOperacji()
         QCOMPARE(info(), QStringLiteral("Autokonfiguracja przerwana."));
     }
     QVERIFY(w<QPushButton>("pushButtonWyslij")->isEnabled());
-
-    // Past the time of the window's repeat.
-    const qint64 przerwano = s.teraz();
-    QTRY_VERIFY_WITH_TIMEOUT(s.teraz() - przerwano > 13000, 20000);
-    s.sim.usunZaklocenia();
     odwrocony->setChecked(false);
-    int tenSam = 0;
-    for (int i = poPrzerwaniu; i < s.sim.odebrane().size(); ++i)
-        tenSam += s.sim.odebrane().at(i).dane.startsWith(rozkaz) ? 1 : 0;
-    QVERIFY2(tenSam == 0 && ileStartow(poPrzerwaniu) == 0, qPrintable(s.opis(od)));
     if (przypadek == 2) {
         QCOMPARE(ileRozkazow(s.sim.odebrane(), poPrzerwaniu, 0xB6, 3), 0);
     } else if (przypadek == 1) {
