@@ -217,8 +217,11 @@ void WidgetAutokonfiguracja::przetlumacz()
     // controls and put the form's text over a state it does not redraw.
     napiszKomunikat();
     napiszLiczbeElementow();
-    if (modelTabeli->columnCount() > 0)
+    if (modelTabeli->columnCount() > 0) {
         naglowkiElementow(modelTabeli->columnCount() == 6);
+        // The modes column is as wide as its title in the new words.
+        ukladTabeliElementow();
+    }
     if (modelCzujek->columnCount() > 0)
         modelCzujekRadiowych(nullptr, 0, false);
 }
