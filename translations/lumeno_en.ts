@@ -1129,6 +1129,22 @@ p, li { white-space: pre-wrap; }
         <source>Nie zapisano pozycji: %1.</source>
         <translation>Positions not written: %1.</translation>
     </message>
+    <message>
+        <source>Autokonfiguracja przerwana.</source>
+        <translation>Autoconfiguration aborted.</translation>
+    </message>
+    <message>
+        <source>Odczyt przerwany. Nie odczytano pozycji: %1.</source>
+        <translation>Read aborted. Positions not read: %1.</translation>
+    </message>
+    <message>
+        <source>Czyszczenie przerwane. Nie wyczyszczono pozycji: %1.</source>
+        <translation>Clearing aborted. Positions not cleared: %1.</translation>
+    </message>
+    <message>
+        <source>Zapis przerwany. Nie zapisano pozycji: %1.</source>
+        <translation>Write aborted. Positions not written: %1.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetFunkcja</name>
@@ -2055,6 +2071,10 @@ Save the page&apos;s text to %2 anyway?
     <message>
         <source>Test nie został uruchomiony: KVT-8000 nie potwierdził rozkazu.</source>
         <translation>The test did not start: the KVT-8000 did not confirm the command.</translation>
+    </message>
+    <message>
+        <source>Test przerwany.</source>
+        <translation>Test aborted.</translation>
     </message>
 </context>
 <context>

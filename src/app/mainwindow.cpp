@@ -26,6 +26,7 @@
 #include "link/bufory.h"
 #include "link/funkcja.h"
 #include "link/kvt.h"
+#include "link/operacje.h"
 #include "windows/widgetautoodpowiedz.h"
 #include "windows/widgetautowlasne.h"
 #include "windows/widgetfunkcja.h"
@@ -557,6 +558,7 @@ void MainWindow::otworzDialogZajety()
     auto* okno = new DialogZajety(oknoLinia);
     connect(okno, &QDialog::accepted, this, &MainWindow::zajetyZatwierdzony);
     // The dialog's own rejected(), emitted once when Abort or a reset ends it.
+    connect(okno, &DialogZajety::rejected, this, &MainWindow::zajetyPrzerwany);
     connect(okno, &DialogZajety::rejected, this, &MainWindow::zajetyOdrzucony);
     ustawDostepnoscNarzedzi(false);
     okno->ustawStanIModul(&stan, biezacyModul());
@@ -567,6 +569,14 @@ void MainWindow::zajetyZatwierdzony()
 {
     stan.testerZajety = 0;
     zajetyOdrzucony();
+}
+
+void MainWindow::zajetyPrzerwany()
+{
+    if (stan.kodOperacji == OperacjaAutokonfiguracja)
+        oknoAutokonfiguracja->przerwijOperacje();
+    else
+        oknoTesty->przerwijTest();
 }
 
 void MainWindow::zajetyOdrzucony()

@@ -178,6 +178,9 @@ private:
     void otworzDialogZajety();
     void zajetyZatwierdzony();
     void zajetyOdrzucony();
+    // The busy dialog's Abort reaches the window whose operation it covered,
+    // so that nothing of that operation goes out again.
+    void zajetyPrzerwany();
     void ustawDostepnoscNarzedzi(bool dostepne);
 
     // Menus, layout and settings.

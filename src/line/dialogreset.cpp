@@ -64,17 +64,12 @@ void DialogReset::onTimerTick()
         accept();
         return;
     }
-    switch (potwierdzenie.takt()) {
-    case PotwierdzenieRozkazu::Krok::Powtorz:
+    potwierdzenie.pilnuj(
         // The same request: the main window sends the reset command again.
-        stan->zadanieResetu = 1;
-        break;
-    case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
-        zegar.stop();
-        ui->label->setText(tr("KVT-8000 nie potwierdził resetu."));
-        ui->pushButton->setEnabled(true);
-        break;
-    case PotwierdzenieRozkazu::Krok::Nic:
-        break;
-    }
+        [this] { stan->zadanieResetu = 1; },
+        [this] {
+            zegar.stop();
+            ui->label->setText(tr("KVT-8000 nie potwierdził resetu."));
+            ui->pushButton->setEnabled(true);
+        });
 }

@@ -73,6 +73,13 @@ void DialogZajety::ustawStanIModul(StanProgramu* s, ModulCentrali* m)
         stan->licznikCzasuWlaczony = 1;
         // Whatever an earlier operation left there is not about this one.
         stan->potwierdzenieOperacji = StanProgramu::BrakPotwierdzenia;
+        // Nor is a report the tester sent while no dialog was open to take
+        // it (a late answer to a test that was aborted): the dialog opens
+        // before its operation's command goes out, so a report already
+        // waiting would pass a lost command off as started. Read and
+        // cleared here.
+        if (modul)
+            modul->wynikTestu();
     }
     odliczanie = 0;
     // Shown filled from the start, not only after the first tick.

@@ -211,7 +211,19 @@ void WidgetAutokonfiguracja::przetlumacz()
         ui->pushButtonWyslij->setText(tr("Zapisz"));
     napiszOpisy();
     pokazBrakPotwierdzenia();
-    odswiezWidok = 1;
+    // Words only: the state line and the count line say what they said, the
+    // tables keep their rows and get their titles anew. The view step is
+    // not run for it: it would unlock a running autoconfiguration's
+    // controls and put the form's text over a state it does not redraw.
+    napiszKomunikat();
+    napiszLiczbeElementow();
+    if (modelTabeli->columnCount() > 0) {
+        naglowkiElementow(modelTabeli->columnCount() == 6);
+        // The modes column is as wide as its title in the new words.
+        ukladTabeliElementow();
+    }
+    if (modelCzujek->columnCount() > 0)
+        modelCzujekRadiowych(nullptr, 0, false);
 }
 
 ZrzutAutokonfiguracji WidgetAutokonfiguracja::zrzutAutokonfiguracji()
@@ -345,11 +357,51 @@ void WidgetAutokonfiguracja::potwierdzenieStartu()
     const int* stanOdczytu = modul->stanOdczytu();
     if (!czekaNaStart || !stanOdczytu)
         return;
-    if (stanOdczytu[0] >= Rozpoczeta && stanOdczytu[0] <= Zakonczona) {
-        czekaNaStart = 0;
-        licznikStartu = 0;
-        czyszczenieZadane = 0;
-        odwrocenie = BezOdwrocenia;
+    if (stanOdczytu[0] >= Rozpoczeta && stanOdczytu[0] <= Zakonczona)
+        zakonczStart();
+}
+
+void WidgetAutokonfiguracja::zakonczStart()
+{
+    czekaNaStart = 0;
+    licznikStartu = 0;
+    czyszczenieZadane = 0;
+    odwrocenie = BezOdwrocenia;
+}
+
+void WidgetAutokonfiguracja::przerwijOperacje()
+{
+    BlokadaSilnika silnik;
+    QMutexLocker blokada(&mutex);
+    // A start still waiting for the rings or for the tester's word, or the
+    // autoconfiguration armed to follow the loop reversal.
+    const bool start = startZadany || czekaNaStart || odwrocenie != BezOdwrocenia;
+    const bool zapisNieRozpoczety = startZadany && tryb == 2;
+    startZadany = 0;
+    zakonczStart();
+    // Flagged a moment ago and not yet taken by the worker: it stays here.
+    for (Funkcja* f : {funkcjaAutokonfiguracji, funkcjaKonfiguracjiLinii, funkcjaZapisuCzujki}) {
+        if (f)
+            f->daneRamki()->ustawDoWyslania(false);
+    }
+    if (start && tryb == 0) {
+        // As "Przerwij" leaves it: no run of this window's is under way.
+        if (modul && modul->stanOdczytu())
+            modul->stanOdczytu()[0] = Brak;
+        pokazKomunikat(Komunikat::Przerwana);
+        ustawSterowanie(false);
+    }
+    if (zapisNieRozpoczety) {
+        // Not one slot went out. The user's rows are taken as the write
+        // would have taken them, so the table keeps them, marked unwritten.
+        rozpocznijOperacjeRadiowa(2);
+        czytajTabeleCzujek();
+        biezacaPozycja = 1;
+    }
+    if (operacjaRadiowa == 2) {
+        przerwijOperacjeRadiowa();
+        znajdzKoncentrator();
+        ustawSterowanie(false);
     }
 }
 
@@ -473,6 +525,38 @@ void WidgetAutokonfiguracja::ustawSterowanie(bool trwa)
     ui->frameZapisz->setEnabled(!trwa);
 }
 
+void WidgetAutokonfiguracja::pokazKomunikat(Komunikat k, int argument)
+{
+    komunikat = k;
+    argumentKomunikatu = argument;
+    napiszKomunikat();
+}
+
+void WidgetAutokonfiguracja::napiszKomunikat()
+{
+    QString tekst;
+    switch (komunikat) {
+    case Komunikat::Formularz:
+        // The form's own text, which the form words itself.
+        return;
+    case Komunikat::Brak: tekst = tr("Brak autokonfiguracji."); break;
+    case Komunikat::Trwa: tekst = tr("Trwa autokonfiguracja..."); break;
+    case Komunikat::Odbior:
+        tekst = tr("Trwa odbiór elementych liniowych.") + tr(" Ilosć: %1").arg(argumentKomunikatu);
+        break;
+    case Komunikat::Blad: tekst = opisBleduAutokonfiguracji(argumentKomunikatu); break;
+    case Komunikat::Pomyslna: tekst = tr("Autokonfiguracja pomyślna."); break;
+    case Komunikat::Przerwana: tekst = tr("Autokonfiguracja przerwana."); break;
+    }
+    ui->textEditInfo->setText(tekst);
+}
+
+void WidgetAutokonfiguracja::napiszLiczbeElementow()
+{
+    if (liczbaElementowPokazana >= 0)
+        ui->textEditInfo2->setText(tr("Liczba elementów: %1").arg(liczbaElementowPokazana));
+}
+
 void WidgetAutokonfiguracja::widokAutokonfiguracji()
 {
     ustawSterowanie(false);
@@ -488,29 +572,32 @@ void WidgetAutokonfiguracja::widokAutokonfiguracji()
     };
     switch (stanOdczytu[0]) {
     case Brak:
-        ui->textEditInfo->setText(tr("Brak autokonfiguracji."));
+        // An aborted start keeps saying so until the tester reports a run.
+        if (komunikat != Komunikat::Przerwana)
+            pokazKomunikat(Komunikat::Brak);
         break;
     case Rozpoczeta:
         if (czekaNaStart) {
-            czekaNaStart = 0;
+            // The tester acknowledged: the retry and the armed follow-up end.
+            zakonczStart();
             ustawSterowanie(true);
             bezTabeli();
-            ui->textEditInfo->setText(tr("Trwa autokonfiguracja..."));
+            pokazKomunikat(Komunikat::Trwa);
         }
         break;
     case Odbior:
         ustawSterowanie(true);
         bezTabeli();
-        ui->textEditInfo->setText(tr("Trwa odbiór elementych liniowych.")
-                                  + tr(" Ilosć: %1").arg(lista ? lista->ostatniNumer() : 0));
+        pokazKomunikat(Komunikat::Odbior, lista ? lista->ostatniNumer() : 0);
         break;
     case Blad:
         bezTabeli();
-        ui->textEditInfo->setText(opisBleduAutokonfiguracji(stanOdczytu[2]));
+        pokazKomunikat(Komunikat::Blad, stanOdczytu[2]);
         break;
     case Zakonczona:
-        ui->textEditInfo->setText(tr("Autokonfiguracja pomyślna."));
-        ui->textEditInfo2->setText(tr("Liczba elementów: %1").arg(lista ? lista->liczbaElementow() : 0));
+        pokazKomunikat(Komunikat::Pomyslna);
+        liczbaElementowPokazana = lista ? lista->liczbaElementow() : 0;
+        napiszLiczbeElementow();
         ui->tableView->setModel(modelElementow(lista));
         ui->textEditInfo2->show();
         ukladTabeliElementow();
@@ -531,13 +618,7 @@ QStandardItemModel* WidgetAutokonfiguracja::modelElementow(LiniaDozorowa* lista)
     trybyPokazane.clear();
     modelTabeli->setColumnCount(zTrybami ? 6 : 5);
     modelTabeli->setRowCount(wierszy);
-    ustawNaglowek(modelTabeli, 0, tr(" Nr"));
-    ustawNaglowek(modelTabeli, 1, tr(" O."));
-    ustawNaglowek(modelTabeli, 2, QStringLiteral("  "));
-    ustawNaglowek(modelTabeli, 3, tr("  Typ  "));
-    ustawNaglowek(modelTabeli, 4, tr(" Numer fabryczny"));
-    if (zTrybami)
-        ustawNaglowek(modelTabeli, 5, tr(" Tryb pracy") + QString(116, QLatin1Char(' ')));
+    naglowkiElementow(zTrybami);
     for (int i = 0; i < wierszy; ++i) {
         const ElementLinii* e = lista->element(i);
         ustawTekst(modelTabeli, i, 0, QStringLiteral("%1").arg(i + 1, 3));
@@ -550,6 +631,17 @@ QStandardItemModel* WidgetAutokonfiguracja::modelElementow(LiniaDozorowa* lista)
             komorka(modelTabeli, i, 5);
     }
     return modelTabeli;
+}
+
+void WidgetAutokonfiguracja::naglowkiElementow(bool zTrybami)
+{
+    ustawNaglowek(modelTabeli, 0, tr(" Nr"));
+    ustawNaglowek(modelTabeli, 1, tr(" O."));
+    ustawNaglowek(modelTabeli, 2, QStringLiteral("  "));
+    ustawNaglowek(modelTabeli, 3, tr("  Typ  "));
+    ustawNaglowek(modelTabeli, 4, tr(" Numer fabryczny"));
+    if (zTrybami)
+        ustawNaglowek(modelTabeli, 5, tr(" Tryb pracy") + QString(116, QLatin1Char(' ')));
 }
 
 void WidgetAutokonfiguracja::pokazTrybyPracy(LiniaDozorowa* lista)
@@ -694,19 +786,13 @@ void WidgetAutokonfiguracja::on_pushButtonPrzerwij_clicked()
     BlokadaSilnika silnik;
     QMutexLocker blokada(&mutex);
     if (tryb == 0) {
-        ui->textEditInfo->setText(tr("Brak autokonfiguracji."));
+        zakonczStart();
+        pokazKomunikat(Komunikat::Brak);
         if (modul && modul->stanOdczytu())
             modul->stanOdczytu()[0] = Brak;
         ui->pushButtonWyslij->setEnabled(true);
     } else if (tryb == 2) {
-        if (LiniaDozorowa* odczyt = modul ? modul->listaRadiowaOdczyt() : nullptr)
-            odczyt->ustawOdebranyNumer(0);
-        // The slots not reached show what the list held before: marked,
-        // not taken for the concentrator's.
-        if (operacjaRadiowa != 0)
-            zakonczOperacjeRadiowa(biezacaPozycja);
-        operacjaRadiowa = 0;
-        biezacaPozycja = 0;
+        przerwijOperacjeRadiowa();
         znajdzKoncentrator();
     }
     ustawSterowanie(false);
@@ -731,23 +817,26 @@ void WidgetAutokonfiguracja::krokRadiowy()
             odczyt->ustawOdebranyNumer(0);
     } else if (odczyt && lista) {
         const quint32 p = odczyt->odebranyNumer();
+        // The slot awaited did not answer in this refresh: its wait goes on,
+        // the very command goes out again (a write replaced by a read would
+        // take the slot's old number for the user's), and the last wait run
+        // out ends the operation with the slots from it on unconfirmed.
+        auto bezOdpowiedzi = [&] {
+            potwierdzenieRadiowe.pilnuj(
+                [&] {
+                    ustawSlot(funkcjaRozkazuRadiowego, rozkazRadiowy);
+                    wyslijFunkcje(funkcjaRozkazuRadiowego);
+                },
+                [&] { zakonczOperacjeRadiowa(biezacaPozycja); });
+        };
         if (p == 0) {
-            switch (potwierdzenieRadiowe.takt()) {
-            case PotwierdzenieRozkazu::Krok::Powtorz:
-                // The very command again: a write replaced by a read would
-                // take the slot's old number for the user's.
-                ustawSlot(funkcjaRozkazuRadiowego, rozkazRadiowy);
-                wyslijFunkcje(funkcjaRozkazuRadiowego);
-                break;
-            case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
-                zakonczOperacjeRadiowa(biezacaPozycja);
-                break;
-            case PotwierdzenieRozkazu::Krok::Nic:
-                break;
-            }
+            bezOdpowiedzi();
         } else if (p > quint32(liczbaPozycji)) {
-            // Not a slot of the concentrator: left pending, the operation
-            // waits until "Przerwij".
+            // No slot of the concentrator: dropped, and counted as no
+            // answer. Left pending it would hold the operation for ever,
+            // with no repeat and no end.
+            odczyt->ustawOdebranyNumer(0);
+            bezOdpowiedzi();
         } else {
             const int pozycja = int(p);
             const ElementLinii* odebrany = odczyt->element(pozycja - 1);
@@ -775,6 +864,9 @@ void WidgetAutokonfiguracja::krokRadiowy()
                     biezacaPozycja = pozycja + 1;
                     wyslijRozkazPozycji(pozycja + 1);
                 }
+            } else {
+                // The slot awaited is still unanswered.
+                bezOdpowiedzi();
             }
             przebudujTabeleCzujek(pozycja, false);
             pokazBrakPotwierdzenia();
@@ -787,6 +879,7 @@ void WidgetAutokonfiguracja::krokRadiowy()
 void WidgetAutokonfiguracja::rozpocznijOperacjeRadiowa(int operacja)
 {
     operacjaRadiowa = operacja;
+    operacjaPrzerwana = false;
     niepotwierdzonePozycje = 0;
     zapisywanePozycje = 0;
     pokazBrakPotwierdzenia();
@@ -810,6 +903,20 @@ void WidgetAutokonfiguracja::zakonczOperacjeRadiowa(int odPozycji)
     pokazBrakPotwierdzenia();
 }
 
+void WidgetAutokonfiguracja::przerwijOperacjeRadiowa()
+{
+    if (LiniaDozorowa* odczyt = modul ? modul->listaRadiowaOdczyt() : nullptr)
+        odczyt->ustawOdebranyNumer(0);
+    if (operacjaRadiowa != 0) {
+        // The slots not reached show what the list held before: marked,
+        // not taken for the concentrator's.
+        operacjaPrzerwana = true;
+        zakonczOperacjeRadiowa(biezacaPozycja);
+    }
+    operacjaRadiowa = 0;
+    biezacaPozycja = 0;
+}
+
 void WidgetAutokonfiguracja::pokazBrakPotwierdzenia()
 {
     QString tekst;
@@ -820,10 +927,20 @@ void WidgetAutokonfiguracja::pokazBrakPotwierdzenia()
                 pozycje << QString::number(p);
         }
         const QString lista = pozycje.join(QStringLiteral(", "));
+        const bool przerwana = operacjaRadiowa == 0 && operacjaPrzerwana;
         switch (operacjaRadiowa ? operacjaRadiowa : operacjaZakonczona) {
-        case 1: tekst = tr("Nie odczytano pozycji: %1.").arg(lista); break;
-        case 3: tekst = tr("Nie wyczyszczono pozycji: %1.").arg(lista); break;
-        default: tekst = tr("Nie zapisano pozycji: %1.").arg(lista); break;
+        case 1:
+            tekst = przerwana ? tr("Odczyt przerwany. Nie odczytano pozycji: %1.").arg(lista)
+                              : tr("Nie odczytano pozycji: %1.").arg(lista);
+            break;
+        case 3:
+            tekst = przerwana ? tr("Czyszczenie przerwane. Nie wyczyszczono pozycji: %1.").arg(lista)
+                              : tr("Nie wyczyszczono pozycji: %1.").arg(lista);
+            break;
+        default:
+            tekst = przerwana ? tr("Zapis przerwany. Nie zapisano pozycji: %1.").arg(lista)
+                              : tr("Nie zapisano pozycji: %1.").arg(lista);
+            break;
         }
     }
     if (ui->labelRadio->text() != tekst)

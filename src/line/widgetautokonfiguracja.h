@@ -37,7 +37,12 @@ class WidgetAutokonfiguracja;
 // when the concentrator's answer for a slot has come back through the tester.
 // A command whose answer does not come is sent again as it was; a slot that
 // stays unanswered, or whose answer does not carry the number written, is
-// marked in the table and named below it.
+// marked in the table and named below it. An answer that names no slot of
+// the concentrator counts as none.
+//
+// Abort in the busy dialog of "Uruchom" or "Zapisz" ends that operation:
+// nothing more goes out for it (no start again, no autoconfiguration after
+// the loop reversal, no further slot), and the window says it was aborted.
 //
 // The window never touches the port: it writes command texts into slot 0 of
 // the tester's commands and flags them; answers come from the module's flags
@@ -55,6 +60,9 @@ public:
     void przetlumacz();
     // The autoconfiguration state of the module of the last update.
     ZrzutAutokonfiguracji zrzutAutokonfiguracji();
+    // The busy dialog's Abort: the start or the radio write it covered is
+    // dropped for good.
+    void przerwijOperacje();
 
 private slots:
     void on_pushButtonWyslij_clicked();
@@ -85,6 +93,17 @@ private:
     void uzgodnienieStartu();
     // Clears czekaNaStart once the tester reports the run, in any state.
     void potwierdzenieStartu();
+    // The start is over, acknowledged or dropped: no retry, and no
+    // autoconfiguration armed to follow a loop reversal.
+    void zakonczStart();
+    // The state line: kept as what it says, so that a language switch words
+    // it anew without going through the tester's state (which would unlock
+    // a running autoconfiguration's controls).
+    enum class Komunikat { Formularz, Brak, Trwa, Odbior, Blad, Pomyslna, Przerwana };
+    void pokazKomunikat(Komunikat k, int argument = 0);
+    void napiszKomunikat();
+    void napiszLiczbeElementow();
+    void naglowkiElementow(bool zTrybami);
 
     // Radio detector slots.
     void krokRadiowy();
@@ -106,6 +125,10 @@ private:
     // Ends the running operation; the slots from `odPozycji` on (0: none)
     // count as not confirmed.
     void zakonczOperacjeRadiowa(int odPozycji);
+    // The user ends the running operation ("Przerwij", or the busy dialog's
+    // Abort of a write): the slots not reached are marked, and the report
+    // says the operation was aborted.
+    void przerwijOperacjeRadiowa();
     // The slots of the last operation the concentrator did not confirm.
     void pokazBrakPotwierdzenia();
     void przebudujTabeleCzujek(int biezacy, bool edycja);
@@ -166,6 +189,12 @@ private:
     quint32 niepotwierdzonePozycje = 0;
     // The operation the marks belong to once it has ended.
     int operacjaZakonczona = 0;
+    // That operation was ended by the user.
+    bool operacjaPrzerwana = false;
+    Komunikat komunikat = Komunikat::Formularz;
+    int argumentKomunikatu = 0;
+    // The count line's number while it shows one; -1 before it does.
+    int liczbaElementowPokazana = -1;
 };
 
 #endif

@@ -150,17 +150,38 @@ void WidgetTesty::pilnujPotwierdzenia()
         stan->potwierdzenieOperacji = StanProgramu::Potwierdzona;
         return;
     }
-    switch (potwierdzenie.takt()) {
-    case PotwierdzenieRozkazu::Krok::Powtorz:
-        wyslijTest(wyslanyTest);
-        break;
-    case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
-        stanTestu[wyslanyTest] = 3;
-        stan->potwierdzenieOperacji = StanProgramu::Niepotwierdzona;
-        pokazStanTestu(wyslanyTest, poleTestu(wyslanyTest));
-        break;
-    case PotwierdzenieRozkazu::Krok::Nic:
-        break;
+    potwierdzenie.pilnuj([this] { wyslijTest(wyslanyTest); },
+                         [this] {
+                             stanTestu[wyslanyTest] = 3;
+                             stan->potwierdzenieOperacji = StanProgramu::Niepotwierdzona;
+                             pokazStanTestu(wyslanyTest, poleTestu(wyslanyTest));
+                         });
+}
+
+void WidgetTesty::przerwijTest()
+{
+    if (!stan)
+        return;
+    // The test behind the dialog, and the one still waiting to go out (the
+    // same one: the tools are locked while the dialog is open).
+    int kody[] = {stan->kodOperacji, oczekujacyTest, potwierdzenie.czeka() ? wyslanyTest : 0};
+    oczekujacyTest = 0;
+    trybZadany = 0;
+    potwierdzenie.anuluj();
+    wyslanyTest = 0;
+    for (int kod : kody) {
+        if (!czyTestLinii(kod))
+            continue;
+        if (testy[kod]) {
+            // Flagged a moment ago and not yet taken by the worker: it stays here.
+            BlokadaSilnika blokada;
+            testy[kod]->daneRamki()->ustawDoWyslania(false);
+        }
+        // A result on show, or a test that never started, keeps its page.
+        if (stanTestu[kod] == 1) {
+            stanTestu[kod] = 4;
+            pokazStanTestu(kod, poleTestu(kod));
+        }
     }
 }
 
@@ -263,6 +284,8 @@ void WidgetTesty::pokazStanTestu(int kod, QPlainTextEdit* pole)
         pokazTekstStanu(pole, tr("Trwa test..."));
     else if (stanTestu[kod] == 3)
         pokazTekstStanu(pole, tr("Test nie został uruchomiony: KVT-8000 nie potwierdził rozkazu."));
+    else if (stanTestu[kod] == 4)
+        pokazTekstStanu(pole, tr("Test przerwany."));
 }
 
 
@@ -278,10 +301,12 @@ void WidgetTesty::pokazWynikTestu(int kod, QPlainTextEdit* pole, bool ponownie)
     if (!zmieniony && !(ponownie && stanTestu[kod] == 2))
         return;
     // The header carries the time of display: each new line from the tester
-    // renders the whole page again.
-    const QDateTime teraz = QDateTime::currentDateTime();
-    const QDate data = teraz.date();
-    const QTime czas = teraz.time();
+    // renders the whole page again. A page worded anew for a language
+    // switch keeps the time it was shown at.
+    if (zmieniony || !czasWyniku[kod].isValid())
+        czasWyniku[kod] = QDateTime::currentDateTime();
+    const QDate data = czasWyniku[kod].date();
+    const QTime czas = czasWyniku[kod].time();
     const QChar zero(QLatin1Char('0'));
     pole->clear();
     pole->insertPlainText(tr("Data: "));

@@ -3,6 +3,7 @@
 
 #include "link/potwierdzenierozkazu.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 class Funkcja;
@@ -28,7 +29,9 @@ class WidgetTesty;
 // The link may drop the command, or the tester's answer to it. Until the
 // tester reports the test (the busy dialog takes that report) or sends a
 // result line of it, the command goes out again; when none of the attempts
-// is confirmed the page says that the test did not start.
+// is confirmed the page says that the test did not start. Abort in the busy
+// dialog ends the test it covers: nothing more is sent for it, and the page
+// says so.
 class WidgetTesty : public QWidget
 {
     Q_OBJECT
@@ -40,6 +43,9 @@ public:
     // The 100 ms update, under the engine lock.
     void odswiezZModulu(ModulCentrali* modul, StanProgramu* stan);
     void przetlumacz();
+    // The busy dialog's Abort: the test it covered, still to be sent or
+    // awaiting the tester's word, is dropped for good.
+    void przerwijTest();
 
 private slots:
     void on_pushButton_4_clicked();
@@ -78,8 +84,11 @@ private:
     // The tester's test commands (kind 14), by test code.
     Funkcja* testy[17] = {};
     // By test code: 0 no test, 1 running, 2 result shown, 3 its command
-    // never confirmed (the test did not start).
+    // never confirmed (the test did not start), 4 aborted by the user.
     int stanTestu[17] = {};
+    // By test code: when the result on show was rendered. A language switch
+    // words the page anew with this time, not the time of the switch.
+    QDateTime czasWyniku[17];
     quint8 wynikiDoPrzetlumaczenia = 0;
     quint8 polaczenieUtracone = 1;
     int oczekujacyTest = 0;

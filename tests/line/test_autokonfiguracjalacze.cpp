@@ -44,6 +44,10 @@ private slots:
     void zaklocenieCzujek();
     void startWTempieTestera_data();
     void startWTempieTestera();
+    void przerwanieOperacji_data();
+    void przerwanieOperacji();
+    void odpowiedzSpozaKoncentratora();
+    // Last: one of its rows starts the program anew.
     void odwroconaPetla_data();
     void odwroconaPetla();
 
@@ -63,6 +67,13 @@ private:
     // Empty when the status requests from frame `od` to `doKiedy` came on
     // their period; else the longest gap.
     QString przerwyStatusu(int od, qint64 doKiedy) const;
+    // The loop direction as the program last read it from the tester's status.
+    quint8 kierunekWProgramie() const;
+    // A line configuration with this loop direction, sent as another window
+    // sends it, until it reaches the tester; its index there or -1.
+    int wyslijKonfiguracje(int kierunek);
+    // Autoconfiguration starts (31 23 08) at the tester from frame `od` on.
+    int ileStartow(int od) const;
 
     ProgramNaLaczu m_program;
     WidgetAutokonfiguracja* m_okno = nullptr;
@@ -141,6 +152,39 @@ QString TestAutokonfiguracjaLacze::przerwyStatusu(int od, qint64 doKiedy) const
     }
     najdluzsza = qMax(najdluzsza, doKiedy - poprzedni);
     return najdluzsza <= 6500 ? QString() : QStringLiteral("%1 ms without a status request").arg(najdluzsza);
+}
+
+quint8 TestAutokonfiguracjaLacze::kierunekWProgramie() const
+{
+    BlokadaSilnika blokada;
+    return m_program.okno->biezacyModul()->status()->bajty[3];
+}
+
+int TestAutokonfiguracjaLacze::wyslijKonfiguracje(int kierunek)
+{
+    const QByteArray konfiguracja = symulator::bajty({0x31, 0x20, 0, 0, kierunek, 0, 1, 0, 1, 0, 0, 0, 0});
+    return m_program.powtarzajAzDotrze(konfiguracja, [&] {
+        {
+            BlokadaSilnika blokada;
+            ModulCentrali* m = m_program.okno->biezacyModul();
+            for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+                if (m->funkcja(i)->rodzaj() == 7)
+                    m->funkcja(i)->ustawDaneSlotu(
+                        QStringLiteral("31 20 00 00 %1 00 01 00 01 00 00 00 00").arg(kierunek, 2, 10, QLatin1Char('0')),
+                        0);
+            }
+        }
+        m_program.uzbroj(7);
+    });
+}
+
+int TestAutokonfiguracjaLacze::ileStartow(int od) const
+{
+    int n = 0;
+    const QVector<RamkaSymulatora>& odebrane = m_program.strona().sim.odebrane();
+    for (int i = od; i < odebrane.size(); ++i)
+        n += odebrane.at(i).dane.startsWith(QByteArray::fromHex("312308")) ? 1 : 0;
+    return n;
 }
 
 namespace {
@@ -305,6 +349,10 @@ void TestAutokonfiguracjaLacze::odwroconaPetla_data()
     QTest::addColumn<int>("przypadek");
     QTest::newRow("konfiguracja z innego okna") << 0;
     QTest::newRow("wlasny start, autokonfiguracja zgubiona") << 1;
+    // Every line configuration of the start is lost; an autoconfiguration
+    // started elsewhere meanwhile is reported, and the window takes the
+    // report for its start's: the follow-up goes with it.
+    QTest::newRow("wlasny start, konfiguracja zgubiona, inny start") << 3;
     QTest::newRow("przy starcie programu") << 2;
 }
 
@@ -312,36 +360,6 @@ void TestAutokonfiguracjaLacze::odwroconaPetla()
 {
     QFETCH(int, przypadek);
     const QByteArray start = QByteArray::fromHex("312308");
-    auto kierunekWProgramie = [this] {
-        BlokadaSilnika blokada;
-        return m_program.okno->biezacyModul()->status()->bajty[3];
-    };
-    // The configuration of the simulated tester with the loop direction.
-    auto konfiguracja = [](int kierunek) {
-        return symulator::bajty({0x31, 0x20, 0, 0, kierunek, 0, 1, 0, 1, 0, 0, 0, 0});
-    };
-    auto ileStartow = [&](int od) {
-        int n = 0;
-        for (int i = od; i < m_program.strona().sim.odebrane().size(); ++i)
-            n += m_program.strona().sim.odebrane().at(i).dane.startsWith(start) ? 1 : 0;
-        return n;
-    };
-    // The configuration armed as the window that sends it arms it.
-    auto wyslijKonfiguracje = [&](int kierunek) {
-        return m_program.powtarzajAzDotrze(konfiguracja(kierunek), [&] {
-            {
-                BlokadaSilnika blokada;
-                ModulCentrali* m = m_program.okno->biezacyModul();
-                for (int i = 0; i < m->liczbaFunkcji(); ++i) {
-                    if (m->funkcja(i)->rodzaj() == 7)
-                        m->funkcja(i)->ustawDaneSlotu(QStringLiteral("31 20 00 00 %1 00 01 00 01 00 00 00 00")
-                                                          .arg(kierunek, 2, 10, QLatin1Char('0')),
-                                                      0);
-                }
-            }
-            m_program.uzbroj(7);
-        });
-    };
     auto autokonfiguracja = w<QRadioButton>("radioButtonAuto");
     QTest::mouseClick(autokonfiguracja, Qt::LeftButton, {}, QPoint(8, autokonfiguracja->height() / 2));
     QVERIFY(autokonfiguracja->isChecked());
@@ -378,6 +396,42 @@ void TestAutokonfiguracjaLacze::odwroconaPetla()
         QTRY_COMPARE(ileWidocznych<DialogZajety>(m_program.okno.get()), 0);
         odwrocony->setChecked(false);
         QCOMPARE(ileStartow(od), 1);
+    } else if (przypadek == 3) {
+        StronaTestera& s = m_program.strona();
+        MainWindow* program = m_program.okno.get();
+        // The tester takes its time: the window sees the run's start alone.
+        s.sim.ustawCzasOdczytu(1000);
+        s.sim.ustawBladOdczytu(0);
+        s.sim.zgubZadanie(SymulatorTestera::poczatek(QByteArray::fromHex("3120")), -1);
+        auto* odwrocony = w<QCheckBox>("checkBoxOdwrocony");
+        odwrocony->setChecked(true);
+        QVERIFY(m_program.czekajNaWolneLacze());
+        const int od = s.liczba();
+        const int zgubioneOd = s.sim.zgubione().size();
+        QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
+        DialogZajety* zajety = czekajNaOkno<DialogZajety>(program);
+        QVERIFY(zajety);
+        QTRY_VERIFY_WITH_TIMEOUT(s.sim.zgubione().size() > zgubioneOd, 15000);
+        // Another run, started as another window starts one.
+        QVERIFY2(m_program.powtarzajAzDotrze(QByteArray::fromHex("31230801"), [&] { m_program.uzbroj(8); }) >= 0,
+                 qPrintable(s.opis(od)));
+        QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Autokonfiguracja pomyślna."), 10000);
+        QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
+        s.sim.usunZaklocenia();
+        odwrocony->setChecked(false);
+        QCOMPARE(ileStartow(od), 1);
+
+        // The loop reversed later, from elsewhere: no autoconfiguration.
+        QVERIFY2(wyslijKonfiguracje(1) >= 0, qPrintable(s.opis(od)));
+        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(1), 5000);
+        QVERIFY(m_program.czekajNaWolneLacze());
+        QVERIFY(m_program.czekajNaWolneLacze());
+        QVERIFY2(ileStartow(od) == 1, qPrintable(s.opis(od)));
+        QVERIFY2(wyslijKonfiguracje(0) >= 0, qPrintable(s.opis(od)));
+        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 5000);
     } else {
         // The program ends; the tester's loop stays reversed; the user
         // starts the program again.
@@ -523,6 +577,153 @@ void TestAutokonfiguracjaLacze::startWTempieTestera()
     }
     QCOMPARE(info(), tekst);
     QVERIFY(w<QPushButton>("pushButtonWyslij")->isEnabled());
+}
+
+// Abort in the busy dialog while the window still tries to get its command
+// through: the start, the line configuration of the loop reversal (and the
+// autoconfiguration armed to follow it), or a slot of "Zapisz", each lost
+// once on the line. Nothing of the operation reaches the tester afterwards,
+// not even when the loop is reversed from elsewhere later; the window says
+// the operation was aborted and is free for the next one.
+void TestAutokonfiguracjaLacze::przerwanieOperacji_data()
+{
+    QTest::addColumn<int>("przypadek");
+    QTest::addColumn<QByteArray>("rozkaz");
+    QTest::newRow("autokonfiguracja, start zgubiony") << 0 << QByteArray::fromHex("312308");
+    QTest::newRow("odwrocona petla, konfiguracja zgubiona") << 1 << QByteArray::fromHex("3120");
+    QTest::newRow("zapis czujek, pozycja zgubiona") << 2 << QByteArray::fromHex("3140c0");
+}
+
+void TestAutokonfiguracjaLacze::przerwanieOperacji()
+{
+    QFETCH(int, przypadek);
+    QFETCH(QByteArray, rozkaz);
+    StronaTestera& s = m_program.strona();
+    MainWindow* program = m_program.okno.get();
+    s.sim.ustawCzasOdczytu(0);
+    s.sim.ustawBladOdczytu(0);
+    // The loop the right way round, whatever an earlier row left.
+    s.sim.ustawKonfiguracje(2, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 10000);
+    auto* odwrocony = w<QCheckBox>("checkBoxOdwrocony");
+    if (przypadek == 2) {
+        trybCzujek();
+        s.sim.zgubZadanie([](const QByteArray& d) {
+            return d.size() > 10 && d.startsWith(QByteArray::fromHex("3140c0")) && quint8(d.at(9)) == 0xB6
+                && quint8(d.at(10)) == 3;
+        });
+    } else {
+        auto* autokonfiguracja = w<QRadioButton>("radioButtonAuto");
+        QTest::mouseClick(autokonfiguracja, Qt::LeftButton, {}, QPoint(8, autokonfiguracja->height() / 2));
+        QVERIFY(autokonfiguracja->isChecked());
+        odwrocony->setChecked(przypadek == 1);
+        s.sim.zgubZadanie(SymulatorTestera::poczatek(rozkaz));
+    }
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    const int zgubioneOd = s.sim.zgubione().size();
+    QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(program);
+    QVERIFY(zajety);
+    // Lost on the way; the window would send it again about 10 s later.
+    QTRY_VERIFY2_WITH_TIMEOUT(s.sim.zgubione().size() > zgubioneOd, qPrintable(s.opis(od)), 15000);
+    QPushButton* przerwij = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Abort);
+    QVERIFY(przerwij->isEnabled());
+    QTest::mouseClick(przerwij, Qt::LeftButton);
+    const int poPrzerwaniu = s.liczba();
+    QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
+    QVERIFY(m_okno->isEnabled());
+
+    // Past the time of the window's repeat.
+    const qint64 przerwano = s.teraz();
+    QTRY_VERIFY_WITH_TIMEOUT(s.teraz() - przerwano > 13000, 20000);
+    s.sim.usunZaklocenia();
+    int tenSam = 0;
+    for (int i = poPrzerwaniu; i < s.sim.odebrane().size(); ++i)
+        tenSam += s.sim.odebrane().at(i).dane.startsWith(rozkaz) ? 1 : 0;
+    QVERIFY2(tenSam == 0 && ileStartow(poPrzerwaniu) == 0, qPrintable(s.opis(od)));
+    if (przypadek == 2) {
+        QStringList pozycje;
+        for (int p = 3; p <= 16; ++p)
+            pozycje << QString::number(p);
+        QCOMPARE(w<QLabel>("labelRadio")->text(),
+                 QStringLiteral("Zapis przerwany. Nie zapisano pozycji: %1.").arg(pozycje.join(QStringLiteral(", "))));
+        QVERIFY(w<QPushButton>("pushButtonOdczytaj")->isEnabled());
+    } else {
+        QCOMPARE(info(), QStringLiteral("Autokonfiguracja przerwana."));
+    }
+    QVERIFY(w<QPushButton>("pushButtonWyslij")->isEnabled());
+    odwrocony->setChecked(false);
+    if (przypadek == 2) {
+        QCOMPARE(ileRozkazow(s.sim.odebrane(), poPrzerwaniu, 0xB6, 3), 0);
+    } else if (przypadek == 1) {
+        // The loop reversed from elsewhere now starts nothing either.
+        QVERIFY2(wyslijKonfiguracje(1) >= 0, qPrintable(s.opis(od)));
+        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(1), 5000);
+        QVERIFY(m_program.czekajNaWolneLacze());
+        QVERIFY(m_program.czekajNaWolneLacze());
+        QVERIFY2(ileStartow(poPrzerwaniu) == 0, qPrintable(s.opis(od)));
+        QVERIFY2(wyslijKonfiguracje(0) >= 0, qPrintable(s.opis(od)));
+        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 5000);
+    }
+    QCOMPARE(ileWidocznych<DialogZajety>(program), 0);
+}
+
+// "Zapisz" against a concentrator whose answer for slot 2 is lost and that
+// sends an answer naming slot 17 instead, which it has not. The stray answer
+// counts as none: slot 2's write goes out again and the write ends as usual,
+// every slot confirmed.
+void TestAutokonfiguracjaLacze::odpowiedzSpozaKoncentratora()
+{
+    StronaTestera& s = m_program.strona();
+    MainWindow* program = m_program.okno.get();
+    trybCzujek();
+    QVector<NumerFabryczny>& sloty = s.sim.linia()[4].sloty;
+    sloty.fill(NumerFabryczny{});
+    const auto slot2 = [](const QByteArray& d) {
+        return d.size() > 10 && d.startsWith(QByteArray::fromHex("3140c0")) && quint8(d.at(9)) == 0xB6
+            && quint8(d.at(10)) == 2;
+    };
+    s.sim.zgubOdpowiedz(slot2, 1);
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(program);
+    QVERIFY(zajety);
+    QTRY_VERIFY2_WITH_TIMEOUT(ileRozkazow(s.sim.odebrane(), od, 0xB6, 2) == 1, qPrintable(s.opis(od)), 15000);
+    // The concentrator's answer as the tester passes it on, naming slot 17.
+    QByteArray zapis;
+    for (int i = od; i < s.sim.odebrane().size(); ++i) {
+        if (slot2(s.sim.odebrane().at(i).dane))
+            zapis = s.sim.odebrane().at(i).dane;
+    }
+    SymulatorTestera drugi;
+    drugi.ustawLinie(s.sim.linia());
+    QByteArray obca;
+    for (const QByteArray& ramka : drugi.odpowiedzNaDane(zapis)) {
+        RamkaSymulatora r = symulator::rozetnijRamki(ramka).value(0);
+        if (r.dane.size() > 14 && quint8(r.dane.at(13)) == 0xB6 && quint8(r.dane.at(14)) == 2) {
+            r.dane[14] = char(17);
+            obca = symulator::zbudujRamke(r);
+        }
+    }
+    QVERIFY(!obca.isEmpty());
+    for (char b : obca)
+        s.sim.wyslijBajt(quint8(b));
+
+    auto* odczytaj = w<QPushButton>("pushButtonOdczytaj");
+    QTRY_VERIFY2_WITH_TIMEOUT(odczytaj->isEnabledTo(m_okno), qPrintable(s.opis(od)), 40000);
+    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
+    QCOMPARE(zajety->findChild<QTableView*>(QStringLiteral("tableView"))->model()->index(0, 1).data().toString(),
+             QStringLiteral("Autokonfiguracja linii  "));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
+    s.sim.usunZaklocenia();
+    QVERIFY2(ileRozkazow(s.sim.odebrane(), od, 0xB6, 2) == 2, qPrintable(s.opis(od)));
+    for (int p = 3; p <= 16; ++p)
+        QVERIFY2(ileRozkazow(s.sim.odebrane(), od, 0xB6, p) == 1, qPrintable(QStringLiteral("slot %1; ").arg(p) + s.opis(od)));
+    QVERIFY(!w<QLabel>("labelRadio")->isVisible());
 }
 
 LACZE_TEST_MAIN(TestAutokonfiguracjaLacze)

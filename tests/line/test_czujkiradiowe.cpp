@@ -60,7 +60,10 @@ private slots:
     void ciszaPowtarzaTenSamRozkaz_data();
     void ciszaPowtarzaTenSamRozkaz();
     void zapisNiePrzyjety();
+    void pozycjaPozaKoncentratorem_data();
     void pozycjaPozaKoncentratorem();
+    void przerwanieZapisu_data();
+    void przerwanieZapisu();
     void odpowiedzBezOperacji();
     void przerwijIOdczytOdNowa();
     void znakUsuniecia();
@@ -435,22 +438,122 @@ void TestCzujkiRadiowe::zapisNiePrzyjety()
     QCOMPARE(w<QLabel>(okno(), "labelRadio")->text(), QStringLiteral("Nie zapisano pozycji: 2, 5."));
 }
 
-// Slot 17 is no slot of the concentrator: the answer stays pending and the
-// operation waits, without repeats, until "Przerwij".
+// An answer naming no slot of the concentrator (17 and above) is dropped and
+// counted as no answer: the slot awaited gets its command again on the
+// 102nd refresh, and when no attempt is answered the operation ends with
+// the slots from it on marked, as for silence. An answer for the slot
+// awaited that comes after the stray one moves on as usual.
+void TestCzujkiRadiowe::pozycjaPozaKoncentratorem_data()
+{
+    QTest::addColumn<int>("pozycja");
+    QTest::addColumn<bool>("odpowiedz");
+    QTest::newRow("17, potem odpowiedz") << 17 << true;
+    QTest::newRow("17, bez odpowiedzi") << 17 << false;
+    QTest::newRow("250, bez odpowiedzi") << 250 << false;
+}
+
 void TestCzujkiRadiowe::pozycjaPozaKoncentratorem()
 {
-    rozpocznij(Odczyt);
-    s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(17);
-    for (int n = 0; n < 300; ++n) {
+    QFETCH(int, pozycja);
+    QFETCH(bool, odpowiedz);
+    const QByteArray pierwszy = rozpocznij(Zapis);
+    QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::CzekaNaPotwierdzenie));
+    QVector<int> powtorzenia;
+    for (int n = 1; n <= 320; ++n) {
+        // A stray answer in place of each one awaited.
+        s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(quint32(pozycja));
         s->odswiez();
-        QVERIFY(s->wezFlagowane().isEmpty());
+        QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), 0u);
+        if (!operacjaTrwa())
+            break;
+        const QVector<QByteArray> wyslane = s->wezFlagowane();
+        if (wyslane.isEmpty())
+            continue;
+        QCOMPARE(wyslane, QVector<QByteArray>{pierwszy});
+        powtorzenia << n;
+        if (odpowiedz)
+            break;
     }
-    QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), 17u);
-    QVERIFY(operacjaTrwa());
-    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonPrzerwij"), Qt::LeftButton);
-    QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), 0u);
+    if (odpowiedz) {
+        QCOMPARE(powtorzenia, QVector<int>{102});
+        QCOMPARE(dokoncz(pierwszy).size(), 16);
+        QVERIFY(bezOperacji());
+        QVERIFY(!w<QLabel>(okno(), "labelRadio")->isVisible());
+        QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Potwierdzona));
+        return;
+    }
+    QCOMPARE(powtorzenia, (QVector<int>{102, 204}));
     QVERIFY(bezOperacji());
-    QVERIFY(s->wezFlagowane().isEmpty());
+    QStringList pozycje;
+    for (int p = 1; p <= 16; ++p)
+        pozycje << QString::number(p);
+    QCOMPARE(w<QLabel>(okno(), "labelRadio")->text(),
+             QStringLiteral("Nie zapisano pozycji: %1.").arg(pozycje.join(QStringLiteral(", "))));
+    QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Niepotwierdzona));
+}
+
+// The busy dialog's Abort of "Zapisz" (the main window passes it on): no
+// further slot and no repeat goes out, the slots not reached are marked and
+// the report says the write was aborted, also after a language switch. An
+// abort before the first slot keeps the rows the user typed, all marked.
+void TestCzujkiRadiowe::przerwanieZapisu_data()
+{
+    QTest::addColumn<int>("potwierdzone");
+    QTest::newRow("przed pierwsza pozycja") << 0;
+    QTest::newRow("po dwoch pozycjach") << 2;
+}
+
+void TestCzujkiRadiowe::przerwanieZapisu()
+{
+    QFETCH(int, potwierdzone);
+    s->okno.show();
+    wpiszNumer(koncentrator());
+    model()->setData(model()->index(0, 0), tekstNumeru(czujka54));
+    model()->setData(model()->index(2, 0), tekstNumeru(czujka22));
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
+    s->odswiez();
+    if (potwierdzone > 0) {
+        s->obsluzCzyszczenie();
+        s->odswiez();
+        QByteArray nastepny = s->wezFlagowane().value(0);
+        for (int i = 0; i < potwierdzone; ++i) {
+            for (const QByteArray& r : s->tester.odpowiedzNaDane(nastepny))
+                podajModulowi(s->modul, symulator::daneRamki(r));
+            s->odswiez();
+            nastepny = s->wezFlagowane().value(0);
+        }
+        // The next slot's command went out and is lost on the way.
+        QCOMPARE(quint8(nastepny.at(10)), quint8(potwierdzone + 1));
+    }
+    s->okno.przerwijOperacje();
+    QVERIFY(bezOperacji());
+    QVector<QByteArray> wyslane;
+    for (int n = 0; n < 350; ++n) {
+        s->obsluzCzyszczenie();
+        wyslane << s->wezFlagowane();
+        s->odswiez();
+    }
+    QVERIFY(wyslane.isEmpty());
+    QStringList pozycje;
+    for (int p = potwierdzone + 1; p <= 16; ++p)
+        pozycje << QString::number(p);
+    auto* opis = w<QLabel>(okno(), "labelRadio");
+    QCOMPARE(opis->text(), QStringLiteral("Zapis przerwany. Nie zapisano pozycji: %1.").arg(pozycje.join(QStringLiteral(", "))));
+    QVERIFY(opis->isVisible());
+    QCOMPARE(model()->index(0, 0).data().toString(), tekstNumeru(czujka54));
+    QCOMPARE(model()->index(2, 0).data().toString(), tekstNumeru(czujka22));
+    for (int r = 0; r < 16; ++r) {
+        const QColor tlo = model()->index(r, 0).data(Qt::BackgroundRole).value<QBrush>().color();
+        QVERIFY2((tlo == QColor(255, 190, 190)) == (r >= potwierdzone), qPrintable(QString::number(r)));
+    }
+    QTranslator en;
+    QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&en);
+    s->okno.przetlumacz();
+    QCOMPARE(opis->text(), QStringLiteral("Write aborted. Positions not written: %1.").arg(pozycje.join(QStringLiteral(", "))));
+    QCoreApplication::removeTranslator(&en);
+    s->okno.przetlumacz();
+    QVERIFY(opis->text().startsWith(QStringLiteral("Zapis przerwany.")));
 }
 
 void TestCzujkiRadiowe::odpowiedzBezOperacji()

@@ -38,6 +38,7 @@ private slots:
     void wyglad();
     void zgloszenie();
     void zgloszenieInnejOperacji();
+    void zgloszenieSprzedOtwarcia();
     void pozneZgloszenie();
     void testerZajety();
     void potwierdzenieOkna_data();
@@ -206,6 +207,26 @@ void TestDialogiZajetosci::zgloszenieInnejOperacji()
 }
 
 // A report after "(W)" clears the suffix and restarts the countdown at 30.
+// A report of the same operation that waited in the module before the
+// dialog opened (the late answer to an earlier, aborted run) is not this
+// run's: the dialog waits for its own, and says "(W)" without it.
+void TestDialogiZajetosci::zgloszenieSprzedOtwarcia()
+{
+    zglos(4);
+    otworz(4);
+    takt();
+    QCOMPARE(komorka(0, 1), QStringLiteral("Czekaj...  "));
+    QCOMPARE(m_stan.potwierdzenieOperacji, quint8(StanProgramu::BrakPotwierdzenia));
+    poPieciuSekundach();
+    takt();
+    QCOMPARE(komorka(0, 1), QStringLiteral("Test doziemenia [L-,P-]  (W)"));
+    // Its own report still counts.
+    zglos(4);
+    takt();
+    QCOMPARE(komorka(0, 1), QStringLiteral("Test doziemenia [L-,P-]  "));
+    QCOMPARE(m_stan.potwierdzenieOperacji, quint8(StanProgramu::Potwierdzona));
+}
+
 void TestDialogiZajetosci::pozneZgloszenie()
 {
     otworz(9);

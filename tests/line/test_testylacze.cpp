@@ -25,6 +25,15 @@
 
 namespace {
 
+// The pages in tool-box order: Start button and result area.
+struct Test
+{
+    const char* przycisk;
+    const char* pole;
+};
+const Test testyLinii[] = {{"pushButton_4", "plainTextEdit_0"}, {"pushButton_5", "plainTextEdit_1"},
+                           {"pushButton_6", "plainTextEdit_2"}, {"pushButton_7", "plainTextEdit_3"}};
+
 const char* const polaTestow[] = {"plainTextEdit_0", "plainTextEdit_1", "plainTextEdit_2",
                                   "plainTextEdit_3", "plainTextEdit_3_5", "plainTextEdit_4",
                                   "plainTextEdit_5", "plainTextEdit_6", "plainTextEdit_7"};
@@ -43,6 +52,8 @@ private slots:
     void zaklocenieTestu_data();
     void zaklocenieTestu();
     void resetZgubiony();
+    void przerwanieTestu_data();
+    void przerwanieTestu();
 
 private:
     template<class T>
@@ -255,6 +266,61 @@ void TestTestyLacze::resetZgubiony()
     QTRY_COMPARE_WITH_TIMEOUT(ileWidocznych<DialogReset>(okno), 0, 5000);
     QCOMPARE(s.ile(polecenie, od), 1);
     QCOMPARE(s.sim.zgubione().last().dane, polecenie);
+}
+
+// A line test whose command (or the tester's answer to it) the line loses,
+// aborted in the busy dialog before the window would send it again: the
+// command never reaches the tester again, no test starts behind the user's
+// back, the page says the test was aborted and the tools are free. Each
+// row runs a test of its own, so that nothing one row leaves behind can
+// pass for the other's.
+void TestTestyLacze::przerwanieTestu_data()
+{
+    QTest::addColumn<bool>("odpowiedz");
+    QTest::addColumn<int>("strona");
+    QTest::addColumn<QByteArray>("rozkaz");
+    QTest::newRow("rozkaz zgubiony") << false << 3 << QByteArray::fromHex("312305");
+    QTest::newRow("odpowiedz zgubiona") << true << 2 << QByteArray::fromHex("312304");
+}
+
+void TestTestyLacze::przerwanieTestu()
+{
+    QFETCH(bool, odpowiedz);
+    QFETCH(int, strona);
+    QFETCH(QByteArray, rozkaz);
+    const Test t = testyLinii[strona];
+    StronaTestera& s = m_program.strona();
+    MainWindow* okno = m_program.okno.get();
+    s.sim.ustawTekstyTestu({QStringLiteral("Doziemienie: brak")});
+    if (odpowiedz)
+        s.sim.zgubOdpowiedz(symulator::SymulatorTestera::poczatek(rozkaz), 1);
+    else
+        s.sim.zgubZadanie(symulator::SymulatorTestera::poczatek(rozkaz), 1);
+    w<QToolBox>("toolBox")->setCurrentIndex(strona);
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    const int zgubioneOd = s.sim.zgubione().size();
+    QTest::mouseClick(w<QPushButton>(t.przycisk), Qt::LeftButton);
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(okno);
+    QVERIFY(zajety);
+    // The first send is lost, on the way there or back.
+    QTRY_VERIFY2_WITH_TIMEOUT(odpowiedz ? s.dotarla(rozkaz, od) : s.sim.zgubione().size() > zgubioneOd,
+                              qPrintable(s.opis(od)), 5000);
+    QPushButton* przerwij = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Abort);
+    QVERIFY(przerwij->isEnabled());
+    QTest::mouseClick(przerwij, Qt::LeftButton);
+    const int poPrzerwaniu = s.liczba();
+    QTRY_COMPARE(ileWidocznych<DialogZajety>(okno), 0);
+    QVERIFY(m_testy->isEnabled());
+    QVERIFY(akcja("actionReset_KVT_8000")->isEnabled());
+
+    // Well past the window's three attempts, 5 s apart.
+    const qint64 przerwano = s.teraz();
+    QTRY_VERIFY_WITH_TIMEOUT(s.teraz() - przerwano > 18000, 25000);
+    s.sim.usunZaklocenia();
+    QVERIFY2(!s.dotarla(rozkaz, poPrzerwaniu), qPrintable(s.opis(od)));
+    QCOMPARE(ileWidocznych<DialogZajety>(okno), 0);
+    QCOMPARE(tekst(t.pole), QStringLiteral("Test przerwany."));
 }
 
 LACZE_TEST_MAIN(TestTestyLacze)

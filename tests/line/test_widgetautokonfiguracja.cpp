@@ -18,6 +18,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -86,6 +87,10 @@ private slots:
     void kierunekPetliBezStartu_data();
     void kierunekPetliBezStartu();
     void odwroconaPetlaPonawiaAutokonfiguracje();
+    void odwroconaPetlaRozbrojona_data();
+    void odwroconaPetlaRozbrojona();
+    void przerwanieStartu_data();
+    void przerwanieStartu();
     void ponowienieNiepotwierdzonegoStartu();
     void startPotwierdzonyKazdymRaportem_data();
     void startPotwierdzonyKazdymRaportem();
@@ -95,6 +100,7 @@ private slots:
     void przerwij();
     void zamkniecie();
     void tlumaczenie();
+    void tlumaczenieWTrakcie();
     void zrzut();
     void liczbaElementowPozaTabela();
 
@@ -347,7 +353,7 @@ void TestWidgetAutokonfiguracja::bledy()
     QVERIFY(w<QFrame>(okno(), "frame_2")->isVisibleTo(okno()));
     s->modul.stanOdczytu()[0] = 3;
     s->modul.stanOdczytu()[2] = kod;
-    s->okno.przetlumacz();
+    wymusWidok();
     s->odswiez();
     QCOMPARE(info(okno()), tekst);
     QVERIFY(!w<QFrame>(okno(), "frame_2")->isVisibleTo(okno()));
@@ -523,6 +529,94 @@ void TestWidgetAutokonfiguracja::odwroconaPetlaPonawiaAutokonfiguracje()
         QVERIFY(s->takt().isEmpty());
 }
 
+// The window's start with the loop reversed arms the autoconfiguration that
+// follows the reversal. When the start ends otherwise (the tester reports a
+// run started, or the user aborts the busy dialog) the arm goes with it: a
+// loop reversed later, from anywhere, starts nothing, and the line
+// configuration is not sent again either.
+void TestWidgetAutokonfiguracja::odwroconaPetlaRozbrojona_data()
+{
+    QTest::addColumn<bool>("przerwanie");
+    QTest::newRow("tester zglasza start") << false;
+    QTest::newRow("przerwanie okna zajetosci") << true;
+}
+
+void TestWidgetAutokonfiguracja::odwroconaPetlaRozbrojona()
+{
+    QFETCH(bool, przerwanie);
+    w<QCheckBox>(okno(), "checkBoxOdwrocony")->setChecked(true);
+    // The line configuration goes out and is lost on the way.
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
+    s->obsluzCzyszczenie();
+    s->odswiez();
+    QCOMPARE(s->wezFlagowane().size(), 1);
+    s->odswiez();
+    if (przerwanie) {
+        s->okno.przerwijOperacje();
+        QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja przerwana."));
+        QVERIFY(odblokowane(okno()));
+    } else {
+        // A run started elsewhere: the tester reports it, and only that at first.
+        for (const QByteArray& r : s->tester.odpowiedzNaDane(QByteArray::fromHex("31230801")))
+            s->oczekujace << symulator::daneRamki(r);
+        s->dostarczJedna();
+        s->odswiez();
+        QCOMPARE(info(okno()), QStringLiteral("Trwa autokonfiguracja..."));
+        dostarczPoJednej();
+        QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
+    }
+    // The loop is reversed from elsewhere: the tester's status shows it.
+    for (const QByteArray& r :
+         s->tester.odpowiedzNaDane(symulator::bajty({0x31, 0x20, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0})))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+    QCOMPARE(s->modul.status()->bajty[3], quint8(1));
+    for (int i = 0; i < 250; ++i)
+        QVERIFY2(s->takt().isEmpty(), qPrintable(QString::number(i)));
+}
+
+// The busy dialog's Abort (the main window passes it on) ends a start the
+// tester has not acknowledged, wherever it stands: nothing goes out for it
+// again, the window says it was aborted and "Uruchom" is free.
+void TestWidgetAutokonfiguracja::przerwanieStartu_data()
+{
+    QTest::addColumn<int>("etap");
+    QTest::newRow("czeka na pierscienie") << 0;
+    QTest::newRow("flagowany, nie wziety") << 1;
+    QTest::newRow("wyslany, bez potwierdzenia") << 2;
+    QTest::newRow("ponowienie czeka na pierscienie") << 3;
+}
+
+void TestWidgetAutokonfiguracja::przerwanieStartu()
+{
+    QFETCH(int, etap);
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
+    s->odswiez();
+    QVector<QByteArray> wyslane;
+    if (etap >= 1) {
+        s->obsluzCzyszczenie();
+        s->odswiez();
+    }
+    if (etap >= 2)
+        wyslane << s->wezFlagowane();
+    if (etap == 3) {
+        for (int n = 0; n < 101; ++n)
+            s->odswiez();
+        QCOMPARE(s->stan.czyscBuforNadawczy, quint8(1));
+    }
+    s->okno.przerwijOperacje();
+    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja przerwana."));
+    QVERIFY(odblokowane(okno()));
+    for (int n = 0; n < 300; ++n)
+        wyslane << s->takt();
+    QCOMPARE(wyslane, etap >= 2 ? QVector<QByteArray>{QByteArray::fromHex("31230801")} : QVector<QByteArray>{});
+    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja przerwana."));
+
+    // The next start runs as usual.
+    uruchom();
+    dostarczPoJednej();
+    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
+}
+
 // The tester never acknowledges: the start goes out again 102 refreshes after
 // it was sent, each time after both rings were cleared, for as long as it
 // stays unacknowledged.
@@ -685,11 +779,48 @@ void TestWidgetAutokonfiguracja::tlumaczenie()
     s->okno.przetlumacz();
     QCOMPARE(start->text(), QStringLiteral("Uruchom"));
     s->odswiez();
-    // The form's text goes, the state's comes back.
+    // The state's text stays, in the same words.
     s->okno.przetlumacz();
-    QCOMPARE(info(okno()), QStringLiteral("Brak autokonfiguracji. "));
+    QCOMPARE(info(okno()), QStringLiteral("Brak autokonfiguracji."));
     s->odswiez();
     QCOMPARE(info(okno()), QStringLiteral("Brak autokonfiguracji."));
+}
+
+// A language switch while the autoconfiguration runs changes the words only:
+// the controls stay locked, the state line says the same in English, and
+// the run goes on to its table, whose titles are English.
+void TestWidgetAutokonfiguracja::tlumaczenieWTrakcie()
+{
+    QTranslator en;
+    QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
+    uruchom();
+    s->dostarczJedna();
+    s->odswiez();
+    QCOMPARE(info(okno()), QStringLiteral("Trwa autokonfiguracja..."));
+    QVERIFY(zablokowane(okno()));
+    QCoreApplication::installTranslator(&en);
+    s->okno.przetlumacz();
+    QCOMPARE(info(okno()), QStringLiteral("Autoconfiguration running..."));
+    for (int n = 0; n < 5; ++n)
+        s->odswiez();
+    QCOMPARE(info(okno()), QStringLiteral("Autoconfiguration running..."));
+    QVERIFY(zablokowane(okno()));
+    dostarczPoJednej();
+    const QString pomyslna = info(okno());
+    QVERIFY(odblokowane(okno()));
+    const QString liczba = w<QTextEdit>(okno(), "textEditInfo2")->toPlainText();
+    // Back to Polish with the result on show: the same result, its table kept.
+    QCoreApplication::removeTranslator(&en);
+    s->okno.przetlumacz();
+    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
+    QCOMPARE(w<QTextEdit>(okno(), "textEditInfo2")->toPlainText(), QStringLiteral("Liczba elementów: 5"));
+    QVERIFY(pomyslna != info(okno()));
+    QVERIFY(liczba.endsWith(QStringLiteral("5")));
+    QAbstractItemModel* m = w<QTableView>(okno(), "tableView")->model();
+    QCOMPARE(m->rowCount(), 5);
+    QCOMPARE(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral(" Numer fabryczny"));
+    QVERIFY(w<QFrame>(okno(), "frame_2")->isVisibleTo(okno()));
+    QVERIFY(odblokowane(okno()));
 }
 
 void TestWidgetAutokonfiguracja::zrzut()

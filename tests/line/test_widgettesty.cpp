@@ -66,6 +66,8 @@ private slots:
     void startPonownyPrzedWyslaniem();
     void potwierdzenieTestu_data();
     void potwierdzenieTestu();
+    void przerwanie_data();
+    void przerwanie();
     void wynikTestu();
     void wynikBezStartu();
     void dlugiWynik();
@@ -82,6 +84,7 @@ private slots:
     void modulBezTestow();
     void startPrzedPierwszymOdswiezeniem();
     void tlumaczenie();
+    void tlumaczenieZachowujeStanTestow();
     void odswiezenieBezZmianNieRuszaPol();
 
 private:
@@ -105,6 +108,19 @@ private:
     // Start, handshake, command to the tester, replies to the module, and
     // the update that shows them. Returns the data blocks sent.
     QVector<QByteArray> uruchomTest(const char* przycisk);
+    // The commands flagged for sending, taken as the engine takes them.
+    QVector<QByteArray> wez()
+    {
+        QVector<QByteArray> dane;
+        for (int i = 0; i < m_modul->liczbaFunkcji(); ++i) {
+            DaneRamki* d = m_modul->funkcja(i)->daneRamki();
+            if (d->doWyslania()) {
+                d->ustawDoWyslania(false);
+                dane << bajtyDanych(d);
+            }
+        }
+        return dane;
+    }
     // The tester's messages of one test, filed in the logs as the engine does.
     void komunikaty(int kod, const QStringList& linie);
 
@@ -350,6 +366,63 @@ void TestWidgetTesty::potwierdzenieTestu()
     QCOMPARE(kiedy, odstepy.mid(0, qMin(zgubione + 1, 3)));
     QVERIFY2(tekst("plainTextEdit_3_5").endsWith(strona), qPrintable(tekst("plainTextEdit_3_5")));
     QCOMPARE(m_stan.potwierdzenieOperacji, quint8(potwierdzenie));
+}
+
+// The busy dialog's Abort (the main window passes it on) ends the test it
+// covers wherever it stands: waiting for the rings, flagged and not yet taken
+// by the engine, or sent and lost on the way. Its command never goes out
+// again and the page says the test was aborted. A result on show stays.
+void TestWidgetTesty::przerwanie_data()
+{
+    QTest::addColumn<int>("etap");
+    QTest::addColumn<QString>("strona");
+    const QString przerwany = QStringLiteral("Test przerwany.");
+    QTest::newRow("czeka na pierscienie") << 0 << przerwany;
+    QTest::newRow("flagowany, nie wziety") << 1 << przerwany;
+    QTest::newRow("wyslany i zgubiony") << 2 << przerwany;
+    QTest::newRow("po zgloszeniu testera") << 3 << przerwany;
+    QTest::newRow("wynik pokazany") << 4 << QStringLiteral("\n\nTest 16: OK\n");
+}
+
+void TestWidgetTesty::przerwanie()
+{
+    QFETCH(int, etap);
+    QFETCH(QString, strona);
+    const QByteArray rozkaz = QByteArray::fromHex("312310");
+    w<QPushButton>("pushButton_12")->click();
+    odswiez();
+    QVector<QByteArray> wyslane;
+    if (etap >= 1) {
+        obsluzCzyszczenie();
+        odswiez();
+    }
+    if (etap >= 2)
+        wyslane << wez();
+    if (etap == 3)
+        m_stan.potwierdzenieOperacji = StanProgramu::Potwierdzona;
+    if (etap == 4) {
+        for (const QByteArray& r : m_tester.odpowiedzNaDane(rozkaz))
+            odbierzJakSilnik(*m_modul, symulator::daneRamki(r));
+    }
+    for (int n = 0; n < 10; ++n)
+        odswiez();
+    m_okno->przerwijTest();
+    // The rings the handshake asked for are served late: nothing follows.
+    obsluzCzyszczenie();
+    for (int n = 0; n < 400; ++n) {
+        odswiez();
+        wyslane << wez();
+    }
+    QCOMPARE(wyslane, etap >= 2 ? QVector<QByteArray>{rozkaz} : QVector<QByteArray>{});
+    QVERIFY2(tekst("plainTextEdit_3_5").endsWith(strona), qPrintable(tekst("plainTextEdit_3_5")));
+    for (const Test& t : testy) {
+        if (t.kod != 16)
+            QCOMPARE(tekst(t.pole), QStringLiteral("Brak testu."));
+    }
+
+    // The next test runs as usual.
+    QCOMPARE(uruchomTest("pushButton_9"), QVector<QByteArray>{QByteArray::fromHex("312307")});
+    QVERIFY(tekst("plainTextEdit_5").endsWith(QStringLiteral("\n\nTest 7: OK\n")));
 }
 
 void TestWidgetTesty::wynikTestu()
@@ -599,6 +672,67 @@ void TestWidgetTesty::tlumaczenie()
     QCoreApplication::removeTranslator(&tlumacz);
     m_okno->przetlumacz();
     QCOMPARE(w<QLabel>("label")->text(), QStringLiteral("TESTY LINII"));
+}
+
+// A language switch changes the words only: a result keeps the time it was
+// shown at, a running test keeps running and its unconfirmed command is
+// still sent again on time, and the note of a test that never started or was
+// aborted stays, in the new words.
+void TestWidgetTesty::tlumaczenieZachowujeStanTestow()
+{
+    // Test 2 shows its result; test 4 was never confirmed; test 5 was aborted.
+    komunikaty(2, {QStringLiteral("OK")});
+    odswiez();
+    const QRegularExpressionMatch przed = naglowek.match(tekst("plainTextEdit_0"));
+    QVERIFY(przed.hasMatch());
+    w<QPushButton>("pushButton_6")->click();
+    odswiez();
+    obsluzCzyszczenie();
+    odswiez();
+    QCOMPARE(wez(), QVector<QByteArray>{QByteArray::fromHex("312304")});
+    for (int n = 0; n < 150; ++n)
+        odswiez();
+    wez();
+    QCOMPARE(tekst("plainTextEdit_2"), QStringLiteral("Test nie został uruchomiony: KVT-8000 nie potwierdził rozkazu."));
+    w<QPushButton>("pushButton_7")->click();
+    odswiez();
+    m_okno->przerwijTest();
+    odswiez();
+    // Test 16 runs: its command went out and is not confirmed yet.
+    w<QPushButton>("pushButton_12")->click();
+    odswiez();
+    obsluzCzyszczenie();
+    odswiez();
+    QCOMPARE(wez(), QVector<QByteArray>{QByteArray::fromHex("312310")});
+    for (int n = 1; n < 30; ++n)
+        odswiez();
+    // The clock moves on to another second.
+    QTest::qWait(1100);
+
+    QTranslator tlumacz;
+    QVERIFY(tlumacz.load(qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations/lumeno_en.qm")));
+    QCoreApplication::installTranslator(&tlumacz);
+    m_okno->przetlumacz();
+    odswiez();
+    const QString wynik = tekst("plainTextEdit_0");
+    QVERIFY2(wynik.startsWith(QStringLiteral("Date:  %1.%2.%3\nTime:  %4:%5:%6\n\nOK\n")
+                                  .arg(przed.captured(1), przed.captured(2), przed.captured(3), przed.captured(4),
+                                       przed.captured(5), przed.captured(6))),
+             qPrintable(wynik));
+    QCOMPARE(tekst("plainTextEdit_3_5"), QStringLiteral("Test running..."));
+    QCOMPARE(tekst("plainTextEdit_2"), QStringLiteral("The test did not start: the KVT-8000 did not confirm the command."));
+    QCOMPARE(tekst("plainTextEdit_3"), QStringLiteral("Test aborted."));
+    // The repeat 5 s (50 updates) after the send, as without the switch.
+    for (int n = 31; n < 50; ++n) {
+        odswiez();
+        QVERIFY2(wez().isEmpty(), qPrintable(QString::number(n)));
+    }
+    odswiez();
+    QCOMPARE(wez(), QVector<QByteArray>{QByteArray::fromHex("312310")});
+    QCoreApplication::removeTranslator(&tlumacz);
+    m_okno->przetlumacz();
+    odswiez();
+    QVERIFY(tekst("plainTextEdit_0").startsWith(przed.captured(0)));
 }
 
 // The state texts are laid out again only when they change: an update that
