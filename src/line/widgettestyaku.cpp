@@ -347,14 +347,16 @@ bool WidgetTestyAku::potwierdzone() const
     return e && ((e->stan1() & bityAlarmu) != 0) == oczekiwanie.wlaczenie;
 }
 
-// Every frame of the command that went out owes one answer; those that did
-// not come may still come, late, after the next command to the sounder.
+// Every frame of the command that went out owes one answer; one that did not
+// come may still come, late, after the next command to the sounder. One at
+// most is expected: a line that loses answers would otherwise make every
+// later command wait for answers that never come.
 void WidgetTestyAku::zakonczOczekiwanie()
 {
     const Funkcja* f = rozkazy[oczekiwanie.wlaczenie ? podkodWlacz : podkodWylacz];
     const int wyslane = f ? f->daneRamki()->zapisane() - oczekiwanie.zapisanePrzed : 0;
     const int odebrane = modul ? int(modul->ramkiElementu(oczekiwanie.bajty) - oczekiwanie.ramkiPrzed) : 0;
-    const int ile = qMax(0, oczekiwanie.zalegle + wyslane - odebrane);
+    const int ile = qBound(0, oczekiwanie.zalegle + wyslane - odebrane, 1);
     if (ile > 0)
         zalegleOdpowiedzi.insert(oczekiwanie.numer, Zalegle{ile, takty + taktyZaleglych});
     else
