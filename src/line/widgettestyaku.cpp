@@ -129,8 +129,17 @@ void WidgetTestyAku::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     QMutexLocker blokada(&mutex);
     stan = s;
     if (m != modul) {
+        // The objects of the module before belong to it and may be gone, and
+        // its frame counts mean nothing to the next: what was awaited from
+        // it is dropped, and a sounder on the list is judged by the new
+        // module's reports alone.
+        potwierdzenie.anuluj();
+        zalegleOdpowiedzi.clear();
+        for (Wlaczony& w : wlaczone) {
+            w.ramkiPrzedWylaczeniem = 0;
+            w.zalegleWylaczenia = 0;
+        }
         modul = m;
-        // The objects of the module before belong to it and may be gone.
         std::fill(std::begin(rozkazy), std::end(rozkazy), nullptr);
         if (m && m->typ() == typTestera) {
             for (int i = 0; i < m->liczbaFunkcji(); ++i) {

@@ -1,6 +1,7 @@
 #ifndef WIDGETTESTYAKU_H
 #define WIDGETTESTYAKU_H
 
+#include "link/elementlinii.h"
 #include "link/potwierdzenierozkazu.h"
 
 #include <QHash>
@@ -13,7 +14,6 @@
 
 #include <functional>
 
-class ElementLinii;
 class Funkcja;
 class LiniaDozorowa;
 class ModulCentrali;
@@ -115,7 +115,7 @@ private:
         // As the commands carry it and as the tables write it.
         QString numer;
         QString tekst;
-        quint8 bajty[6] = {};
+        quint8 bajty[ElementLinii::dlugoscNumeru] = {};
         // Its switch-off went unconfirmed: named under the table. Its own
         // report, counted beyond `ramkiPrzedWylaczeniem` and the answers
         // still owed then, takes it off the list even with no round running.
@@ -123,9 +123,10 @@ private:
         quint32 ramkiPrzedWylaczeniem = 0;
         int zalegleWylaczenia = 0;
     };
-    // Answers the line may still bring a sounder for commands that went out
-    // to it and were never answered: a later report counts as the answer to
-    // a later command only beyond these. Expected until the tick `doTaktu`.
+    // An answer the line may still bring a sounder for a command that went
+    // out to it and was never answered (one at most is kept): a later report
+    // counts as the answer to a later command only beyond it. Expected
+    // until the tick `doTaktu`.
     struct Zalegle
     {
         int ile = 0;
@@ -135,7 +136,7 @@ private:
     struct Oczekiwanie
     {
         QString numer;
-        quint8 bajty[6] = {};
+        quint8 bajty[ElementLinii::dlugoscNumeru] = {};
         bool wlaczenie = false;
         // The sounder's frame count and the command object's written
         // frames when the command was first flagged, and how many reports
@@ -231,7 +232,7 @@ private:
     QString typBiezacy;
     // The selected sounder as the table writes it, and its number bytes.
     QString tekstBiezacy;
-    quint8 bajtyBiezace[6] = {};
+    quint8 bajtyBiezace[ElementLinii::dlugoscNumeru] = {};
     QTimer zegar;
     QMutex mutex;
     int licznikCzasu = 50;
