@@ -722,6 +722,9 @@ void WidgetTestyAku::on_pushButtonStart_clicked()
         zatrzymaj();
         return;
     }
+    // The link is about to go: a new test would switch a sounder on behind it.
+    if (poZamknieciu)
+        return;
     // A new test: the switch-ons the last one did not see confirmed are its
     // own findings. A sounder that may still sound stays named until it is
     // seen quiet; the first selection switches it off.
