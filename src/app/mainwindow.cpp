@@ -356,10 +356,10 @@ void MainWindow::restartuj()
     showMaximized();
 }
 
-void MainWindow::poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)())
+bool MainWindow::poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)())
 {
     if (wylaczanieSygnalizatorow)
-        return;
+        return false;
     wylaczanieSygnalizatorow = true;
     const bool lacze = silnikDziala && port && port->isOpen() && !portUszkodzony;
     oknoTestyAku->wylaczPrzedZamknieciem(lacze, [this, dalej](const QString& ostrzezenie) {
@@ -381,6 +381,7 @@ void MainWindow::poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)())
             },
             Qt::QueuedConnection);
     });
+    return true;
 }
 
 void MainWindow::zakoncz()

@@ -149,7 +149,8 @@ private:
     // the sounder test may have left sounding get " D2" first, within a
     // bounded wait; those still unconfirmed are named in a warning, and
     // `dalej` runs once it is acknowledged (at once when there is none).
-    void poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)());
+    // False when another such wait is under way: the request is dropped.
+    bool poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)());
     void zakoncz();
     void zamknijOkno();
 
