@@ -40,9 +40,11 @@
 #include "windows/widgetustawtrybp.h"
 #include "windows/widgetwlacznasluch.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 
 namespace {
 const QString plikKonfiguracji = QStringLiteral("config.xml");
@@ -353,6 +355,55 @@ void MainWindow::restartuj()
     ui->lineEditWersja->setReadOnly(true);
     showFullScreen();
     showMaximized();
+}
+
+bool MainWindow::poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)())
+{
+    if (wylaczanieSygnalizatorow)
+        return false;
+    wylaczanieSygnalizatorow = true;
+    const bool lacze = silnikDziala && port && port->isOpen() && !portUszkodzony;
+    oknoTestyAku->wylaczPrzedZamknieciem(lacze, [this, dalej](const QString& ostrzezenie) {
+        // Called from the window's own timer: what follows may delete it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, dalej, ostrzezenie] {
+                wylaczanieSygnalizatorow = false;
+                if (ostrzezenie.isEmpty()) {
+                    (this->*dalej)();
+                    return;
+                }
+                // Without a nested event loop: the engine goes on meanwhile.
+                auto* okno = new QMessageBox(QMessageBox::Warning, tr("Test sygnalizatorów"), ostrzezenie,
+                                             QMessageBox::Ok, this);
+                okno->setAttribute(Qt::WA_DeleteOnClose);
+                connect(okno, &QDialog::finished, this, dalej, Qt::QueuedConnection);
+                okno->open();
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void MainWindow::zakoncz()
+{
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::zamknijOkno()
+{
+    zamkniecieDozwolone = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* zdarzenie)
+{
+    if (zamkniecieDozwolone || !oknoTestyAku || !oknoTestyAku->mogaSygnalizowac()) {
+        QMainWindow::closeEvent(zdarzenie);
+        return;
+    }
+    zdarzenie->ignore();
+    poWylaczeniuSygnalizatorow(&MainWindow::zamknijOkno);
 }
 
 void MainWindow::otworzDialogInfo()

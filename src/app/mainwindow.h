@@ -119,6 +119,7 @@ private slots:
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
     void changeEvent(QEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* zdarzenie) override;
 
 private:
     friend class TestMainWindow;
@@ -144,6 +145,14 @@ private:
     void infoZamkniete();
     void jezykWybrany();
     void portWybrany();
+    // Before the link goes (the end, a port change, a restart): the sounders
+    // the sounder test may have left sounding get " D2" first, within a
+    // bounded wait; those still unconfirmed are named in a warning, and
+    // `dalej` runs once it is acknowledged (at once when there is none).
+    // False when another such wait is under way: the request is dropped.
+    bool poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)());
+    void zakoncz();
+    void zamknijOkno();
 
     // Sending. A queued frame carries its source (zrodloRamki: which active
     // module and which of its functions) to the transmit tick, which records
@@ -295,6 +304,10 @@ private:
     // Read by the worker without the engine lock.
     std::atomic<bool> silnikDziala{false};
     bool restartZaplanowany = false;
+    // A switch-off before the link goes is under way; the window's close
+    // may go through once it is over.
+    bool wylaczanieSygnalizatorow = false;
+    bool zamkniecieDozwolone = false;
 };
 
 #endif

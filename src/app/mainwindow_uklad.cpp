@@ -83,19 +83,20 @@ void MainWindow::onMenuPlik(QAction* akcja)
     } else if (akcja == ui->actionReset_programu) {
         // The restart replaces the menu whose signal is being delivered:
         // it runs once the event loop has finished with it.
-        if (!restartZaplanowany) {
-            restartZaplanowany = true;
-            QMetaObject::invokeMethod(this, &MainWindow::restartuj, Qt::QueuedConnection);
-        }
+        // The sounders the sounder test may have left sounding are
+        // switched off first, while the link still exists.
+        if (!restartZaplanowany)
+            restartZaplanowany = poWylaczeniuSygnalizatorow(&MainWindow::restartuj);
     } else if (akcja == ui->actionZako_cz) {
-        QCoreApplication::exit(0);
+        poWylaczeniuSygnalizatorow(&MainWindow::zakoncz);
     }
 }
 
 void MainWindow::onMenuKomunikacja(QAction* akcja)
 {
+    // The dialog closes the port the moment another one is picked.
     if (akcja == ui->actionDevices)
-        otworzDialogPortu();
+        poWylaczeniuSygnalizatorow(&MainWindow::otworzDialogPortu);
     else if (akcja == ui->actionWyb_r_jezyka)
         otworzDialogJezyka();
 }

@@ -118,8 +118,10 @@ void WidgetTestyAku::przetlumacz()
     ui->pushButtonStart->setText(testUruchomiony ? tr("Stop") : tr("Start"));
     ui->pushButtonPoprzedni->setText(tr("Poprzedni"));
     ui->pushButtonNatepny->setText(tr("Następny"));
+    // Only the words: the table keeps its rows and the test goes on where it
+    // was, with the command it awaits and the row it stands on.
+    ustawNaglowki();
     pokazKomunikat();
-    zmianaJezyka = 1;
 }
 
 void WidgetTestyAku::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
@@ -127,8 +129,17 @@ void WidgetTestyAku::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     QMutexLocker blokada(&mutex);
     stan = s;
     if (m != modul) {
+        // The objects of the module before belong to it and may be gone, and
+        // its frame counts mean nothing to the next: what was awaited from
+        // it is dropped, and a sounder on the list is judged by the new
+        // module's reports alone.
+        potwierdzenie.anuluj();
+        zalegleOdpowiedzi.clear();
+        for (Wlaczony& w : wlaczone) {
+            w.ramkiPrzedWylaczeniem = 0;
+            w.zalegleWylaczenia = 0;
+        }
         modul = m;
-        // The objects of the module before belong to it and may be gone.
         std::fill(std::begin(rozkazy), std::end(rozkazy), nullptr);
         if (m && m->typ() == typTestera) {
             for (int i = 0; i < m->liczbaFunkcji(); ++i) {
@@ -142,40 +153,37 @@ void WidgetTestyAku::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     }
     if (!m)
         return;
+    // Closing the panel (its own button or the Okna menu) stops the test:
+    // the sounders it switched on are not left sounding behind a hidden panel.
+    const bool widoczny = s && s->pokazTestSygnalizatorow;
+    if (panelWidoczny && !widoczny && (testUruchomiony || !wlaczone.isEmpty())
+        && krok != WylaczPrzyStopie && krok != CzekajNaWylaczeniePrzyStopie)
+        zatrzymaj();
+    panelWidoczny = widoczny;
     // Read on every update: the event is the module's, and one read takes it.
-    const bool zmianaListy = m->zmianaListyAku();
-    if (!zmianaListy && !zmianaJezyka)
+    if (!m->zmianaListyAku())
         return;
-    zmianaJezyka = 0;
     ustawNaglowki();
     const int* odczyt = m->stanOdczytu();
     LiniaDozorowa* lista = m->listaAutokonfiguracji();
     if (!odczyt || odczyt[0] != autokonfiguracjaZakonczona || !lista)
         return;
-    const int krokPrzed = krok;
     ui->tableView->setModel(zbudujTabele(lista));
     ustawWidokTabeli();
     ui->frame_2->show();
     wyroznionyWiersz = -1;
-    krok = Bezczynny;
     biezacyWiersz = 0;
     numerBiezacy.clear();
-    potwierdzenie.anuluj();
-    // The sounder switched on last may still sound, also across a language
-    // switch or a new list: the next selection or Stop must still reach it,
-    // so its row is looked up by its number in the new table. A sounder that
-    // is no longer on the list cannot be watched for its switch-off.
-    poprzedniWiersz = wierszNumeru(numerPoprzedni);
-    if (poprzedniWiersz < 0) {
-        poprzedniWiersz = 0;
-        numerPoprzedni.clear();
+    // The sounders that may sound are known by their numbers, not by their
+    // rows: a switch-off round under way goes on over the new table, and
+    // the next round reaches a sounder that left it. What the selection
+    // was doing ends; its sounder stays on the list.
+    if (krok != WylaczPrzyStopie && krok != CzekajNaWylaczeniePrzyStopie && krok != Koniec) {
+        przerwijOczekiwanie();
+        doWylaczenia.clear();
+        krok = Bezczynny;
     }
-    for (int i = 0; i < liczbaWierszy; ++i)
-        pomalujWiersz(i);
-    // A Stop under way goes on: without it the tester would stay out of
-    // status polling with no test running.
-    if (!testUruchomiony && krokPrzed != Bezczynny)
-        krok = numerPoprzedni.isEmpty() || krokPrzed == Koniec ? Koniec : WylaczPrzyStopie;
+    pomalujWiersze();
     zegar.start();
 }
 
@@ -263,79 +271,234 @@ int WidgetTestyAku::wierszNumeru(const QString& numer) const
     return -1;
 }
 
-// The program's record of the row's element is made to say the opposite of
-// what the command about to go out asks for, so that only the element's own
-// report can confirm it. Otherwise a sounder whose switch-on answer was lost
-// stays quiet in the record, and its switch-off would count as done before
-// it ever reached the line.
-void WidgetTestyAku::zalozSygnalizacje(int wiersz, bool wlaczona)
+// --- Sounders that may sound ---------------------------------------------
+
+WidgetTestyAku::Wlaczony* WidgetTestyAku::wlaczony(const QString& numer)
 {
-    if (wiersz < 0 || wiersz >= maksWierszy)
+    for (Wlaczony& w : wlaczone) {
+        if (w.numer == numer)
+            return &w;
+    }
+    return nullptr;
+}
+
+const WidgetTestyAku::Wlaczony* WidgetTestyAku::wlaczony(const QString& numer) const
+{
+    return const_cast<WidgetTestyAku*>(this)->wlaczony(numer);
+}
+
+void WidgetTestyAku::dodajWlaczony(const QString& numer, const QString& tekst, const quint8* bajty)
+{
+    Wlaczony* w = wlaczony(numer);
+    if (!w) {
+        wlaczone.append(Wlaczony());
+        w = &wlaczone.last();
+        w->numer = numer;
+    }
+    w->tekst = tekst;
+    std::copy(bajty, bajty + ElementLinii::dlugoscNumeru, w->bajty);
+    // Switched on again: what it did not confirm before is now this
+    // switch-on's to tell.
+    w->wylaczenieNiepotwierdzone = false;
+}
+
+bool WidgetTestyAku::mogaSygnalizowac() const
+{
+    return !wlaczone.isEmpty();
+}
+
+const ElementLinii* WidgetTestyAku::elementLinii(const quint8* bajty) const
+{
+    const LiniaDozorowa* linia = modul ? modul->listaLinii() : nullptr;
+    if (!linia)
+        return nullptr;
+    for (int i = 0; i < linia->liczbaElementow(); ++i) {
+        const ElementLinii* e = linia->element(i);
+        if (e && e->porownajNumer(bajty))
+            return e;
+    }
+    return nullptr;
+}
+
+int WidgetTestyAku::zalegle(const QString& numer) const
+{
+    const auto z = zalegleOdpowiedzi.constFind(numer);
+    return z != zalegleOdpowiedzi.constEnd() && z->doTaktu >= takty ? z->ile : 0;
+}
+
+void WidgetTestyAku::czekajNa(const QString& numer, bool wlaczenie)
+{
+    const Wlaczony* w = wlaczony(numer);
+    oczekiwanie = Oczekiwanie();
+    oczekiwanie.numer = numer;
+    oczekiwanie.wlaczenie = wlaczenie;
+    if (w)
+        std::copy(std::begin(w->bajty), std::end(w->bajty), oczekiwanie.bajty);
+    oczekiwanie.ramkiPrzed = modul ? modul->ramkiElementu(oczekiwanie.bajty) : 0;
+    const Funkcja* f = rozkazy[wlaczenie ? podkodWlacz : podkodWylacz];
+    oczekiwanie.zapisanePrzed = f ? f->daneRamki()->zapisane() : 0;
+    oczekiwanie.zalegle = zalegle(numer);
+    potwierdzenie.wyslano();
+}
+
+// Only the sounder's own report, counted after the command went out and past
+// the answers it still owed for earlier sends, can confirm: a record that
+// still shows an old state, another element at the same row, or a late
+// answer to an earlier command would otherwise pass for the answer.
+bool WidgetTestyAku::potwierdzone() const
+{
+    if (!modul || !potwierdzenie.czeka())
+        return false;
+    const quint32 nowe = modul->ramkiElementu(oczekiwanie.bajty) - oczekiwanie.ramkiPrzed;
+    if (nowe <= quint32(oczekiwanie.zalegle))
+        return false;
+    const ElementLinii* e = elementLinii(oczekiwanie.bajty);
+    return e && ((e->stan1() & bityAlarmu) != 0) == oczekiwanie.wlaczenie;
+}
+
+// Every frame of the command that went out owes one answer; one that did not
+// come may still come, late, after the next command to the sounder. One at
+// most is expected: a line that loses answers would otherwise make every
+// later command wait for answers that never come.
+void WidgetTestyAku::zakonczOczekiwanie()
+{
+    const Funkcja* f = rozkazy[oczekiwanie.wlaczenie ? podkodWlacz : podkodWylacz];
+    const int wyslane = f ? f->daneRamki()->zapisane() - oczekiwanie.zapisanePrzed : 0;
+    const int odebrane = modul ? int(modul->ramkiElementu(oczekiwanie.bajty) - oczekiwanie.ramkiPrzed) : 0;
+    const int ile = qBound(0, oczekiwanie.zalegle + wyslane - odebrane, 1);
+    if (ile > 0)
+        zalegleOdpowiedzi.insert(oczekiwanie.numer, Zalegle{ile, takty + taktyZaleglych});
+    else
+        zalegleOdpowiedzi.remove(oczekiwanie.numer);
+}
+
+void WidgetTestyAku::przerwijOczekiwanie()
+{
+    if (potwierdzenie.czeka())
+        zakonczOczekiwanie();
+    potwierdzenie.anuluj();
+}
+
+void WidgetTestyAku::zaplanujWylaczenia()
+{
+    doWylaczenia.clear();
+    for (const Wlaczony& w : qAsConst(wlaczone))
+        doWylaczenia << w.numer;
+}
+
+bool WidgetTestyAku::wylaczNastepny()
+{
+    while (!doWylaczenia.isEmpty()) {
+        const QString numer = doWylaczenia.takeFirst();
+        if (!wlaczony(numer))
+            continue;
+        wyslijDoNumeru(podkodWylacz, numer);
+        czekajNa(numer, false);
+        return true;
+    }
+    return false;
+}
+
+void WidgetTestyAku::sprawdzNiepotwierdzone()
+{
+    if (!modul)
         return;
-    sygnalizacja[wiersz] = wlaczona ? 1 : 0;
-    LiniaDozorowa* linia = modul ? modul->listaLinii() : nullptr;
-    if (!linia || wiersz >= linia->liczbaElementow() || wiersz >= liczbaWierszy)
-        return;
-    BlokadaSilnika blokada;
-    ElementLinii* e = linia->element(wiersz);
-    e->ustawStan1(wlaczona ? quint8(e->stan1() | bitSygnalizacji) : quint8(e->stan1() & ~bityAlarmu));
+    for (int i = 0; i < wlaczone.size(); ++i) {
+        const Wlaczony& w = wlaczone.at(i);
+        if (!w.wylaczenieNiepotwierdzone || (potwierdzenie.czeka() && oczekiwanie.numer == w.numer))
+            continue;
+        const ElementLinii* e = elementLinii(w.bajty);
+        const quint32 nowe = modul->ramkiElementu(w.bajty) - w.ramkiPrzedWylaczeniem;
+        if (e && nowe > quint32(w.zalegleWylaczenia) && !(e->stan1() & bityAlarmu)) {
+            potwierdzony(w.numer, false);
+            --i;
+        }
+    }
 }
 
 // A sounder that now sounds as asked has passed whatever it failed before; one
-// that is now quiet has only answered the doubt about its switch-off: a
-// switch-on it never confirmed stays marked.
+// that is now quiet leaves the list of those that may sound, while a switch-on
+// it never confirmed stays named: that is what the test found.
 void WidgetTestyAku::potwierdzony(const QString& numer, bool wlaczenie)
 {
-    potwierdzenie.potwierdzono();
-    const auto znak = niepotwierdzone.constFind(numer);
-    if (znak != niepotwierdzone.constEnd() && (wlaczenie || !znak.value())) {
-        niepotwierdzone.remove(numer);
-        const int w = wierszNumeru(numer);
-        if (w >= 0)
-            pomalujWiersz(w);
+    if (wlaczenie) {
+        const int i = nieWlaczone.indexOf(numer);
+        if (i >= 0) {
+            nieWlaczone.removeAt(i);
+            tekstyNieWlaczonych.removeAt(i);
+        }
+    } else {
+        for (int i = 0; i < wlaczone.size(); ++i) {
+            if (wlaczone.at(i).numer == numer)
+                wlaczone.removeAt(i--);
+        }
     }
-    if (numerKomunikatu == numer && (wlaczenie || komunikat == Komunikat::NieWylaczony)) {
-        komunikat = Komunikat::Brak;
-        pokazKomunikat();
-    }
-}
-
-void WidgetTestyAku::niepotwierdzony(int wiersz, const QString& numer, bool wlaczenie)
-{
-    // A switch-on never confirmed is not forgotten over a switch-off never confirmed.
-    if (!niepotwierdzone.value(numer, false))
-        niepotwierdzone.insert(numer, wlaczenie);
-    if (wiersz >= 0 && wiersz < liczbaWierszy)
-        pomalujWiersz(wiersz);
-    komunikat = wlaczenie ? Komunikat::NieWlaczony : Komunikat::NieWylaczony;
-    numerKomunikatu = numer;
-    // Named as the tables write it, whatever form the command carries.
-    const ElementLinii* e = nullptr;
-    if (LiniaDozorowa* lista = modul ? modul->listaAutokonfiguracji() : nullptr)
-        e = wiersz >= 0 && wiersz < liczbaWierszy ? lista->element(wiersz) : nullptr;
-    tekstNumeruKomunikatu = e ? numerFabrycznyTekst(e).trimmed() : numer;
+    const int w = wierszNumeru(numer);
+    if (w >= 0)
+        pomalujWiersz(w);
     pokazKomunikat();
 }
 
-// Built again on a language switch: the line names the sounder and what it
-// did not confirm in the language shown.
+void WidgetTestyAku::niepotwierdzony(const QString& numer, bool wlaczenie)
+{
+    Wlaczony* w = wlaczony(numer);
+    if (wlaczenie) {
+        if (!nieWlaczone.contains(numer)) {
+            nieWlaczone << numer;
+            tekstyNieWlaczonych << (w ? w->tekst : numer);
+        }
+    } else if (w) {
+        w->wylaczenieNiepotwierdzone = true;
+        w->ramkiPrzedWylaczeniem = oczekiwanie.ramkiPrzed;
+        w->zalegleWylaczenia = oczekiwanie.zalegle;
+    }
+    const int wiersz = wierszNumeru(numer);
+    if (wiersz >= 0)
+        pomalujWiersz(wiersz);
+    pokazKomunikat();
+}
+
+QStringList WidgetTestyAku::linieKomunikatu() const
+{
+    // The lines wrap in the narrow panel, the numbers do not.
+    auto numer = [](QString t) { return t.replace(QLatin1Char(' '), QChar::Nbsp); };
+    QStringList linie;
+    QStringList nazwane;
+    for (const Wlaczony& w : wlaczone) {
+        if (!w.wylaczenieNiepotwierdzone)
+            continue;
+        linie << tr("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.").arg(numer(w.tekst));
+        nazwane << w.numer;
+    }
+    for (int i = 0; i < nieWlaczone.size(); ++i) {
+        if (!nazwane.contains(nieWlaczone.at(i)))
+            linie << tr("Sygnalizator %1 nie potwierdził włączenia.").arg(numer(tekstyNieWlaczonych.at(i)));
+    }
+    return linie;
+}
+
+// Every sounder still on the list, whether its switch-off went out or not:
+// none of them was seen quiet.
+QString WidgetTestyAku::tekstOstrzezenia() const
+{
+    QStringList linie;
+    for (const Wlaczony& w : wlaczone)
+        linie << tr("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.").arg(w.tekst);
+    return linie.join(QLatin1Char('\n'));
+}
+
+// Built again on a language switch: the lines name the sounders and what
+// they did not confirm in the language shown.
 void WidgetTestyAku::pokazKomunikat()
 {
     QLabel* l = ui->labelKomunikat;
-    // The line wraps in the narrow panel, the number does not.
-    const QString numer = QString(tekstNumeruKomunikatu).replace(QLatin1Char(' '), QChar::Nbsp);
-    switch (komunikat) {
-    case Komunikat::Brak:
+    const QStringList linie = linieKomunikatu();
+    if (linie.isEmpty()) {
         l->clear();
         l->hide();
         return;
-    case Komunikat::NieWlaczony:
-        l->setText(tr("Sygnalizator %1 nie potwierdził włączenia.").arg(numer));
-        break;
-    case Komunikat::NieWylaczony:
-        l->setText(tr("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.").arg(numer));
-        break;
     }
+    l->setText(linie.join(QLatin1Char('\n')));
     l->show();
 }
 
@@ -344,8 +507,17 @@ void WidgetTestyAku::wybierz(int wiersz)
     numerBiezacy = normalizujNumerFabryczny(numerWiersza(wiersz));
     const QStandardItem* typ = model->item(wiersz, kolumnaTypu);
     typBiezacy = typ ? typ->text() : QString();
+    std::fill(std::begin(bajtyBiezace), std::end(bajtyBiezace), quint8(0));
+    parsujNumerFabryczny(numerWiersza(wiersz), bajtyBiezace);
+    // Named as the tables write it, whatever form the command carries.
+    const ElementLinii* e = nullptr;
+    if (LiniaDozorowa* lista = modul ? modul->listaAutokonfiguracji() : nullptr)
+        e = wiersz < liczbaWierszy ? lista->element(wiersz) : nullptr;
+    tekstBiezacy = e ? numerFabrycznyTekst(e).trimmed() : numerWiersza(wiersz).trimmed();
     krok = WylaczPoprzedni;
-    potwierdzenie.anuluj();
+    przerwijOczekiwanie();
+    // Every sounder that may sound goes quiet first, the one selected too.
+    zaplanujWylaczenia();
     biezacyWiersz = wiersz;
     LiniaDozorowa* lista = modul ? modul->listaAutokonfiguracji() : nullptr;
     ui->tableView->setModel(wyroznijWiersz(lista, wiersz));
@@ -475,13 +647,25 @@ void WidgetTestyAku::pomalujWiersz(int wiersz)
         return;
     const bool wybrany = wiersz == wyroznionyWiersz;
     QColor kolor = wybrany ? kolorWyroznienia : kolorTla;
-    if (!niepotwierdzone.isEmpty() && niepotwierdzone.contains(normalizujNumerFabryczny(numerWiersza(wiersz))))
+    bool niepotwierdzony = false;
+    if (!nieWlaczone.isEmpty() || !wlaczone.isEmpty()) {
+        const QString numer = normalizujNumerFabryczny(numerWiersza(wiersz));
+        const Wlaczony* w = wlaczony(numer);
+        niepotwierdzony = nieWlaczone.contains(numer) || (w && w->wylaczenieNiepotwierdzone);
+    }
+    if (niepotwierdzony)
         kolor = wybrany ? kolorNiepotwierdzonegoWybranego : kolorNiepotwierdzonego;
     const QBrush tlo(kolor, Qt::SolidPattern);
     for (int k = 0; k < liczbaKolumn; ++k) {
         if (komorki[wiersz][k]->background() != tlo)
             komorki[wiersz][k]->setBackground(tlo);
     }
+}
+
+void WidgetTestyAku::pomalujWiersze()
+{
+    for (int i = 0; i < liczbaWierszy; ++i)
+        pomalujWiersz(i);
 }
 
 QStandardItemModel* WidgetTestyAku::wyroznijWiersz(LiniaDozorowa* lista, int wiersz)
@@ -534,40 +718,93 @@ void WidgetTestyAku::odswiezStany(LiniaDozorowa* lista)
 void WidgetTestyAku::on_pushButtonStart_clicked()
 {
     QMutexLocker blokada(&mutex);
-    if (!testUruchomiony) {
-        // A new test: what the last one left unconfirmed is told again if it
-        // still is.
-        niepotwierdzone.clear();
-        komunikat = Komunikat::Brak;
-        pokazKomunikat();
-        for (int i = 0; i < liczbaWierszy; ++i)
-            pomalujWiersz(i);
-        przejdzDoElementu(true, true);
-        testUruchomiony = 1;
-        ui->pushButtonStart->setText(tr("Stop"));
-        ui->pushButtonNatepny->show();
-        ui->pushButtonPoprzedni->show();
+    if (testUruchomiony) {
+        zatrzymaj();
         return;
     }
+    // The link is about to go: a new test would switch a sounder on behind it.
+    if (poZamknieciu)
+        return;
+    // A new test: the switch-ons the last one did not see confirmed are its
+    // own findings. A sounder that may still sound stays named until it is
+    // seen quiet; the first selection switches it off.
+    nieWlaczone.clear();
+    tekstyNieWlaczonych.clear();
+    pokazKomunikat();
+    pomalujWiersze();
+    przejdzDoElementu(true, true);
+    testUruchomiony = 1;
+    ui->pushButtonStart->setText(tr("Stop"));
+    ui->pushButtonNatepny->show();
+    ui->pushButtonPoprzedni->show();
+}
+
+void WidgetTestyAku::zatrzymaj()
+{
     testUruchomiony = 0;
     ui->pushButtonStart->setText(tr("Start"));
     ui->pushButtonNatepny->hide();
     ui->pushButtonPoprzedni->hide();
     ui->tableView->setModel(wyczyscWyroznienie(modul ? modul->listaAutokonfiguracji() : nullptr));
-    potwierdzenie.anuluj();
-    if (numerPoprzedni.isEmpty()) {
-        // Nothing was switched on: status polling comes back at once, also
-        // before the table (and with it the step machine) exists.
+    przerwijOczekiwanie();
+    if (wlaczone.isEmpty()) {
+        // Nothing may sound: status polling comes back at once, also before
+        // the table (and with it the step machine) exists.
+        doWylaczenia.clear();
         if (stan)
             stan->trybAutomatyczny = 9;
         licznikCzasu = 0;
         krok = Bezczynny;
         return;
     }
-    // The last sounder switched on is switched off once this clear is
+    // Every sounder that may sound is switched off once this clear is
     // served: the " D2" must not be wiped by it.
     rozpocznijWybor();
+    zaplanujWylaczenia();
     krok = WylaczPrzyStopie;
+}
+
+void WidgetTestyAku::wylaczPrzedZamknieciem(bool laczeDziala, std::function<void(const QString&)> gotowe)
+{
+    QString ostrzezenie;
+    {
+        QMutexLocker blokada(&mutex);
+        const bool stopTrwa = krok == WylaczPrzyStopie || krok == CzekajNaWylaczeniePrzyStopie;
+        if (testUruchomiony || (!wlaczone.isEmpty() && !stopTrwa))
+            zatrzymaj();
+        if (laczeDziala && !wlaczone.isEmpty() && zegar.isActive()) {
+            poZamknieciu = std::move(gotowe);
+            // Every sounder its attempts, the ring clear and a little more.
+            koniecZamykania = takty + qint64(wlaczone.size()) * (taktyProby * probyRozkazu + 2) + 10;
+            return;
+        }
+        for (Wlaczony& w : wlaczone)
+            w.wylaczenieNiepotwierdzone = true;
+        pokazKomunikat();
+        pomalujWiersze();
+        ostrzezenie = tekstOstrzezenia();
+    }
+    if (gotowe)
+        gotowe(ostrzezenie);
+}
+
+std::function<void(const QString&)> WidgetTestyAku::zamykanieSkonczone()
+{
+    if (!poZamknieciu)
+        return {};
+    const bool rundaTrwa = krok == WylaczPrzyStopie || krok == CzekajNaWylaczeniePrzyStopie;
+    // A tester that has said nothing for this long is taken for lost by
+    // the link too: waiting on would only hold the user.
+    const bool laczeMilczy = stan && stan->taktyBezRamki > 100;
+    if (rundaTrwa && takty < koniecZamykania && !laczeMilczy)
+        return {};
+    for (Wlaczony& w : wlaczone)
+        w.wylaczenieNiepotwierdzone = true;
+    pokazKomunikat();
+    pomalujWiersze();
+    std::function<void(const QString&)> f;
+    f.swap(poZamknieciu);
+    return f;
 }
 
 void WidgetTestyAku::on_pushButtonPoprzedni_clicked()
@@ -590,7 +827,8 @@ void WidgetTestyAku::on_tableView_clicked(const QModelIndex& indeks)
 
 void WidgetTestyAku::on_pushButtonZamknij_clicked()
 {
-    // Only the panel goes; a running test goes on.
+    // The panel goes with the next refresh, and with it the test (see
+    // odswiezZModulu): the menu entry closes it the same way.
     if (stan)
         stan->pokazTestSygnalizatorow = 0;
 }
@@ -602,9 +840,25 @@ void WidgetTestyAku::funkcjaDodana()
 
 void WidgetTestyAku::onTimerTick()
 {
-    QMutexLocker blokada(&mutex);
+    QString ostrzezenie;
+    std::function<void(const QString&)> poZamknieciuRundy;
+    {
+        QMutexLocker blokada(&mutex);
+        ++takty;
+        krokMaszyny();
+        poZamknieciuRundy = zamykanieSkonczone();
+        if (poZamknieciuRundy)
+            ostrzezenie = tekstOstrzezenia();
+    }
+    if (poZamknieciuRundy)
+        poZamknieciuRundy(ostrzezenie);
+}
+
+void WidgetTestyAku::krokMaszyny()
+{
     if (LiniaDozorowa* linia = modul ? modul->listaLinii() : nullptr)
         odswiezStany(linia);
+    sprawdzNiepotwierdzone();
     // The watch window counts only once the sounder has confirmed.
     if ((krok == Bezczynny || krok == ZapytajOStan || krok == ObserwujStan || krok == Koniec
          || krok == SwiecCzerwona)
@@ -616,8 +870,6 @@ void WidgetTestyAku::onTimerTick()
     if (!pierscienieWyczyszczone())
         return;
 
-    // The flags of the two rows, by row; the arrays cover every row a table can have.
-    auto S = [this](int wiersz) -> quint8& { return sygnalizacja[qBound(0, wiersz, maksWierszy - 1)]; };
     auto U = [this](int wiersz) -> quint8& { return uszkodzenie[qBound(0, wiersz, maksWierszy - 1)]; };
     // An unanswered status request goes out again once the counter has run down.
     auto ponow = [this](int krokWysylania) {
@@ -629,44 +881,41 @@ void WidgetTestyAku::onTimerTick()
 
     switch (krok) {
     case WylaczPoprzedni:
-    case WylaczPrzyStopie: {
-        const bool przyStopie = krok == WylaczPrzyStopie;
-        if (!numerPoprzedni.isEmpty()) {
-            zalozSygnalizacje(poprzedniWiersz, true);
-            wyslijDoNumeru(podkodWylacz, numerPoprzedni);
-            potwierdzenie.wyslano();
-        }
-        krok = przyStopie ? CzekajNaWylaczeniePrzyStopie : CzekajNaWylaczenie;
+    case WylaczPrzyStopie:
+        wylaczNastepny();
+        krok = krok == WylaczPrzyStopie ? CzekajNaWylaczeniePrzyStopie : CzekajNaWylaczenie;
         break;
-    }
     case CzekajNaWylaczenie:
     case CzekajNaWylaczeniePrzyStopie: {
-        const int dalej = krok == CzekajNaWylaczenie ? WlaczBiezacy : Koniec;
-        // With nothing switched on there is nothing to wait for, whatever
-        // the row in poprzedniWiersz shows (an element in alarm would hold
-        // the machine for good).
-        if (numerPoprzedni.isEmpty()) {
-            krok = dalej;
+        const bool przyStopie = krok == CzekajNaWylaczeniePrzyStopie;
+        const QString numer = oczekiwanie.numer;
+        // The next sounder of the round at once; the round over, the
+        // selected one goes on, or a Stop restores polling.
+        auto dalej = [&] {
+            if (wylaczNastepny())
+                return;
+            krok = przyStopie ? Koniec : WlaczBiezacy;
+        };
+        if (!potwierdzenie.czeka()) {
+            dalej();
             break;
         }
-        if (!S(poprzedniWiersz)) {
-            potwierdzony(numerPoprzedni, false);
-            krok = dalej;
+        if (potwierdzone()) {
+            zakonczOczekiwanie();
+            potwierdzenie.potwierdzono();
+            potwierdzony(numer, false);
+            dalej();
             break;
         }
-        switch (potwierdzenie.takt()) {
-        case PotwierdzenieRozkazu::Krok::Powtorz:
-            wyslijDoNumeru(podkodWylacz, numerPoprzedni);
-            break;
-        case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
-            // Told, and the test goes on: holding here would keep the next
-            // sounder silent and the tester out of status polling.
-            niepotwierdzony(poprzedniWiersz, numerPoprzedni, false);
-            krok = dalej;
-            break;
-        case PotwierdzenieRozkazu::Krok::Nic:
-            break;
-        }
+        // Told, and the round goes on: holding here would keep the next
+        // sounder silent and the tester out of status polling. The sounder
+        // stays on the list: the next round tries it again.
+        if (!potwierdzenie.pilnuj([&] { wyslijDoNumeru(podkodWylacz, numer); },
+                                  [&] {
+                                      zakonczOczekiwanie();
+                                      niepotwierdzony(numer, false);
+                                  }))
+            dalej();
         break;
     }
     case WlaczBiezacy:
@@ -674,38 +923,36 @@ void WidgetTestyAku::onTimerTick()
             krok = Bezczynny;
             break;
         }
-        poprzedniWiersz = biezacyWiersz;
-        numerPoprzedni = numerBiezacy;
+        // On the list from the moment the command may reach it.
+        dodajWlaczony(numerBiezacy, tekstBiezacy, bajtyBiezace);
         // The red indicator of the indicator group is first commanded this
         // many ticks after the sounder confirms.
         licznikPowtorzen = powtorzenie;
-        zalozSygnalizacje(biezacyWiersz, false);
         wyslijDoNumeru(podkodWlacz, numerBiezacy);
-        potwierdzenie.wyslano();
+        czekajNa(numerBiezacy, true);
         krok = CzekajNaWlaczenie;
         break;
-    case CzekajNaWlaczenie:
-        if (S(biezacyWiersz)) {
-            potwierdzony(numerBiezacy, true);
+    case CzekajNaWlaczenie: {
+        const QString numer = oczekiwanie.numer;
+        if (potwierdzone()) {
+            zakonczOczekiwanie();
+            potwierdzenie.potwierdzono();
+            potwierdzony(numer, true);
             const int typ = typWiersza(biezacyWiersz);
             krok = (typ < 0 || czyGrupaWskaznika(typ)) ? SwiecCzerwona : ZapytajOStan;
             break;
         }
-        switch (potwierdzenie.takt()) {
-        case PotwierdzenieRozkazu::Krok::Powtorz:
-            wyslijDoNumeru(podkodWlacz, numerBiezacy);
-            break;
-        case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
-            // The user moves on to the next sounder; it may still sound, so
-            // the next selection or Stop switches it off first.
-            niepotwierdzony(biezacyWiersz, numerBiezacy, true);
-            licznikCzasu = 0;
-            krok = Bezczynny;
-            break;
-        case PotwierdzenieRozkazu::Krok::Nic:
-            break;
-        }
+        // The user moves on to the next sounder; it may still sound, so the
+        // next selection or Stop switches it off first.
+        potwierdzenie.pilnuj([&] { wyslijDoNumeru(podkodWlacz, numer); },
+                             [&] {
+                                 zakonczOczekiwanie();
+                                 niepotwierdzony(numer, true);
+                                 licznikCzasu = 0;
+                                 krok = Bezczynny;
+                             });
         break;
+    }
     case ZapytajOStan:
         if (!numerBiezacy.isEmpty()) {
             U(biezacyWiersz) = 0;
@@ -732,7 +979,7 @@ void WidgetTestyAku::onTimerTick()
         break;
     case Koniec:
         licznikCzasu = 0;
-        if (!testUruchomiony)
+        if (!testUruchomiony && stan)
             stan->trybAutomatyczny = 9;
         krok = Bezczynny;
         break;

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 using symulator::ElementSymulowany;
@@ -51,6 +52,15 @@ const QByteArray czerwonaKoj = rozkaz("12001400010282");
 const QByteArray statusCuv = rozkaz("5100b300000780");
 const QByteArray trybOdpytywania = QByteArray::fromHex("312309");
 const QByteArray trybBezOdpytywania = QByteArray::fromHex("31230a");
+const QByteArray autokonfiguracja = QByteArray::fromHex("31230801");
+
+const QString kojMozeGrac = QStringLiteral("Sygnalizator 12 00 4Y 00 01 02 nie potwierdził wyłączenia i może nadal sygnalizować.");
+const QString cuvNieWlaczony = QStringLiteral("Sygnalizator 51 00 ZD 00 00 07 nie potwierdził włączenia.");
+
+symulator::SymulatorTestera::Test rozkazElementu(quint8 kod)
+{
+    return symulator::SymulatorTestera::rozkazElementu(kod);
+}
 
 constexpr int wierszCuv = 1;
 constexpr int wierszKoj = 3;
@@ -69,6 +79,10 @@ private slots:
     void stopBezOdpowiedzi_data();
     void stopBezOdpowiedzi();
     void niepotwierdzoneWlaczenie();
+    void zapomnianeWylaczenie();
+    void wypadniecieZTabeli();
+    void nieaktualnyRaport();
+    void zmianaJezykaWTrakcieTestu();
 
 private:
     // What the tester got from request `od` on and where the window stands, for a failure.
@@ -77,10 +91,43 @@ private:
     bool spoczynek() const;
     QPushButton* przycisk(const char* nazwa) const;
     QLabel* komunikat() const;
+    // The lines under the table, with plain spaces; none while it is hidden.
+    QStringList linie() const;
+    // Start on the KOJ, once its red indicator is commanded (so its switch-on confirmed).
+    void wlaczKoj();
+    // An autoconfiguration of the simulated tester's line as it is now; the table then has `wierszy` rows.
+    void odczytajLinie(int wierszy);
 
     ProgramNaLaczu m_program;
     WidgetTestyAku* m_aku = nullptr;
 };
+
+QStringList TestTestyAkuLacze::linie() const
+{
+    if (!komunikat()->isVisible())
+        return {};
+    return komunikat()->text().replace(QChar::Nbsp, QLatin1Char(' ')).split(QLatin1Char('\n'));
+}
+
+void TestTestyAkuLacze::wlaczKoj()
+{
+    StronaTestera& s = m_program.strona();
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(0)), 15000);
+    const int poStarcie = s.liczba();
+    m_aku->biezacyWiersz = wierszKoj;
+    przycisk("pushButtonStart")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(czerwonaKoj, poStarcie), qPrintable(opis(poStarcie)), 15000);
+    QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
+}
+
+void TestTestyAkuLacze::odczytajLinie(int wierszy)
+{
+    auto* widok = m_aku->findChild<QTableView*>(QStringLiteral("tableView"));
+    StronaTestera& s = m_program.strona();
+    const int odczyt = m_program.powtarzajAzDotrze(autokonfiguracja, [&] { m_program.uzbroj(rodzajAutokonfiguracji); });
+    QVERIFY2(odczyt >= 0, qPrintable(s.opis()));
+    QTRY_COMPARE_WITH_TIMEOUT(widok->model()->rowCount(), wierszy, 15000);
+}
 
 void TestTestyAkuLacze::initTestCase()
 {
@@ -103,7 +150,6 @@ void TestTestyAkuLacze::initTestCase()
     // the step machine back to idle in the middle of a test.
     auto* widok = m_aku->findChild<QTableView*>(QStringLiteral("tableView"));
     StronaTestera& s = m_program.strona();
-    const QByteArray autokonfiguracja = QByteArray::fromHex("31230801");
     const int odczyt = m_program.powtarzajAzDotrze(autokonfiguracja, [&] { m_program.uzbroj(rodzajAutokonfiguracji); });
     QVERIFY2(odczyt >= 0, qPrintable(s.opis()));
     QTRY_COMPARE_WITH_TIMEOUT(widok->model()->rowCount(), 4, 15000);
@@ -270,8 +316,10 @@ void TestTestyAkuLacze::niepotwierdzoneWlaczenie()
     const int poStarcie = s.liczba();
     m_aku->biezacyWiersz = wierszKoj;
     przycisk("pushButtonStart")->click();
-    QTRY_VERIFY2_WITH_TIMEOUT(komunikat()->isVisible(), qPrintable(opis(poStarcie)), 20000);
-    QCOMPARE(komunikat()->text().replace(QChar::Nbsp, QLatin1Char(' ')), QStringLiteral("Sygnalizator 12 00 4Y 00 01 02 nie potwierdził włączenia."));
+    // The sounder the case before left unconfirmed is switched off first
+    // and, once it confirms, no longer named.
+    QTRY_VERIFY2_WITH_TIMEOUT(linie() == QStringList{"Sygnalizator 12 00 4Y 00 01 02 nie potwierdził włączenia."},
+                              qPrintable(opis(poStarcie)), 20000);
     auto* widok = m_aku->findChild<QTableView*>(QStringLiteral("tableView"));
     const QColor tlo = widok->model()->index(wierszKoj, 0).data(Qt::BackgroundRole).value<QBrush>().color();
     QVERIFY(tlo != QColor(0xf0, 0xf0, 0xf0) && tlo != QColor(192, 192, 192));
@@ -294,6 +342,137 @@ void TestTestyAkuLacze::niepotwierdzoneWlaczenie()
     QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Cuv, poStopie), qPrintable(opis(poStopie)), 15000);
     QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 15000);
     QVERIFY(!(s.sim.linia()[wierszCuv].stan1 & 0x80));
+}
+
+// The bar of a lossy line: the KOJ sounds, "Następny" sends its " D2" and
+// the line loses every one, then the CUV never confirms its " D1". The KOJ
+// is still named beside the CUV, and once the line clears, Stop switches
+// it off.
+void TestTestyAkuLacze::zapomnianeWylaczenie()
+{
+    StronaTestera& s = m_program.strona();
+    wlaczKoj();
+    s.sim.zgubZadanie(rozkazElementu(0xD2), -1);
+    s.sim.zgubZadanie(rozkazElementu(0xD1), -1);
+    const int zgubionePrzed = s.sim.zgubione().size();
+    const int poNastepnym = s.liczba();
+    QTRY_VERIFY_WITH_TIMEOUT(przycisk("pushButtonNatepny")->isEnabled(), 5000);
+    przycisk("pushButtonNatepny")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(linie().contains(kojMozeGrac), qPrintable(opis(poNastepnym)), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(linie().contains(cuvNieWlaczony), qPrintable(opis(poNastepnym)), 20000);
+    QCOMPARE(linie(), (QStringList{kojMozeGrac, cuvNieWlaczony}));
+    QVERIFY(s.sim.zgubione().size() - zgubionePrzed >= 2);
+    QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
+
+    s.sim.usunZaklocenia();
+    const int poStopie = s.liczba();
+    przycisk("pushButtonStart")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, poStopie), qPrintable(opis(poStopie)), 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 20000);
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    // What is left is the test's finding: the CUV did not sound.
+    QCOMPARE(linie(), QStringList{cuvNieWlaczony});
+}
+
+// A new read of the line, without the sounding KOJ, rebuilds the table; the
+// KOJ is still on the line all the same, and Stop sends it " D2". No report
+// of it can be read while it is missing from the program's lists, so it is
+// named as one that may sound; once it is back and reports itself quiet,
+// the name goes.
+void TestTestyAkuLacze::wypadniecieZTabeli()
+{
+    StronaTestera& s = m_program.strona();
+    wlaczKoj();
+    const QVector<ElementSymulowany> pelna = s.sim.linia();
+    s.sim.ustawLinie(pelna.mid(0, wierszKoj));
+    odczytajLinie(wierszKoj);
+    s.sim.ustawLinie(pelna);
+    QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
+
+    const int poStopie = s.liczba();
+    przycisk("pushButtonStart")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, poStopie), qPrintable(opis(poStopie)), 15000);
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 20000);
+    QCOMPARE(linie(), QStringList{kojMozeGrac});
+
+    odczytajLinie(wierszKoj + 1);
+    s.sim.wyslijStanElementu(wierszKoj);
+    QTRY_COMPARE_WITH_TIMEOUT(linie(), QStringList{}, 5000);
+}
+
+// The KOJ is selected again while it sounds: its " D2" is taken, but the
+// answer comes late, after the " D2" that Stop sends later, which the line
+// loses. That late "quiet" answers the earlier command, not Stop's: the KOJ,
+// which sounds again since its new " D1", is named as one that may sound.
+void TestTestyAkuLacze::nieaktualnyRaport()
+{
+    StronaTestera& s = m_program.strona();
+    wlaczKoj();
+    s.sim.wstrzymajOdpowiedz(rozkazElementu(0xD2));
+    auto* widok = m_aku->findChild<QTableView*>(QStringLiteral("tableView"));
+    const int poKliknieciu = s.liczba();
+    QTest::mouseClick(widok->viewport(), Qt::LeftButton, {},
+                      widok->visualRect(widok->model()->index(wierszKoj, 4)).center());
+    // Switched off by the first " D2", confirmed by a later one's answer,
+    // switched on again, and its red indicator commanded.
+    QTRY_VERIFY2_WITH_TIMEOUT(s.ile(d2Koj, poKliknieciu) >= 2 && s.dotarla(d1Koj, poKliknieciu)
+                                  && s.dotarla(czerwonaKoj, s.indeks(d1Koj, poKliknieciu)),
+                              qPrintable(opis(poKliknieciu)), 20000);
+    QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
+
+    s.sim.zgubZadanie(rozkazElementu(0xD2), -1);
+    const int zgubionePrzed = s.sim.zgubione().size();
+    const int poStopie = s.liczba();
+    przycisk("pushButtonStart")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.sim.zgubione().size() > zgubionePrzed, qPrintable(opis(poStopie)), 15000);
+    s.sim.zwolnijWstrzymane();
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 20000);
+    QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
+    QCOMPARE(linie(), QStringList{kojMozeGrac});
+
+    // Silenced on the spot, it says so itself.
+    s.sim.usunZaklocenia();
+    s.sim.ustawStanElementu(wierszKoj, 0x00);
+    QTRY_COMPARE_WITH_TIMEOUT(linie(), QStringList{}, 5000);
+}
+
+// A language switch while the KOJ's switch-on is awaited (its answers lost):
+// the window goes on sending " D1", tells in the new language that the
+// sounder did not confirm, and "Poprzedni" moves on from the KOJ's row.
+void TestTestyAkuLacze::zmianaJezykaWTrakcieTestu()
+{
+    StronaTestera& s = m_program.strona();
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(0)), 15000);
+    s.sim.zgubOdpowiedz(rozkazElementu(0xD1), -1);
+    const int poStarcie = s.liczba();
+    m_aku->biezacyWiersz = wierszKoj;
+    przycisk("pushButtonStart")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d1Koj, poStarcie), qPrintable(opis(poStarcie)), 15000);
+
+    QTranslator angielski;
+    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"),
+                           qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&angielski);
+    QTRY_COMPARE(przycisk("pushButtonPoprzedni")->text(), QStringLiteral("Previous"));
+    const int poZmianie = s.liczba();
+    QTRY_VERIFY2_WITH_TIMEOUT(linie() == QStringList{"Sounder 12 00 4Y 00 01 02 did not confirm switching on."},
+                              qPrintable(opis(poStarcie)), 20000);
+    QVERIFY2(s.dotarla(d1Koj, poZmianie), qPrintable(opis(poStarcie)));
+    QCOMPARE(m_aku->biezacyWiersz, wierszKoj);
+
+    s.sim.usunZaklocenia();
+    const int poPoprzednim = s.liczba();
+    QTRY_VERIFY_WITH_TIMEOUT(przycisk("pushButtonPoprzedni")->isEnabled(), 5000);
+    przycisk("pushButtonPoprzedni")->click();
+    QCOMPARE(m_aku->biezacyWiersz, wierszCuv);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d1Cuv, poPoprzednim), qPrintable(opis(poPoprzednim)), 15000);
+    QVERIFY2(s.dotarla(d2Koj, poPoprzednim), qPrintable(opis(poPoprzednim)));
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    const int poStopie = s.liczba();
+    przycisk("pushButtonStart")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 20000);
+    QCoreApplication::removeTranslator(&angielski);
 }
 
 LACZE_TEST_MAIN(TestTestyAkuLacze)

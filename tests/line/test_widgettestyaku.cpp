@@ -93,9 +93,16 @@ private slots:
     void bezOdpowiedziIBezPotwierdzenia();
     void klikniecia();
     void przebudowaWTrakcieTestu();
+    void przebudowaWTrakcieStopu();
+    void staryStanNiePotwierdza();
+    void zapomnianeWylaczenie();
+    void zmianaJezykaWTrakcieTestu_data();
+    void zmianaJezykaWTrakcieTestu();
     void startStopPrzedTabela();
     void zmianaModulu();
     void zamkniecieIPrzetlumaczenie();
+    void wylaczeniePrzedZamknieciem_data();
+    void wylaczeniePrzedZamknieciem();
     void dialogBledu();
 
 private:
@@ -114,6 +121,11 @@ private:
     QPushButton* przycisk(const char* nazwa) const;
     bool wyroznionyWiersz(int wiersz) const;
     QTableView* widok() const { return okno->findChild<QTableView*>(QStringLiteral("tableView")); }
+    QLabel* etykieta() const { return okno->findChild<QLabel*>(QStringLiteral("labelKomunikat")); }
+    // The message under the table, its lines with plain spaces.
+    QStringList komunikat() const;
+    // The numbers of the sounders that may sound, as the commands carry them.
+    QStringList wlaczone() const;
 
     std::unique_ptr<Kvt> kvt;
     std::unique_ptr<StanProgramu> stan;
@@ -199,6 +211,21 @@ void TestWidgetTestyAku::start()
 {
     przycisk("pushButtonStart")->click();
     odswiez();
+}
+
+QStringList TestWidgetTestyAku::komunikat() const
+{
+    if (!etykieta()->isVisible())
+        return {};
+    return etykieta()->text().replace(QChar::Nbsp, QLatin1Char(' ')).split(QLatin1Char('\n'));
+}
+
+QStringList TestWidgetTestyAku::wlaczone() const
+{
+    QStringList n;
+    for (const auto& w : okno->wlaczone)
+        n << w.numer;
+    return n;
 }
 
 QString TestWidgetTestyAku::tekstKomorki(int wiersz, int kolumna) const
@@ -571,8 +598,8 @@ void TestWidgetTestyAku::przejscieMiedzySygnalizatorami()
     QCOMPARE(takty(3), (QStringList{"1: " + rozkaz(3, "d2"), "3: " + rozkaz(4, "d1")}));
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
     QCOMPARE(tester->linia()[4].stan1 & 0x80, 0x80);
-    QCOMPARE(okno->poprzedniWiersz, 4);
-    QCOMPARE(okno->numerPoprzedni, okno->numerBiezacy);
+    // Only the sounder now sounding may sound.
+    QCOMPARE(wlaczone(), QStringList{okno->numerBiezacy});
 }
 
 void TestWidgetTestyAku::stop()
@@ -755,36 +782,215 @@ void TestWidgetTestyAku::klikniecia()
     QCOMPARE(takty(3), (QStringList{"1: " + rozkaz(3, "d2"), "3: " + rozkaz(1, "d1")}));
 }
 
+// A new autoconfiguration during a test rebuilds the table and ends what the
+// selection was doing. The sounder switched on is still known by its number:
+// Stop switches it off even when it has left the table, and says that it
+// may still sound when no report of it can be read any more.
 void TestWidgetTestyAku::przebudowaWTrakcieTestu()
 {
     autokonfiguracja();
     okno->biezacyWiersz = 3;
     start();
     takty(5);
-    okno->przetlumacz();
-    odswiez();
+    QCOMPARE(okno->krok, 6);
+    const QString koj = okno->numerBiezacy;
+    // The tester reads the line again without the KOJ.
+    QVector<ElementSymulowany> bezKoj = liniaTestowa();
+    bezKoj.remove(3);
+    tester->ustawLinie(bezKoj);
+    autokonfiguracja();
+    QCOMPARE(okno->model->rowCount(), 5);
     QCOMPARE(okno->krok, 0);
     QCOMPARE(okno->biezacyWiersz, 0);
     QCOMPARE(okno->numerBiezacy, QString());
-    // The sounder still sounds: the rebuilt table still knows it.
-    QCOMPARE(okno->numerPoprzedni, normalizujNumerFabryczny(tekstKomorki(3, 4)));
-    QCOMPARE(okno->poprzedniWiersz, 3);
+    QCOMPARE(wlaczone(), QStringList{koj});
     QCOMPARE(okno->testUruchomiony, quint8(1));
-    // The button still says what its next press does.
     QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Stop"));
-    QVERIFY(przycisk("pushButtonNatepny")->isVisible());
-    // The next press stops the test and switches that sounder off; a
-    // rebuild while the switch-off is awaited does not end the stop halfway.
+
+    // It is still on the line, sounding, only missing from the read.
+    tester->ustawLinie(liniaTestowa());
+    tester->linia()[3].stan1 = 0x80;
     przycisk("pushButtonStart")->click();
-    QVERIFY(!przycisk("pushButtonNatepny")->isVisible());
     odswiez();
-    QCOMPARE(takty(2, true), QStringList{"1: " + rozkaz(3, "d2")});
-    okno->przetlumacz();
+    const QString d2 = rozkaz(3, "d2");
+    QCOMPARE(takty(40), (QStringList{"1: " + d2, "8: " + d2, "15: " + d2, "22: " + d2, "29: " + d2}));
+    QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
+    // Its answers name no element of the current line list: nothing shows it quiet.
+    QCOMPARE(komunikat(), QStringList{"Sygnalizator 12 00 4Y 00 01 02 nie potwierdził wyłączenia i może nadal sygnalizować."});
+    QCOMPARE(wlaczone(), QStringList{koj});
+    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(okno->krok, 0);
+}
+
+// A rebuild while Stop's switch-off is awaited lets the Stop go on where it
+// was: the line's fresh records show every element quiet, but only the
+// sounder's own report, after its " D2", ends the wait.
+void TestWidgetTestyAku::przebudowaWTrakcieStopu()
+{
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    start();
+    takty(5);
+    przycisk("pushButtonStart")->click();
     odswiez();
-    QCOMPARE(takty(4), QStringList{"1: " + rozkaz(3, "d2")});
+    const QString d2 = rozkaz(3, "d2");
+    QCOMPARE(takty(2, true), QStringList{"1: " + d2});
+    autokonfiguracja();
+    QCOMPARE(kvt->listaLinii()->element(3)->stan1() & 0x80, 0);
+    QCOMPARE(takty(5, true), QStringList{});
+    QCOMPARE(okno->krok, 12);
+    QCOMPARE(takty(4), QStringList{"1: " + d2});
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
     QCOMPARE(stan->trybAutomatyczny, 9);
     QCOMPARE(okno->krok, 0);
+    QCOMPARE(komunikat(), QStringList{});
+    QCOMPARE(wlaczone(), QStringList{});
+}
+
+// The program's record of the sounder saying it is quiet, with no report of
+// the sounder since the " D2" went out (written there by anything but the
+// sounder's answer), does not confirm the switch-off.
+void TestWidgetTestyAku::staryStanNiePotwierdza()
+{
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    start();
+    takty(5);
+    przycisk("pushButtonStart")->click();
+    odswiez();
+    const QString d2 = rozkaz(3, "d2");
+    QCOMPARE(takty(1, true), QStringList{"1: " + d2});
+    kvt->listaLinii()->element(3)->ustawStan1(0x00);
+    QCOMPARE(takty(7, true), QStringList{"7: " + d2});
+    QCOMPARE(okno->krok, 12);
+    QVERIFY(tester->linia()[3].stan1 & 0x80);
+    QCOMPARE(takty(2), QStringList{});
+    QCOMPARE(okno->krok, 12);
+}
+
+// Fault of a lossy line: sounder A sounds; "Następny" sends its " D2" five
+// times, all lost, then B's " D1", also never confirmed. A stays on the list
+// and named beside B; Start does not forget it; once the line clears, the
+// next round (here Stop's, then Start's) switches it off.
+void TestWidgetTestyAku::zapomnianeWylaczenie()
+{
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    start();
+    takty(5);
+    QCOMPARE(okno->krok, 6);
+    const QString kojWylacz = rozkaz(3, "d2");
+    const QString cefWlacz = rozkaz(4, "d1");
+    const QString cefWylacz = rozkaz(4, "d2");
+    tester->zgubZadanie(symulator::SymulatorTestera::rozkazElementu(0xD2), -1);
+    tester->zgubZadanie(symulator::SymulatorTestera::rozkazElementu(0xD1), -1);
+    QMetaObject::invokeMethod(okno.get(), "on_pushButtonNatepny_clicked");
+    QCOMPARE(okno->biezacyWiersz, 4);
+    odswiez();
+    QCOMPARE(takty(37), (QStringList{"1: " + kojWylacz, "8: " + kojWylacz, "15: " + kojWylacz, "22: " + kojWylacz,
+                                     "29: " + kojWylacz, "37: " + cefWlacz}));
+    const QString kojGra = QStringLiteral("Sygnalizator 12 00 4Y 00 01 02 nie potwierdził wyłączenia i może nadal sygnalizować.");
+    QCOMPARE(komunikat(), QStringList{kojGra});
+    takty(35);
+    QCOMPARE(okno->krok, 0);
+    const QString cefNieWlaczony = QStringLiteral("Sygnalizator 58 10 8Y 00 02 03 nie potwierdził włączenia.");
+    QCOMPARE(komunikat(), (QStringList{kojGra, cefNieWlaczony}));
+    QCOMPARE(wlaczone().size(), 2);
+    QVERIFY(tester->linia()[3].stan1 & 0x80);
+
+    // Stop on the same line: both are tried, neither confirms.
+    przycisk("pushButtonStart")->click();
+    odswiez();
+    const QStringList stop = takty(80);
+    QCOMPARE(stop.filter(kojWylacz).size(), 5);
+    QCOMPARE(stop.filter(cefWylacz).size(), 5);
+    QCOMPARE(stan->trybAutomatyczny, 9);
+    const QString cefGra = QStringLiteral("Sygnalizator 58 10 8Y 00 02 03 nie potwierdził wyłączenia i może nadal sygnalizować.");
+    QCOMPARE(komunikat(), (QStringList{kojGra, cefGra}));
+
+    // A new test keeps naming them until they are seen quiet; its first
+    // round, with the line clear again, switches both off.
+    okno->biezacyWiersz = 1;
+    przycisk("pushButtonStart")->click();
+    QCOMPARE(komunikat(), (QStringList{kojGra, cefGra}));
+    tester->usunZaklocenia();
+    odswiez();
+    QCOMPARE(takty(5), (QStringList{"1: " + kojWylacz, "2: " + cefWylacz, "4: " + rozkaz(1, "d1")}));
+    QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
+    QCOMPARE(komunikat(), QStringList{});
+    QCOMPARE(wlaczone(), QStringList{okno->numerBiezacy});
+}
+
+// A language switch changes words only: wherever the test stands, it goes on
+// as it would have without the switch, command for command, and "Następny"
+// moves on from the row it stands on.
+void TestWidgetTestyAku::zmianaJezykaWTrakcieTestu_data()
+{
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<bool>("milczy");
+    QTest::addColumn<int>("taktZmiany");
+    QTest::addColumn<int>("taktUszkodzenia"); // -1: none
+    QTest::addColumn<int>("nastepny");
+
+    QTest::newRow("włączenie czeka na potwierdzenie") << 3 << true << 12 << -1 << 4;
+    QTest::newRow("czerwona dioda wskaźnika") << 3 << false << 12 << -1 << 4;
+    QTest::newRow("obserwacja uszkodzenia") << 1 << false << 15 << 25 << 3;
+}
+
+void TestWidgetTestyAku::zmianaJezykaWTrakcieTestu()
+{
+    QFETCH(int, wiersz);
+    QFETCH(bool, milczy);
+    QFETCH(int, taktZmiany);
+    QFETCH(int, taktUszkodzenia);
+    QFETCH(int, nastepny);
+
+    struct Przebieg
+    {
+        QStringList rozkazy;
+        QStringList komunikat;
+        QString blad;
+        int krok = 0;
+        int wiersz = 0;
+    };
+    auto przebieg = [&](bool zmiana) {
+        autokonfiguracja();
+        okno->biezacyWiersz = wiersz;
+        start();
+        Przebieg p;
+        for (int t = 1; t <= 45; ++t) {
+            if (t == taktUszkodzenia)
+                tester->linia()[wiersz].stan2 = 0x80;
+            if (zmiana && t == taktZmiany) {
+                okno->przetlumacz();
+                odswiez();
+            }
+            for (const QString& r : takt(milczy))
+                p.rozkazy << QStringLiteral("%1: %2").arg(t).arg(r);
+        }
+        p.komunikat = komunikat();
+        if (auto* d = okno->findChild<DialogDodajFunkcje*>())
+            p.blad = d->findChild<QTextEdit*>(QStringLiteral("textEdit_2"))->toPlainText();
+        p.krok = okno->krok;
+        QMetaObject::invokeMethod(okno.get(), "on_pushButtonNatepny_clicked");
+        p.wiersz = okno->biezacyWiersz;
+        return p;
+    };
+    const Przebieg bez = przebieg(false);
+    cleanup();
+    init();
+    const Przebieg ze = przebieg(true);
+    QCOMPARE(ze.rozkazy, bez.rozkazy);
+    QCOMPARE(ze.komunikat, bez.komunikat);
+    QCOMPARE(ze.blad, bez.blad);
+    QCOMPARE(ze.krok, bez.krok);
+    QCOMPARE(ze.wiersz, nastepny);
+    QCOMPARE(bez.wiersz, nastepny);
+    QVERIFY(!ze.rozkazy.isEmpty());
+    if (milczy)
+        QCOMPARE(ze.komunikat, QStringList{"Sygnalizator 12 00 4Y 00 01 02 nie potwierdził włączenia."});
+    if (taktUszkodzenia > 0)
+        QVERIFY(ze.blad.contains(QStringLiteral("CUV-8001")));
 }
 
 void TestWidgetTestyAku::startStopPrzedTabela()
@@ -833,17 +1039,27 @@ void TestWidgetTestyAku::zmianaModulu()
     QCOMPARE(takty(3), (QStringList{"1: " + rozkaz(3, "d2"), "3: " + rozkaz(3, "d1")}));
 }
 
+// Closing the panel, by its button or by the Okna menu (both clear the
+// window's flag), stops the test: the sounder it left on is switched off.
 void TestWidgetTestyAku::zamkniecieIPrzetlumaczenie()
 {
     autokonfiguracja();
     okno->biezacyWiersz = 3;
-    start();
     stan->pokazTestSygnalizatorow = 1;
+    start();
+    QCOMPARE(takty(4), QStringList{"3: " + rozkaz(3, "d1")});
     przycisk("pushButtonZamknij")->click();
     QCOMPARE(stan->pokazTestSygnalizatorow, quint8(0));
-    // The test goes on behind the closed panel.
-    QVERIFY(okno->zegar.isActive());
-    QCOMPARE(takty(3), QStringList{"3: " + rozkaz(3, "d1")});
+    odswiez();
+    QCOMPARE(okno->testUruchomiony, quint8(0));
+    QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Start"));
+    odswiez();
+    QCOMPARE(takty(3), QStringList{"1: " + rozkaz(3, "d2")});
+    QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
+    QCOMPARE(stan->trybAutomatyczny, 9);
+    // Hidden with nothing on, it stays idle.
+    odswiez();
+    QCOMPARE(takty(10), QStringList{});
 
     QTranslator angielski;
     QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
@@ -854,6 +1070,73 @@ void TestWidgetTestyAku::zamkniecieIPrzetlumaczenie()
     QCOMPARE(przycisk("pushButtonNatepny")->text(), QStringLiteral("Next"));
     QCOMPARE(okno->model->headerData(4, Qt::Horizontal).toString(), QStringLiteral(" Factory number"));
     QCoreApplication::removeTranslator(&angielski);
+}
+
+// Before the link goes, every sounder that may sound gets " D2"; the caller
+// learns once, with the warning that names those still unconfirmed, and
+// never waits on a tester that cannot answer.
+void TestWidgetTestyAku::wylaczeniePrzedZamknieciem_data()
+{
+    QTest::addColumn<bool>("wlaczony");
+    QTest::addColumn<bool>("laczeDziala");
+    QTest::addColumn<bool>("milczy");
+    QTest::addColumn<int>("taktyBezRamki");
+    QTest::addColumn<int>("wylaczen");   // " D2" sent
+    QTest::addColumn<int>("maksTaktow"); // ticks before the answer, -1: at once
+    QTest::addColumn<bool>("ostrzezenie");
+
+    QTest::newRow("nic nie gra") << false << true << false << 0 << 0 << -1 << false;
+    QTest::newRow("sygnalizator potwierdza") << true << true << false << 0 << 1 << 4 << false;
+    QTest::newRow("sygnalizator milczy") << true << true << true << 0 << 5 << 48 << true;
+    QTest::newRow("tester od dawna milczy") << true << true << true << 101 << 1 << 3 << true;
+    QTest::newRow("brak łącza") << true << false << false << 0 << 0 << -1 << true;
+}
+
+void TestWidgetTestyAku::wylaczeniePrzedZamknieciem()
+{
+    QFETCH(bool, wlaczony);
+    QFETCH(bool, laczeDziala);
+    QFETCH(bool, milczy);
+    QFETCH(int, taktyBezRamki);
+    QFETCH(int, wylaczen);
+    QFETCH(int, maksTaktow);
+    QFETCH(bool, ostrzezenie);
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    start();
+    if (wlaczony)
+        takty(5);
+    QCOMPARE(okno->mogaSygnalizowac(), wlaczony);
+    int wywolan = 0;
+    QString tekst;
+    okno->wylaczPrzedZamknieciem(laczeDziala, [&](const QString& t) {
+        ++wywolan;
+        tekst = t;
+    });
+    QCOMPARE(okno->testUruchomiony, quint8(0));
+    stan->taktyBezRamki = taktyBezRamki;
+    QStringList wyslane;
+    int takt = 0;
+    if (maksTaktow < 0) {
+        QCOMPARE(wywolan, 1);
+    } else {
+        odswiez();
+        while (wywolan == 0 && takt < 100) {
+            ++takt;
+            for (const QString& r : this->takt(milczy))
+                wyslane << r;
+        }
+        QVERIFY2(takt <= maksTaktow, qPrintable(QString::number(takt)));
+    }
+    takty(60, milczy);
+    QCOMPARE(wywolan, 1);
+    QCOMPARE(wyslane.filter(QStringLiteral(" d2")).size(), wylaczen);
+    QCOMPARE(tekst.isEmpty(), !ostrzezenie);
+    if (ostrzezenie) {
+        QCOMPARE(tekst, QStringLiteral("Sygnalizator 12 00 4Y 00 01 02 nie potwierdził wyłączenia i może nadal sygnalizować."));
+        // The window names it too.
+        QCOMPARE(komunikat(), QStringList{tekst});
+    }
 }
 
 void TestWidgetTestyAku::dialogBledu()

@@ -166,7 +166,9 @@ void SymulatorTestera::podajBajty(const QByteArray& bajty)
         obsluz(zadanie);
         m_wstrzymane = nullptr;
         m_wOdpowiedzi = false;
-        if (z && rodzaj == RodzajZaklocenia::OpoznijOdpowiedz && !wstrzymane.isEmpty()) {
+        if (z && rodzaj == RodzajZaklocenia::OpoznijOdpowiedz && !wstrzymane.isEmpty() && ms < 0) {
+            m_trzymane += wstrzymane;
+        } else if (z && rodzaj == RodzajZaklocenia::OpoznijOdpowiedz && !wstrzymane.isEmpty()) {
             QTimer::singleShot(ms, this, [this, wstrzymane] {
                 m_wyjscie += wstrzymane;
                 emit wyjscieGotowe();
@@ -200,6 +202,20 @@ void SymulatorTestera::zgubOdpowiedz(const Test& test, int ile)
 void SymulatorTestera::opoznijOdpowiedz(const Test& test, int ms, int ile)
 {
     dodajZaklocenie(test, RodzajZaklocenia::OpoznijOdpowiedz, ile, ms);
+}
+
+void SymulatorTestera::wstrzymajOdpowiedz(const Test& test, int ile)
+{
+    dodajZaklocenie(test, RodzajZaklocenia::OpoznijOdpowiedz, ile, -1);
+}
+
+void SymulatorTestera::zwolnijWstrzymane()
+{
+    if (m_trzymane.isEmpty())
+        return;
+    m_wyjscie += m_trzymane;
+    m_trzymane.clear();
+    emit wyjscieGotowe();
 }
 
 void SymulatorTestera::dodajZaklocenie(const Test& test, RodzajZaklocenia rodzaj, int ile, int ms)

@@ -169,6 +169,10 @@ public:
     // Taken and acted on; the answer leaves `ms` milliseconds later (byte
     // stream side only). Frames the tester sends on its own go out meanwhile.
     void opoznijOdpowiedz(const Test& test, int ms, int ile = 1);
+    // Taken and acted on; the answer is held until zwolnijWstrzymane()
+    // (byte stream side only): a late answer at the moment the test chooses.
+    void wstrzymajOdpowiedz(const Test& test, int ile = 1);
+    void zwolnijWstrzymane();
     void usunZaklocenia() { m_zaklocenia.clear(); }
     const QVector<RamkaSymulatora>& zgubione() const { return m_zgubione; }
 
@@ -243,6 +247,8 @@ private:
     QVector<Zaklocenie> m_zaklocenia;
     // Where wyslij() puts the answer being held back, when one is.
     QByteArray* m_wstrzymane = nullptr;
+    // Answers held until zwolnijWstrzymane().
+    QByteArray m_trzymane;
     Zaklocenie m_ostatnie;
 
     quint32 m_adresOdbiorcy = adresProgramu;

@@ -1,0 +1,234 @@
+// Before the link goes, the sounder the sounder test left sounding is
+// switched off: the running program against the simulated tester over a real
+// serial link, with the KOJ-8046AD sounding when the user ends the program
+// (menu or the window's close button), restarts it or opens the port dialog.
+// Checked in the bytes that reach the tester: " D2" arrives before the port
+// can go. A tester that stays silent, or a port that is closed, holds the
+// user only briefly, and the user is told which sounder may still sound.
+// One program start for each case, so each starts from a fresh link.
+
+#include "app/mainwindow.h"
+
+#include "app/dialogdevices.h"
+#include "line/widgettestyaku.h"
+#include "support/programnalaczu.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using symulator::ElementSymulowany;
+
+namespace {
+
+constexpr int rodzajAutokonfiguracji = 8;
+constexpr int wierszKoj = 1;
+
+const QByteArray autokonfiguracja = QByteArray::fromHex("31230801");
+const QByteArray d2Koj = QByteArray::fromHex("3140c0120014000102d2");
+const QByteArray czerwonaKoj = QByteArray::fromHex("3140c012001400010282");
+
+const QString kojMozeGrac = QStringLiteral("Sygnalizator 12 00 4Y 00 01 02 nie potwierdził wyłączenia i może nadal sygnalizować.");
+
+ElementSymulowany element(symulator::NumerFabryczny numer)
+{
+    ElementSymulowany e;
+    e.numer = numer;
+    e.bajtyStanu = 2;
+    return e;
+}
+
+// The longest the user may be held before the program goes on: the
+// sounder's five attempts, and a little more for a slow machine.
+constexpr int najdluzejMs = 12000;
+
+} // namespace
+
+class TestWylaczanieSygnalizatorow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void zakonczenie();
+    void zamkniecieOkna();
+    void zmianaPortu();
+    void restart();
+    void testerMilczy_data();
+    void testerMilczy();
+    void portZamkniety();
+
+private:
+    QAction* akcja(const char* nazwa) const
+    {
+        return m_program.okno->findChild<QAction*>(QString::fromLatin1(nazwa));
+    }
+    QString opis(int od) const { return m_program.strona().opis(od); }
+    // The warning the program shows, once it is there; null when none came in `ms`.
+    QMessageBox* ostrzezenie(int ms) const;
+    // Runs the event loop as the program does, until it is ended or `ms` pass: true when it was ended.
+    bool petlaZakonczona(int ms) const;
+
+    ProgramNaLaczu m_program;
+    QPointer<WidgetTestyAku> m_aku;
+};
+
+void TestWylaczanieSygnalizatorow::init()
+{
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.flagi.oknoTestySygnalizatorow = 1;
+    QCOMPARE(m_program.uruchom(u), QString());
+    symulator::SymulatorTestera& sim = m_program.strona().sim;
+    // A detector and a KOJ-8046AD.
+    sim.ustawLinie({element({3, 0x12, 7, 0x34, 0x56, 0x78}), element({18, 0, 20, 0, 1, 2})});
+    m_aku = m_program.okno->findChild<WidgetTestyAku*>();
+    QVERIFY(m_aku);
+    StronaTestera& s = m_program.strona();
+    const int odczyt = m_program.powtarzajAzDotrze(autokonfiguracja, [&] { m_program.uzbroj(rodzajAutokonfiguracji); });
+    QVERIFY2(odczyt >= 0, qPrintable(s.opis()));
+    auto* widok = m_aku->findChild<QTableView*>(QStringLiteral("tableView"));
+    QTRY_COMPARE_WITH_TIMEOUT(widok->model()->rowCount(), 2, 15000);
+
+    // The KOJ sounds, its red indicator commanded.
+    const int poStarcie = s.liczba();
+    m_aku->findChild<QPushButton*>(QStringLiteral("pushButtonStart"))->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(czerwonaKoj, poStarcie), qPrintable(opis(poStarcie)), 15000);
+    QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
+}
+
+void TestWylaczanieSygnalizatorow::cleanup()
+{
+    m_program.zatrzymaj();
+}
+
+QMessageBox* TestWylaczanieSygnalizatorow::ostrzezenie(int ms) const
+{
+    return czekajNaOkno<QMessageBox>(m_program.okno.get(), ms);
+}
+
+bool TestWylaczanieSygnalizatorow::petlaZakonczona(int ms) const
+{
+    // The application's own loop, as main() runs it: a plain QEventLoop
+    // would return at once once any case before has ended the program.
+    QTimer straz;
+    straz.setSingleShot(true);
+    connect(&straz, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    straz.start(ms);
+    return QCoreApplication::exec() == 0;
+}
+
+// "Zakończ": the program ends once the KOJ has confirmed its switch-off, and
+// not before its " D2" went out.
+void TestWylaczanieSygnalizatorow::zakonczenie()
+{
+    StronaTestera& s = m_program.strona();
+    const int przed = s.liczba();
+    QTimer::singleShot(0, akcja("actionZako_cz"), &QAction::trigger);
+    QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
+    QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    QVERIFY(!ostrzezenie(0));
+}
+
+// The window's close button: the close waits for the switch-off, then goes through.
+void TestWylaczanieSygnalizatorow::zamkniecieOkna()
+{
+    StronaTestera& s = m_program.strona();
+    const int przed = s.liczba();
+    QVERIFY(!m_program.okno->close());
+    QVERIFY(m_program.okno->isVisible());
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_program.okno->isVisible(), qPrintable(opis(przed)), najdluzejMs);
+    QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+}
+
+// "Port szeregowy": the dialog that closes the port the moment another one
+// is picked opens only after the KOJ's switch-off.
+void TestWylaczanieSygnalizatorow::zmianaPortu()
+{
+    StronaTestera& s = m_program.strona();
+    const int przed = s.liczba();
+    akcja("actionDevices")->trigger();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_program.okno.get(), najdluzejMs);
+    QVERIFY(porty);
+    QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    QVERIFY(!ostrzezenie(0));
+    porty->reject();
+    QVERIFY(m_program.okno->portLacza()->isOpen());
+}
+
+// "Restart programu" rebuilds every window and the port: the KOJ is
+// switched off before.
+void TestWylaczanieSygnalizatorow::restart()
+{
+    StronaTestera& s = m_program.strona();
+    const int przed = s.liczba();
+    akcja("actionReset_programu")->trigger();
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_aku, qPrintable(opis(przed)), najdluzejMs);
+    QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+}
+
+// A tester that has gone silent: each way out holds the user only for a
+// bounded time, then names the KOJ, and goes on once the user has read it.
+void TestWylaczanieSygnalizatorow::testerMilczy_data()
+{
+    QTest::addColumn<QString>("droga");
+    QTest::newRow("Zakończ") << QStringLiteral("actionZako_cz");
+    QTest::newRow("Port szeregowy") << QStringLiteral("actionDevices");
+}
+
+void TestWylaczanieSygnalizatorow::testerMilczy()
+{
+    QFETCH(QString, droga);
+    StronaTestera& s = m_program.strona();
+    s.sim.ustawMilczenie(true);
+    const int przed = s.liczba();
+    QElapsedTimer zegar;
+    zegar.start();
+    akcja(qPrintable(droga))->trigger();
+    QMessageBox* okno = ostrzezenie(najdluzejMs);
+    QVERIFY2(okno, qPrintable(opis(przed)));
+    QVERIFY(zegar.elapsed() < najdluzejMs);
+    QCOMPARE(okno->text(), kojMozeGrac);
+    QVERIFY(!czekajNaOkno<DialogDevices>(m_program.okno.get(), 0));
+    // The window under the table names it too.
+    QCOMPARE(m_aku->findChild<QLabel*>(QStringLiteral("labelKomunikat"))->text().replace(QChar::Nbsp, QLatin1Char(' ')),
+             kojMozeGrac);
+    if (droga == QLatin1String("actionZako_cz")) {
+        QTimer::singleShot(0, okno, [okno] { okno->button(QMessageBox::Ok)->click(); });
+        QVERIFY(petlaZakonczona(5000));
+    } else {
+        okno->button(QMessageBox::Ok)->click();
+        DialogDevices* porty = czekajNaOkno<DialogDevices>(m_program.okno.get());
+        QVERIFY(porty);
+        porty->reject();
+    }
+}
+
+// The port is gone (closed after a failure, or the adapter pulled): nothing
+// can reach the tester, so the user is told at once.
+void TestWylaczanieSygnalizatorow::portZamkniety()
+{
+    m_program.okno->portLacza()->close();
+    QElapsedTimer zegar;
+    zegar.start();
+    QTimer::singleShot(0, akcja("actionZako_cz"), &QAction::trigger);
+    QMessageBox* okno = ostrzezenie(2000);
+    QVERIFY(okno);
+    QVERIFY(zegar.elapsed() < 2000);
+    QCOMPARE(okno->text(), kojMozeGrac);
+    QTimer::singleShot(0, okno, [okno] { okno->button(QMessageBox::Ok)->click(); });
+    QVERIFY(petlaZakonczona(5000));
+}
+
+LACZE_TEST_MAIN(TestWylaczanieSygnalizatorow)
+
+#include "test_wylaczaniesygnalizatorow.moc"
