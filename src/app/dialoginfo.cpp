@@ -57,5 +57,6 @@ void DialogInfo::on_pushButtonWer_clicked()
     // shown and lives until the box goes.
     auto* weryfikacja = new DialogWeryfikacja(this);
     weryfikacja->ustawWersje(wersja);
+    weryfikacja->ustawKoniecProgramu(koniecProgramu);
     weryfikacja->show();
 }

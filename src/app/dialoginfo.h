@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "app/wersjaprogramu.h"
 
@@ -23,6 +24,11 @@ public:
     // tester has sent its first frame.
     void ustawWersjeTestera(unsigned char wersja);
 
+    // Handed to the update check: how the program ends once the installer
+    // has started (unset: the event loop ends at once).
+    void ustawKoniecProgramu(std::function<void()> koniec) { koniecProgramu = std::move(koniec); }
+    const std::function<void()>& koniec() const { return koniecProgramu; }
+
     static QString tekstWersjiProgramu(WersjaProgramu wersja);
     static QString tekstWersjiTestera(unsigned char wersja);
 
@@ -32,4 +38,5 @@ private slots:
 private:
     Ui::DialogInfo* ui;
     WersjaProgramu wersja;
+    std::function<void()> koniecProgramu;
 };

@@ -369,15 +369,16 @@ bool MainWindow::poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)())
             this,
             [this, dalej, ostrzezenie] {
                 wylaczanieSygnalizatorow = false;
+                const auto nastepny = koniecPoWylaczeniu ? &MainWindow::zakoncz : dalej;
                 if (ostrzezenie.isEmpty()) {
-                    (this->*dalej)();
+                    (this->*nastepny)();
                     return;
                 }
                 // Without a nested event loop: the engine goes on meanwhile.
                 auto* okno = new QMessageBox(QMessageBox::Warning, tr("Test sygnalizatorów"), ostrzezenie,
                                              QMessageBox::Ok, this);
                 okno->setAttribute(Qt::WA_DeleteOnClose);
-                connect(okno, &QDialog::finished, this, dalej, Qt::QueuedConnection);
+                connect(okno, &QDialog::finished, this, nastepny, Qt::QueuedConnection);
                 okno->open();
             },
             Qt::QueuedConnection);
@@ -420,6 +421,12 @@ void MainWindow::otworzDialogInfo()
     connect(okno, &QDialog::finished, okno, &QObject::deleteLater);
     okno->ustawWersjeProgramu(wersja);
     okno->ustawWersjeTestera(wersjaModulu);
+    // The installer has started: the program ends as "Zakończ" ends it, so
+    // a sounder left on is switched off first.
+    okno->ustawKoniecProgramu([this] {
+        if (!poWylaczeniuSygnalizatorow(&MainWindow::zakoncz))
+            koniecPoWylaczeniu = true;
+    });
     okno->show();
 }
 

@@ -308,6 +308,9 @@ private:
     // may go through once it is over.
     bool wylaczanieSygnalizatorow = false;
     bool zamkniecieDozwolone = false;
+    // The installer started while a switch-off round was under way for
+    // something else: the program ends when the round does.
+    bool koniecPoWylaczeniu = false;
 };
 
 #endif

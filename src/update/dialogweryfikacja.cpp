@@ -139,6 +139,11 @@ bool DialogWeryfikacja::wersjaNowsza(const QString &linia, const WersjaProgramu 
     return c > w.bajt[2];
 }
 
+void DialogWeryfikacja::ustawKoniecProgramu(std::function<void()> koniec)
+{
+    koniecProgramu = std::move(koniec);
+}
+
 void DialogWeryfikacja::on_pushButtonNie_clicked()
 {
     accept();
@@ -155,7 +160,10 @@ void DialogWeryfikacja::on_pushButtonTak_clicked()
         if (uruchomOdlaczony(uchwytInstalatora, sciezka, &powod)) {
             ui->pushButtonTak->setEnabled(false);
             ui->pushButtonNie->setEnabled(false);
-            QCoreApplication::quit();
+            if (koniecProgramu)
+                koniecProgramu();
+            else
+                QCoreApplication::quit();
             return;
         }
         break;

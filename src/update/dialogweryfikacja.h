@@ -5,6 +5,7 @@
 #include "update/katalogpobierania.h"
 
 #include <QDialog>
+#include <functional>
 #include <QHash>
 #include <QString>
 #include <QTimer>
@@ -40,6 +41,11 @@ public:
     // after construction, like ustawWersje.
     void ustawSerwer(const QHash<int, QString> &tabela, int numerPortu, const QString &plikZnanych);
 
+    // How the program ends once the installer has started; by default the
+    // event loop simply ends. The main window passes its own way out, which
+    // first switches off what the program left sounding on the line.
+    void ustawKoniecProgramu(std::function<void()> koniec);
+
 private slots:
     void on_pushButtonNie_clicked();
     void on_pushButtonTak_clicked();
@@ -63,6 +69,8 @@ private:
     KatalogPobran katalogPobran;
     int uchwytInstalatora = -1;
     KatalogPobran::ZapisanyPlik zapisanyInstalator;
+
+    std::function<void()> koniecProgramu;
 
     QHash<int, QString> tabelaSerwera;
     int port = portSerwera;

@@ -10,6 +10,7 @@
 #include "app/mainwindow.h"
 
 #include "app/dialogdevices.h"
+#include "app/dialoginfo.h"
 #include "line/widgettestyaku.h"
 #include "support/programnalaczu.h"
 
@@ -58,6 +59,7 @@ private slots:
 
     void zakonczenie();
     void zamkniecieOkna();
+    void instalatorUruchomiony();
     void zmianaPortu();
     void restart();
     void testerMilczy_data();
@@ -146,6 +148,24 @@ void TestWylaczanieSygnalizatorow::zamkniecieOkna()
     QTRY_VERIFY2_WITH_TIMEOUT(!m_program.okno->isVisible(), qPrintable(opis(przed)), najdluzejMs);
     QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+}
+
+// The update check started the installer from the about box: the program
+// ends the way "Zakończ" ends it, the KOJ switched off first. The about box
+// hands its update check this very way out.
+void TestWylaczanieSygnalizatorow::instalatorUruchomiony()
+{
+    StronaTestera& s = m_program.strona();
+    const int przed = s.liczba();
+    akcja("actionInfo")->trigger();
+    DialogInfo* info = czekajNaOkno<DialogInfo>(m_program.okno.get(), najdluzejMs);
+    QVERIFY(info);
+    QVERIFY(info->koniec());
+    QTimer::singleShot(0, info, [info] { info->koniec()(); });
+    QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
+    QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    QVERIFY(!ostrzezenie(0));
 }
 
 // "Port szeregowy": the dialog that closes the port the moment another one
