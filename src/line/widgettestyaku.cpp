@@ -36,7 +36,6 @@ constexpr int oknoObserwacji = 50;
 constexpr int powtorzenie = 5;
 
 // Status byte 1: bit 7 acoustic signalling, bit 5 alarm; either counts as sounding.
-constexpr quint8 bitSygnalizacji = 0x80;
 constexpr quint8 bityAlarmu = 0xA0;
 
 // States of the step machine.
