@@ -43,7 +43,6 @@
 #include <QTextEdit>
 #include <QToolBox>
 #include <QToolButton>
-#include <QTranslator>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QXmlStreamReader>
@@ -52,6 +51,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/dialogdevices.h"
 #include "app/dialoginfo.h"
@@ -78,6 +78,7 @@
 #include "link/kvt.h"
 #include "link/operacje.h"
 #include "pomocnicyokna.h"
+#include "support/angielski.h"
 #include "support/podajmodulowi.h"
 #include "support/ramkisymulatora.h"
 #include "support/symulatortestera.h"
@@ -1079,10 +1080,10 @@ void TestTeksty::dialogi()
 {
     QFETCH(Tworzenie, tworz);
     QFETCH(bool, angielski);
-    QTranslator tlumacz;
+    std::optional<AngielskiNaCzas> tlumacz;
     if (angielski) {
-        QVERIFY(tlumacz.load(QStringLiteral("lumeno_en.qm"), katalogProgramu() + QStringLiteral("/translations")));
-        QCoreApplication::installTranslator(&tlumacz);
+        tlumacz.emplace();
+        QVERIFY(tlumacz->zaladowany());
     }
     StanProgramu stan;
     Kvt modul(1);
@@ -1097,7 +1098,6 @@ void TestTeksty::dialogi()
     }
     sprawdzOkno(d, angielski, true, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
     delete d.data();
-    QCoreApplication::removeTranslator(&tlumacz);
 }
 
 void TestTeksty::pytanieONadpisanie_data()
@@ -1113,10 +1113,10 @@ void TestTeksty::pytanieONadpisanie_data()
 void TestTeksty::pytanieONadpisanie()
 {
     QFETCH(bool, angielski);
-    QTranslator tlumacz;
+    std::optional<AngielskiNaCzas> tlumacz;
     if (angielski) {
-        QVERIFY(tlumacz.load(QStringLiteral("lumeno_en.qm"), katalogProgramu() + QStringLiteral("/translations")));
-        QCoreApplication::installTranslator(&tlumacz);
+        tlumacz.emplace();
+        QVERIFY(tlumacz->zaladowany());
     }
     KatalogRoboczy katalog;
     const QString sciezka = katalog.sciezka(QStringLiteral("stary.txt"));
@@ -1200,7 +1200,6 @@ void TestTeksty::pytanieONadpisanie()
         }
     }
     okno.close();
-    QCoreApplication::removeTranslator(&tlumacz);
 }
 
 QTEST_MAIN(TestTeksty)

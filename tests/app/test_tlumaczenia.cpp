@@ -15,6 +15,7 @@
 #include "app/dialogtranslator.h"
 #include "app/plikiustawien.h"
 #include "narzedzia.h"
+#include "support/angielski.h"
 #include "support/nieprzetlumaczone.h"
 
 namespace {
@@ -83,9 +84,8 @@ void TestTlumaczenia::angielskieTeksty()
 
 void TestTlumaczenia::oknaPoAngielsku()
 {
-    QTranslator t;
-    QVERIFY(t.load(QStringLiteral("lumeno_en.qm"), katalogTlumaczen()));
-    QCoreApplication::installTranslator(&t);
+    const AngielskiNaCzas angielski;
+    QVERIFY(angielski.zaladowany());
     {
         DialogDevices porty;
         QCOMPARE(porty.windowTitle(), QStringLiteral("Serial port"));
@@ -117,7 +117,6 @@ void TestTlumaczenia::oknaPoAngielsku()
         wczytajPlikUstawien(QStringLiteral("/nie/ma/takiego.xml"), &u, &komunikat);
         QVERIFY(komunikat.startsWith(QStringLiteral("Cannot read file /nie/ma/takiego.xml:\n")));
     }
-    QCoreApplication::removeTranslator(&t);
 }
 
 void TestTlumaczenia::tekstyQtPoPolsku()

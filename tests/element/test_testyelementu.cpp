@@ -4,6 +4,7 @@
 #include "stanowiskoelementu.h"
 
 #include "link/typyelementow.h"
+#include "support/angielski.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace stanowisko;
@@ -362,12 +362,8 @@ void TestTestyElementu::przetlumaczenieZostawiaOstrzezenie()
     QVERIFY(!komunikat->isHidden());
     QCOMPARE(komunikat->text(), polski);
 
-    QTranslator angielski;
-    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"),
-                           qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
-    QCoreApplication::installTranslator(&angielski);
-    const std::unique_ptr<QTranslator, void (*)(QTranslator*)> zdejmij(
-        &angielski, [](QTranslator* t) { QCoreApplication::removeTranslator(t); });
+    AngielskiNaCzas angielski;
+    QVERIFY(angielski.zaladowany());
     s.okno->przetlumacz();
     QVERIFY(!komunikat->isHidden());
     QCOMPARE(komunikat->text(), QStringLiteral("Yellow LED on: the element did not answer the command sent twice. "
@@ -376,7 +372,7 @@ void TestTestyElementu::przetlumaczenieZostawiaOstrzezenie()
     s.odswiez();
     QVERIFY(!komunikat->isHidden());
 
-    QCoreApplication::removeTranslator(&angielski);
+    angielski.zdejmij();
     s.okno->przetlumacz();
     QCOMPARE(komunikat->text(), polski);
     // The next command the user sends takes the warning away.

@@ -15,6 +15,7 @@
 #include "element/widgettestyelementu.h"
 #include "link/danetestera.h"
 #include "link/modulcentrali.h"
+#include "support/angielski.h"
 #include "support/programnalaczu.h"
 #include "wyborelementu.h"
 
@@ -29,7 +30,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBox>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -321,12 +321,8 @@ void TestZakloceniaElementu::przycisk(const QString& przypadek)
     if (!jezyk)
         return;
 
-    QTranslator angielski;
-    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"),
-                           qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
-    QCoreApplication::installTranslator(&angielski);
-    const std::unique_ptr<QTranslator, void (*)(QTranslator*)> zdejmij(
-        &angielski, [](QTranslator* t) { QCoreApplication::removeTranslator(t); });
+    AngielskiNaCzas angielski;
+    QVERIFY(angielski.zaladowany());
     // The tool box's page names are the last words the window takes.
     auto* strony = m_testy->findChild<QToolBox*>(QStringLiteral("toolBox"));
     QTRY_COMPARE(strony->itemText(3), QStringLiteral("Yellow LED on"));
@@ -336,7 +332,7 @@ void TestZakloceniaElementu::przycisk(const QString& przypadek)
     // Still said a few updates later.
     QTest::qWait(500);
     QVERIFY(komunikat->isVisible());
-    QCoreApplication::removeTranslator(&angielski);
+    angielski.zdejmij();
     QTRY_COMPARE(strony->itemText(3), QStringLiteral("Zapalenie diody żółtej"));
     QVERIFY(komunikat->isVisible());
     QCOMPARE(komunikat->text(), polski);

@@ -7,6 +7,7 @@
 
 #include "app/narzedzia.h"
 #include "link/typyelementow.h"
+#include "support/angielski.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -427,13 +427,12 @@ void TestCzujkiRadiowe::zapisNiePrzyjety()
     QCOMPARE(model()->index(2, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(QStringLiteral("#f0f0f0")));
     // A language switch says it again in the new words, and the radio mode
     // keeps its write button.
-    QTranslator en;
-    QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
-    QCoreApplication::installTranslator(&en);
+    AngielskiNaCzas en;
+    QVERIFY(en.zaladowany());
     s->okno.przetlumacz();
     QCOMPARE(w<QLabel>(okno(), "labelRadio")->text(), QStringLiteral("Positions not written: 2, 5."));
     QCOMPARE(w<QPushButton>(okno(), "pushButtonWyslij")->text(), QStringLiteral("Save"));
-    QCoreApplication::removeTranslator(&en);
+    en.zdejmij();
     s->okno.przetlumacz();
     QCOMPARE(w<QLabel>(okno(), "labelRadio")->text(), QStringLiteral("Nie zapisano pozycji: 2, 5."));
 }
@@ -546,12 +545,11 @@ void TestCzujkiRadiowe::przerwanieZapisu()
         const QColor tlo = model()->index(r, 0).data(Qt::BackgroundRole).value<QBrush>().color();
         QVERIFY2((tlo == QColor(255, 190, 190)) == (r >= potwierdzone), qPrintable(QString::number(r)));
     }
-    QTranslator en;
-    QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
-    QCoreApplication::installTranslator(&en);
+    AngielskiNaCzas en;
+    QVERIFY(en.zaladowany());
     s->okno.przetlumacz();
     QCOMPARE(opis->text(), QStringLiteral("Write aborted. Positions not written: %1.").arg(pozycje.join(QStringLiteral(", "))));
-    QCoreApplication::removeTranslator(&en);
+    en.zdejmij();
     s->okno.przetlumacz();
     QVERIFY(opis->text().startsWith(QStringLiteral("Zapis przerwany.")));
 }

@@ -9,6 +9,7 @@
 #include "line/widgettestyaku.h"
 #include "link/funkcja.h"
 #include "link/kvt.h"
+#include "support/angielski.h"
 #include "support/podajmodulowi.h"
 #include "support/symulatortestera.h"
 
@@ -17,8 +18,9 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QTranslator>
 #include <QtTest>
+
+#include <optional>
 
 class TestDialogDodajFunkcje : public QObject
 {
@@ -45,11 +47,10 @@ void TestDialogDodajFunkcje::numerWJednejLinii()
 {
     QFETCH(QByteArray, numer);
     QFETCH(bool, poAngielsku);
-    QTranslator angielski;
+    std::optional<AngielskiNaCzas> angielski;
     if (poAngielsku) {
-        QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"),
-                               qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
-        QCoreApplication::installTranslator(&angielski);
+        angielski.emplace();
+        QVERIFY(angielski->zaladowany());
     }
 
     // A line of one watched sounder that reports a hardware fault.
@@ -129,8 +130,6 @@ void TestDialogDodajFunkcje::numerWJednejLinii()
     QVERIFY(dokument->size().height() <= linia->viewport()->height());
 
     delete blad;
-    if (poAngielsku)
-        QCoreApplication::removeTranslator(&angielski);
 }
 
 QTEST_MAIN(TestDialogDodajFunkcje)

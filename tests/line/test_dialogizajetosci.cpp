@@ -11,6 +11,7 @@
 #include "app/stanprogramu.h"
 #include "link/kvt.h"
 #include "silniktestow.h"
+#include "support/angielski.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -613,13 +613,12 @@ void TestDialogiZajetosci::zmianaJezyka()
     m_stan.potwierdzenieOperacji = StanProgramu::Niepotwierdzona;
     takt();
     QCOMPARE(komorka(0, 1), QStringLiteral("Test ciągłości linii [L-,P-]  (niepotwierdzona)"));
-    QTranslator en;
-    QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), katalogProgramu() + QStringLiteral("/translations")));
-    QCoreApplication::installTranslator(&en);
+    AngielskiNaCzas en;
+    QVERIFY(en.zaladowany());
     takt();
     QCOMPARE(komorka(0, 0), QStringLiteral("Operation:"));
     QCOMPARE(komorka(0, 1), QStringLiteral("Line continuity test [L-,P-]  (not confirmed)"));
-    QCoreApplication::removeTranslator(&en);
+    en.zdejmij();
     takt();
     QCOMPARE(komorka(0, 1), QStringLiteral("Test ciągłości linii [L-,P-]  (niepotwierdzona)"));
 }

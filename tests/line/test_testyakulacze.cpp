@@ -15,6 +15,7 @@
 #include "line/dialogdodajfunkcje.h"
 #include "line/widgettestyaku.h"
 #include "link/typyelementow.h"
+#include "support/angielski.h"
 #include "support/programnalaczu.h"
 
 #include <QDialogButtonBox>
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QtTest>
 
 using symulator::ElementSymulowany;
@@ -450,10 +450,8 @@ void TestTestyAkuLacze::zmianaJezykaWTrakcieTestu()
     przycisk("pushButtonStart")->click();
     QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d1Koj, poStarcie), qPrintable(opis(poStarcie)), 15000);
 
-    QTranslator angielski;
-    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"),
-                           qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
-    QCoreApplication::installTranslator(&angielski);
+    const AngielskiNaCzas angielski;
+    QVERIFY(angielski.zaladowany());
     QTRY_COMPARE(przycisk("pushButtonPoprzedni")->text(), QStringLiteral("Previous"));
     const int poZmianie = s.liczba();
     QTRY_VERIFY2_WITH_TIMEOUT(linie() == QStringList{"Sounder 12 00 4Y 00 01 02 did not confirm switching on."},
@@ -472,7 +470,6 @@ void TestTestyAkuLacze::zmianaJezykaWTrakcieTestu()
     const int poStopie = s.liczba();
     przycisk("pushButtonStart")->click();
     QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 20000);
-    QCoreApplication::removeTranslator(&angielski);
 }
 
 LACZE_TEST_MAIN(TestTestyAkuLacze)

@@ -8,6 +8,7 @@
 #include "app/narzedzia.h"
 #include "link/danetestera.h"
 #include "link/typyelementow.h"
+#include "support/angielski.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -791,14 +791,13 @@ void TestWidgetAutokonfiguracja::tlumaczenie()
 // the run goes on to its table, whose titles are English.
 void TestWidgetAutokonfiguracja::tlumaczenieWTrakcie()
 {
-    QTranslator en;
-    QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
     uruchom();
     s->dostarczJedna();
     s->odswiez();
     QCOMPARE(info(okno()), QStringLiteral("Trwa autokonfiguracja..."));
     QVERIFY(zablokowane(okno()));
-    QCoreApplication::installTranslator(&en);
+    AngielskiNaCzas en;
+    QVERIFY(en.zaladowany());
     s->okno.przetlumacz();
     QCOMPARE(info(okno()), QStringLiteral("Autoconfiguration running..."));
     for (int n = 0; n < 5; ++n)
@@ -810,7 +809,7 @@ void TestWidgetAutokonfiguracja::tlumaczenieWTrakcie()
     QVERIFY(odblokowane(okno()));
     const QString liczba = w<QTextEdit>(okno(), "textEditInfo2")->toPlainText();
     // Back to Polish with the result on show: the same result, its table kept.
-    QCoreApplication::removeTranslator(&en);
+    en.zdejmij();
     s->okno.przetlumacz();
     QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
     QCOMPARE(w<QTextEdit>(okno(), "textEditInfo2")->toPlainText(), QStringLiteral("Liczba elementów: 5"));

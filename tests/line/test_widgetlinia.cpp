@@ -16,6 +16,7 @@
 #include "link/kvt.h"
 #include "link/qnt.h"
 #include "link/typyelementow.h"
+#include "support/angielski.h"
 #include "support/podajmodulowi.h"
 #include "support/symulatortestera.h"
 
@@ -28,7 +29,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QThread>
-#include <QTranslator>
 #include <QtTest>
 
 #include <array>
@@ -914,17 +914,15 @@ void TestWidgetLinia::listaIStanWJednymOdswiezeniu()
 // while the alarm row keeps the state it recomputed.
 void TestWidgetLinia::przetlumaczenie()
 {
-    QTranslator angielski;
-    QVERIFY(angielski.load(qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations/lumeno_en.qm")));
-
     s->zLinia();
     s->stanElementu(0, 0x80);
     s->odswiez();
 
-    QCoreApplication::installTranslator(&angielski);
+    AngielskiNaCzas angielski;
+    QVERIFY(angielski.zaladowany());
     s->okno.przetlumacz();
     s->odswiez();
-    QCoreApplication::removeTranslator(&angielski);
+    angielski.zdejmij();
 
     QAbstractItemModel* m = s->widok("tableView")->model();
     QCOMPARE(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Factory number"));

@@ -12,6 +12,7 @@
 #include "link/logitestow.h"
 #include "link/qnt.h"
 #include "silniktestow.h"
+#include "support/angielski.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +24,6 @@
 #include <QRegularExpression>
 #include <QToolBox>
 #include <QTextDocument>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -653,9 +653,8 @@ void TestWidgetTesty::startPrzedPierwszymOdswiezeniem()
 
 void TestWidgetTesty::tlumaczenie()
 {
-    QTranslator tlumacz;
-    QVERIFY(tlumacz.load(qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations/lumeno_en.qm")));
-    QCoreApplication::installTranslator(&tlumacz);
+    AngielskiNaCzas tlumacz;
+    QVERIFY(tlumacz.zaladowany());
     m_okno->przetlumacz();
     odswiez();
     QCOMPARE(w<QLabel>("label")->text(), QStringLiteral("LINE TESTS"));
@@ -669,7 +668,7 @@ void TestWidgetTesty::tlumaczenie()
     komunikaty(3, {QStringLiteral("OK")});
     odswiez();
     QVERIFY2(tekst("plainTextEdit_1").startsWith(QStringLiteral("Date: ")), qPrintable(tekst("plainTextEdit_1")));
-    QCoreApplication::removeTranslator(&tlumacz);
+    tlumacz.zdejmij();
     m_okno->przetlumacz();
     QCOMPARE(w<QLabel>("label")->text(), QStringLiteral("TESTY LINII"));
 }
@@ -709,9 +708,8 @@ void TestWidgetTesty::tlumaczenieZachowujeStanTestow()
     // The clock moves on to another second.
     QTest::qWait(1100);
 
-    QTranslator tlumacz;
-    QVERIFY(tlumacz.load(qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations/lumeno_en.qm")));
-    QCoreApplication::installTranslator(&tlumacz);
+    AngielskiNaCzas tlumacz;
+    QVERIFY(tlumacz.zaladowany());
     m_okno->przetlumacz();
     odswiez();
     const QString wynik = tekst("plainTextEdit_0");
@@ -729,7 +727,7 @@ void TestWidgetTesty::tlumaczenieZachowujeStanTestow()
     }
     odswiez();
     QCOMPARE(wez(), QVector<QByteArray>{QByteArray::fromHex("312310")});
-    QCoreApplication::removeTranslator(&tlumacz);
+    tlumacz.zdejmij();
     m_okno->przetlumacz();
     odswiez();
     QVERIFY(tekst("plainTextEdit_0").startsWith(przed.captured(0)));

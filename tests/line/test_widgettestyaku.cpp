@@ -12,13 +12,13 @@
 #include "link/kvt.h"
 #include "link/qnt.h"
 #include "link/typyelementow.h"
+#include "support/angielski.h"
 #include "support/podajmodulowi.h"
 #include "support/symulatortestera.h"
 
 #include <QAbstractItemModelTester>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QTranslator>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -728,14 +728,12 @@ void TestWidgetTestyAku::bezOdpowiedziIBezPotwierdzenia()
 
     // The message follows a language switch at once, and the mark stays
     // on the rebuilt table.
-    QTranslator angielski;
-    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
-    QCoreApplication::installTranslator(&angielski);
+    const AngielskiNaCzas angielski;
+    QVERIFY(angielski.zaladowany());
     okno->przetlumacz();
     QCOMPARE(etykieta->text().replace(QChar::Nbsp, QLatin1Char(' ')), QStringLiteral("Sounder 51 00 ZD 00 00 07 did not confirm switching on."));
     odswiez();
     QVERIFY(tlo(1) != QColor(0xf0, 0xf0, 0xf0));
-    QCoreApplication::removeTranslator(&angielski);
 }
 
 void TestWidgetTestyAku::klikniecia()
@@ -1061,15 +1059,13 @@ void TestWidgetTestyAku::zamkniecieIPrzetlumaczenie()
     odswiez();
     QCOMPARE(takty(10), QStringList{});
 
-    QTranslator angielski;
-    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
-    QCoreApplication::installTranslator(&angielski);
+    const AngielskiNaCzas angielski;
+    QVERIFY(angielski.zaladowany());
     okno->przetlumacz();
     odswiez();
     QCOMPARE(okno->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("SOUNDER TEST"));
     QCOMPARE(przycisk("pushButtonNatepny")->text(), QStringLiteral("Next"));
     QCOMPARE(okno->model->headerData(4, Qt::Horizontal).toString(), QStringLiteral(" Factory number"));
-    QCoreApplication::removeTranslator(&angielski);
 }
 
 // Before the link goes, every sounder that may sound gets " D2"; the caller

@@ -12,6 +12,7 @@
 #include "link/funkcja.h"
 #include "link/kvt.h"
 #include "link/typyelementow.h"
+#include "support/angielski.h"
 #include "support/podajmodulowi.h"
 #include "support/symulatortestera.h"
 #include "windows/oknafunkcji.h"
@@ -29,7 +30,6 @@
 #include <QTableWidget>
 #include <QTextCodec>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -859,8 +859,6 @@ void TestWidgetZasiegRAV::zamkniecie()
 
 void TestWidgetZasiegRAV::tlumaczenie()
 {
-    QTranslator angielski;
-    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"), katalogProgramu() + QStringLiteral("/translations")));
     s->przygotuj();
     s->kvt.listaRadiowa()->element(0)->ustawNumerFabrycznyTekst(numerTir);
 
@@ -868,10 +866,8 @@ void TestWidgetZasiegRAV::tlumaczenie()
     // the editor refused is said again, in the new words.
     s->widok()->setCurrentIndex(1);
     qobject_cast<QStandardItemModel*>(s->zasieg()->model())->item(2, 0)->setText(QStringLiteral("12"));
-    QCoreApplication::installTranslator(&angielski);
-    // Out again however the test ends, so that the next ones read Polish.
-    const std::unique_ptr<QTranslator, void (*)(QTranslator*)> zdejmij(
-        &angielski, [](QTranslator* t) { QCoreApplication::removeTranslator(t); });
+    const AngielskiNaCzas angielski;
+    QVERIFY(angielski.zaladowany());
     s->okno->przetlumacz();
     QCOMPARE(s->w<QLabel>("labelKomunikat")->text(),
              QStringLiteral("Slot 3: \"12\" is no factory number: it takes six groups, e.g. 16 00 6Y 00 00 11. "
@@ -1116,11 +1112,8 @@ void TestWidgetZasiegRAV::zapisPrzyciskiem()
 
 void TestWidgetZasiegRAV::zapisPoAngielsku()
 {
-    QTranslator angielski;
-    QVERIFY(angielski.load(QStringLiteral("lumeno_en.qm"), katalogProgramu() + QStringLiteral("/translations")));
-    QCoreApplication::installTranslator(&angielski);
-    const std::unique_ptr<QTranslator, void (*)(QTranslator*)> zdejmij(
-        &angielski, [](QTranslator* t) { QCoreApplication::removeTranslator(t); });
+    const AngielskiNaCzas angielski;
+    QVERIFY(angielski.zaladowany());
     s->okno->przetlumacz();
     // The TIR heard on a channel the table does not know.
     s->rav().wZasiegu[0].poziomIKanal = 0x3c;

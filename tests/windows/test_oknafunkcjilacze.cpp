@@ -15,6 +15,7 @@
 #include "app/pomocnicyokna.h"
 #include "line/widgetautokonfiguracja.h"
 #include "oknafunkcji.h"
+#include "support/angielski.h"
 #include "support/laczetestowe.h"
 #include "windows/dialogczaspowtorz.h"
 #include "windows/dialogczypowtorz.h"
@@ -37,7 +38,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -669,11 +669,10 @@ void TestOknaFunkcjiLacze::utraconyRozkaz()
             QVERIFY(przyciskiZaznaczone()); // the user's choice, to send again
         // A language switch says it again in the new words.
         const QString polski = etykieta->text();
-        QTranslator en;
-        QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
-        QCoreApplication::installTranslator(&en);
+        AngielskiNaCzas en;
+        QVERIFY(en.zaladowany());
         QTRY_VERIFY2(etykieta->text().startsWith(QStringLiteral("The tester did not ")), qPrintable(etykieta->text()));
-        QCoreApplication::removeTranslator(&en);
+        en.zdejmij();
         QTRY_COMPARE(etykieta->text(), polski);
     }
     sim.usunZaklocenia();

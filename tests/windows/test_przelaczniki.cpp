@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTranslator>
 #include <QtTest>
 
 #include "app/narzedzia.h"
@@ -16,6 +15,7 @@
 #include "link/kvt.h"
 #include "link/qnt.h"
 #include "oknafunkcji.h"
+#include "support/angielski.h"
 #include "windows/dialogczaspowtorz.h"
 #include "windows/widgetustawtrybp.h"
 #include "windows/widgetwlacznasluch.h"
@@ -542,12 +542,11 @@ void TestPrzelaczniki::potwierdzenie()
     // A language switch says it again in the new words.
     if (komunikat) {
         const QString polski = etykieta->text();
-        QTranslator en;
-        QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
-        QCoreApplication::installTranslator(&en);
+        AngielskiNaCzas en;
+        QVERIFY(en.zaladowany());
         przetlumacz();
         QVERIFY2(etykieta->text().startsWith(QStringLiteral("The tester did not confirm the ")), qPrintable(etykieta->text()));
-        QCoreApplication::removeTranslator(&en);
+        en.zdejmij();
         przetlumacz();
         QCOMPARE(etykieta->text(), polski);
     }

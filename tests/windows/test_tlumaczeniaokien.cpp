@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBox>
-#include <QTranslator>
 #include <QtTest>
 
 #include "app/narzedzia.h"
 #include "app/stanprogramu.h"
 #include "link/kvt.h"
+#include "support/angielski.h"
 #include "support/nieprzetlumaczone.h"
 #include "windows/dialogczaspowtorz.h"
 #include "windows/dialogczypowtorz.h"
@@ -54,9 +54,8 @@ void TestTlumaczeniaOkien::przetlumaczPrzelaczaJezyk()
     status.findChild<QRadioButton*>(QStringLiteral("radioButtonR_24"))->click();
     nasluch.findChild<QCheckBox*>(QStringLiteral("checkBox_3"))->click();
 
-    QTranslator en;
-    QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
-    QCoreApplication::installTranslator(&en);
+    AngielskiNaCzas en;
+    QVERIFY(en.zaladowany());
     status.przetlumacz();
     nasluch.przetlumacz();
     trybp.przetlumacz();
@@ -74,17 +73,15 @@ void TestTlumaczeniaOkien::przetlumaczPrzelaczaJezyk()
     QVERIFY(nasluch.findChild<QCheckBox*>(QStringLiteral("checkBox_3"))->isChecked());
     nasluch.odswiezZModulu(&kvt, &stan);
     QCOMPARE(nasluch.findChild<QLabel*>(QStringLiteral("labelCzas_s"))->text(), QStringLiteral("5"));
-    QCoreApplication::removeTranslator(&en);
+    en.zdejmij();
     status.przetlumacz();
     QCOMPARE(status.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("KONFIGURACJA LINII"));
 }
 
 void TestTlumaczeniaOkien::oknaPoAngielsku()
 {
-    const QString katalog = qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations");
-    QTranslator en;
-    QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), katalog));
-    QCoreApplication::installTranslator(&en);
+    const AngielskiNaCzas en;
+    QVERIFY(en.zaladowany());
     {
         Kvt kvt(1);
         StanProgramu stan;
@@ -107,7 +104,6 @@ void TestTlumaczeniaOkien::oknaPoAngielsku()
             QVERIFY(QTest::qWaitForWindowExposed(okno));
         }
     }
-    QCoreApplication::removeTranslator(&en);
 }
 
 QTEST_MAIN(TestTlumaczeniaOkien)

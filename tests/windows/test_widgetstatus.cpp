@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBox>
-#include <QTranslator>
 #include <QtTest>
 
 #include "app/narzedzia.h"
@@ -14,6 +13,7 @@
 #include "link/kvt.h"
 #include "link/qnt.h"
 #include "oknafunkcji.h"
+#include "support/angielski.h"
 #include "windows/widgetstatus.h"
 
 namespace {
@@ -460,13 +460,12 @@ void TestWidgetStatus::potwierdzenie()
     if (komunikat != 0) {
         const QString polski = etykieta->text();
         const QStringList zaznaczone = s.zaznaczone();
-        QTranslator en;
-        QVERIFY(en.load(QStringLiteral("lumeno_en.qm"), qEnvironmentVariable("LUMENO_BIN_DIR") + QStringLiteral("/translations")));
-        QCoreApplication::installTranslator(&en);
+        AngielskiNaCzas en;
+        QVERIFY(en.zaladowany());
         s.okno.przetlumacz();
         QVERIFY2(etykieta->text().startsWith(QStringLiteral("The tester did not ")), qPrintable(etykieta->text()));
         QCOMPARE(etykieta->text().contains(QStringLiteral("The buttons show")), komunikat == 2);
-        QCoreApplication::removeTranslator(&en);
+        en.zdejmij();
         s.okno.przetlumacz();
         QCOMPARE(etykieta->text(), polski);
         QCOMPARE(s.zaznaczone(), zaznaczone);
