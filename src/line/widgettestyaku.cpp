@@ -466,7 +466,7 @@ QStringList WidgetTestyAku::linieKomunikatu() const
     for (const Wlaczony& w : wlaczone) {
         if (!w.wylaczenieNiepotwierdzone)
             continue;
-        linie << tr("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.").arg(numer(w.tekst));
+        linie << mozeSygnalizowac(numer(w.tekst));
         nazwane << w.numer;
     }
     for (int i = 0; i < nieWlaczone.size(); ++i) {
@@ -476,13 +476,18 @@ QStringList WidgetTestyAku::linieKomunikatu() const
     return linie;
 }
 
+QString WidgetTestyAku::mozeSygnalizowac(const QString& numer) const
+{
+    return tr("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.").arg(numer);
+}
+
 // Every sounder still on the list, whether its switch-off went out or not:
 // none of them was seen quiet.
 QString WidgetTestyAku::tekstOstrzezenia() const
 {
     QStringList linie;
     for (const Wlaczony& w : wlaczone)
-        linie << tr("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.").arg(w.tekst);
+        linie << mozeSygnalizowac(w.tekst);
     return linie.join(QLatin1Char('\n'));
 }
 

@@ -194,6 +194,8 @@ private:
     // The sounders the user is told of: switch-offs never confirmed (they
     // may still sound), then switch-ons never confirmed in this test.
     QStringList linieKomunikatu() const;
+    // The line that names a sounder which may still sound.
+    QString mozeSygnalizowac(const QString& numer) const;
     QString tekstOstrzezenia() const;
     void pokazKomunikat();
     void pomalujWiersz(int wiersz);

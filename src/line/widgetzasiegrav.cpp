@@ -7,7 +7,6 @@
 #include "app/wyborpliku.h"
 #include "link/danetestera.h"
 #include "link/funkcja.h"
-#include "link/konwersje.h"
 #include "link/modulcentrali.h"
 #include "link/typyelementow.h"
 #include "windows/eksportlogu.h"
@@ -700,13 +699,12 @@ void WidgetZasiegRAV::przetlumacz()
         // typed, which the requests ask, and the slot a read has marked. The
         // form has given the combo its entries' new words in place.
         przetlumaczWidok();
-        const bool zadeklarowane = ui->comboBox->currentIndex() != 0;
-        if (tryb == OdczytListy)
+        if (tryb == OdczytListy) {
             ui->pushButtonReset->setText(tr("Stop(Odczyt)"));
-        else
+        } else {
             ui->pushButtonStart->setText(tr("Stop"));
-        if (tryb != OdczytListy)
-            ui->pushButtonReset->setText(zadeklarowane ? tr("Odczyt") : tr("Reset"));
+            ui->pushButtonReset->setText(ui->comboBox->currentIndex() != 0 ? tr("Odczyt") : tr("Reset"));
+        }
         for (const auto& [widok, tabela] : {std::make_pair(ui->tableView, tabelaWidoku),
                                             std::make_pair(ui->tableViewZasieg, tabelaZasiegu)}) {
             if (auto* m = qobject_cast<QStandardItemModel*>(widok->model()))
@@ -891,7 +889,7 @@ void WidgetZasiegRAV::numerListyZmieniony(QStandardItem* numer)
             pokazKomunikat(BezKomunikatu);
     } else {
         numer->setText(przyjety);
-        odrzucenie = {numer->row() + 1, wpisany, int(ocena), e.numerFabryczny(0)};
+        odrzucenie = {numer->row() + 1, wpisany, ocena, e.numerFabryczny(0)};
         pokazKomunikat(KomunikatNumerOdrzucony);
     }
     zmianaEdytora = false;
@@ -902,7 +900,7 @@ QString WidgetZasiegRAV::powodOdrzucenia() const
     const QString poczatek = tr("Pozycja %1: ").arg(odrzucenie.pozycja);
     const QString koniec = tr(" Zostaje poprzedni numer.");
     QString powod;
-    switch (OcenaNumeru(odrzucenie.ocena)) {
+    switch (odrzucenie.ocena) {
     case OcenaNumeru::Zerowy:
         powod = tr("numer zerowy nie wskazuje żadnego elementu; pozycję opróżnia krzyżyk obok.");
         break;

@@ -2,6 +2,7 @@
 #define WIDGETZASIEGRAV_H
 
 #include "line/odczytzasiegu.h"
+#include "link/konwersje.h"
 
 #include <QIcon>
 #include <QList>
@@ -182,7 +183,7 @@ private:
     {
         int pozycja = 0;
         QString tekst;
-        int ocena = 0;
+        OcenaNumeru ocena = OcenaNumeru::NieNumer;
         quint8 typ = 0;
     };
     Odrzucenie odrzucenie;
