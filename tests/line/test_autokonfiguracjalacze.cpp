@@ -74,6 +74,10 @@ private:
     int wyslijKonfiguracje(int kierunek);
     // Autoconfiguration starts (31 23 08) at the tester from frame `od` on.
     int ileStartow(int od) const;
+    // The loop reversed from elsewhere and set back, with a status period
+    // and more between: the starts from frame `odStartow` on stay `startow`.
+    // `od`: the frame a failure is described from.
+    void odwrocenieZInnegoMiejsca(int od, int odStartow, int startow);
 
     ProgramNaLaczu m_program;
     WidgetAutokonfiguracja* m_okno = nullptr;
@@ -185,6 +189,18 @@ int TestAutokonfiguracjaLacze::ileStartow(int od) const
     for (int i = od; i < odebrane.size(); ++i)
         n += odebrane.at(i).dane.startsWith(QByteArray::fromHex("312308")) ? 1 : 0;
     return n;
+}
+
+void TestAutokonfiguracjaLacze::odwrocenieZInnegoMiejsca(int od, int odStartow, int startow)
+{
+    StronaTestera& s = m_program.strona();
+    QVERIFY2(wyslijKonfiguracje(1) >= 0, qPrintable(s.opis(od)));
+    QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(1), 5000);
+    QVERIFY(m_program.czekajNaWolneLacze());
+    QVERIFY(m_program.czekajNaWolneLacze());
+    QVERIFY2(ileStartow(odStartow) == startow, qPrintable(s.opis(od)));
+    QVERIFY2(wyslijKonfiguracje(0) >= 0, qPrintable(s.opis(od)));
+    QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 5000);
 }
 
 namespace {
@@ -366,13 +382,7 @@ void TestAutokonfiguracjaLacze::odwroconaPetla()
 
     if (przypadek == 0) {
         const int od = m_program.strona().liczba();
-        QVERIFY2(wyslijKonfiguracje(1) >= 0, qPrintable(m_program.strona().opis(od)));
-        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(1), 5000);
-        // A status period and more.
-        QVERIFY(m_program.czekajNaWolneLacze());
-        QVERIFY2(ileStartow(od) == 0, qPrintable(m_program.strona().opis(od)));
-        QVERIFY2(wyslijKonfiguracje(0) >= 0, qPrintable(m_program.strona().opis(od)));
-        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 5000);
+        odwrocenieZInnegoMiejsca(od, od, 0);
     } else if (przypadek == 1) {
         StronaTestera& s = m_program.strona();
         s.sim.ustawCzasOdczytu(0);
@@ -425,13 +435,7 @@ void TestAutokonfiguracjaLacze::odwroconaPetla()
         QCOMPARE(ileStartow(od), 1);
 
         // The loop reversed later, from elsewhere: no autoconfiguration.
-        QVERIFY2(wyslijKonfiguracje(1) >= 0, qPrintable(s.opis(od)));
-        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(1), 5000);
-        QVERIFY(m_program.czekajNaWolneLacze());
-        QVERIFY(m_program.czekajNaWolneLacze());
-        QVERIFY2(ileStartow(od) == 1, qPrintable(s.opis(od)));
-        QVERIFY2(wyslijKonfiguracje(0) >= 0, qPrintable(s.opis(od)));
-        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 5000);
+        odwrocenieZInnegoMiejsca(od, od, 1);
     } else {
         // The program ends; the tester's loop stays reversed; the user
         // starts the program again.
@@ -658,13 +662,7 @@ void TestAutokonfiguracjaLacze::przerwanieOperacji()
         QCOMPARE(ileRozkazow(s.sim.odebrane(), poPrzerwaniu, 0xB6, 3), 0);
     } else if (przypadek == 1) {
         // The loop reversed from elsewhere now starts nothing either.
-        QVERIFY2(wyslijKonfiguracje(1) >= 0, qPrintable(s.opis(od)));
-        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(1), 5000);
-        QVERIFY(m_program.czekajNaWolneLacze());
-        QVERIFY(m_program.czekajNaWolneLacze());
-        QVERIFY2(ileStartow(poPrzerwaniu) == 0, qPrintable(s.opis(od)));
-        QVERIFY2(wyslijKonfiguracje(0) >= 0, qPrintable(s.opis(od)));
-        QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 5000);
+        odwrocenieZInnegoMiejsca(od, poPrzerwaniu, 0);
     }
     QCOMPARE(ileWidocznych<DialogZajety>(program), 0);
 }

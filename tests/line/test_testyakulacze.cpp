@@ -95,6 +95,9 @@ private:
     QStringList linie() const;
     // Start on the KOJ, once its red indicator is commanded (so its switch-on confirmed).
     void wlaczKoj();
+    // Stop: the sounder's " D2" reaches the tester, the sounder goes quiet
+    // and the test comes to rest. *poStopie: the tester's request count at the click.
+    void stopWylacza(const QByteArray& d2, int wiersz, int* poStopie = nullptr);
     // An autoconfiguration of the simulated tester's line as it is now; the table then has `wierszy` rows.
     void odczytajLinie(int wierszy);
 
@@ -118,6 +121,18 @@ void TestTestyAkuLacze::wlaczKoj()
     przycisk("pushButtonStart")->click();
     QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(czerwonaKoj, poStarcie), qPrintable(opis(poStarcie)), 15000);
     QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
+}
+
+void TestTestyAkuLacze::stopWylacza(const QByteArray& d2, int wiersz, int* poStopie)
+{
+    StronaTestera& s = m_program.strona();
+    const int od = s.liczba();
+    if (poStopie)
+        *poStopie = od;
+    przycisk("pushButtonStart")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2, od), qPrintable(opis(od)), 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(od)), 20000);
+    QVERIFY(!(s.sim.linia()[wiersz].stan1 & 0x80));
 }
 
 void TestTestyAkuLacze::odczytajLinie(int wierszy)
@@ -293,11 +308,10 @@ void TestTestyAkuLacze::stopBezOdpowiedzi()
     // that never comes.
     QTRY_VERIFY2_WITH_TIMEOUT(s.ile(d1Koj, poStarcie) >= 2, qPrintable(opis(poStarcie)), 15000);
     QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
-    const int poStopie = s.liczba();
-    przycisk("pushButtonStart")->click();
-    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, poStopie), qPrintable(opis(poStopie)), 15000);
-    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
-    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 20000);
+    int poStopie = 0;
+    stopWylacza(d2Koj, wierszKoj, &poStopie);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(!s.dotarla(d1Koj, s.indeks(d2Koj, poStopie)), qPrintable(opis(poStopie)));
     QCOMPARE(komunikat()->isVisible(), wylaczenieBezOdpowiedzi);
     if (wylaczenieBezOdpowiedzi)
@@ -337,11 +351,7 @@ void TestTestyAkuLacze::niepotwierdzoneWlaczenie()
     // The sounder that never confirmed stays named.
     QVERIFY(komunikat()->isVisible());
 
-    const int poStopie = s.liczba();
-    przycisk("pushButtonStart")->click();
-    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Cuv, poStopie), qPrintable(opis(poStopie)), 15000);
-    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 15000);
-    QVERIFY(!(s.sim.linia()[wierszCuv].stan1 & 0x80));
+    stopWylacza(d2Cuv, wierszCuv);
 }
 
 // The bar of a lossy line: the KOJ sounds, "Następny" sends its " D2" and
@@ -365,11 +375,9 @@ void TestTestyAkuLacze::zapomnianeWylaczenie()
     QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
 
     s.sim.usunZaklocenia();
-    const int poStopie = s.liczba();
-    przycisk("pushButtonStart")->click();
-    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, poStopie), qPrintable(opis(poStopie)), 15000);
-    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 20000);
-    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    stopWylacza(d2Koj, wierszKoj);
+    if (QTest::currentTestFailed())
+        return;
     // What is left is the test's finding: the CUV did not sound.
     QCOMPARE(linie(), QStringList{cuvNieWlaczony});
 }
@@ -389,11 +397,9 @@ void TestTestyAkuLacze::wypadniecieZTabeli()
     s.sim.ustawLinie(pelna);
     QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
 
-    const int poStopie = s.liczba();
-    przycisk("pushButtonStart")->click();
-    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, poStopie), qPrintable(opis(poStopie)), 15000);
-    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
-    QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 20000);
+    stopWylacza(d2Koj, wierszKoj);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(linie(), QStringList{kojMozeGrac});
 
     odczytajLinie(wierszKoj + 1);

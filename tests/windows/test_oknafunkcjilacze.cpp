@@ -685,6 +685,10 @@ enum Przypadek {
     // The first click's answer takes its time, and the second click, with
     // other settings, meets it awaited: the engine drops the second.
     DwaKlikniecia,
+    // The same two clicks in one go, the tester at its own pace: whether
+    // the first click's frame went out or not, the second's setting is what
+    // the tester ends with, confirmed and on the window.
+    DwaKliknieciaOdRazu,
     // The user's command is lost on the line every time, and another
     // configuration reaches the tester meanwhile (here from the manual
     // window): the tester acknowledges and reports that one.
@@ -710,6 +714,8 @@ void TestOknaFunkcjiLacze::zastapioneKlikniecie_data()
 
     QTest::newRow("konfiguracja: dwa szybkie klikniecia") << false << int(DwaKlikniecia);
     QTest::newRow("trybp: dwa szybkie klikniecia") << true << int(DwaKlikniecia);
+    QTest::newRow("konfiguracja: dwa klikniecia od razu") << false << int(DwaKliknieciaOdRazu);
+    QTest::newRow("trybp: dwa klikniecia od razu") << true << int(DwaKliknieciaOdRazu);
     QTest::newRow("konfiguracja: raport innej konfiguracji") << false << int(InnaKonfiguracja);
     QTest::newRow("trybp: echo zgubione raz") << true << int(EchoZgubione);
 }
@@ -824,6 +830,23 @@ void TestOknaFunkcjiLacze::zastapioneKlikniecie()
         QCOMPARE(bledy().size(), bledyPrzed);
         break;
     }
+    case DwaKliknieciaOdRazu:
+        wyslij(inne);
+        wyslij(wybor);
+        QTRY_VERIFY2_WITH_TIMEOUT(strona.dotarla(bajtyWyboru, od), qPrintable(strona.opis(od)), 15000);
+        wszystkoOdebrane();
+        if (!trybp) {
+            QCOMPARE(konfiguracjaTestera(), wybor.dane.mid(6));
+            QTRY_VERIFY(pokazane(wybor));
+        }
+        // Past a whole attempt's wait: nothing more goes out and nothing is
+        // reported. The user's setting went out once, or once more when the
+        // engine dropped it behind the first click's frame.
+        QTest::qWait(7000);
+        QVERIFY2(strona.ile(bajtyWyboru, od) <= (strona.ile(bajtyInne, od) > 0 ? 2 : 1), qPrintable(strona.opis(od)));
+        QCOMPARE(etykieta->text(), QString());
+        QCOMPARE(bledy().size(), bledyPrzed);
+        break;
     case InnaKonfiguracja: {
         sim.zgubZadanie(symulator::SymulatorTestera::poczatek(bajtyWyboru), -1);
         wyslij(wybor);
