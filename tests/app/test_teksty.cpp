@@ -400,8 +400,11 @@ private:
         const int m = l->margin();
         const QRect r = l->contentsRect().adjusted(m, m, -m, -m);
         if (l->wordWrap()) {
+            // Wrapped to the label's width: the lines as wrapped must be in
+            // sight too (a label wider than its window wraps past its edge),
+            // and a word longer than the line is cut.
             const QRect potrzeba = fm.boundingRect(QRect(0, 0, r.width(), 100000), Qt::TextWordWrap, t);
-            miejsce(l, t, r, 0, potrzeba.height() - fm.leading());
+            miejsce(l, t, r, potrzeba.width(), potrzeba.height() - fm.leading());
             return;
         }
         const QStringList linie = t.split(QLatin1Char('\n'));
@@ -936,9 +939,9 @@ QLineEdit* widocznePole(QAbstractItemView* widok)
 // number the user may type, through the table's own editor.
 void odrzuconeNumery(MainWindow* o, const Sprawdz& sprawdz)
 {
-    podajLinie(o);
     auto* zasieg = o->findChild<WidgetZasiegRAV*>();
     QVERIFY(zasieg);
+    podajLinie(o);
     wOknie<QComboBox>(zasieg, "comboBox")->setCurrentIndex(1);
     auto* edytor = wOknie<QTableView>(zasieg, "tableViewZasieg");
     auto* komunikat = wOknie<QLabel>(zasieg, "labelKomunikat");
@@ -1014,9 +1017,10 @@ void plikiINasluch(MainWindow* o, const Sprawdz& sprawdz)
 
     const QString utf32 = QDir::current().filePath(QStringLiteral("pomiar utf32.txt"));
     const QString utf16 = QDir::current().filePath(QStringLiteral("pomiar utf16.txt"));
+    // Named as many technicians name folders, without a blank to wrap at.
     const QString dlugi = QDir::current().filePath(
-        QStringLiteral("Pomiary z obiektu Centrum Handlowe Galeria Północna/linia dozorowa 3, budynek B, piętro 2/"
-                       "raport z testu linii 2025-03-12 po wymianie czujek.txt"));
+        QStringLiteral("Pomiary_CentrumHandlowe_GaleriaPolnocna/linia_dozorowa_3_budynek_B_pietro_2/"
+                       "raport_z_testu_linii_dozorowej_nr_3_2025-03-12_po_wymianie_czujek_w_strefie_4_i_5_wersja_poprawiona.txt"));
     for (const auto& [sciezka, bajty] : {std::make_pair(utf32, QByteArray("\xFF\xFE\0\0A\0\0\0", 8)),
                                          std::make_pair(utf16, QByteArray("\xFF\xFE" "A\0B", 5)),
                                          std::make_pair(dlugi, QByteArray("Linia 3: 12 elementow\r\n"))}) {
@@ -1635,10 +1639,15 @@ void TestTeksty::komunikatyBledow()
     if (angielski)
         naAngielski(okno.get());
     QVERIFY(!QTest::currentTestFailed());
+    // A few refreshes: the windows that follow the switch on their own tick
+    // (the radio-range window's captions) have followed it.
+    QTest::qWait(1000);
     const QString wiersz = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     QStringList sprawdzone;
     const Sprawdz sprawdz = [&](QWidget* w, const QString& co) {
         sprawdzone << co;
+        // As the user sees it once the window has laid itself out anew.
+        QTest::qWait(300);
         sprawdzOkno(w, angielski, true, wiersz + QLatin1Char('_') + co);
     };
     przebieg(okno.get(), sprawdz);
