@@ -478,7 +478,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>pod nazwą instalatora jest teraz inny plik.</source>
-        <translation>another file now stands under the installer&apos;s name.</translation>
+        <translation>a different file now has the installer&apos;s name.</translation>
     </message>
     <message>
         <source>Nie można uruchomić instalatora: %1</source>

@@ -46,6 +46,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QXmlStreamReader>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -73,8 +74,10 @@
 #include "line/dialogreset.h"
 #include "line/dialogzajety.h"
 #include "line/widgetautokonfiguracja.h"
+#include "line/widgettesty.h"
 #include "line/widgettestyaku.h"
 #include "line/widgetzasiegrav.h"
+#include "link/konwersje.h"
 #include "link/kvt.h"
 #include "link/operacje.h"
 #include "pomocnicyokna.h"
@@ -83,9 +86,15 @@
 #include "support/ramkisymulatora.h"
 #include "support/symulatortestera.h"
 #include "update/dialogweryfikacja.h"
+#include "update/serwersftp.h"
 #include "windows/dialogczaspowtorz.h"
 #include "windows/dialogczypowtorz.h"
 #include "windows/widgetkonfig.h"
+#include "windows/widgetplikotworz.h"
+#include "windows/widgetplikzapis.h"
+#include "windows/widgetstatus.h"
+#include "windows/widgetustawtrybp.h"
+#include "windows/widgetwlacznasluch.h"
 
 namespace {
 
@@ -391,8 +400,11 @@ private:
         const int m = l->margin();
         const QRect r = l->contentsRect().adjusted(m, m, -m, -m);
         if (l->wordWrap()) {
+            // Wrapped to the label's width: the lines as wrapped must be in
+            // sight too (a label wider than its window wraps past its edge),
+            // and a word longer than the line is cut.
             const QRect potrzeba = fm.boundingRect(QRect(0, 0, r.width(), 100000), Qt::TextWordWrap, t);
-            miejsce(l, t, r, 0, potrzeba.height() - fm.leading());
+            miejsce(l, t, r, potrzeba.width(), potrzeba.height() - fm.leading());
             return;
         }
         const QStringList linie = t.split(QLatin1Char('\n'));
@@ -674,10 +686,389 @@ T* wOknie(QWidget* okno, const char* nazwa)
     return t;
 }
 
+// Checks a window a row has brought into a state, and saves its picture,
+// under a name of its own.
+using Sprawdz = std::function<void(QWidget*, const QString&)>;
+// Brings the started program through states that only a fault brings,
+// checking each as it shows.
+using Przebieg = std::function<void(MainWindow*, const Sprawdz&)>;
+
+// A visible widget of type T anywhere in the program (the busy dialog and the
+// mode switch window are not the main window's children).
+template<class T>
+T* widoczny()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    }
+    return nullptr;
+}
+
+// The user at dialogs that run modal in nested event loops: each step looks
+// at the modal widget in front and returns true once it has done its part.
+// A step that brings up another modal widget does it queued, so that its
+// loop does not run inside the step. `akcja` opens the first dialog. True
+// when every step was done in time; else every dialog is rejected.
+using Krok = std::function<bool(QWidget*)>;
+bool przezDialogi(const std::function<void()>& akcja, const QVector<Krok>& kroki, int ms = 30000)
+{
+    int i = 0;
+    bool wKroku = false;
+    QElapsedTimer czas;
+    czas.start();
+    QTimer uzytkownik;
+    QObject::connect(&uzytkownik, &QTimer::timeout, [&] {
+        QWidget* modalny = QApplication::activeModalWidget();
+        if (czas.elapsed() > ms) {
+            if (auto* d = qobject_cast<QDialog*>(modalny))
+                d->reject();
+            return;
+        }
+        if (wKroku || i >= kroki.size() || !modalny || !modalny->isVisible())
+            return;
+        wKroku = true;
+        if (kroki.at(i)(modalny))
+            ++i;
+        wKroku = false;
+    });
+    uzytkownik.start(50);
+    akcja();
+    (void)QTest::qWaitFor([&] { return i >= kroki.size() || czas.elapsed() > ms; }, ms);
+    uzytkownik.stop();
+    return i >= kroki.size();
+}
+
+// In the file dialog in front: the name typed and Enter pressed.
+Krok wpiszNazwe(const QString& nazwa)
+{
+    return [nazwa](QWidget* modalny) {
+        auto* d = qobject_cast<QFileDialog*>(modalny);
+        auto* pole = d ? d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!pole)
+            return false;
+        pole->setText(nazwa);
+        // Queued: the box it may bring runs a loop of its own.
+        QTimer::singleShot(0, pole, [pole] { QTest::keyClick(pole, Qt::Key_Return); });
+        return true;
+    };
+}
+
+// The message box in front checked, then closed as Escape closes it.
+Krok sprawdzPudelko(const Sprawdz* sprawdz, const QString& co)
+{
+    return [sprawdz, co](QWidget* modalny) {
+        auto* b = qobject_cast<QMessageBox*>(modalny);
+        if (!b)
+            return false;
+        (*sprawdz)(b, co);
+        if (QAbstractButton* wyjscie = b->escapeButton())
+            wyjscie->click();
+        else
+            b->reject();
+        return true;
+    };
+}
+
+// The busy dialog the main window opens for an operation a tool window
+// started, aborted with its button: no tester answers, so it closes at once.
+void przerwijZajety()
+{
+    DialogZajety* zajety = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((zajety = widoczny<DialogZajety>()), 10000);
+    QTest::mouseClick(zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Abort), Qt::LeftButton);
+    QTRY_VERIFY(!zajety->isVisible());
+}
+
+QString tlumaczenie(const char* kontekst, const char* tekst)
+{
+    return QCoreApplication::translate(kontekst, tekst);
+}
+
+// The sounder test on a line of two sounders that never answer: the first
+// confirms neither its switch-on nor, after "Następny", its switch-off, and
+// the second not its switch-on, so the narrow panel says two things at once.
+// The port dialog asked for then warns of both sounders.
+void niepotwierdzoneSygnalizatory(MainWindow* o, const Sprawdz& sprawdz)
+{
+    podajLinie(o, {elementNaLinii(3, 1), elementNaLinii(81, 2), elementNaLinii(88, 3)});
+    auto* aku = o->findChild<WidgetTestyAku*>();
+    QVERIFY(aku);
+    auto* tabela = wOknie<QTableView>(aku, "tableView");
+    QTRY_VERIFY(tabela && tabela->model() && tabela->model()->rowCount() == 3);
+    auto* komunikat = wOknie<QLabel>(aku, "labelKomunikat");
+    auto* nastepny = wOknie<QPushButton>(aku, "pushButtonNatepny");
+    QVERIFY(komunikat && nastepny);
+    QTest::mouseClick(wOknie<QPushButton>(aku, "pushButtonStart"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(komunikat->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(nastepny->isEnabled(), 5000);
+    QTest::mouseClick(nastepny, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(komunikat->text().count(QLatin1Char('\n')) == 1, 40000);
+    sprawdz(aku, QStringLiteral("komunikat"));
+
+    o->findChild<QAction*>(QStringLiteral("actionDevices"))->trigger();
+    QMessageBox* ostrzezenie = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((ostrzezenie = widoczny<QMessageBox>()), 5000);
+    QCOMPARE(ostrzezenie->text().count(QLatin1Char('\n')), 1);
+    sprawdz(ostrzezenie, QStringLiteral("ostrzezenie"));
+    QTest::mouseClick(ostrzezenie->button(QMessageBox::Ok), Qt::LeftButton);
+    auto* porty = czekajNaOkno<DialogDevices>(o);
+    QVERIFY(porty);
+    porty->reject();
+}
+
+// Commands no tester confirms: the line configuration (with a report of
+// another configuration after its frame went out, so the window shows the
+// tester's), the yellow LED of the element test window and the mode switch,
+// the window the main window keeps apart.
+void niepotwierdzoneRozkazy(MainWindow* o, const Sprawdz& sprawdz)
+{
+    podajLinie(o);
+    auto* status = o->findChild<WidgetStatus*>();
+    auto* element = o->findChild<WidgetTestyElementu*>();
+    WidgetUstawTrybp* tryb = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* t = qobject_cast<WidgetUstawTrybp*>(w))
+            tryb = t;
+    }
+    QVERIFY(status && element && tryb);
+
+    QVERIFY(wybierzElement(element, QByteArray::fromHex("030001010203"), QStringLiteral("  1")));
+    wOknie<QToolBox>(element, "toolBox")->setCurrentIndex(3);
+    auto* dioda = wOknie<QPushButton>(element, "pushButtonWyslij_1");
+    QTRY_VERIFY(dioda && dioda->isVisible() && dioda->isEnabled());
+    QTest::mouseClick(dioda, Qt::LeftButton);
+
+    tryb->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tryb));
+    QTest::mouseClick(wOknie<QPushButton>(tryb, "pushButtonWyslij"), Qt::LeftButton);
+
+    auto* uruchom = wOknie<QPushButton>(status, "pushButtonWyslij");
+    QVERIFY(uruchom);
+    uruchom->click();
+    {
+        // The engine wrote the frame (as it records a write), and the tester,
+        // set up otherwise meanwhile, reports its own configuration.
+        BlokadaSilnika blokada;
+        ModulCentrali* m = o->biezacyModul();
+        DaneRamki* d = nullptr;
+        for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+            if (m->funkcja(i)->rodzaj() == 7)
+                d = m->funkcja(i)->daneRamki();
+        }
+        QVERIFY(d);
+        d->ustawDaneTekst(tekstHex(d->bajty(), d->dlugosc()));
+        d->dodajZapisana();
+        symulator::SymulatorTestera tester;
+        for (const QByteArray& r : tester.odpowiedzNaDane(symulator::bajty({0x31, 0x20, 0, 0, 0, 1, 1, 1, 1, 1, 3, 0, 1})))
+            podajModulowi(*m, symulator::daneRamki(r));
+    }
+
+    auto* zolta = wOknie<QLabel>(element, "labelKomunikat");
+    auto* trybu = wOknie<QLabel>(tryb, "labelKomunikat");
+    auto* konfiguracji = wOknie<QLabel>(status, "labelKomunikat");
+    QVERIFY(zolta && trybu && konfiguracji);
+    QTRY_VERIFY_WITH_TIMEOUT(zolta->isVisible() && trybu->isVisible() && konfiguracji->isVisible(), 40000);
+    QCOMPARE(konfiguracji->text(),
+             tlumaczenie("WidgetStatus", "Tester nie potwierdził konfiguracji linii (rozkaz wysłany dwa razy).")
+                 + QLatin1Char(' ') + tlumaczenie("WidgetStatus", "Przyciski pokazują konfigurację zgłoszoną przez tester."));
+    sprawdz(status, QStringLiteral("konfiguracja"));
+    sprawdz(element, QStringLiteral("dioda"));
+    sprawdz(tryb, QStringLiteral("tryb"));
+    tryb->hide();
+}
+
+// Operations the user aborts in the busy dialog before the tester started
+// them: the autoconfiguration, a line test, and the write of the sixteen
+// radio slots.
+void przerwaneOperacje(MainWindow* o, const Sprawdz& sprawdz)
+{
+    podajLinie(o);
+    auto* autokonfiguracja = o->findChild<WidgetAutokonfiguracja*>();
+    auto* testy = o->findChild<WidgetTesty*>();
+    QVERIFY(autokonfiguracja && testy);
+
+    QTest::mouseClick(wOknie<QPushButton>(autokonfiguracja, "pushButtonWyslij"), Qt::LeftButton);
+    przerwijZajety();
+    auto* info = wOknie<QTextEdit>(autokonfiguracja, "textEditInfo");
+    QTRY_COMPARE(info->toPlainText(), tlumaczenie("WidgetAutokonfiguracja", "Autokonfiguracja przerwana."));
+    sprawdz(autokonfiguracja, QStringLiteral("autokonfiguracja"));
+
+    wOknie<QToolBox>(testy, "toolBox")->setCurrentIndex(0);
+    QTest::mouseClick(wOknie<QPushButton>(testy, "pushButton_4"), Qt::LeftButton);
+    przerwijZajety();
+    QTRY_COMPARE(wOknie<QPlainTextEdit>(testy, "plainTextEdit_0")->toPlainText(),
+                 tlumaczenie("WidgetTesty", "Test przerwany."));
+    sprawdz(testy, QStringLiteral("test"));
+
+    QTest::mouseClick(wOknie<QRadioButton>(autokonfiguracja, "radioButtonRadio"), Qt::LeftButton);
+    auto* numer = wOknie<QTableWidget>(autokonfiguracja, "tableWidgetNrFabryczny");
+    QVERIFY(numer);
+    {
+        const symulator::ElementSymulowany rav = elementNaLinii(16, 4);
+        ElementLinii e;
+        for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
+            e.ustawNumerFabryczny(i, rav.numer[i]);
+        numer->item(0, 0)->setText(numerFabrycznyTekst(&e));
+    }
+    auto* zapisz = wOknie<QPushButton>(autokonfiguracja, "pushButtonWyslij");
+    QTRY_VERIFY(zapisz->isEnabled());
+    QTest::mouseClick(zapisz, Qt::LeftButton);
+    przerwijZajety();
+    QStringList pozycje;
+    for (int p = 1; p <= 16; ++p)
+        pozycje << QString::number(p);
+    QTRY_COMPARE(wOknie<QLabel>(autokonfiguracja, "labelRadio")->text(),
+                 tlumaczenie("WidgetAutokonfiguracja", "Zapis przerwany. Nie zapisano pozycji: %1.")
+                     .arg(pozycje.join(QStringLiteral(", "))));
+    sprawdz(autokonfiguracja, QStringLiteral("zapis"));
+}
+
+// The cell editor the view opened (the keyboard focus is the window
+// manager's to give, and Xvfb runs none).
+QLineEdit* widocznePole(QAbstractItemView* widok)
+{
+    for (auto* p : widok->viewport()->findChildren<QLineEdit*>()) {
+        if (p->isVisible())
+            return p;
+    }
+    return nullptr;
+}
+
+// The declared-list editor of the radio-range window refusing each kind of
+// number the user may type, through the table's own editor.
+void odrzuconeNumery(MainWindow* o, const Sprawdz& sprawdz)
+{
+    auto* zasieg = o->findChild<WidgetZasiegRAV*>();
+    QVERIFY(zasieg);
+    podajLinie(o);
+    wOknie<QComboBox>(zasieg, "comboBox")->setCurrentIndex(1);
+    auto* edytor = wOknie<QTableView>(zasieg, "tableViewZasieg");
+    auto* komunikat = wOknie<QLabel>(zasieg, "labelKomunikat");
+    QVERIFY(edytor && komunikat);
+    QTRY_VERIFY(edytor->model() && edytor->model()->rowCount() == 16);
+    const struct {
+        const char* co;
+        const char* wpisany;
+    } odrzucone[] = {
+        {"pusta_komorka", ""},
+        {"dwie_cyfry", "12"},
+        {"numer_zerowy", "00 00 00 00 00 00"},
+        {"znak_spoza_heksu", "36 00 6A 00 0g 12"},
+        {"kod_produkcji", "36 00 1f 00 00 12"},
+        {"nieznany_typ", "7f 00 6A 00 00 12"},
+        {"siedem_grup", "36 00 6A 00 00 12 00"},
+    };
+    for (const auto& n : odrzucone) {
+        const QString przed = komunikat->text();
+        const QModelIndex komorka = edytor->model()->index(1, 0);
+        edytor->setCurrentIndex(komorka);
+        edytor->edit(komorka);
+        QLineEdit* pole = nullptr;
+        QTRY_VERIFY((pole = widocznePole(edytor)));
+        pole->selectAll();
+        QTest::keyClick(pole, Qt::Key_Delete);
+        QTest::keyClicks(pole, QString::fromLatin1(n.wpisany));
+        QTest::keyClick(pole, Qt::Key_Return);
+        QTRY_VERIFY2(!komunikat->text().isEmpty() && komunikat->text() != przed, n.co);
+        sprawdz(zasieg, QString::fromLatin1(n.co));
+    }
+}
+
+QString zapiszBajty(const QString& sciezka, const QByteArray& bajty)
+{
+    QDir().mkpath(QFileInfo(sciezka).absolutePath());
+    QFile f(sciezka);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bajty) != bajty.size())
+        return sciezka + QStringLiteral(": ") + f.errorString();
+    return QString();
+}
+
+// The saved-files page of a file, brought to the front, once the main
+// window has made it.
+WidgetPlikZapis* stronaPliku(MainWindow* o, const QString& nazwa)
+{
+    WidgetPlikZapis* strona = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (auto* s : o->findChildren<WidgetPlikZapis*>()) {
+                auto* l = s->findChild<QLabel*>(QStringLiteral("label"));
+                if (l && l->text().endsWith(QLatin1Char(' ') + nazwa))
+                    strona = s;
+            }
+            return strona != nullptr;
+        },
+        10000);
+    if (auto* zakladki = strona ? przodek<QTabWidget>(strona) : nullptr)
+        zakladki->setCurrentWidget(strona);
+    return strona;
+}
+
+// Expert mode: the listening switch no tester confirms; the file dialog of
+// the saved-files panel refusing names; a page of each file it can only
+// show; and "Zapisz" on a page whose file (deep in folders with long names)
+// changed on the disk since it was read.
+void plikiINasluch(MainWindow* o, const Sprawdz& sprawdz)
+{
+    auto* nasluch = o->findChild<WidgetWlaczNasluch*>();
+    auto* otworz = o->findChild<WidgetPlikOtworz*>();
+    QVERIFY(nasluch && otworz);
+    QTest::mouseClick(wOknie<QPushButton>(nasluch, "pushButtonWyslij"), Qt::LeftButton);
+
+    const QString utf32 = QDir::current().filePath(QStringLiteral("pomiar utf32.txt"));
+    const QString utf16 = QDir::current().filePath(QStringLiteral("pomiar utf16.txt"));
+    // Named as many technicians name folders, without a blank to wrap at.
+    const QString dlugi = QDir::current().filePath(
+        QStringLiteral("Pomiary_CentrumHandlowe_GaleriaPolnocna/linia_dozorowa_3_budynek_B_pietro_2/"
+                       "raport_z_testu_linii_dozorowej_nr_3_2025-03-12_po_wymianie_czujek_w_strefie_4_i_5_wersja_poprawiona.txt"));
+    for (const auto& [sciezka, bajty] : {std::make_pair(utf32, QByteArray("\xFF\xFE\0\0A\0\0\0", 8)),
+                                         std::make_pair(utf16, QByteArray("\xFF\xFE" "A\0B", 5)),
+                                         std::make_pair(dlugi, QByteArray("Linia 3: 12 elementow\r\n"))}) {
+        const QString blad = zapiszBajty(sciezka, bajty);
+        QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    }
+
+    auto* przycisk = wOknie<QPushButton>(otworz, "pushButton_2");
+    QVERIFY(przycisk);
+    const Sprawdz* s = &sprawdz;
+    QVERIFY(przezDialogi([przycisk] { QTest::mouseClick(przycisk, Qt::LeftButton); },
+                         {wpiszNazwe(QStringLiteral("nowy folder/")), sprawdzPudelko(s, QStringLiteral("brak_folderu")),
+                          wpiszNazwe(QStringLiteral("   ")), sprawdzPudelko(s, QStringLiteral("bez_nazwy")),
+                          wpiszNazwe(QStringLiteral("pomiar*.txt")), sprawdzPudelko(s, QStringLiteral("wzorzec")),
+                          wpiszNazwe(QStringLiteral("pomiar utf8")), sprawdzPudelko(s, QStringLiteral("brak_pliku")),
+                          wpiszNazwe(utf32)}));
+    for (const QString& plik : {utf16, dlugi})
+        QVERIFY(przezDialogi([przycisk] { QTest::mouseClick(przycisk, Qt::LeftButton); }, {wpiszNazwe(plik)}));
+
+    for (const auto& [plik, co] : {std::make_pair(utf32, "utf32"), std::make_pair(utf16, "utf16")}) {
+        WidgetPlikZapis* strona = stronaPliku(o, QFileInfo(plik).fileName());
+        QVERIFY(strona);
+        auto* uwaga = wOknie<QLabel>(strona, "labelTylkoOdczyt");
+        QTRY_VERIFY(uwaga->isVisible());
+        sprawdz(strona, QStringLiteral("tylko_do_odczytu_") + QLatin1String(co));
+    }
+
+    WidgetPlikZapis* strona = stronaPliku(o, QFileInfo(dlugi).fileName());
+    QVERIFY(strona);
+    auto* tekst = wOknie<QTextEdit>(strona, "textEdit");
+    tekst->moveCursor(QTextCursor::End);
+    QTest::keyClicks(tekst, QStringLiteral(" sprawdzona"));
+    // Another program writes the file meanwhile.
+    const QString blad = zapiszBajty(dlugi, QByteArray("Linia 3: 13 elementow\r\n"));
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    QVERIFY(przezDialogi([&] { QTest::mouseClick(wOknie<QPushButton>(strona, "pushButton"), Qt::LeftButton); },
+                         {sprawdzPudelko(s, QStringLiteral("pytanie_zapisz"))}));
+
+    auto* komunikat = wOknie<QLabel>(nasluch, "labelKomunikat");
+    QTRY_VERIFY_WITH_TIMEOUT(komunikat->isVisible(), 30000);
+    sprawdz(nasluch, QStringLiteral("nasluch"));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Tworzenie)
 Q_DECLARE_METATYPE(Stan)
+Q_DECLARE_METATYPE(Przebieg)
 
 class TestTeksty : public QObject {
     Q_OBJECT
@@ -693,6 +1084,10 @@ private slots:
     void dialogi();
     void pytanieONadpisanie_data();
     void pytanieONadpisanie();
+    void komunikatyBledow_data();
+    void komunikatyBledow();
+    void instalatorNieUruchomiony_data();
+    void instalatorNieUruchomiony();
 
 private:
     void sprawdzOkno(QWidget* okno, bool angielski, bool miejsce, const QString& nazwa,
@@ -702,6 +1097,8 @@ private:
 
     QSet<QString> m_polskie;
     QVector<QRegularExpression> m_wzory;
+    // The update server, started by the first test that needs it.
+    std::unique_ptr<SerwerSftp> m_serwer;
 };
 
 void TestTeksty::initTestCase()
@@ -1200,6 +1597,143 @@ void TestTeksty::pytanieONadpisanie()
         }
     }
     okno.close();
+}
+
+void TestTeksty::komunikatyBledow_data()
+{
+    QTest::addColumn<QStringList>("flagi");
+    QTest::addColumn<bool>("ekspert");
+    QTest::addColumn<bool>("angielski");
+    QTest::addColumn<Przebieg>("przebieg");
+    const QStringList zasieg{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoZasiegRAV"};
+    for (bool en : {false, true}) {
+        QTest::newRow(nazwaWiersza("sygnalizatory niepotwierdzone", en).constData())
+            << oknaDomyslne + QStringList{"oknoTestySygnalizatorow"} << false << en
+            << Przebieg(niepotwierdzoneSygnalizatory);
+        QTest::newRow(nazwaWiersza("rozkazy niepotwierdzone", en).constData())
+            << oknaDomyslne << false << en << Przebieg(niepotwierdzoneRozkazy);
+        QTest::newRow(nazwaWiersza("operacje przerwane", en).constData())
+            << oknaDomyslne << false << en << Przebieg(przerwaneOperacje);
+        QTest::newRow(nazwaWiersza("numery odrzucone", en).constData())
+            << zasieg << false << en << Przebieg(odrzuconeNumery);
+        // Expert mode, with only the two windows the states need: they fit
+        // the screen, so their texts are checked for their place too.
+        QTest::newRow(nazwaWiersza("pliki i nasluch", en).constData())
+            << QStringList{"wlaczNasluch", "oknoZapis"} << true << en << Przebieg(plikiINasluch);
+    }
+}
+
+// What the windows say only when something went wrong: the program brought
+// into each such state through the windows' own controls, with no tester
+// answering (or the tester's reports handed to it as the link would), each
+// window checked as it then shows, in the language chosen first.
+void TestTeksty::komunikatyBledow()
+{
+    QFETCH(QStringList, flagi);
+    QFETCH(bool, ekspert);
+    QFETCH(bool, angielski);
+    QFETCH(Przebieg, przebieg);
+    KatalogRoboczy katalog;
+    auto okno = uruchom(flagi, ekspert);
+    QVERIFY(okno && !QTest::currentTestFailed());
+    if (angielski)
+        naAngielski(okno.get());
+    QVERIFY(!QTest::currentTestFailed());
+    // A few refreshes: the windows that follow the switch on their own tick
+    // (the radio-range window's captions) have followed it.
+    QTest::qWait(1000);
+    const QString wiersz = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    QStringList sprawdzone;
+    const Sprawdz sprawdz = [&](QWidget* w, const QString& co) {
+        sprawdzone << co;
+        // As the user sees it once the window has laid itself out anew.
+        QTest::qWait(300);
+        sprawdzOkno(w, angielski, true, wiersz + QLatin1Char('_') + co);
+    };
+    przebieg(okno.get(), sprawdz);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(!sprawdzone.isEmpty());
+    okno.reset();
+}
+
+void TestTeksty::instalatorNieUruchomiony_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    // A shell command on the downloaded installer "$1", with "$1.nowy"
+    // another script beside it.
+    QTest::addColumn<QString>("zmiana");
+    QTest::addColumn<bool>("angielski");
+    const QByteArray skrypt("#!/bin/sh\nexit 0\n");
+    for (bool en : {false, true}) {
+        QTest::newRow(nazwaWiersza("zmieniony", en).constData()) << skrypt << "cat \"$1.nowy\" >> \"$1\"" << en;
+        QTest::newRow(nazwaWiersza("podmieniony", en).constData()) << skrypt << "mv -f \"$1.nowy\" \"$1\"" << en;
+        // The system's own reason (ENOEXEC, "Exec format error").
+        QTest::newRow(nazwaWiersza("nie program", en).constData())
+            << QByteArray("MZ not a program here\n") << QString() << en;
+    }
+}
+
+// "Tak" of the update dialog on an installer that cannot be started: the
+// reason said below the question, whole, in the language in force.
+void TestTeksty::instalatorNieUruchomiony()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QString, zmiana);
+    QFETCH(bool, angielski);
+    if (!m_serwer) {
+        m_serwer = std::make_unique<SerwerSftp>();
+        QVERIFY2(m_serwer->uruchom(), qPrintable(m_serwer->blad()));
+    }
+    QVERIFY(QDir().mkpath(m_serwer->sciezka(QStringLiteral("aktualizacje"))));
+    const QString zdalny = m_serwer->sciezka(QStringLiteral("aktualizacje")) + QLatin1Char('/');
+    QVERIFY(m_serwer->zapisz(QStringLiteral("aktualizacje/wersja.txt"), "1.4.2.0\n"));
+    QVERIFY(m_serwer->zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.2.0.exe"), program));
+    // The downloads go to a folder of this row's, with blanks in its path.
+    QTemporaryDir pobrane(QStringLiteral("/tmp/lumeno teksty XXXXXX"));
+    QVERIFY(pobrane.isValid());
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(pobrane.path()));
+    const auto przywroc = qScopeGuard([&tmp] {
+        if (tmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmp);
+    });
+    std::optional<AngielskiNaCzas> tlumacz;
+    if (angielski) {
+        tlumacz.emplace();
+        QVERIFY(tlumacz->zaladowany());
+    }
+    DialogWeryfikacja d;
+    WersjaProgramu wersja;
+    wersja.bajt[0] = 0x14;
+    wersja.bajt[1] = 0x01;
+    wersja.bajt[2] = 0x00;
+    d.ustawWersje(wersja);
+    d.ustawSerwer(m_serwer->tabelaPolaczenia(zdalny), m_serwer->port(), m_serwer->plikZnanychHostow());
+    bool uruchomiony = false;
+    d.ustawKoniecProgramu([&uruchomiony] { uruchomiony = true; });
+    d.show();
+    auto* tak = d.findChild<QPushButton*>(QStringLiteral("pushButtonTak"));
+    auto* kom = d.findChild<QLabel*>(QStringLiteral("labelKom"));
+    QVERIFY(tak && kom);
+    QTRY_VERIFY_WITH_TIMEOUT(tak->isVisible(), 30000);
+    if (!zmiana.isEmpty()) {
+        const QString sciezka = pobrane.path() + QStringLiteral("/korvoTester/korvoTester-setup_1.4.2.0.exe");
+        QVERIFY(QFileInfo::exists(sciezka));
+        QFile nowy(sciezka + QStringLiteral(".nowy"));
+        QVERIFY(nowy.open(QIODevice::WriteOnly) && nowy.write(program) == program.size());
+        nowy.close();
+        QProcess zmien;
+        zmien.start(QStringLiteral("sh"), {QStringLiteral("-c"), zmiana, QStringLiteral("sh"), sciezka});
+        QVERIFY(zmien.waitForFinished(20000) && zmien.exitCode() == 0);
+    }
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Nie mozna uruchomic ")));
+    QTest::mouseClick(tak, Qt::LeftButton);
+    QVERIFY(!uruchomiony);
+    QVERIFY2(kom->text().startsWith(QCoreApplication::translate("DialogWeryfikacja", "Nie można uruchomić instalatora: %1").arg(QString())),
+             qPrintable(kom->text()));
+    sprawdzOkno(&d, angielski, true, QStringLiteral("weryfikacja_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
 }
 
 QTEST_MAIN(TestTeksty)
