@@ -343,7 +343,6 @@ void MainWindow::usunOknaIObiekty()
 
 void MainWindow::restartuj()
 {
-    restartZaplanowany = false;
     usunOknaIObiekty();
     wyczyscUklad(nullptr);
     ui->setupUi(this);
@@ -357,33 +356,51 @@ void MainWindow::restartuj()
     showMaximized();
 }
 
-bool MainWindow::poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)())
+void MainWindow::poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)())
 {
-    if (wylaczanieSygnalizatorow)
-        return false;
+    auto waga = [](void (MainWindow::*f)()) {
+        if (f == &MainWindow::zakoncz || f == &MainWindow::zamknijOkno)
+            return 2;
+        return f == &MainWindow::restartuj ? 1 : 0;
+    };
+    if (wylaczanieSygnalizatorow) {
+        // One wait serves both: the user asked for each, and the end of the
+        // program, asked for once, is never lost behind a dialog or a restart.
+        if (!poWylaczeniu || waga(dalej) > waga(poWylaczeniu))
+            poWylaczeniu = dalej;
+        return;
+    }
     wylaczanieSygnalizatorow = true;
+    poWylaczeniu = dalej;
     const bool lacze = silnikDziala && port && port->isOpen() && !portUszkodzony;
-    oknoTestyAku->wylaczPrzedZamknieciem(lacze, [this, dalej](const QString& ostrzezenie) {
+    oknoTestyAku->wylaczPrzedZamknieciem(lacze, [this](const QString& ostrzezenie) {
         // Called from the window's own timer: what follows may delete it.
         QMetaObject::invokeMethod(
             this,
-            [this, dalej, ostrzezenie] {
-                wylaczanieSygnalizatorow = false;
-                const auto nastepny = koniecPoWylaczeniu ? &MainWindow::zakoncz : dalej;
+            [this, ostrzezenie] {
                 if (ostrzezenie.isEmpty()) {
-                    (this->*nastepny)();
+                    wylaczanieZakonczone();
                     return;
                 }
                 // Without a nested event loop: the engine goes on meanwhile.
+                // A request made while it is read still joins the wait.
                 auto* okno = new QMessageBox(QMessageBox::Warning, tr("Test sygnalizatorów"), ostrzezenie,
                                              QMessageBox::Ok, this);
                 okno->setAttribute(Qt::WA_DeleteOnClose);
-                connect(okno, &QDialog::finished, this, nastepny, Qt::QueuedConnection);
+                connect(okno, &QDialog::finished, this, &MainWindow::wylaczanieZakonczone, Qt::QueuedConnection);
                 okno->open();
             },
             Qt::QueuedConnection);
     });
-    return true;
+}
+
+void MainWindow::wylaczanieZakonczone()
+{
+    const auto dalej = poWylaczeniu;
+    wylaczanieSygnalizatorow = false;
+    poWylaczeniu = nullptr;
+    if (dalej)
+        (this->*dalej)();
 }
 
 void MainWindow::zakoncz()
@@ -399,7 +416,10 @@ void MainWindow::zamknijOkno()
 
 void MainWindow::closeEvent(QCloseEvent* zdarzenie)
 {
-    if (zamkniecieDozwolone || !oknoTestyAku || !oknoTestyAku->mogaSygnalizowac()) {
+    // A wait under way for something else ends first: the close takes the
+    // place of what it was for.
+    const bool sygnalizatory = oknoTestyAku && oknoTestyAku->mogaSygnalizowac();
+    if (zamkniecieDozwolone || (!sygnalizatory && !wylaczanieSygnalizatorow)) {
         QMainWindow::closeEvent(zdarzenie);
         return;
     }
@@ -423,10 +443,7 @@ void MainWindow::otworzDialogInfo()
     okno->ustawWersjeTestera(wersjaModulu);
     // The installer has started: the program ends as "Zakończ" ends it, so
     // a sounder left on is switched off first.
-    okno->ustawKoniecProgramu([this] {
-        if (!poWylaczeniuSygnalizatorow(&MainWindow::zakoncz))
-            koniecPoWylaczeniu = true;
-    });
+    okno->ustawKoniecProgramu([this] { poWylaczeniuSygnalizatorow(&MainWindow::zakoncz); });
     okno->show();
 }
 

@@ -149,8 +149,13 @@ private:
     // the sounder test may have left sounding get " D2" first, within a
     // bounded wait; those still unconfirmed are named in a warning, and
     // `dalej` runs once it is acknowledged (at once when there is none).
-    // False when another such wait is under way: the request is dropped.
-    bool poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)());
+    // Asked while such a wait or its warning is under way, the request
+    // joins it and the weightier of the two runs at its end: the end of the
+    // program before a restart, a restart (whose start-up opens the port
+    // dialog) before the port dialog.
+    void poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)());
+    // The wait and its warning are over: what was asked for runs.
+    void wylaczanieZakonczone();
     void zakoncz();
     void zamknijOkno();
 
@@ -303,14 +308,12 @@ private:
     bool portUszkodzony = false;
     // Read by the worker without the engine lock.
     std::atomic<bool> silnikDziala{false};
-    bool restartZaplanowany = false;
-    // A switch-off before the link goes is under way; the window's close
-    // may go through once it is over.
+    // A switch-off before the link goes is under way, or the warning that
+    // ends it is shown; the window's close may go through once it is over.
     bool wylaczanieSygnalizatorow = false;
+    // What runs when it is over.
+    void (MainWindow::*poWylaczeniu)() = nullptr;
     bool zamkniecieDozwolone = false;
-    // The installer started while a switch-off round was under way for
-    // something else: the program ends when the round does.
-    bool koniecPoWylaczeniu = false;
 };
 
 #endif

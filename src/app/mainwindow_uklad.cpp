@@ -85,8 +85,7 @@ void MainWindow::onMenuPlik(QAction* akcja)
         // it runs once the event loop has finished with it.
         // The sounders the sounder test may have left sounding are
         // switched off first, while the link still exists.
-        if (!restartZaplanowany)
-            restartZaplanowany = poWylaczeniuSygnalizatorow(&MainWindow::restartuj);
+        poWylaczeniuSygnalizatorow(&MainWindow::restartuj);
     } else if (akcja == ui->actionZako_cz) {
         poWylaczeniuSygnalizatorow(&MainWindow::zakoncz);
     }

@@ -402,23 +402,26 @@ void WidgetTestyAku::sprawdzNiepotwierdzone()
 {
     if (!modul)
         return;
-    for (int i = 0; i < wlaczone.size(); ++i) {
-        const Wlaczony& w = wlaczone.at(i);
+    // The quiet ones are named first and taken off the list after: taking
+    // one off moves the entries behind it, and an entry read meanwhile
+    // would be another sounder's.
+    QStringList ciche;
+    for (const Wlaczony& w : qAsConst(wlaczone)) {
         if (!w.wylaczenieNiepotwierdzone || (potwierdzenie.czeka() && oczekiwanie.numer == w.numer))
             continue;
         const ElementLinii* e = elementLinii(w.bajty);
         const quint32 nowe = modul->ramkiElementu(w.bajty) - w.ramkiPrzedWylaczeniem;
-        if (e && nowe > quint32(w.zalegleWylaczenia) && !(e->stan1() & bityAlarmu)) {
-            potwierdzony(w.numer, false);
-            --i;
-        }
+        if (e && nowe > quint32(w.zalegleWylaczenia) && !(e->stan1() & bityAlarmu))
+            ciche << w.numer;
     }
+    for (const QString& numer : qAsConst(ciche))
+        potwierdzony(numer, false);
 }
 
 // A sounder that now sounds as asked has passed whatever it failed before; one
 // that is now quiet leaves the list of those that may sound, while a switch-on
 // it never confirmed stays named: that is what the test found.
-void WidgetTestyAku::potwierdzony(const QString& numer, bool wlaczenie)
+void WidgetTestyAku::potwierdzony(QString numer, bool wlaczenie)
 {
     if (wlaczenie) {
         const int i = nieWlaczone.indexOf(numer);

@@ -189,7 +189,9 @@ private:
     // The line element with these number bytes in the current line list; null when none.
     const ElementLinii* elementLinii(const quint8* bajty) const;
     // The sounder of the row did (not) confirm a switch-on or switch-off.
-    void potwierdzony(const QString& numer, bool wlaczenie);
+    // The number is a copy: the caller's text may be an entry of the lists
+    // this changes.
+    void potwierdzony(QString numer, bool wlaczenie);
     void niepotwierdzony(const QString& numer, bool wlaczenie);
     // The sounders the user is told of: switch-offs never confirmed (they
     // may still sound), then switch-ons never confirmed in this test.

@@ -350,7 +350,7 @@ void TestMainWindow::restart()
     // Deferred out of the menu's own signal.
     QVERIFY(stareOkno);
     QTRY_VERIFY(!stareOkno);
-    QVERIFY(!okno->restartZaplanowany);
+    QVERIFY(!okno->wylaczanieSygnalizatorow);
 
     QCOMPARE(okno->ui->menuOkno->actions().size(), pelneMenu);
     ModulCentrali* m = okno->biezacyModul();

@@ -65,6 +65,9 @@ private slots:
     void testerMilczy_data();
     void testerMilczy();
     void portZamkniety();
+    void drugaProsba_data();
+    void drugaProsba();
+    void koniecPodczasOstrzezenia();
 
 private:
     QAction* akcja(const char* nazwa) const
@@ -76,6 +79,10 @@ private:
     QMessageBox* ostrzezenie(int ms) const;
     // Runs the event loop as the program does, until it is ended or `ms` pass: true when it was ended.
     bool petlaZakonczona(int ms) const;
+    // What the user does: a menu entry by its action's name, "zamkniecie"
+    // (the window's close button) or "instalator" (the about box's update
+    // check started the installer).
+    void popros(const QString& droga);
 
     ProgramNaLaczu m_program;
     QPointer<WidgetTestyAku> m_aku;
@@ -123,6 +130,21 @@ bool TestWylaczanieSygnalizatorow::petlaZakonczona(int ms) const
     connect(&straz, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     straz.start(ms);
     return QCoreApplication::exec() == 0;
+}
+
+void TestWylaczanieSygnalizatorow::popros(const QString& droga)
+{
+    if (droga == QLatin1String("zamkniecie")) {
+        QVERIFY(!m_program.okno->close());
+    } else if (droga == QLatin1String("instalator")) {
+        akcja("actionInfo")->trigger();
+        DialogInfo* info = czekajNaOkno<DialogInfo>(m_program.okno.get(), najdluzejMs);
+        QVERIFY(info);
+        QVERIFY(info->koniec());
+        info->koniec()();
+    } else {
+        akcja(qPrintable(droga))->trigger();
+    }
 }
 
 // "Zakończ": the program ends once the KOJ has confirmed its switch-off, and
@@ -247,6 +269,76 @@ void TestWylaczanieSygnalizatorow::portZamkniety()
     QCOMPARE(okno->text(), kojMozeGrac);
     QTimer::singleShot(0, okno, [okno] { okno->button(QMessageBox::Ok)->click(); });
     QVERIFY(petlaZakonczona(5000));
+}
+
+// A second way out asked for while the switch-off of the first is under
+// way (the KOJ's answers held back, so the wait lasts): it is not lost.
+// When the wait is over, the end goes before a restart or the port dialog,
+// and a restart, whose start-up opens the port dialog anyway, before the
+// port dialog; nothing else opens first.
+void TestWylaczanieSygnalizatorow::drugaProsba_data()
+{
+    QTest::addColumn<QString>("pierwsza");
+    QTest::addColumn<QString>("druga");
+    QTest::addColumn<bool>("koniec");
+    QTest::newRow("Port szeregowy, potem Zakończ") << "actionDevices" << "actionZako_cz" << true;
+    QTest::newRow("Port szeregowy, potem zamknięcie okna") << "actionDevices" << "zamkniecie" << true;
+    QTest::newRow("Restart, potem Zakończ") << "actionReset_programu" << "actionZako_cz" << true;
+    QTest::newRow("Restart, potem instalator") << "actionReset_programu" << "instalator" << true;
+    QTest::newRow("Zakończ, potem restart") << "actionZako_cz" << "actionReset_programu" << true;
+    QTest::newRow("Zakończ, potem port szeregowy") << "actionZako_cz" << "actionDevices" << true;
+    QTest::newRow("Port szeregowy, potem restart") << "actionDevices" << "actionReset_programu" << false;
+    QTest::newRow("Restart, potem port szeregowy") << "actionReset_programu" << "actionDevices" << false;
+}
+
+void TestWylaczanieSygnalizatorow::drugaProsba()
+{
+    QFETCH(QString, pierwsza);
+    QFETCH(QString, druga);
+    QFETCH(bool, koniec);
+    StronaTestera& s = m_program.strona();
+    s.sim.wstrzymajOdpowiedz(symulator::SymulatorTestera::rozkazElementu(0xD2), -1);
+    const int przed = s.liczba();
+    popros(pierwsza);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, przed), qPrintable(opis(przed)), najdluzejMs);
+    popros(druga);
+    if (QTest::currentTestFailed())
+        return;
+    // The KOJ's answers come: it is seen quiet and the wait is over.
+    s.sim.usunZaklocenia();
+    s.sim.zwolnijWstrzymane();
+    if (koniec) {
+        if (druga == QLatin1String("zamkniecie"))
+            QTRY_VERIFY2_WITH_TIMEOUT(!m_program.okno->isVisible(), qPrintable(opis(przed)), najdluzejMs);
+        else
+            QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
+        QVERIFY(m_aku);
+    } else {
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_aku, qPrintable(opis(przed)), najdluzejMs);
+    }
+    QVERIFY(!czekajNaOkno<DialogDevices>(m_program.okno.get(), 0));
+    QVERIFY(!ostrzezenie(0));
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+}
+
+// The tester silent: the restart's wait ends with the warning naming the
+// KOJ, and while the user reads it the installer starts. The end is kept
+// and comes once the warning is acknowledged; the restart does not.
+void TestWylaczanieSygnalizatorow::koniecPodczasOstrzezenia()
+{
+    StronaTestera& s = m_program.strona();
+    akcja("actionInfo")->trigger();
+    DialogInfo* info = czekajNaOkno<DialogInfo>(m_program.okno.get(), najdluzejMs);
+    QVERIFY(info);
+    s.sim.ustawMilczenie(true);
+    akcja("actionReset_programu")->trigger();
+    QMessageBox* okno = ostrzezenie(najdluzejMs);
+    QVERIFY(okno);
+    QCOMPARE(okno->text(), kojMozeGrac);
+    info->koniec()();
+    QTimer::singleShot(0, okno, [okno] { okno->button(QMessageBox::Ok)->click(); });
+    QVERIFY(petlaZakonczona(najdluzejMs));
+    QVERIFY(m_aku);
 }
 
 LACZE_TEST_MAIN(TestWylaczanieSygnalizatorow)

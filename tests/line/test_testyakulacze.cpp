@@ -82,6 +82,7 @@ private slots:
     void zapomnianeWylaczenie();
     void wypadniecieZTabeli();
     void nieaktualnyRaport();
+    void spoznionaOdpowiedzInnego();
     void zmianaJezykaWTrakcieTestu();
 
 private:
@@ -441,6 +442,30 @@ void TestTestyAkuLacze::nieaktualnyRaport()
     s.sim.usunZaklocenia();
     s.sim.ustawStanElementu(wierszKoj, 0x00);
     QTRY_COMPARE_WITH_TIMEOUT(linie(), QStringList{}, 5000);
+}
+
+// The KOJ sounds; "Następny" sends it " D2", which it obeys at once, but
+// every answer is held back, so the KOJ is named as one that may sound, and
+// the CUV is switched on and confirms. When the KOJ's answers come at last,
+// the KOJ's own report shows it quiet: the KOJ leaves the list, the CUV,
+// which has said nothing new, stays on it, and Stop switches it off.
+void TestTestyAkuLacze::spoznionaOdpowiedzInnego()
+{
+    StronaTestera& s = m_program.strona();
+    wlaczKoj();
+    s.sim.wstrzymajOdpowiedz(rozkazElementu(0xD2), -1);
+    QTRY_VERIFY_WITH_TIMEOUT(przycisk("pushButtonNatepny")->isEnabled(), 5000);
+    const int poNastepnym = s.liczba();
+    przycisk("pushButtonNatepny")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(linie() == QStringList{kojMozeGrac} && s.dotarla(statusCuv, poNastepnym),
+                              qPrintable(opis(poNastepnym)), 20000);
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    QVERIFY(s.sim.linia()[wierszCuv].stan1 & 0x80);
+
+    s.sim.usunZaklocenia();
+    s.sim.zwolnijWstrzymane();
+    QTRY_COMPARE_WITH_TIMEOUT(linie(), QStringList{}, 5000);
+    stopWylacza(d2Cuv, wierszCuv);
 }
 
 // A language switch while the KOJ's switch-on is awaited (its answers lost):
