@@ -481,6 +481,10 @@ p, li { white-space: pre-wrap; }
         <translation>a different file now has the installer&apos;s name.</translation>
     </message>
     <message>
+        <source>folder pobierania nie jest już prywatny.</source>
+        <translation>the download folder is no longer private.</translation>
+    </message>
+    <message>
         <source>Nie można uruchomić instalatora: %1</source>
         <translation>Cannot start the installer: %1</translation>
     </message>

@@ -1670,6 +1670,8 @@ void TestTeksty::instalatorNieUruchomiony_data()
     for (bool en : {false, true}) {
         QTest::newRow(nazwaWiersza("zmieniony", en).constData()) << skrypt << "cat \"$1.nowy\" >> \"$1\"" << en;
         QTest::newRow(nazwaWiersza("podmieniony", en).constData()) << skrypt << "mv -f \"$1.nowy\" \"$1\"" << en;
+        QTest::newRow(nazwaWiersza("folder nie prywatny", en).constData())
+            << skrypt << "chmod 777 \"$(dirname \"$1\")\"" << en;
         // The system's own reason (ENOEXEC, "Exec format error").
         QTest::newRow(nazwaWiersza("nie program", en).constData())
             << QByteArray("MZ not a program here\n") << QString() << en;
