@@ -1078,12 +1078,21 @@ void TestOknaPlikow::zmianaPoOtwarciu()
     QCOMPARE(strona.tekst->toPlainText(), QStringLiteral("pierwotny\nmoja poprawka"));
     QVERIFY(strona.tekst->document()->isModified());
 
+    const mode_t maska = ::umask(022);
     odpowiedz.uzbroj(QMessageBox::Yes);
     strona.zapisz->click();
+    ::umask(maska);
     QCOMPARE(odpowiedz.ile, 2);
     QVERIFY(!QFileInfo(s).isSymLink());
     QCOMPARE(wczytaj(s), QByteArray("pierwotny\nmoja poprawka"));
     QCOMPARE(wczytaj(cudzy), cudzyPrzed);
+    // A file made anew where none stood gets the mode any new file gets,
+    // not the temporary file's private one.
+    if (naDysku == "brak" || naDysku.startsWith("link") || naDysku == "nie plik") {
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(s).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0644);
+    }
 
     // The page now knows the file it wrote: the next edit is saved at once.
     strona.dopisz(QStringLiteral("!"));
