@@ -23,9 +23,14 @@ target_compile_options(lumeno_test_pch PRIVATE ${LUMENO_TEST_OPTIONS})
 target_link_libraries(lumeno_test_pch PRIVATE ${LUMENO_TEST_QT})
 target_precompile_headers(lumeno_test_pch PRIVATE <QtTest> <QtWidgets> <QtSerialPort>)
 
+# Every test program keeps Qt's settings (the file dialog's QtProject.conf)
+# in a folder of its own for the run, never in the user's configuration.
+add_library(lumeno_konfiguracja_testu OBJECT ${CMAKE_SOURCE_DIR}/tests/support/konfiguracjatestu.cpp)
+target_compile_options(lumeno_konfiguracja_testu PRIVATE ${LUMENO_TEST_OPTIONS})
+
 function(lumeno_add_test name)
   cmake_parse_arguments(T "EKRAN;DLUGI" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENV" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:lumeno_konfiguracja_testu>)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_compile_options(${name} PRIVATE ${LUMENO_TEST_OPTIONS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)

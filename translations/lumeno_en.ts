@@ -481,6 +481,10 @@ p, li { white-space: pre-wrap; }
         <translation>a different file now has the installer&apos;s name.</translation>
     </message>
     <message>
+        <source>folder pobierania nie jest już prywatny.</source>
+        <translation>the download folder is no longer private.</translation>
+    </message>
+    <message>
         <source>Nie można uruchomić instalatora: %1</source>
         <translation>Cannot start the installer: %1</translation>
     </message>
@@ -797,6 +801,14 @@ p, li { white-space: pre-wrap; }
 %2.</translation>
     </message>
     <message>
+        <source>the file is read-only</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user and you may not write it</source>
+        <translation>the file belongs to another user and you may not write it</translation>
+    </message>
+    <message>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Cannot read file %1:
@@ -831,6 +843,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Tylko do odczytu: plik ma znacznik UTF-16, ale jego bajty nie są całymi znakami UTF-16.</source>
         <translation>Read-only: the file has a UTF-16 mark, but its bytes are not whole UTF-16 characters.</translation>
+    </message>
+    <message>
+        <source>Tylko do odczytu: plik ma bajty NUL i nie ma znacznika kodowania; to zapewne UTF-16 bez znacznika, którego strona nie umie zapisać bez zmian.</source>
+        <translation>Read-only: the file has NUL bytes and no encoding mark; it is most likely UTF-16 without one, which the page cannot write back unchanged.</translation>
     </message>
 </context>
 <context>

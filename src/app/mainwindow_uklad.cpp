@@ -336,6 +336,16 @@ QWidget* MainWindow::panelZapisanychPlikow()
     auto* zakladki = new QTabWidget;
     zakladki->setObjectName(QStringLiteral("tabWidgetZapisy"));
     zakladki->setTabPosition(QTabWidget::North);
+    // A page whose entry "Usuń" freed goes with it, even when the entry has
+    // been taken again since (the same file opened anew, to drop the page's
+    // edits): a file listed anew gets a page of its own that reads it.
+    for (int i = 0; i < ListaPlikow::pojemnosc; ++i) {
+        if (stronyZapisow[i] && (stronyZapisow[i]->zwolniona() || listaPlikow->sciezka(i).isEmpty())) {
+            delete stronyZapisow[i];
+            stronyZapisow[i] = nullptr;
+            sciezkiStron[i].clear();
+        }
+    }
     const int uzyte = listaPlikow->liczba();
     int strony = 0;
     for (int i = 0; i < ListaPlikow::pojemnosc && strony < uzyte; ++i) {

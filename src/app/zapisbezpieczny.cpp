@@ -56,9 +56,9 @@ QString bladSystemu(int numer)
     return QString::fromLocal8Bit(std::strerror(numer));
 }
 
-qint64 czasZmiany(const struct stat& st)
+qint64 nanosekundy(const struct timespec& t)
 {
-    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 void zapamietajPlik(const struct stat& st, StanPliku* stan)
@@ -66,7 +66,29 @@ void zapamietajPlik(const struct stat& st, StanPliku* stan)
     stan->urzadzenie = st.st_dev;
     stan->wezel = st.st_ino;
     stan->rozmiar = st.st_size;
-    stan->czas = czasZmiany(st);
+    stan->czas = nanosekundy(st.st_mtim);
+    stan->czasStanu = nanosekundy(st.st_ctim);
+}
+
+// The mode a file made anew gets from the user's umask. Read, not set and
+// put back: umask() is one value for the whole process, and another thread
+// making a file in between would get the wrong one.
+mode_t trybNowegoPliku()
+{
+    mode_t maska = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& linia : status.readAll().split('\n')) {
+            if (linia.startsWith("Umask:")) {
+                bool ok = false;
+                const uint m = linia.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    maska = mode_t(m & 0777);
+                break;
+            }
+        }
+    }
+    return 0666 & ~maska;
 }
 
 bool tenSam(const struct stat& st, const StanPliku& stan)
@@ -245,7 +267,8 @@ ZmianaPliku ZapisWMiejscePliku::zmiana(QString* cel) const
         return ZmianaPliku::NieZwykly;
     if (!tenSam(st, stan_))
         return ZmianaPliku::Zastapiony;
-    if (st.st_size != stan_.rozmiar || czasZmiany(st) != stan_.czas)
+    if (st.st_size != stan_.rozmiar || nanosekundy(st.st_mtim) != stan_.czas
+        || nanosekundy(st.st_ctim) != stan_.czasStanu)
         return ZmianaPliku::Zmieniony;
     if (stan_.przezDowiazanie) {
         // The file is as it was; the name the user opened must still lead to it.
@@ -273,16 +296,31 @@ WynikZapisu ZapisWMiejscePliku::zapisz(const QByteArray& tresc, StanPliku* nowy,
     if (nazwa.isEmpty())
         return blad(EISDIR);
 
-    // The new file takes the old one's permissions, as QSaveFile gives them.
     struct stat stary;
     const bool bylZwykly = ::fstatat(katalog_, nazwa.constData(), &stary, AT_SYMLINK_NOFOLLOW) == 0
                         && S_ISREG(stary.st_mode);
+    // Renaming over a file needs no more than the right to write its folder:
+    // without this a read-only file, or a colleague's in a folder the group
+    // shares, would lose its content (and its owner) without a word.
+    if (bylZwykly && ::faccessat(katalog_, nazwa.constData(), W_OK, AT_EACCESS) != 0) {
+        const int numer = errno;
+        if (numer != EACCES)
+            return blad(numer);
+        wynik.ok = false;
+        wynik.komunikat = komunikatBleduZapisu(
+            sciezka_, stary.st_uid == ::geteuid()
+                          ? QCoreApplication::translate("PlikiProgramu", "the file is read-only")
+                          : QCoreApplication::translate("PlikiProgramu",
+                                                        "the file belongs to another user and you may not write it"));
+        return wynik;
+    }
 
+    // The user's alone until the text is complete: the file may be private.
     QByteArray tymczasowa;
     int plik = -1;
     for (int proba = 0; proba < 100 && plik < 0; ++proba) {
         tymczasowa = nazwa + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        plik = ::openat(katalog_, tymczasowa.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        plik = ::openat(katalog_, tymczasowa.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (plik < 0 && errno != EEXIST)
             return blad(errno);
     }
@@ -293,8 +331,6 @@ WynikZapisu ZapisWMiejscePliku::zapisz(const QByteArray& tresc, StanPliku* nowy,
         ::unlinkat(katalog_, tymczasowa.constData(), 0);
         return blad(numer);
     };
-    if (bylZwykly)
-        ::fchmod(plik, stary.st_mode & 07777);
 
     const char* dane = tresc.constData();
     qint64 reszta = tresc.size();
@@ -309,8 +345,16 @@ WynikZapisu ZapisWMiejscePliku::zapisz(const QByteArray& tresc, StanPliku* nowy,
     }
     if (::fsync(plik) != 0)
         return porzuc(errno);
+    // Now the old file's group, where the user may give it (a group the user
+    // is in), and then its mode: a change of group would clear a
+    // set-group-ID bit set before it.
     struct stat st;
     if (::fstat(plik, &st) != 0)
+        return porzuc(errno);
+    if (bylZwykly && st.st_gid != stary.st_gid && ::fchown(plik, uid_t(-1), stary.st_gid) != 0) {
+        // Not a group of the user's: the file stays in the group it got.
+    }
+    if (::fchmod(plik, bylZwykly ? stary.st_mode & 07777 : trybNowegoPliku()) != 0 || ::fstat(plik, &st) != 0)
         return porzuc(errno);
     if (::close(plik) != 0) {
         const int numer = errno;
@@ -322,6 +366,12 @@ WynikZapisu ZapisWMiejscePliku::zapisz(const QByteArray& tresc, StanPliku* nowy,
         ::unlinkat(katalog_, tymczasowa.constData(), 0);
         return blad(numer);
     }
+    // The rename moves the file's change time: what the page keeps is the
+    // file as it stands under its name now.
+    struct stat podNazwa;
+    if (::fstatat(katalog_, nazwa.constData(), &podNazwa, AT_SYMLINK_NOFOLLOW) == 0 && podNazwa.st_dev == st.st_dev
+        && podNazwa.st_ino == st.st_ino)
+        st = podNazwa;
 
     StanPliku s = stan_;
     s.wczytany = true;

@@ -59,6 +59,10 @@ struct StanPliku {
     quint64 wezel = 0;
     qint64 rozmiar = 0;
     qint64 czas = 0; // last modification, ns since the epoch
+    // Last change of the file or its status (ctime), ns since the epoch: a
+    // rewrite in place that puts the modification time back (cp -p, rsync
+    // -t, an editor keeping the time stamp) still moves it.
+    qint64 czasStanu = 0;
 };
 
 // Reads a regular file (as otworzPlikZwykly) and what it was as it was read.
@@ -66,7 +70,7 @@ bool wczytajPlikZeStanem(const QString& sciezka, QByteArray* tresc, StanPliku* s
 
 enum class ZmianaPliku {
     Brak,
-    Zmieniony,   // the same file, another size or modification time
+    Zmieniony,   // the same file, another size, modification or change time
     Zastapiony,  // another file under the name (saved by renaming, deleted and made anew)
     Usuniety,    // nothing under the name
     Dowiazanie,  // the name is now a link (`cel`: where it points)
@@ -81,7 +85,9 @@ enum class ZmianaPliku {
 // link swapped in between them cannot send the bytes elsewhere. The file is
 // replaced whole (a temporary file beside it, every byte checked, synced,
 // renamed over the name), so whatever stands under the name by then, a link
-// included, is replaced and never written through.
+// included, is replaced and never written through. Only a file the user may
+// write is replaced; the new file keeps its mode and, where the user may
+// give it, its group.
 class ZapisWMiejscePliku {
 public:
     // sciezka: the listed name; stan: what the page read under it (or a

@@ -151,13 +151,22 @@ void DialogWeryfikacja::on_pushButtonNie_clicked()
 
 void DialogWeryfikacja::on_pushButtonTak_clicked()
 {
-    const QString sciezka = katalogPobierania + plikInstalatora;
+    QString sciezka = katalogPobierania + plikInstalatora;
     QString powod;
     switch (katalogPobran.sprawdzZapisany(plikInstalatora, uchwytInstalatora, zapisanyInstalator)) {
-    case KatalogPobran::StanZapisanego::Ten:
-        // The checked file itself, through its handle: its path is not
-        // looked up again, and needs no quoting for blanks.
-        if (uruchomOdlaczony(uchwytInstalatora, sciezka, &powod)) {
+    case KatalogPobran::StanZapisanego::Ten: {
+        // Started under its own path, which needs no quoting for blanks:
+        // in a folder that is the user's alone, nobody else can put another
+        // file under that path between this check and the start.
+        QString szczegoly;
+        const QString folder = katalogPobran.sciezkaPrywatna(&szczegoly);
+        if (folder.isEmpty()) {
+            qCritical().noquote() << QStringLiteral("Download folder not private: ") + szczegoly;
+            powod = tr("folder pobierania nie jest już prywatny.");
+            break;
+        }
+        sciezka = folder + QLatin1Char('/') + plikInstalatora;
+        if (uruchomOdlaczony(sciezka, &powod)) {
             ui->pushButtonTak->setEnabled(false);
             ui->pushButtonNie->setEnabled(false);
             if (koniecProgramu)
@@ -167,6 +176,7 @@ void DialogWeryfikacja::on_pushButtonTak_clicked()
             return;
         }
         break;
+    }
     case KatalogPobran::StanZapisanego::Zmieniony:
         powod = tr("plik instalatora zmienił się po pobraniu.");
         break;

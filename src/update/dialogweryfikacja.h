@@ -64,8 +64,9 @@ private:
     QString plikInstalatora;
 
     // The folder of this check's downloads, and the installer held open with
-    // its picture as it was written: "Tak" starts that very file, and only
-    // while it is as it was written and its name still leads to it.
+    // its picture as it was written: "Tak" starts that very file under its
+    // path, and only while it is as it was written, its name still leads to
+    // it and the folder is still the user's alone.
     KatalogPobran katalogPobran;
     int uchwytInstalatora = -1;
     KatalogPobran::ZapisanyPlik zapisanyInstalator;

@@ -7,6 +7,8 @@
 #include <QtDebug>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -330,10 +332,10 @@ KatalogPobran::StanZapisanego KatalogPobran::sprawdzZapisany(const QString &nazw
     struct stat plik;
     if (uchwyt_ < 0 || uchwyt < 0 || zapisanyPlik.skrot.isEmpty() || ::fstat(uchwyt, &plik) != 0)
         return StanZapisanego::Zmieniony;
-    // The file is started through its handle, whatever its name leads to;
-    // but a name that leads elsewhere now (the file renamed or removed,
-    // something else put in its place) means somebody has been at the
-    // folder, and the user is told rather than the installer started.
+    // The file is started under its name: the name must still lead to the
+    // very file written (not renamed or removed, nothing else put in its
+    // place); else somebody has been at the folder, and the user is told
+    // rather than the installer started.
     const QByteArray n = QFile::encodeName(nazwa);
     struct stat wpis;
     if (n.isEmpty() || n.contains('/') || ::fstatat(uchwyt_, n.constData(), &wpis, AT_SYMLINK_NOFOLLOW) != 0
@@ -355,6 +357,44 @@ KatalogPobran::StanZapisanego KatalogPobran::sprawdzZapisany(const QString &nazw
     if (skrotPliku(uchwyt) != zapisanyPlik.skrot)
         return StanZapisanego::Zmieniony;
     return StanZapisanego::Ten;
+}
+
+QString KatalogPobran::sciezkaPrywatna(QString *powod) const
+{
+    struct stat folder;
+    if (uchwyt_ < 0 || ::fstat(uchwyt_, &folder) != 0) {
+        *powod = QStringLiteral("no download folder");
+        return QString();
+    }
+    if (!S_ISDIR(folder.st_mode) || folder.st_uid != ::geteuid() || (folder.st_mode & 07777) != 0700) {
+        *powod = QStringLiteral("%1 is no longer the user's alone (owner %2, mode %3)")
+                     .arg(sciezka_)
+                     .arg(folder.st_uid)
+                     .arg(folder.st_mode & 07777, 0, 8);
+        return QString();
+    }
+    QByteArray bezDowiazan(PATH_MAX + 1, '\0');
+    if (::realpath(QFile::encodeName(sciezka_).constData(), bezDowiazan.data()) == nullptr) {
+        *powod = sciezka_ + QStringLiteral(": ") + bladSystemu(errno);
+        return QString();
+    }
+    bezDowiazan.truncate(int(std::strlen(bezDowiazan.constData())));
+    struct stat st;
+    if (::stat(bezDowiazan.constData(), &st) != 0 || st.st_dev != folder.st_dev || st.st_ino != folder.st_ino) {
+        *powod = sciezka_ + QStringLiteral(" leads to another folder now");
+        return QString();
+    }
+    for (QByteArray wyzej = bezDowiazan; wyzej != "/";) {
+        const int ukosnik = wyzej.lastIndexOf('/');
+        wyzej = ukosnik > 0 ? wyzej.left(ukosnik) : QByteArray("/");
+        if (::lstat(wyzej.constData(), &st) != 0 || !S_ISDIR(st.st_mode)
+            || (st.st_uid != 0 && st.st_uid != ::geteuid())
+            || ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (st.st_mode & S_ISVTX) == 0)) {
+            *powod = QStringLiteral("others may rename folders in %1").arg(QFile::decodeName(wyzej));
+            return QString();
+        }
+    }
+    return QFile::decodeName(bezDowiazan);
 }
 
 void usunKatalogPobierania(const QString &zwykly)

@@ -71,6 +71,14 @@ public:
     // uchwyt: the file as written, held open since.
     StanZapisanego sprawdzZapisany(const QString &nazwa, int uchwyt, const ZapisanyPlik &zapisany) const;
 
+    // The folder's path with no link on the way, when a file of the folder
+    // may be started under it: the folder is still the user's alone (theirs,
+    // mode 0700), the path leads to it, and nobody else can rename it or a
+    // folder above it away (each is the user's or root's, and open to others
+    // for writing only with the sticky bit, as /tmp is). Empty otherwise,
+    // with what failed in *powod.
+    QString sciezkaPrywatna(QString *powod) const;
+
 private:
     int uchwyt_ = -1;
     QString sciezka_;

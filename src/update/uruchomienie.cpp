@@ -26,10 +26,10 @@ namespace {
 
 } // namespace
 
-bool uruchomOdlaczony(int uchwyt, const QString &nazwa, QString *powod)
+bool uruchomOdlaczony(const QString &sciezka, QString *powod)
 {
-    QByteArray nazwa8 = QFile::encodeName(nazwa);
-    char *argumenty[] = {nazwa8.data(), nullptr};
+    QByteArray sciezka8 = QFile::encodeName(sciezka);
+    char *argumenty[] = {sciezka8.data(), nullptr};
 
     // Close-on-exec: a successful exec closes the child's end, and the
     // parent reads end-of-file; a failed one writes its errno there first.
@@ -57,11 +57,7 @@ bool uruchomOdlaczony(int uchwyt, const QString &nazwa, QString *powod)
         std::memset(&domyslna, 0, sizeof domyslna);
         domyslna.sa_handler = SIG_DFL;
         ::sigaction(SIGPIPE, &domyslna, nullptr);
-        // The handle was opened close-on-exec, as every handle of the
-        // program is; the flag belongs to this process's table alone.
-        if (::fcntl(uchwyt, F_SETFD, 0) != 0)
-            zglosIZakoncz(rura[1], errno);
-        ::fexecve(uchwyt, argumenty, environ);
+        ::execve(argumenty[0], argumenty, environ);
         zglosIZakoncz(rura[1], errno);
     }
     const int bladForka = errno;

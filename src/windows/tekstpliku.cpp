@@ -166,9 +166,13 @@ TekstPliku TekstPliku::zBajtow(const QByteArray& bajty)
         plik.kodowanie = malyKoniec ? Kodowanie::Utf16LE : Kodowanie::Utf16BE;
         if (!zUtf16(tresc, malyKoniec, &tekst))
             plik.przeszkoda = Przeszkoda::NiepelnyUtf16;
-    } else if (!zUtf8(tresc, &tekst)) {
-        plik.kodowanie = Kodowanie::Cp1250;
-        tekst = zCp1250(tresc);
+    } else {
+        if (!zUtf8(tresc, &tekst)) {
+            plik.kodowanie = Kodowanie::Cp1250;
+            tekst = zCp1250(tresc);
+        }
+        if (tresc.contains('\0'))
+            plik.przeszkoda = Przeszkoda::BajtyNul;
     }
 
     plik.linie_.clear();
@@ -207,6 +211,10 @@ QString TekstPliku::dlaczegoTylkoDoOdczytu() const
     case Przeszkoda::NiepelnyUtf16:
         return QCoreApplication::translate("TekstPliku", "Tylko do odczytu: plik ma znacznik UTF-16, ale jego "
                                                          "bajty nie są całymi znakami UTF-16.");
+    case Przeszkoda::BajtyNul:
+        return QCoreApplication::translate("TekstPliku", "Tylko do odczytu: plik ma bajty NUL i nie ma znacznika "
+                                                         "kodowania; to zapewne UTF-16 bez znacznika, którego strona "
+                                                         "nie umie zapisać bez zmian.");
     case Przeszkoda::Brak:
         break;
     }

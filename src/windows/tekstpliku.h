@@ -23,7 +23,10 @@ public:
     // after a UTF-8 mark is UTF-8 that gives the same bytes back; else
     // Windows-1250, where every byte is a character. A file whose bytes no
     // encoding here gives back exactly (a UTF-32 mark, UTF-16 cut in the
-    // middle of a character) is shown as well as it goes and is not writable.
+    // middle of a character) is shown as well as it goes and is not writable;
+    // nor is a file with NUL bytes and no mark, most likely UTF-16 without
+    // one, which reads as UTF-8 or Windows-1250 but where one typed letter
+    // would shift every byte after it.
     static TekstPliku zBajtow(const QByteArray& bajty);
 
     // The lines, joined by "\n", as the editor shows them; without the mark.
@@ -54,7 +57,7 @@ public:
 
 private:
     enum class Kodowanie { Utf8, Cp1250, Utf16LE, Utf16BE };
-    enum class Przeszkoda { Brak, Utf32, NiepelnyUtf16 };
+    enum class Przeszkoda { Brak, Utf32, NiepelnyUtf16, BajtyNul };
 
     QByteArray znacznik; // the byte-order mark, or nothing
     Kodowanie kodowanie = Kodowanie::Utf8;

@@ -32,6 +32,7 @@ void WidgetPlikZapis::ustawWpis(ListaPlikow* l, int i)
 {
     lista = l;
     indeks = i;
+    zwolniona_ = false;
 }
 
 void WidgetPlikZapis::przetlumacz()
@@ -85,7 +86,7 @@ void WidgetPlikZapis::plikZapisany(const QString&, quint64 urzadzenie, quint64 w
 {
     // Unsaved edits stay: "Zapisz" will ask before it writes over the new
     // file. Nor is the text replaced while "Zapisz" asks about it.
-    if (wczytana.isEmpty() || ui->textEdit->document()->isModified() || pyta)
+    if (zwolniona_ || wczytana.isEmpty() || ui->textEdit->document()->isModified() || pyta)
         return;
     struct stat st;
     if (::stat(QFile::encodeName(wczytana).constData(), &st) != 0 || quint64(st.st_dev) != urzadzenie
@@ -133,9 +134,10 @@ void WidgetPlikZapis::ostrzez(const QString& tekst)
 
 void WidgetPlikZapis::on_pushButton_clicked()
 {
-    const QString sciezka = lista ? lista->sciezka(indeks) : QString();
     // An entry removed with "Usuń": its page stays until the next rebuild
-    // and has no file any more.
+    // and has no file any more, even when the entry is taken again (by the
+    // same file, opened anew) before that rebuild.
+    const QString sciezka = lista && !zwolniona_ ? lista->sciezka(indeks) : QString();
     if (sciezka.isEmpty())
         return;
     QVector<int> pochodzenie;
@@ -222,7 +224,8 @@ void WidgetPlikZapis::on_pushButton_2_clicked()
 {
     if (lista)
         lista->usun(indeks);
-    // A later entry under this index is loaded afresh, edits or not.
+    zwolniona_ = true;
+    // Given an entry again, the page loads it afresh, edits or not.
     wczytana.clear();
     stan = StanPliku();
 }

@@ -20,8 +20,10 @@ class WidgetPlikZapis;
 // this one's own exports) rewrite them while a page shows them. "Zapisz"
 // therefore writes only over the very file the page read, unchanged: when the
 // name now leads to another file or through a link, or the file changed, it
-// asks first and names what changed. A file the program itself rewrites is
-// read again, unless the page holds unsaved edits.
+// asks first and names what changed. Nor does it replace a file its user may
+// not write (read-only, or a colleague's in a folder the group shares): it
+// says so, as any failed save. A file the program itself rewrites is read
+// again, unless the page holds unsaved edits.
 class WidgetPlikZapis : public QWidget, private SluchaczZapisow
 {
     Q_OBJECT
@@ -30,7 +32,12 @@ public:
     explicit WidgetPlikZapis(QWidget* parent = nullptr);
     ~WidgetPlikZapis() override;
 
+    // The entry this page shows; a page given an entry again is in use again.
     void ustawWpis(ListaPlikow* lista, int indeks);
+    // True once "Usuń" has freed the page's entry: the page is done with. A
+    // file listed anew under that index, the same file included, gets a page
+    // of its own that reads it afresh; this one writes nothing any more.
+    bool zwolniona() const { return zwolniona_; }
     // Loads the file into the editor. The main window calls it on every
     // layout rebuild: a page whose text the user has edited and not saved
     // keeps the edits as long as it shows the same file. A file that cannot
@@ -60,6 +67,7 @@ private:
     // What that name led to as it was read, or last written.
     StanPliku stan;
     bool pyta = false; // "Zapisz" asks whether to write over a changed file
+    bool zwolniona_ = false;
     // The file as loaded or last saved, with its line ends, mark and
     // encoding: "Zapisz" without an edit leaves the file untouched, and an
     // edit changes only what was edited.

@@ -37,6 +37,7 @@
 #include "windows/widgetplikotworz.h"
 #include "windows/widgetplikzapis.h"
 #include "windows/widgetstatus.h"
+#include "windows/oknafunkcji.h"
 #include "windows/widgetwlacznasluch.h"
 
 #include <QDialogButtonBox>
@@ -137,6 +138,7 @@ private slots:
     void przyciskZamknijUsuwaOkno();
     void zamkniecieOknaMdiNieUsuwaOkien();
     void panelZapisanychPlikow();
+    void usunIOtworzTenSamPlik();
 
     void zmianaJezyka();
     void pomocIInfo();
@@ -636,6 +638,66 @@ void TestMainWindow::panelZapisanychPlikow()
     okno->listaPlikow->dodaj(c);
     okno->zbudujUklad();
     QCOMPARE(okno->stronyZapisow[1]->findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText(), QStringLiteral("plik c"));
+}
+
+// The way a user drops unsaved edits: edit the page, "Usuń", "Otwórz" the
+// same file. The page that comes back shows the file as it is on disk and
+// knows it read it: "Zapisz" (and "Tak", were it asked) leaves the file byte
+// for byte, no question comes, and an edit made then is saved at once.
+void TestMainWindow::usunIOtworzTenSamPlik()
+{
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_expert = 1;
+    ustawFlagi(&u, {"oknoZapis"});
+    MainWindow* okno = uruchom(&u);
+    QVERIFY(przejdzStart());
+    const QByteArray naDysku("pomiar pierwszy\r\npomiar drugi\n");
+    const QString s = m_katalog->sciezka(QStringLiteral("pomiary.txt"));
+    {
+        QFile f(s);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(naDysku) == naDysku.size());
+    }
+    auto wczytajPlik = [&s] {
+        QFile f(s);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto zakladki = [okno] { return okno->findChild<QTabWidget*>(QStringLiteral("tabWidgetZapisy")); };
+    auto otworz = [&] {
+        OdpowiedzPliku odpowiedz;
+        odpowiedz.sciezka = s;
+        odpowiedz.uzbroj();
+        okno->oknoPlikOtworz->findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
+        return odpowiedz.widziany;
+    };
+    auto strona = [&] { return qobject_cast<WidgetPlikZapis*>(zakladki()->widget(0)); };
+    auto tekst = [&] { return strona()->findChild<QTextEdit*>(QStringLiteral("textEdit")); };
+
+    QVERIFY(otworz());
+    QTRY_COMPARE(zakladki()->count(), 1);
+    QCOMPARE(tekst()->toPlainText(), QStringLiteral("pomiar pierwszy\npomiar drugi\n"));
+    QTextCursor kursor(tekst()->document());
+    kursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor);
+    tekst()->setTextCursor(kursor);
+    QTest::keyClicks(tekst(), QStringLiteral("Q"));
+    QCOMPARE(tekst()->toPlainText(), QStringLiteral("Qomiar pierwszy\npomiar drugi\n"));
+
+    strona()->findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
+    QTRY_COMPARE(zakladki()->count(), 0);
+    QVERIFY(otworz());
+    QTRY_COMPARE(zakladki()->count(), 1);
+    QCOMPARE(tekst()->toPlainText(), QStringLiteral("pomiar pierwszy\npomiar drugi\n"));
+
+    OdpowiedzNaPytanie odpowiedz;
+    odpowiedz.uzbroj(QMessageBox::Yes);
+    strona()->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    QCOMPARE(odpowiedz.ile, 0);
+    QCOMPARE(wczytajPlik(), naDysku);
+
+    tekst()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(tekst(), QStringLiteral("pomiar trzeci"));
+    strona()->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    QCOMPARE(odpowiedz.ile, 0);
+    QCOMPARE(wczytajPlik(), naDysku + "pomiar trzeci");
 }
 
 void TestMainWindow::zmianaJezyka()

@@ -1017,12 +1017,14 @@ void plikiINasluch(MainWindow* o, const Sprawdz& sprawdz)
 
     const QString utf32 = QDir::current().filePath(QStringLiteral("pomiar utf32.txt"));
     const QString utf16 = QDir::current().filePath(QStringLiteral("pomiar utf16.txt"));
+    const QString bezZnacznika = QDir::current().filePath(QStringLiteral("pomiar bez znacznika.txt"));
     // Named as many technicians name folders, without a blank to wrap at.
     const QString dlugi = QDir::current().filePath(
         QStringLiteral("Pomiary_CentrumHandlowe_GaleriaPolnocna/linia_dozorowa_3_budynek_B_pietro_2/"
                        "raport_z_testu_linii_dozorowej_nr_3_2025-03-12_po_wymianie_czujek_w_strefie_4_i_5_wersja_poprawiona.txt"));
     for (const auto& [sciezka, bajty] : {std::make_pair(utf32, QByteArray("\xFF\xFE\0\0A\0\0\0", 8)),
                                          std::make_pair(utf16, QByteArray("\xFF\xFE" "A\0B", 5)),
+                                         std::make_pair(bezZnacznika, QByteArray("A\0B\0", 4)),
                                          std::make_pair(dlugi, QByteArray("Linia 3: 12 elementow\r\n"))}) {
         const QString blad = zapiszBajty(sciezka, bajty);
         QVERIFY2(blad.isEmpty(), qPrintable(blad));
@@ -1037,10 +1039,11 @@ void plikiINasluch(MainWindow* o, const Sprawdz& sprawdz)
                           wpiszNazwe(QStringLiteral("pomiar*.txt")), sprawdzPudelko(s, QStringLiteral("wzorzec")),
                           wpiszNazwe(QStringLiteral("pomiar utf8")), sprawdzPudelko(s, QStringLiteral("brak_pliku")),
                           wpiszNazwe(utf32)}));
-    for (const QString& plik : {utf16, dlugi})
+    for (const QString& plik : {utf16, bezZnacznika, dlugi})
         QVERIFY(przezDialogi([przycisk] { QTest::mouseClick(przycisk, Qt::LeftButton); }, {wpiszNazwe(plik)}));
 
-    for (const auto& [plik, co] : {std::make_pair(utf32, "utf32"), std::make_pair(utf16, "utf16")}) {
+    for (const auto& [plik, co] : {std::make_pair(utf32, "utf32"), std::make_pair(utf16, "utf16"),
+                                   std::make_pair(bezZnacznika, "bajty_nul")}) {
         WidgetPlikZapis* strona = stronaPliku(o, QFileInfo(plik).fileName());
         QVERIFY(strona);
         auto* uwaga = wOknie<QLabel>(strona, "labelTylkoOdczyt");
@@ -1667,6 +1670,8 @@ void TestTeksty::instalatorNieUruchomiony_data()
     for (bool en : {false, true}) {
         QTest::newRow(nazwaWiersza("zmieniony", en).constData()) << skrypt << "cat \"$1.nowy\" >> \"$1\"" << en;
         QTest::newRow(nazwaWiersza("podmieniony", en).constData()) << skrypt << "mv -f \"$1.nowy\" \"$1\"" << en;
+        QTest::newRow(nazwaWiersza("folder nie prywatny", en).constData())
+            << skrypt << "chmod 777 \"$(dirname \"$1\")\"" << en;
         // The system's own reason (ENOEXEC, "Exec format error").
         QTest::newRow(nazwaWiersza("nie program", en).constData())
             << QByteArray("MZ not a program here\n") << QString() << en;

@@ -13,13 +13,17 @@
 #include "app/dialoginfo.h"
 #include "line/widgettestyaku.h"
 #include "support/programnalaczu.h"
+#include "update/dialogweryfikacja.h"
+#include "update/serwersftp.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using symulator::ElementSymulowany;
@@ -172,22 +176,51 @@ void TestWylaczanieSygnalizatorow::zamkniecieOkna()
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
 }
 
-// The update check started the installer from the about box: the program
-// ends the way "Zakończ" ends it, the KOJ switched off first. The about box
-// hands its update check this very way out.
+// "Tak" in the update check the about box opened: the installer starts, and
+// the program ends the way "Zakończ" ends it, the KOJ switched off first.
+// The about box hands its update check this very way out.
 void TestWylaczanieSygnalizatorow::instalatorUruchomiony()
 {
+    SerwerSftp serwer;
+    QVERIFY2(serwer.uruchom(), qPrintable(serwer.blad()));
+    QTemporaryDir tymczasowy;
+    QVERIFY(tymczasowy.isValid());
+    // Downloads go below the temporary location: into the test's own.
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    const bool bylTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tymczasowy.path()));
+    const auto przywroc = qScopeGuard([&] {
+        if (bylTmpdir)
+            qputenv("TMPDIR", tmpdir);
+        else
+            qunsetenv("TMPDIR");
+    });
+    const QString znacznik = tymczasowy.filePath(QStringLiteral("instalator uruchomiony"));
+    QVERIFY(QDir().mkpath(serwer.sciezka(QStringLiteral("aktualizacje"))));
+    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/wersja.txt"), "1.4.5.0\n"));
+    QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.5.0.exe"),
+                          "#!/bin/sh\necho uruchomiony > '" + znacznik.toUtf8() + "'\n"));
+
     StronaTestera& s = m_program.strona();
-    const int przed = s.liczba();
     akcja("actionInfo")->trigger();
     DialogInfo* info = czekajNaOkno<DialogInfo>(m_program.okno.get(), najdluzejMs);
     QVERIFY(info);
-    QVERIFY(info->koniec());
-    QTimer::singleShot(0, info, [info] { info->koniec()(); });
+    info->findChild<QPushButton*>(QStringLiteral("pushButtonWer"))->click();
+    auto* weryfikacja = info->findChild<DialogWeryfikacja*>();
+    QVERIFY(weryfikacja);
+    // Before the check's first tick: ask the local server, not the real one.
+    weryfikacja->ustawSerwer(serwer.tabelaPolaczenia(serwer.sciezka(QStringLiteral("aktualizacje")) + QLatin1Char('/')),
+                             serwer.port(), tymczasowy.filePath(QStringLiteral("known_hosts")));
+    auto* tak = weryfikacja->findChild<QPushButton*>(QStringLiteral("pushButtonTak"));
+    QTRY_VERIFY_WITH_TIMEOUT(tak->isVisible(), 30000);
+
+    const int przed = s.liczba();
+    QTimer::singleShot(0, tak, [tak] { QTest::mouseClick(tak, Qt::LeftButton); });
     QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
     QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
     QVERIFY(!ostrzezenie(0));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(znacznik).size() > 0, 20000);
 }
 
 // "Port szeregowy": the dialog that closes the port the moment another one

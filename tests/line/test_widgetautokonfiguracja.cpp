@@ -805,17 +805,18 @@ void TestWidgetAutokonfiguracja::tlumaczenieWTrakcie()
     QCOMPARE(info(okno()), QStringLiteral("Autoconfiguration running..."));
     QVERIFY(zablokowane(okno()));
     dostarczPoJednej();
-    const QString pomyslna = info(okno());
     QVERIFY(odblokowane(okno()));
-    const QString liczba = w<QTextEdit>(okno(), "textEditInfo2")->toPlainText();
+    QCOMPARE(info(okno()), QStringLiteral("Autoconfiguration successful."));
+    QCOMPARE(w<QTextEdit>(okno(), "textEditInfo2")->toPlainText(), QStringLiteral("Number of elements: 5"));
+    QAbstractItemModel* m = w<QTableView>(okno(), "tableView")->model();
+    QCOMPARE(m->rowCount(), 5);
+    QCOMPARE(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral(" Factory number"));
     // Back to Polish with the result on show: the same result, its table kept.
     en.zdejmij();
     s->okno.przetlumacz();
     QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
     QCOMPARE(w<QTextEdit>(okno(), "textEditInfo2")->toPlainText(), QStringLiteral("Liczba elementów: 5"));
-    QVERIFY(pomyslna != info(okno()));
-    QVERIFY(liczba.endsWith(QStringLiteral("5")));
-    QAbstractItemModel* m = w<QTableView>(okno(), "tableView")->model();
+    m = w<QTableView>(okno(), "tableView")->model();
     QCOMPARE(m->rowCount(), 5);
     QCOMPARE(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral(" Numer fabryczny"));
     QVERIFY(w<QFrame>(okno(), "frame_2")->isVisibleTo(okno()));

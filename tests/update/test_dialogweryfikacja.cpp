@@ -1,5 +1,6 @@
 #include "serwersftp.h"
 #include "app/straznikfifo.h"
+#include "support/innyuzytkownik.h"
 #include "update/bezpieczneelementy.h"
 #include "update/dialogweryfikacja.h"
 #include "update/katalogpobierania.h"
@@ -64,24 +65,9 @@ QStringList wpisy(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Another local user of the machine (nobody); the tests run as root, as CI does.
-constexpr uid_t obcyUzytkownik = 65534;
-
 bool oddajObcemu(const QString &sciezka)
 {
-    return ::lchown(QFile::encodeName(sciezka).constData(), obcyUzytkownik, obcyUzytkownik) == 0;
-}
-
-// Runs a shell command as the other user; true when it succeeded.
-bool jakoObcy(const QString &polecenie, const QStringList &argumenty)
-{
-    QProcess p;
-    p.start(QStringLiteral("setpriv"),
-            QStringList{QStringLiteral("--reuid=%1").arg(obcyUzytkownik),
-                        QStringLiteral("--regid=%1").arg(obcyUzytkownik), QStringLiteral("--clear-groups"),
-                        QStringLiteral("sh"), QStringLiteral("-c"), polecenie, QStringLiteral("sh")}
-                + argumenty);
-    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return ::lchown(QFile::encodeName(sciezka).constData(), obcyUzytkownik, grupaObcego) == 0;
 }
 
 // The other user, keeping plik open for writing (created by them when
@@ -92,10 +78,10 @@ public:
     bool otworz(const QString &plik)
     {
         proces.start(QStringLiteral("setpriv"),
-                     {QStringLiteral("--reuid=%1").arg(obcyUzytkownik), QStringLiteral("--regid=%1").arg(obcyUzytkownik),
-                      QStringLiteral("--clear-groups"), QStringLiteral("sh"), QStringLiteral("-c"),
-                      QStringLiteral("exec 3>>\"$1\" || exit 1; echo otwarty; read x; printf podmiana >&3"),
-                      QStringLiteral("sh"), plik});
+                     jakoUzytkownik(obcyUzytkownik, grupaObcego)
+                         + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                                       QStringLiteral("exec 3>>\"$1\" || exit 1; echo otwarty; read x; printf podmiana >&3"),
+                                       QStringLiteral("sh"), plik});
         while (proces.waitForReadyRead(20000)) {
             if (proces.readAllStandardOutput().contains("otwarty"))
                 return true;
@@ -328,8 +314,10 @@ void TestDialogWeryfikacja::nowszaWersja()
     QCOMPARE(QDir(katalogPobierania()).entryList(QDir::Files), QStringList{instalator});
     QVERIFY(zawartosc(katalogPobierania() + QLatin1Char('/') + instalator) == program);
 
-    if (QByteArray(QTest::currentDataTag()) == "LF")
-        QVERIFY(okno->grab().save(QStringLiteral("dialogweryfikacja_nowsza.png")));
+    // With LUMENO_ZRZUTY naming a folder, the dialog is saved there for a look.
+    const QString zrzuty = qEnvironmentVariable("LUMENO_ZRZUTY");
+    if (!zrzuty.isEmpty() && QByteArray(QTest::currentDataTag()) == "LF")
+        QVERIFY(okno->grab().save(zrzuty + QStringLiteral("/weryfikacja_nowsza.png")));
 
     QTest::mouseClick(przycisk("pushButtonNie"), Qt::LeftButton);
     QCOMPARE(zaakceptowany->size(), 1);
@@ -653,6 +641,10 @@ void TestDialogWeryfikacja::instalatorPodmieniony_data()
     QTest::newRow("nadpisany w miejscu") << "cat \"$1.nowy\" 1<> \"$1\"" << zmieniony;
     QTest::newRow("otwarty dla grupy") << "chmod g+rx \"$1\"" << zmieniony;
     QTest::newRow("drugie dowiazanie") << "ln \"$1\" \"$1.drugi\"" << zmieniony;
+    // The file as it was, but its folder open to others: another user could
+    // put a file under its name between the check and the start.
+    QTest::newRow("folder otwarty dla innych") << "chmod 777 \"$(dirname \"$1\")\""
+                                               << QStringLiteral("folder pobierania nie jest już prywatny.");
 }
 
 // "Tak" starts the file the check wrote, as it was written, or nothing: not
@@ -686,13 +678,24 @@ void TestDialogWeryfikacja::instalatorPodmieniony()
 
 void TestDialogWeryfikacja::instalacja()
 {
-    // The installer says that it ran, and with which content: the test
-    // compares that with the server's. Nothing here touches the downloaded
+    // The installer says that it ran, under which name, and with which
+    // content: the test compares that with the server's. As installers do,
+    // it runs itself again through "$0" (as "exec sudo \"$0\"" does: from a
+    // fresh shell that has closed every handle but the standard three) and
+    // looks for its files beside itself. Nothing here touches the downloaded
     // file: it runs as the check left it. The path it comes from has blanks.
     QByteArray wersja("1.4.2.0\n");
     ustawWersjeNaSerwerze(&wersja);
-    const QByteArray program = "#!/bin/sh\ncat \"$0\" > '" + znacznik().toUtf8() + ".tresc'\necho uruchomiony >> '"
-                               + znacznik().toUtf8() + "'\n";
+    const QByteArray z = znacznik().toUtf8();
+    const QByteArray program =
+        "#!/bin/sh\n"
+        "if [ \"$1\" != ponownie ]; then\n"
+        "  exec env -i /bin/bash -c 'for f in /proc/$$/fd/*; do n=${f##*/}; [ \"$n\" -gt 2 ] && eval \"exec $n<&-\"; "
+        "done 2>/dev/null; exec \"$0\" ponownie' \"$0\"\n"
+        "fi\n"
+        "printf '%s\\n' \"$0\" > '" + z + ".sciezka'\n"
+        "cat \"$(dirname \"$0\")/korvoTester-setup_1.4.2.0.exe\" > '" + z + ".tresc'\n"
+        "echo uruchomiony >> '" + z + "'\n";
     QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.2.0.exe"), program));
     sprawdz();
     const QString sciezka = katalogPobierania() + QStringLiteral("/korvoTester-setup_1.4.2.0.exe");
@@ -725,8 +728,9 @@ void TestDialogWeryfikacja::instalacja()
     QTimer::singleShot(20000, &petla, [&petla]() { petla.exit(1); });
     QCOMPARE(petla.exec(), 0);
 
-    // Once, and the very file downloaded.
+    // Once, the very file downloaded, under its own path.
     QTRY_COMPARE_WITH_TIMEOUT(zawartosc(znacznik()), QByteArray("uruchomiony\n"), 20000);
+    QCOMPARE(zawartosc(znacznik() + QStringLiteral(".sciezka")), QFile::encodeName(sciezka) + '\n');
     QCOMPARE(zawartosc(znacznik() + QStringLiteral(".tresc")), program);
 }
 

@@ -12,6 +12,7 @@
 #include "support/podajmodulowi.h"
 #include "support/symulatortestera.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -81,32 +82,81 @@ inline Funkcja* funkcjaRodzaju(const ModulCentrali& modul, int rodzaj)
     return nullptr;
 }
 
-// Waits up to 3 s for the next message box, remembers its texts and closes
-// it. Keep it alive for as long as it is armed (a test-class member).
+// Closes every message box that comes while it is armed, remembering the
+// texts of the last one: it keeps watching until 3 s have passed without a
+// box since it was armed or since its last box, so that a second box is
+// counted too (and a row expecting one box sees two). Armed again, it goes on
+// counting. Its timer dies with it.
 struct ZamykaczKomunikatu
 {
     QString tytul;
     QString tekst;
     int ile = 0;
+    QTimer zegar;
     int proby = 0;
+    ZamykaczKomunikatu()
+    {
+        zegar.setInterval(10);
+        QObject::connect(&zegar, &QTimer::timeout, [this] { sprawdz(); });
+    }
     void uzbroj()
     {
         proby = 300;
-        QTimer::singleShot(0, [this] { sprawdz(); });
+        zegar.start();
+    }
+    // Stops watching and forgets what it saw.
+    void rozbroj()
+    {
+        zegar.stop();
+        proby = 0;
+        ile = 0;
+        tytul.clear();
+        tekst.clear();
     }
     void sprawdz()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
-            if (--proby > 0)
-                QTimer::singleShot(10, [this] { sprawdz(); });
+            if (--proby <= 0)
+                zegar.stop();
             return;
         }
         tytul = box->windowTitle();
         tekst = box->text();
         ++ile;
+        proby = 300;
         box->accept();
     }
+};
+
+// Answers every question box with `przycisk`, clicked, after noting its text
+// and which button Enter would press. Its timer dies with it, so a test that
+// saw no box leaves nothing behind.
+struct OdpowiedzNaPytanie
+{
+    QMessageBox::StandardButton przycisk = QMessageBox::No;
+    int ile = 0;
+    QString tekst;
+    bool domyslnieNie = false;
+    QTimer zegar;
+    OdpowiedzNaPytanie()
+    {
+        zegar.setInterval(10);
+        QObject::connect(&zegar, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++ile;
+            tekst = box->text();
+            domyslnieNie = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::No);
+            if (QAbstractButton* b = box->button(przycisk))
+                b->click();
+            else
+                box->reject();
+        });
+        zegar.start();
+    }
+    void uzbroj(QMessageBox::StandardButton p) { przycisk = p; }
 };
 
 // Answers the next file dialog: picks `sciezka`, or cancels when empty. With

@@ -16,6 +16,22 @@
 #include "app/narzedzia.h"
 #include "windows/widgetplikzapis.h"
 
+namespace {
+
+// With LUMENO_ZRZUTY naming a folder, what the row shows is saved there for a
+// look; otherwise no picture is made.
+void zrzut(QWidget* w, const QString& nazwa)
+{
+    const QString katalog = qEnvironmentVariable("LUMENO_ZRZUTY");
+    if (katalog.isEmpty())
+        return;
+    QDir().mkpath(katalog);
+    w->grab().save(katalog + QLatin1Char('/') + QString(nazwa).replace(QLatin1Char(' '), QLatin1Char('_'))
+                   + QStringLiteral(".png"));
+}
+
+} // namespace
+
 class TestEdycjaTekstu : public QObject
 {
     Q_OBJECT
@@ -72,8 +88,7 @@ void TestEdycjaTekstu::pierwszaLitera()
     QTest::keyClick(tekst, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClicks(tekst, QStringLiteral("Q"));
 
-    QVERIFY(strona.grab().save(
-        QStringLiteral("edycjatekstu_%1.png").arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_'))));
+    zrzut(&strona, QStringLiteral("edycjatekstu_") + QString::fromUtf8(QTest::currentDataTag()));
     QTest::mouseClick(strona.findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
 
     QByteArray oczekiwane = tresc;
@@ -147,7 +162,7 @@ void TestEdycjaTekstu::pytanie()
             // made it active.
             const bool wPudelku = QTest::qWaitFor([&] { return box->isAncestorOf(QApplication::focusWidget()); }, 3000);
             widziane.klawiaturaNaNie = wPudelku && QApplication::focusWidget() == box->button(QMessageBox::No);
-            box->grab().save(QStringLiteral("pytanie_%1.png").arg(dowiazanie ? "dowiazanie" : "zmieniony"));
+            zrzut(box, QStringLiteral("pytanie_%1").arg(dowiazanie ? "dowiazanie" : "zmieniony"));
             if (enter)
                 QTest::keyClick(box->windowHandle(), Qt::Key_Return);
             else

@@ -17,11 +17,22 @@
 #include "app/straznikfifo.h"
 #include "link/kvt.h"
 #include "oknafunkcji.h"
+#include "support/innyuzytkownik.h"
 #include "windows/eksportlogu.h"
 #include "windows/widgetplikotworz.h"
 #include "windows/widgetplikzapis.h"
 
+#include <QSettings>
+
+#include <atomic>
 #include <csignal>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/fanotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,36 +73,6 @@ QByteArray coJestPod(const QString& sciezka)
     return wczytaj(sciezka);
 }
 
-// Answers every question box with `przycisk`, clicked, after noting its text
-// and which button Enter would press. Its timer dies with it, so a test that
-// saw no box leaves nothing behind.
-struct OdpowiedzNaPytanie
-{
-    QMessageBox::StandardButton przycisk = QMessageBox::No;
-    int ile = 0;
-    QString tekst;
-    bool domyslnieNie = false;
-    QTimer zegar;
-    OdpowiedzNaPytanie()
-    {
-        zegar.setInterval(10);
-        QObject::connect(&zegar, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            ++ile;
-            tekst = box->text();
-            domyslnieNie = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::No);
-            if (QAbstractButton* b = box->button(przycisk))
-                b->click();
-            else
-                box->reject();
-        });
-        zegar.start();
-    }
-    void uzbroj(QMessageBox::StandardButton p) { przycisk = p; }
-};
-
 // One page of a listed file, as the main window builds it.
 struct Strona
 {
@@ -115,6 +96,94 @@ struct Strona
     }
 };
 
+// Every file opened in a folder, seen at the moment it is opened: fanotify
+// holds the opener until the file has been looked at (it needs root, as CI
+// has), so a mode that a file has only for a moment is seen all the same.
+class PodgladOtwarc
+{
+public:
+    explicit PodgladOtwarc(const QString& folder)
+    {
+        uchwyt = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
+        if (uchwyt < 0 || ::fanotify_mark(uchwyt, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD,
+                                          QFile::encodeName(folder).constData())
+                              != 0) {
+            blad = QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        watek = std::thread([this] { patrz(); });
+    }
+    ~PodgladOtwarc()
+    {
+        koniec = true;
+        if (watek.joinable())
+            watek.join();
+        if (uchwyt >= 0)
+            ::close(uchwyt);
+    }
+    QString bladStartu() const { return blad; }
+    // "name mode" of every open, in order; the mode in octal.
+    QStringList widziane() const
+    {
+        std::lock_guard<std::mutex> blokada(mutex);
+        return otwarcia;
+    }
+
+private:
+    void patrz()
+    {
+        alignas(fanotify_event_metadata) char bufor[4096];
+        while (!koniec) {
+            pollfd p{uchwyt, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            const ssize_t n = ::read(uchwyt, bufor, sizeof bufor);
+            if (n <= 0)
+                continue;
+            ssize_t reszta = n;
+            for (auto* z = reinterpret_cast<fanotify_event_metadata*>(bufor); FAN_EVENT_OK(z, reszta);
+                 z = FAN_EVENT_NEXT(z, reszta)) {
+                if (z->fd < 0)
+                    continue;
+                struct stat st;
+                QByteArray cel(4096, '\0');
+                const ssize_t d = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(z->fd)).constData(),
+                                             cel.data(), size_t(cel.size()));
+                if (::fstat(z->fd, &st) == 0 && d > 0) {
+                    std::lock_guard<std::mutex> blokada(mutex);
+                    otwarcia << QStringLiteral("%1 %2").arg(QFile::decodeName(cel.left(int(d))).section(QLatin1Char('/'), -1))
+                                    .arg(st.st_mode & 07777, 0, 8);
+                }
+                fanotify_response odpowiedz{z->fd, FAN_ALLOW};
+                if (::write(uchwyt, &odpowiedz, sizeof odpowiedz) < 0) {
+                    // Nothing to do: the opener is let through when the group closes.
+                }
+                ::close(z->fd);
+            }
+        }
+    }
+
+    int uchwyt = -1;
+    QString blad;
+    std::atomic<bool> koniec{false};
+    mutable std::mutex mutex;
+    QStringList otwarcia;
+    std::thread watek;
+};
+
+// The technician of the permission rows: another user of the machine, in the
+// group they share with a colleague.
+QStringList technik()
+{
+    return jakoUzytkownik(obcyUzytkownik, grupaObcego, {grupaZespolu});
+}
+
+bool postaw(const QString& sciezka, uid_t wlasciciel, gid_t grupa, int tryb)
+{
+    const QByteArray s = QFile::encodeName(sciezka);
+    return ::chown(s.constData(), wlasciciel, grupa) == 0 && ::chmod(s.constData(), mode_t(tryb)) == 0;
+}
+
 } // namespace
 
 class TestOknaPlikow : public QObject
@@ -135,6 +204,9 @@ private slots:
     void zapiszUsun();
     void zapisNieudany();
     void zapisNaPelnymDysku();
+    void zapisTylkoGdzieWolno_data();
+    void zapisTylkoGdzieWolno();
+    void plikTymczasowyPrywatny();
     void zapisZachowujeBajty_data();
     void zapisZachowujeBajty();
     void edycjaZmieniaTylkoEdytowane_data();
@@ -153,6 +225,9 @@ private slots:
 
 private:
     QString plik(const QString& nazwa, const QByteArray& tresc);
+    // This row again, in a test program started as the technician; its
+    // output when it did not pass.
+    QString wierszJakoTechnik(const QString& folder, const QStringList& zmienne);
 
     QTemporaryDir katalog;
     ZamykaczKomunikatu komunikat;
@@ -167,11 +242,9 @@ QString TestOknaPlikow::plik(const QString& nazwa, const QByteArray& tresc)
 
 void TestOknaPlikow::init()
 {
-    // A closer armed by an earlier row and never met by a box is still
-    // polling: disarmed, it stops at its next look, which must come before
-    // this row raises a box of its own, or it would close that box first.
-    komunikat = ZamykaczKomunikatu{};
-    QTest::qWait(30);
+    // A closer armed by an earlier row is still watching: it must not close
+    // this row's boxes first, nor count them.
+    komunikat.rozbroj();
 }
 
 void TestOknaPlikow::otworz_data()
@@ -216,6 +289,13 @@ void TestOknaPlikow::otworz()
     }
     QCOMPARE(nazwy, lista);
     QCOMPARE(pliki.zmieniona(), !lista.isEmpty());
+    // What the dialog keeps of itself is the test program's own, for this
+    // run: never the user's configuration.
+    const QString konfiguracja = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY(!konfiguracja.isEmpty());
+    QVERIFY2(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName().startsWith(konfiguracja + QLatin1Char('/')),
+             qPrintable(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName()));
+    QVERIFY(!konfiguracja.startsWith(QDir::homePath() + QStringLiteral("/.config")));
 }
 
 void TestOknaPlikow::otworzPelnaLista()
@@ -364,7 +444,13 @@ void TestOknaPlikow::zapiszUsun()
     tekst->setPlainText(QStringLiteral("po usunięciu"));
     komunikat.uzbroj();
     strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
-    QTest::qWait(50);
+    QCOMPARE(komunikat.ile, 0);
+    QCOMPARE(wczytaj(s), QByteArray("nowy\ndrugi wiersz"));
+    // Nor once the same file, opened again, has taken the entry back before
+    // that rebuild: the file gets a page of its own; this one asks nothing.
+    pliki.dodaj(s);
+    QCOMPARE(pliki.sciezka(1), s);
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
     QCOMPARE(komunikat.ile, 0);
     QCOMPARE(wczytaj(s), QByteArray("nowy\ndrugi wiersz"));
 }
@@ -442,6 +528,174 @@ void TestOknaPlikow::zapisNaPelnymDysku()
 }
 
 
+QString TestOknaPlikow::wierszJakoTechnik(const QString& folder, const QStringList& zmienne)
+{
+    // What the program keeps for itself (Qt's runtime and settings folders,
+    // its temporary files) goes into a folder of the technician's own.
+    const QString dom = folder + QStringLiteral("/dom technika");
+    if (!QDir().mkpath(dom) || !postaw(dom, obcyUzytkownik, grupaObcego, 0700))
+        return QStringLiteral("no home for the technician");
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    for (const QString& z : zmienne)
+        srodowisko.insert(z.section(QLatin1Char('='), 0, 0), z.section(QLatin1Char('='), 1));
+    for (const char* zmienna : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR"})
+        srodowisko.insert(QString::fromLatin1(zmienna), dom);
+    QProcess proces;
+    proces.setProcessEnvironment(srodowisko);
+    proces.setProcessChannelMode(QProcess::MergedChannels);
+    proces.start(QStringLiteral("setpriv"),
+                 technik() + QStringList{QCoreApplication::applicationFilePath(),
+                                         QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                                                     QString::fromUtf8(QTest::currentDataTag()))});
+    if (!proces.waitForFinished(60000))
+        return QStringLiteral("the technician's run did not end");
+    const QString wyjscie = QString::fromLocal8Bit(proces.readAll());
+    if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0 || !wyjscie.contains(QLatin1String("PASS   : ")))
+        return wyjscie.isEmpty() ? QStringLiteral("the technician's run failed without a word") : wyjscie;
+    return QString();
+}
+
+void TestOknaPlikow::zapisTylkoGdzieWolno_data()
+{
+    // The folder and the file as root sets them up: owner, group, mode.
+    QTest::addColumn<uint>("wlascicielFolderu");
+    QTest::addColumn<uint>("grupaFolderu");
+    QTest::addColumn<int>("trybFolderu");
+    QTest::addColumn<uint>("wlascicielPliku");
+    QTest::addColumn<uint>("grupaPliku");
+    QTest::addColumn<int>("trybPliku");
+    // Empty: the technician's "Zapisz" writes the file; else the reason the
+    // save names.
+    QTest::addColumn<QString>("powod");
+    // The group the file has after the write.
+    QTest::addColumn<uint>("grupaPo");
+
+    const uint t = obcyUzytkownik;
+    const uint tg = grupaObcego;
+    QTest::newRow("plik tylko do odczytu") << t << tg << 0755 << t << tg << 0444 << "the file is read-only" << tg;
+    // The folder is the group's, so the technician may make and rename
+    // files in it; the file is the colleague's alone.
+    QTest::newRow("plik kolegi w folderze grupy") << uint(kolega) << uint(grupaZespolu) << 0775 << uint(kolega)
+                                                  << uint(grupaZespolu) << 0644
+                                                  << "the file belongs to another user and you may not write it"
+                                                  << uint(grupaZespolu);
+    QTest::newRow("wlasny plik dla grupy") << t << tg << 0755 << t << uint(grupaZespolu) << 0640 << QString()
+                                           << uint(grupaZespolu);
+    QTest::newRow("plik kolegi zapisywalny dla grupy") << uint(kolega) << uint(grupaZespolu) << 0775 << uint(kolega)
+                                                       << uint(grupaZespolu) << 0664 << QString() << uint(grupaZespolu);
+    // A group the technician is not in cannot be given: the file keeps its
+    // mode and takes the group the folder gives.
+    QTest::newRow("grupa spoza grup technika") << t << tg << 0755 << t << 4242u << 0604 << QString() << tg;
+}
+
+// A page writes a file only where its user may write it: a file the user may
+// not write is refused with the save's own message, and nothing is replaced;
+// a file the user may write keeps its mode and, where the user may give it,
+// its group. Run as a technician, not root: root may write anything.
+void TestOknaPlikow::zapisTylkoGdzieWolno()
+{
+    QFETCH(uint, wlascicielFolderu);
+    QFETCH(uint, grupaFolderu);
+    QFETCH(int, trybFolderu);
+    QFETCH(uint, wlascicielPliku);
+    QFETCH(uint, grupaPliku);
+    QFETCH(int, trybPliku);
+    QFETCH(QString, powod);
+    QFETCH(uint, grupaPo);
+    const QByteArray tresc("pomiar pierwszy\n");
+
+    const QString jakoTechnik = qEnvironmentVariable("LUMENO_PLIK_TECHNIKA");
+    if (!jakoTechnik.isEmpty()) {
+        QVERIFY(::geteuid() != 0);
+        Strona strona(jakoTechnik);
+        QCOMPARE(strona.tekst->toPlainText(), QString::fromLatin1(tresc));
+        strona.dopisz(QStringLiteral("Q"));
+        komunikat.uzbroj();
+        strona.zapisz->click();
+        if (powod.isEmpty()) {
+            QCOMPARE(komunikat.ile, 0);
+            QCOMPARE(wczytaj(jakoTechnik), tresc + "Q");
+        } else {
+            QCOMPARE(komunikat.ile, 1);
+            QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
+            QCOMPARE(komunikat.tekst, QStringLiteral("Cannot write file %1:\n%2.").arg(jakoTechnik, powod));
+            QCOMPARE(wczytaj(jakoTechnik), tresc);
+            QVERIFY(strona.tekst->document()->isModified());
+        }
+        return;
+    }
+
+    QVERIFY2(::geteuid() == 0, "sets up other users' files: run as root, as CI does");
+    QTemporaryDir wspolny;
+    QVERIFY(wspolny.isValid());
+    QVERIFY(::chmod(QFile::encodeName(wspolny.path()).constData(), 0755) == 0);
+    const QString folder = wspolny.filePath(QStringLiteral("pomiary linii"));
+    const QString s = folder + QStringLiteral("/raport.txt");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(zapisz(s, tresc));
+    QVERIFY(postaw(s, wlascicielPliku, grupaPliku, trybPliku));
+    QVERIFY(postaw(folder, wlascicielFolderu, grupaFolderu, trybFolderu));
+
+    const QString wynik = wierszJakoTechnik(wspolny.path(), {QStringLiteral("LUMENO_PLIK_TECHNIKA=") + s});
+    QVERIFY2(wynik.isEmpty(), qPrintable(wynik));
+
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(s).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), trybPliku);
+    QCOMPARE(uint(st.st_gid), grupaPo);
+    if (powod.isEmpty()) {
+        QCOMPARE(wczytaj(s), tresc + "Q");
+    } else {
+        // The very file, untouched.
+        QCOMPARE(uint(st.st_uid), wlascicielPliku);
+        QCOMPARE(wczytaj(s), tresc);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("raport.txt")});
+}
+
+// The text of a private file is never, not even for a moment, in a file
+// others may read: the temporary file is the user's alone from its creation
+// and takes the old file's mode only when the text is complete.
+void TestOknaPlikow::plikTymczasowyPrywatny()
+{
+    QVERIFY2(::geteuid() == 0, "watches the opens in a folder (fanotify): run as root, as CI does");
+    QDir(katalog.filePath(QStringLiteral("prywatny"))).removeRecursively();
+    QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("prywatny")));
+    const QString s = katalog.filePath(QStringLiteral("prywatny/notatki.txt"));
+    QVERIFY(zapisz(s, "haslo do centrali\n"));
+    QVERIFY(::chmod(QFile::encodeName(s).constData(), 0640) == 0);
+    Strona strona(s);
+    strona.dopisz(QStringLiteral("1234"));
+
+    // The usual umask: a file made with the default mode is readable by all.
+    const mode_t maska = ::umask(022);
+    QStringList widziane;
+    {
+        PodgladOtwarc podglad(katalog.filePath(QStringLiteral("prywatny")));
+        if (podglad.bladStartu().isEmpty()) {
+            komunikat.uzbroj();
+            strona.zapisz->click();
+            widziane = podglad.widziane();
+        }
+        ::umask(maska);
+        QVERIFY2(podglad.bladStartu().isEmpty(), qPrintable(podglad.bladStartu()));
+    }
+    QCOMPARE(komunikat.ile, 0);
+    QCOMPARE(wczytaj(s), QByteArray("haslo do centrali\n1234"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(s).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0640);
+    // The temporary file, made beside the file under a name of its own.
+    QStringList tymczasowe;
+    for (const QString& w : widziane) {
+        if (!w.startsWith(QLatin1String("notatki.txt ")))
+            tymczasowe << w;
+    }
+    QCOMPARE(tymczasowe.size(), 1);
+    QVERIFY2(tymczasowe.constFirst().endsWith(QLatin1String(" 600")), qPrintable(tymczasowe.join(QLatin1Char(','))));
+}
+
 void TestOknaPlikow::zapisZachowujeBajty_data()
 {
     QTest::addColumn<QByteArray>("tresc");
@@ -459,7 +713,6 @@ void TestOknaPlikow::zapisZachowujeBajty_data()
     QTest::newRow("UTF-8") << QByteArray("zażółć gęślą jaźń\r\n€ \xC2\xA0|\r\n") << QByteArray("\xC5\x82\r\n");
     // The mark is no character of the text: the edit goes after it.
     QTest::newRow("UTF-8 z BOM") << QByteArray("\xEF\xBB\xBFlinia\n") << QByteArray("\xC5\x82\n");
-    QTest::newRow("bajty NUL") << QByteArray("a\0b\n\0\n", 7) << QByteArray("\xC5\x82\n");
     QTest::newRow("bez konca linii") << QByteArray("ostatnia linia") << QByteArray("\xC5\x82\n");
     QTest::newRow("pusty") << QByteArray() << QByteArray("\xC5\x82\n");
     // What Windows editors save as "Unicode", with and without a line end at
@@ -682,6 +935,13 @@ void TestOknaPlikow::kodowanie_data()
                                                   << QStringLiteral("ab\uFFFD") << QStringLiteral("UTF-16");
     QTest::newRow("UTF-16BE, druga polowa bez pierwszej") << utf16(QStringLiteral("a"), false) + QByteArray("\xDD\x1E")
                                                           << QStringLiteral("a\uFFFD") << QStringLiteral("UTF-16");
+    // NUL bytes and no mark: most likely UTF-16 saved without one. Shown as
+    // well as it goes (no text given here), never written: one letter typed
+    // would shift every byte after it.
+    QTest::newRow("UTF-16LE bez znacznika") << utf16(tekst, true, false) << QString() << QStringLiteral("NUL");
+    QTest::newRow("UTF-16BE bez znacznika") << utf16(QStringLiteral("linia 1\r\nlinia 2"), false, false) << QString()
+                                            << QStringLiteral("NUL");
+    QTest::newRow("bajty NUL w tekscie") << QByteArray("a\0b\n\0\n", 7) << QString() << QStringLiteral("NUL");
 }
 
 // A UTF-16 file shows as its text; a file whose bytes the page would not give
@@ -695,7 +955,9 @@ void TestOknaPlikow::kodowanie()
     const QString s = plik(QStringLiteral("kodowanie.txt"), tresc);
     Strona strona(s);
     strona.okno.show();
-    QCOMPARE(strona.tekst->toPlainText(), pokazany);
+    const QString naPoczatku = strona.tekst->toPlainText();
+    if (!pokazany.isNull())
+        QCOMPARE(naPoczatku, pokazany);
     auto* uwaga = strona.okno.findChild<QLabel*>(QStringLiteral("labelTylkoOdczyt"));
     QVERIFY(uwaga);
     QCOMPARE(strona.tekst->isReadOnly(), !powod.isEmpty());
@@ -713,7 +975,7 @@ void TestOknaPlikow::kodowanie()
         QTest::qWait(50);
         QCOMPARE(odpowiedz.ile, 0);
         QCOMPARE(wczytaj(s), tresc);
-        QCOMPARE(strona.tekst->toPlainText(), pokazany);
+        QCOMPARE(strona.tekst->toPlainText(), naPoczatku);
         // Back to a file it can write, the page is writable again.
         zapisz(s, "zwykly\n");
         strona.okno.wczytajPlik(s);
@@ -731,6 +993,9 @@ void TestOknaPlikow::zmianaPoOtwarciu_data()
     QTest::addColumn<QString>("opis");
 
     QTest::newRow("inny program pisze w plik") << "w miejscu" << "został zmieniony";
+    // Of the same size, with its modification time put back (cp -p, rsync
+    // -t, an editor keeping the time stamp): only the change time tells.
+    QTest::newRow("przepisany z zachowanym czasem") << "z zachowanym czasem" << "został zmieniony";
     QTest::newRow("inny program zapisuje przez zmiane nazwy") << "zmiana nazwy" << "zastąpiony innym plikiem";
     QTest::newRow("plik usuniety") << "usuniety" << "już nie ma";
     QTest::newRow("plik podmieniony na dowiazanie") << "dowiazanie" << "jest teraz dowiązaniem do ";
@@ -759,6 +1024,25 @@ void TestOknaPlikow::zmianaPoOtwarciu()
     if (zmiana == QLatin1String("w miejscu")) {
         // The same file, another size: what an editor writing in place leaves.
         QVERIFY(zapisz(s, "nowsza tresc z innego programu\n"));
+    } else if (zmiana == QLatin1String("z zachowanym czasem")) {
+        struct stat przed;
+        QCOMPARE(::stat(QFile::encodeName(s).constData(), &przed), 0);
+        // Written again until the file system's clock has moved on from the
+        // page's read: the change time is what the row is about.
+        const bool przesuniety = QTest::qWaitFor([&] {
+            const timespec czasy[2] = {przed.st_atim, przed.st_mtim};
+            struct stat po;
+            return zapisz(s, "pierwotnX\n")
+                && ::utimensat(AT_FDCWD, QFile::encodeName(s).constData(), czasy, 0) == 0
+                && ::stat(QFile::encodeName(s).constData(), &po) == 0
+                && (po.st_ctim.tv_sec != przed.st_ctim.tv_sec || po.st_ctim.tv_nsec != przed.st_ctim.tv_nsec);
+        }, 5000);
+        QVERIFY(przesuniety);
+        struct stat po;
+        QCOMPARE(::stat(QFile::encodeName(s).constData(), &po), 0);
+        QCOMPARE(po.st_size, przed.st_size);
+        QCOMPARE(po.st_mtim.tv_nsec, przed.st_mtim.tv_nsec);
+        QCOMPARE(po.st_mtim.tv_sec, przed.st_mtim.tv_sec);
     } else if (zmiana == QLatin1String("zmiana nazwy")) {
         QVERIFY(zapisz(s + QStringLiteral(".tmp"), "nowsza\n"));
         QVERIFY(::rename(QFile::encodeName(s + QStringLiteral(".tmp")).constData(), QFile::encodeName(s).constData()) == 0);
@@ -794,12 +1078,21 @@ void TestOknaPlikow::zmianaPoOtwarciu()
     QCOMPARE(strona.tekst->toPlainText(), QStringLiteral("pierwotny\nmoja poprawka"));
     QVERIFY(strona.tekst->document()->isModified());
 
+    const mode_t maska = ::umask(022);
     odpowiedz.uzbroj(QMessageBox::Yes);
     strona.zapisz->click();
+    ::umask(maska);
     QCOMPARE(odpowiedz.ile, 2);
     QVERIFY(!QFileInfo(s).isSymLink());
     QCOMPARE(wczytaj(s), QByteArray("pierwotny\nmoja poprawka"));
     QCOMPARE(wczytaj(cudzy), cudzyPrzed);
+    // A file made anew where none stood gets the mode any new file gets,
+    // not the temporary file's private one.
+    if (naDysku == "brak" || naDysku.startsWith("link") || naDysku == "nie plik") {
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(s).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0644);
+    }
 
     // The page now knows the file it wrote: the next edit is saved at once.
     strona.dopisz(QStringLiteral("!"));
