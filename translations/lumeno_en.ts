@@ -1134,6 +1134,10 @@ p, li { white-space: pre-wrap; }
         <translation>Autoconfiguration aborted.</translation>
     </message>
     <message>
+        <source>Autokonfiguracja nie została uruchomiona: KVT-8000 nie potwierdził rozkazu.</source>
+        <translation>Autoconfiguration did not start: the KVT-8000 did not confirm the command.</translation>
+    </message>
+    <message>
         <source>Odczyt przerwany. Nie odczytano pozycji: %1.</source>
         <translation>Read aborted. Positions not read: %1.</translation>
     </message>
