@@ -1134,8 +1134,8 @@ p, li { white-space: pre-wrap; }
         <translation>Autoconfiguration aborted.</translation>
     </message>
     <message>
-        <source>Autokonfiguracja nie została uruchomiona: KVT-8000 nie potwierdził rozkazu.</source>
-        <translation>Autoconfiguration did not start: the KVT-8000 did not confirm the command.</translation>
+        <source>KVT-8000 nie potwierdził startu.</source>
+        <translation>The KVT-8000 did not confirm the start.</translation>
     </message>
     <message>
         <source>Odczyt przerwany. Nie odczytano pozycji: %1.</source>

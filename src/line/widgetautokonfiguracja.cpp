@@ -583,7 +583,7 @@ void WidgetAutokonfiguracja::napiszKomunikat()
     case Komunikat::Pomyslna: tekst = tr("Autokonfiguracja pomyślna."); break;
     case Komunikat::Przerwana: tekst = tr("Autokonfiguracja przerwana."); break;
     case Komunikat::Niepotwierdzona:
-        tekst = tr("Autokonfiguracja nie została uruchomiona: KVT-8000 nie potwierdził rozkazu.");
+        tekst = tr("KVT-8000 nie potwierdził startu.");
         break;
     }
     ui->textEditInfo->setText(tekst);

@@ -920,7 +920,7 @@ void TestMainWindow::koniecOknaZajetosci()
     }
     if (autokonfiguracja) {
         QCOMPARE(okno->oknoAutokonfiguracja->findChild<QTextEdit*>(QStringLiteral("textEditInfo"))->toPlainText(),
-                 zatwierdz ? QStringLiteral("Autokonfiguracja nie została uruchomiona: KVT-8000 nie potwierdził rozkazu.")
+                 zatwierdz ? QStringLiteral("KVT-8000 nie potwierdził startu.")
                            : QStringLiteral("Autokonfiguracja przerwana."));
     } else {
         QCOMPARE(okno->oknoTesty->findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit_5"))->toPlainText(),

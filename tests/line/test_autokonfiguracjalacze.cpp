@@ -810,8 +810,7 @@ void TestAutokonfiguracjaLacze::startUtraconyDoKoncaOkna()
     QCOMPARE(ile(s.sim.odebrane(), rozkaz, od), 0);
 
     const QString przerwana = QStringLiteral("Autokonfiguracja przerwana.");
-    const QString niepotwierdzona =
-        QStringLiteral("Autokonfiguracja nie została uruchomiona: KVT-8000 nie potwierdził rozkazu.");
+    const QString niepotwierdzona = QStringLiteral("KVT-8000 nie potwierdził startu.");
     if (koniec == KoniecOk) {
         QTRY_VERIFY2_WITH_TIMEOUT(ok->isEnabled(), qPrintable(operacja() + QStringLiteral("; ") + s.opis(od)),
                                   25000);

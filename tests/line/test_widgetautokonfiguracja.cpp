@@ -598,7 +598,7 @@ void TestWidgetAutokonfiguracja::przerwanieStartu()
     QFETCH(int, etap);
     QFETCH(bool, zatwierdzenie);
     const QString koniec = zatwierdzenie
-        ? QStringLiteral("Autokonfiguracja nie została uruchomiona: KVT-8000 nie potwierdził rozkazu.")
+        ? QStringLiteral("KVT-8000 nie potwierdził startu.")
         : QStringLiteral("Autokonfiguracja przerwana.");
     QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
     s->odswiez();
@@ -715,7 +715,7 @@ void TestWidgetAutokonfiguracja::startNiepotwierdzony()
     QCOMPARE(wyslane, QVector<QByteArray>(3, wyslane.first()));
     QCOMPARE(s->stan.czyscBuforNadawczy, quint8(0));
     QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Niepotwierdzona));
-    const QString tekst = QStringLiteral("Autokonfiguracja nie została uruchomiona: KVT-8000 nie potwierdził rozkazu.");
+    const QString tekst = QStringLiteral("KVT-8000 nie potwierdził startu.");
     QCOMPARE(info(okno()), tekst);
     QVERIFY(odblokowane(okno()));
 
@@ -735,7 +735,7 @@ void TestWidgetAutokonfiguracja::startNiepotwierdzony()
     AngielskiNaCzas en;
     QVERIFY(en.zaladowany());
     s->okno.przetlumacz();
-    QCOMPARE(info(okno()), QStringLiteral("Autoconfiguration did not start: the KVT-8000 did not confirm the command."));
+    QCOMPARE(info(okno()), QStringLiteral("The KVT-8000 did not confirm the start."));
 }
 
 // The tester's start report and what follows it reach the module within one
