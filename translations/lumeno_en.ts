@@ -1150,6 +1150,10 @@ p, li { white-space: pre-wrap; }
         <translation>Autoconfiguration aborted.</translation>
     </message>
     <message>
+        <source>KVT-8000 nie potwierdził startu.</source>
+        <translation>The KVT-8000 did not confirm the start.</translation>
+    </message>
+    <message>
         <source>Odczyt przerwany. Nie odczytano pozycji: %1.</source>
         <translation>Read aborted. Positions not read: %1.</translation>
     </message>

@@ -643,6 +643,10 @@ void MainWindow::otworzDialogZajety()
 void MainWindow::zajetyZatwierdzony()
 {
     stan.testerZajety = 0;
+    if (stan.kodOperacji == OperacjaAutokonfiguracja)
+        oknoAutokonfiguracja->zatwierdzonoOknoZajetosci();
+    else
+        oknoTesty->zatwierdzonoOknoZajetosci();
     zajetyOdrzucony();
 }
 

@@ -126,6 +126,7 @@ private:
     friend class TestLacze;
     friend class TestLogiLacza;
     friend class TestSilnik;
+    friend class TestAutokonfiguracjaLacze;
 
     struct RamkaWychodzaca
     {
@@ -192,8 +193,9 @@ private:
     void otworzDialogZajety();
     void zajetyZatwierdzony();
     void zajetyOdrzucony();
-    // The busy dialog's Abort reaches the window whose operation it covered,
-    // so that nothing of that operation goes out again.
+    // The busy dialog's Abort (or the reset it offers), and its Ok, reach
+    // the window whose operation it covered, so that nothing of that
+    // operation goes out again whichever way the dialog ends.
     void zajetyPrzerwany();
     void ustawDostepnoscNarzedzi(bool dostepne);
 

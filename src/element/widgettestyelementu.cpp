@@ -30,8 +30,8 @@ constexpr int rodzajDeklaracji = 17;
 // StanProgramu counts 50 ms ticks without any frame up to 101.
 constexpr int taktyUtratyLacza = 101;
 // 52 updates of 100 ms: the sequencer goes on by itself after that long
-// without a line frame, and gives up waiting for the answer to its own
-// command after that long without it.
+// without a line frame (its wait for the answer to its own command is as
+// long).
 constexpr int cykleBezOdpowiedzi = 51;
 constexpr int wierszeStanu = 17;
 constexpr int bajtyKanalu = 9;
@@ -357,14 +357,22 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
     // The engine drops a command that comes up while it awaits another
     // reply, and on a busy line the frames of other elements keep coming:
     // the wait for the window's own answer is counted in updates, whatever
-    // the line sends.
-    if (oczekiwanyRozkaz >= 0 && ++cyklePoRozkazie > cykleBezOdpowiedzi) {
+    // the line sends. Each attempt's wait run out is the page's to handle:
+    // it sends the step again, or fails it once the wait has given up.
+    bool bezOdpowiedzi = false;
+    if (oczekiwanyRozkaz >= 0)
+        potwierdzenieSekwencji.pilnuj([&bezOdpowiedzi] { bezOdpowiedzi = true; },
+                                      [&bezOdpowiedzi] { bezOdpowiedzi = true; });
+    if (bezOdpowiedzi) {
         rozkazBezOdpowiedzi = oczekiwanyRozkaz;
         oczekiwanyRozkaz = -1;
         brakOdpowiedzi = 1;
         licznikCiszy = 0;
         obslugaRozkazow();
         rozkazBezOdpowiedzi = -1;
+        // The page sent nothing in its place: nothing is awaited.
+        if (oczekiwanyRozkaz < 0)
+            potwierdzenieSekwencji.anuluj();
         return;
     }
     if (nowaRamka || przyjetoOdpowiedz) {
@@ -463,6 +471,7 @@ void WidgetTestyElementu::wybierzElement()
     element = nullptr;
     licznikBlyskania = 0;
     oczekiwanyRozkaz = -1;
+    potwierdzenieSekwencji.anuluj();
     spoznioneOdpowiedzi = 0;
     zapomnijRozkazyUzytkownika();
     const int zapamietana = ui->toolBox->currentIndex();
@@ -709,6 +718,7 @@ void WidgetTestyElementu::wyslijICzekaj(int numer, quint8 dane, bool ponowienie)
     BlokadaSilnika blokada;
     if (!budujRozkazElementu(numer, dane)) {
         oczekiwanyRozkaz = -1;
+        potwierdzenieSekwencji.anuluj();
         return;
     }
     const int zapisane = funkcjeRozkazow[numer]->daneRamki()->zapisane();
@@ -719,8 +729,10 @@ void WidgetTestyElementu::wyslijICzekaj(int numer, quint8 dane, bool ponowienie)
     uzbrojRozkaz(numer);
     oczekiwanyRozkaz = numer;
     daneOczekiwanego = dane;
-    cyklePoRozkazie = 0;
-    rozkazPonowiony = ponowienie ? 1 : 0;
+    // A second sending goes on the attempt the wait started for it; any
+    // other sending, a read asked anew included, is a command of its own.
+    if (!ponowienie || !potwierdzenieSekwencji.czeka())
+        potwierdzenieSekwencji.wyslano();
     if (!ponowienie)
         pochlonieteOdpowiedzi = 0;
 }
@@ -728,8 +740,10 @@ void WidgetTestyElementu::wyslijICzekaj(int numer, quint8 dane, bool ponowienie)
 void WidgetTestyElementu::odebranoOdpowiedz(std::initializer_list<int> rozkazy)
 {
     for (int r : rozkazy) {
-        if (r == oczekiwanyRozkaz)
+        if (r == oczekiwanyRozkaz) {
             oczekiwanyRozkaz = -1;
+            potwierdzenieSekwencji.potwierdzono();
+        }
     }
 }
 
@@ -752,6 +766,7 @@ bool WidgetTestyElementu::przyjmijOdpowiedz(int numer)
     spoznionyRozkaz = numer;
     pochlonieteOdpowiedzi = 0;
     oczekiwanyRozkaz = -1;
+    potwierdzenieSekwencji.potwierdzono();
     return true;
 }
 
@@ -855,7 +870,7 @@ QString WidgetTestyElementu::nazwaRozkazu(int numer) const
 void WidgetTestyElementu::ponowLubZawiedz(qint32* blad)
 {
     const int k = rozkazBezOdpowiedzi;
-    if (rozkazPonowiony) {
+    if (!potwierdzenieSekwencji.czeka()) {
         *blad = 1;
         return;
     }
@@ -1117,6 +1132,7 @@ void WidgetTestyElementu::on_toolBox_currentChanged(int indeks)
     // The new page starts its own commands; what the old one waited for
     // is none of its business.
     oczekiwanyRozkaz = -1;
+    potwierdzenieSekwencji.anuluj();
     if (indeks == StronaTrybu) {
         if (element) {
             stanKanalow.ustawDlaTypu(typElementu());

@@ -479,7 +479,7 @@ private:
     void ukryjKomunikat();
     QString nazwaRozkazu(int numer) const;
     // The unanswered step of a write or an output test goes once more; when
-    // it already went twice, `blad` is set.
+    // it already went twice (the sequencer's wait gave it up), `blad` is set.
     void ponowLubZawiedz(qint32* blad);
     void ustawPowtarzanie(int numer, bool wlaczone);
     void otworzDialogCzasu(int numer, const char* slot);
@@ -517,12 +517,15 @@ private:
     // The sequencer runs because the line stayed silent.
     quint8 brakOdpowiedzi = 0;
     // The command the sequencer sent last and waits for the element's (or
-    // for a declaration the tester's) answer to, -1 for none; its argument,
-    // the updates since it went out, and whether it is a second sending.
+    // for a declaration the tester's) answer to, -1 for none, and its
+    // argument.
     qint32 oczekiwanyRozkaz = -1;
     quint8 daneOczekiwanego = 0;
-    qint32 cyklePoRozkazie = 0;
-    quint8 rozkazPonowiony = 0;
+    // The wait for that answer: 52 updates an attempt, two sendings in all.
+    // A step of a write or an output test goes once more and then fails; a
+    // read whose second sending went unanswered too is asked anew, as a new
+    // command.
+    PotwierdzenieRozkazu potwierdzenieSekwencji{52, 2};
     // During the sequencer's run for a command that went unanswered: that
     // command, else -1.
     qint32 rozkazBezOdpowiedzi = -1;

@@ -28,9 +28,6 @@ constexpr int parametrZapisuCzujki = 5;
 constexpr int parametrOdczytuCzujki = 6;
 // StanProgramu::taktyBezRamki is held at 101: the link counts as lost there.
 constexpr int taktyUtratyLacza = 101;
-// Updates (100 ms) without the tester's acknowledgement or the concentrator's
-// answer before the command goes out again.
-constexpr int limitCzekania = 100;
 constexpr int liczbaPozycji = 16;
 // The element count is a byte of the module's record; the list has 250 places.
 int liczbaWLiscie(const LiniaDozorowa* lista)
@@ -310,41 +307,43 @@ void WidgetAutokonfiguracja::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     if (odwrocenie == CzekaNaKierunek && kierunek != 0) {
         odwrocenie = AutokonfiguracjaPoOdwroceniu;
         wyslijAutokonfiguracje();
-        // The start retry waits for this command from now.
-        licznikStartu = 0;
+        // The wait is for this command from now.
+        oczekiwanieStartu.wyslano();
     }
     uzgodnienieStartu();
 }
 
 // A start the tester has not acknowledged goes out again, each time after
-// both rings were cleared, so that it does not queue behind stale frames.
+// both rings were cleared, so that it does not queue behind stale frames;
+// when the last attempt's wait runs out, it is given up.
 bool WidgetAutokonfiguracja::ponowienieStartu()
 {
-    if (!czekaNaStart) {
-        licznikStartu = 0;
+    if (czyszczenieZadane) {
+        if (stan->czyscBuforNadawczy || stan->czyscBuforOdbiorczy)
+            return false;
+        czyszczenieZadane = 0;
+        // After a reversal the loop already turned: the autoconfiguration is
+        // the command that went unacknowledged, not the line configuration.
+        if (odwrocenie == AutokonfiguracjaPoOdwroceniu) {
+            wyslijAutokonfiguracje();
+        } else {
+            budujRozkazStartu();
+            wyslijRozkazStartu();
+        }
         return true;
     }
-    if (++licznikStartu <= limitCzekania)
+    bool ponow = false;
+    oczekiwanieStartu.pilnuj([&ponow] { ponow = true; },
+                             [this] {
+                                 porzucStart(Komunikat::Niepotwierdzona);
+                                 stan->potwierdzenieOperacji = StanProgramu::Niepotwierdzona;
+                             });
+    if (!ponow)
         return true;
-    if (!czyszczenieZadane) {
-        stan->czyscBuforNadawczy = 1;
-        stan->czyscBuforOdbiorczy = 1;
-        czyszczenieZadane = 1;
-        return false;
-    }
-    if (stan->czyscBuforNadawczy || stan->czyscBuforOdbiorczy)
-        return false;
-    // After a reversal the loop already turned: the autoconfiguration is
-    // the command that went unacknowledged, not the line configuration.
-    if (odwrocenie == AutokonfiguracjaPoOdwroceniu) {
-        wyslijAutokonfiguracje();
-    } else {
-        budujRozkazStartu();
-        wyslijRozkazStartu();
-    }
-    licznikStartu = 0;
-    czyszczenieZadane = 0;
-    return true;
+    stan->czyscBuforNadawczy = 1;
+    stan->czyscBuforOdbiorczy = 1;
+    czyszczenieZadane = 1;
+    return false;
 }
 
 // The tester has started the run when it reports any state of it, not only
@@ -355,18 +354,47 @@ bool WidgetAutokonfiguracja::ponowienieStartu()
 void WidgetAutokonfiguracja::potwierdzenieStartu()
 {
     const int* stanOdczytu = modul->stanOdczytu();
-    if (!czekaNaStart || !stanOdczytu)
+    if (!oczekiwanieStartu.czeka() || !stanOdczytu)
         return;
     if (stanOdczytu[0] >= Rozpoczeta && stanOdczytu[0] <= Zakonczona)
-        zakonczStart();
+        startPotwierdzony();
+}
+
+void WidgetAutokonfiguracja::startPotwierdzony()
+{
+    zakonczStart();
+    // The busy dialog may end from now, as after the tester's own report.
+    if (stan)
+        stan->potwierdzenieOperacji = StanProgramu::Potwierdzona;
 }
 
 void WidgetAutokonfiguracja::zakonczStart()
 {
-    czekaNaStart = 0;
-    licznikStartu = 0;
+    oczekiwanieStartu.anuluj();
     czyszczenieZadane = 0;
     odwrocenie = BezOdwrocenia;
+}
+
+bool WidgetAutokonfiguracja::startTrwa() const
+{
+    return startZadany || oczekiwanieStartu.czeka() || odwrocenie != BezOdwrocenia;
+}
+
+void WidgetAutokonfiguracja::porzucStart(Komunikat k)
+{
+    BlokadaSilnika silnik;
+    startZadany = 0;
+    zakonczStart();
+    // Flagged a moment ago and not yet taken by the worker: it stays here.
+    for (Funkcja* f : {funkcjaAutokonfiguracji, funkcjaKonfiguracjiLinii}) {
+        if (f)
+            f->daneRamki()->ustawDoWyslania(false);
+    }
+    // As "Przerwij" leaves it: no run of this window's is under way.
+    if (modul && modul->stanOdczytu())
+        modul->stanOdczytu()[0] = Brak;
+    pokazKomunikat(k);
+    ustawSterowanie(false);
 }
 
 void WidgetAutokonfiguracja::przerwijOperacje()
@@ -375,7 +403,7 @@ void WidgetAutokonfiguracja::przerwijOperacje()
     QMutexLocker blokada(&mutex);
     // A start still waiting for the rings or for the tester's word, or the
     // autoconfiguration armed to follow the loop reversal.
-    const bool start = startZadany || czekaNaStart || odwrocenie != BezOdwrocenia;
+    const bool start = startTrwa();
     const bool zapisNieRozpoczety = startZadany && tryb == 2;
     startZadany = 0;
     zakonczStart();
@@ -384,13 +412,8 @@ void WidgetAutokonfiguracja::przerwijOperacje()
         if (f)
             f->daneRamki()->ustawDoWyslania(false);
     }
-    if (start && tryb == 0) {
-        // As "Przerwij" leaves it: no run of this window's is under way.
-        if (modul && modul->stanOdczytu())
-            modul->stanOdczytu()[0] = Brak;
-        pokazKomunikat(Komunikat::Przerwana);
-        ustawSterowanie(false);
-    }
+    if (start && tryb == 0)
+        porzucStart(Komunikat::Przerwana);
     if (zapisNieRozpoczety) {
         // Not one slot went out. The user's rows are taken as the write
         // would have taken them, so the table keeps them, marked unwritten.
@@ -405,6 +428,15 @@ void WidgetAutokonfiguracja::przerwijOperacje()
     }
 }
 
+void WidgetAutokonfiguracja::zatwierdzonoOknoZajetosci()
+{
+    BlokadaSilnika silnik;
+    QMutexLocker blokada(&mutex);
+    // The radio write keeps the dialog until its last slot has its verdict.
+    if (tryb == 0 && startTrwa())
+        porzucStart(Komunikat::Niepotwierdzona);
+}
+
 // "Uruchom" / "Zapisz" waits for the main window to have cleared both rings.
 void WidgetAutokonfiguracja::uzgodnienieStartu()
 {
@@ -413,10 +445,13 @@ void WidgetAutokonfiguracja::uzgodnienieStartu()
     ui->pushButtonWyslij->setEnabled(true);
     startZadany = 0;
     if (tryb == 0) {
-        czekaNaStart = 1;
-        licznikStartu = 0;
+        oczekiwanieStartu.wyslano();
+        czyszczenieZadane = 0;
         budujRozkazStartu();
         wyslijRozkazStartu();
+        // The busy dialog stays until the tester reports the run or the
+        // window gives the start up.
+        stan->potwierdzenieOperacji = StanProgramu::CzekaNaPotwierdzenie;
         if (ui->checkBoxOdwrocony->isChecked()) {
             // The run that follows the reversal carries the user's choice
             // of now, not whatever slot 0 was last prepared with.
@@ -547,6 +582,9 @@ void WidgetAutokonfiguracja::napiszKomunikat()
     case Komunikat::Blad: tekst = opisBleduAutokonfiguracji(argumentKomunikatu); break;
     case Komunikat::Pomyslna: tekst = tr("Autokonfiguracja pomyślna."); break;
     case Komunikat::Przerwana: tekst = tr("Autokonfiguracja przerwana."); break;
+    case Komunikat::Niepotwierdzona:
+        tekst = tr("KVT-8000 nie potwierdził startu.");
+        break;
     }
     ui->textEditInfo->setText(tekst);
 }
@@ -572,14 +610,15 @@ void WidgetAutokonfiguracja::widokAutokonfiguracji()
     };
     switch (stanOdczytu[0]) {
     case Brak:
-        // An aborted start keeps saying so until the tester reports a run.
-        if (komunikat != Komunikat::Przerwana)
+        // An aborted or unconfirmed start keeps saying so until the tester
+        // reports a run.
+        if (komunikat != Komunikat::Przerwana && komunikat != Komunikat::Niepotwierdzona)
             pokazKomunikat(Komunikat::Brak);
         break;
     case Rozpoczeta:
-        if (czekaNaStart) {
+        if (oczekiwanieStartu.czeka()) {
             // The tester acknowledged: the retry and the armed follow-up end.
-            zakonczStart();
+            startPotwierdzony();
             ustawSterowanie(true);
             bezTabeli();
             pokazKomunikat(Komunikat::Trwa);
@@ -692,7 +731,6 @@ void WidgetAutokonfiguracja::ukladTabeliElementow()
 void WidgetAutokonfiguracja::on_pushButtonWyslij_clicked()
 {
     startZadany = 1;
-    licznikStartu = 0;
     if (stan) {
         stan->czyscBuforNadawczy = 1;
         stan->czyscBuforOdbiorczy = 1;

@@ -29,7 +29,10 @@ class WidgetAutokonfiguracja;
 // autoconfiguration (or first the line configuration with the loop reversed,
 // when asked). The window follows the state the tester module reports and ends
 // with the table of the elements found and their operating-mode bytes. A start
-// the tester does not acknowledge is sent again about every 10 s.
+// the tester does not acknowledge is sent again about every 10 s, three times
+// in all; then the window says that it did not start, and the busy dialog
+// that it was not confirmed. While the start is awaited the busy dialog
+// cannot end but by Abort.
 //
 // Radio detectors (mode 2): the sixteen slots of a RAV-7001 radio concentrator
 // on the line, named by its factory number. "Odczytaj" reads them, "Zapisz"
@@ -43,6 +46,7 @@ class WidgetAutokonfiguracja;
 // Abort in the busy dialog of "Uruchom" or "Zapisz" ends that operation:
 // nothing more goes out for it (no start again, no autoconfiguration after
 // the loop reversal, no further slot), and the window says it was aborted.
+// Ok ends a start as well, should any of it be left.
 //
 // The window never touches the port: it writes command texts into slot 0 of
 // the tester's commands and flags them; answers come from the module's flags
@@ -63,6 +67,10 @@ public:
     // The busy dialog's Abort: the start or the radio write it covered is
     // dropped for good.
     void przerwijOperacje();
+    // The busy dialog's Ok. It comes once the start has its verdict, so
+    // normally nothing of it is left; whatever is, never reached the tester
+    // as far as the window knows, and is dropped as not confirmed.
+    void zatwierdzonoOknoZajetosci();
 
 private slots:
     void on_pushButtonWyslij_clicked();
@@ -91,15 +99,22 @@ private:
     // Steps of the update; false when the update ends there.
     bool ponowienieStartu();
     void uzgodnienieStartu();
-    // Clears czekaNaStart once the tester reports the run, in any state.
+    // Ends the wait once the tester reports the run, in any state.
     void potwierdzenieStartu();
+    // The tester reported the run of the start awaited.
+    void startPotwierdzony();
     // The start is over, acknowledged or dropped: no retry, and no
     // autoconfiguration armed to follow a loop reversal.
     void zakonczStart();
+    // A start still asked for, flagged or awaited.
+    bool startTrwa() const;
     // The state line: kept as what it says, so that a language switch words
     // it anew without going through the tester's state (which would unlock
     // a running autoconfiguration's controls).
-    enum class Komunikat { Formularz, Brak, Trwa, Odbior, Blad, Pomyslna, Przerwana };
+    enum class Komunikat { Formularz, Brak, Trwa, Odbior, Blad, Pomyslna, Przerwana, Niepotwierdzona };
+    // The start is dropped before the tester acknowledged it: nothing of it
+    // goes out, and the window says `k`.
+    void porzucStart(Komunikat k);
     void pokazKomunikat(Komunikat k, int argument = 0);
     void napiszKomunikat();
     void napiszLiczbeElementow();
@@ -141,9 +156,13 @@ private:
     Ui::WidgetAutokonfiguracja* ui;
     // Only cleared here; the element test window drives its own.
     StanKanalow stanKanalow;
-    int licznikStartu = 0;
     int startZadany = 0;
-    quint8 czekaNaStart = 0;
+    // From the sending of the start until the tester reports the run: an
+    // attempt waits 101 updates, then both rings are cleared and the same
+    // command goes out again (about every 10 s); the third attempt's wait
+    // run out gives the start up. The autoconfiguration that follows a loop
+    // reversal is a new command, with attempts of its own.
+    PotwierdzenieRozkazu oczekiwanieStartu{101, 3};
     quint8 odswiezWidok = 0;
     int biezacaPozycja = 0;
     quint8 brakLacza = 1;

@@ -185,6 +185,25 @@ void WidgetTesty::przerwijTest()
     }
 }
 
+void WidgetTesty::zatwierdzonoOknoZajetosci()
+{
+    const int kody[] = {oczekujacyTest, potwierdzenie.czeka() ? wyslanyTest : 0};
+    oczekujacyTest = 0;
+    trybZadany = 0;
+    potwierdzenie.anuluj();
+    wyslanyTest = 0;
+    for (int kod : kody) {
+        if (!czyTestLinii(kod))
+            continue;
+        if (testy[kod]) {
+            BlokadaSilnika blokada;
+            testy[kod]->daneRamki()->ustawDoWyslania(false);
+        }
+        stanTestu[kod] = 3;
+        pokazStanTestu(kod, poleTestu(kod));
+    }
+}
+
 void WidgetTesty::przetlumacz()
 {
     ui->retranslateUi(this);

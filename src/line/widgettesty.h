@@ -31,7 +31,7 @@ class WidgetTesty;
 // result line of it, the command goes out again; when none of the attempts
 // is confirmed the page says that the test did not start. Abort in the busy
 // dialog ends the test it covers: nothing more is sent for it, and the page
-// says so.
+// says so; Ok ends whatever of it might be left.
 class WidgetTesty : public QWidget
 {
     Q_OBJECT
@@ -46,6 +46,10 @@ public:
     // The busy dialog's Abort: the test it covered, still to be sent or
     // awaiting the tester's word, is dropped for good.
     void przerwijTest();
+    // The busy dialog's Ok. It comes once the test has its verdict, so
+    // normally nothing of it is left; a test still to be sent or awaited
+    // then did not start, and nothing more goes out for it.
+    void zatwierdzonoOknoZajetosci();
 
 private slots:
     void on_pushButton_4_clicked();

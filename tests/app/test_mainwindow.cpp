@@ -46,10 +46,12 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -145,6 +147,8 @@ private slots:
 
     void zadanieResetu();
     void blokadaNarzedziIOknoZajetosci();
+    void koniecOknaZajetosci_data();
+    void koniecOknaZajetosci();
     void czyszczenieBuforow();
     void listaPowtarzanychIOkresStatusu();
     void blokadaOkienWstrzymujeWatek();
@@ -854,6 +858,135 @@ void TestMainWindow::blokadaNarzedziIOknoZajetosci()
         QCOMPARE(okno->stan.testerZajety, quint8(zatwierdz ? 0 : 1));
         QTRY_COMPARE(okno->oknoLinia->findChildren<DialogZajety*>().size(), 0);
         QCOMPARE(okno->stan.licznikCzasuWlaczony, quint8(0));
+    }
+}
+
+// However the busy dialog ends, the main window passes it on to the window
+// whose operation it covered: Abort of a line test or of an autoconfiguration
+// start still awaited, and Ok once the window gave its start up. Until then
+// the dialog keeps Abort and offers no Ok; afterwards nothing of the
+// operation is flagged again, over more than two of the start's repeat
+// periods, and the window says how it ended. The refreshes, the ring clears
+// and the dialog's ticks run by hand; with the worker stopped a flagged
+// command stays flagged until the test takes it, as the worker would, and
+// the tester never answers.
+void TestMainWindow::koniecOknaZajetosci_data()
+{
+    QTest::addColumn<bool>("autokonfiguracja");
+    QTest::addColumn<bool>("zatwierdz");
+    QTest::newRow("test linii, przerwij") << false << false;
+    QTest::newRow("autokonfiguracja, przerwij") << true << false;
+    QTest::newRow("autokonfiguracja, ok po rezygnacji") << true << true;
+}
+
+void TestMainWindow::koniecOknaZajetosci()
+{
+    QFETCH(bool, autokonfiguracja);
+    QFETCH(bool, zatwierdz);
+    const UstawieniaProgramu u = ustawieniaDomyslne();
+    MainWindow* okno = uruchom(&u);
+    zatrzymajSilnik();
+    const QString rozkaz = autokonfiguracja ? QStringLiteral("31 23 08 01 ") : QStringLiteral("31 23 07 ");
+    auto wezFlagowane = [okno] {
+        QStringList dane;
+        BlokadaSilnika blokada;
+        ModulCentrali* m = okno->biezacyModul();
+        for (int i = 0; i < m->liczbaFunkcji(); ++i) {
+            DaneRamki* d = m->funkcja(i)->daneRamki();
+            if (!d->doWyslania())
+                continue;
+            d->ustawDoWyslania(false);
+            dane << tekstHex(d->bajty(), d->dlugosc());
+        }
+        return dane;
+    };
+    // Commands of the operation among those flagged: the start or the line
+    // configuration of a loop reversal, or the test.
+    auto operacji = [&](const QStringList& dane) {
+        int n = 0;
+        for (const QString& d : dane)
+            n += d == rozkaz || (autokonfiguracja && d.startsWith(QStringLiteral("31 20 "))) ? 1 : 0;
+        return n;
+    };
+    // One refresh period: the transmit and receive ticks serve the ring
+    // clears, frames keep coming (the link is not lost), then the refresh.
+    auto odswiez = [okno] {
+        okno->stan.taktyBezRamki = 0;
+        okno->onTimerTick();
+        okno->onTimerTick_2();
+        BlokadaSilnika blokada;
+        okno->odswiezWszystko();
+    };
+
+    if (autokonfiguracja)
+        QTest::mouseClick(okno->oknoAutokonfiguracja->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij")),
+                          Qt::LeftButton);
+    else
+        okno->oknoTesty->findChild<QPushButton*>(QStringLiteral("pushButton_9"))->click();
+    QCOMPARE(okno->stan.zadanieOknaZajetosci, quint8(1));
+    odswiez();
+    auto* zajety = czekajNaOkno<DialogZajety>(okno->oknoLinia);
+    QVERIFY(zajety);
+    zajety->findChild<QTimer*>(QStringLiteral("zegar"))->stop();
+    zajety->findChild<QTimer*>(QStringLiteral("zegarOczekiwania"))->stop();
+    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QPushButton* przerwij = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Abort);
+    int takty = 0;
+    auto taktOkna = [&] {
+        QMetaObject::invokeMethod(zajety, "onTimerTick");
+        // Its 5 s wait for the tester's report.
+        if (++takty == 50)
+            QMetaObject::invokeMethod(zajety, "onTimer1Tick");
+    };
+
+    int wyslane = 0;
+    for (int i = 0; i < 5 && wyslane == 0; ++i) {
+        odswiez();
+        taktOkna();
+        wyslane += operacji(wezFlagowane());
+    }
+    QCOMPARE(wyslane, 1);
+    if (zatwierdz) {
+        // Three attempts about 10 s apart, then the verdict.
+        while (!ok->isEnabled() && takty < 400) {
+            QVERIFY2(przerwij->isEnabled(), qPrintable(QString::number(takty)));
+            odswiez();
+            taktOkna();
+            wyslane += operacji(wezFlagowane());
+        }
+        QVERIFY(ok->isEnabled());
+        QVERIFY(!przerwij->isEnabled());
+        QCOMPARE(wyslane, 3);
+        QCOMPARE(zajety->findChild<QTableView*>(QStringLiteral("tableView"))->model()->index(0, 1).data().toString(),
+                 QStringLiteral("Autokonfiguracja linii  (niepotwierdzona)"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    } else {
+        // Past "(W)"; for the start, past the dialog's own end for an
+        // operation never reported as well (a line test has its verdict by then).
+        for (int i = 0; i < (autokonfiguracja ? 160 : 100); ++i) {
+            odswiez();
+            taktOkna();
+            wyslane += operacji(wezFlagowane());
+        }
+        QVERIFY(przerwij->isEnabled());
+        QVERIFY(!ok->isEnabled());
+        QTest::mouseClick(przerwij, Qt::LeftButton);
+    }
+    QTRY_COMPARE(ileWidocznych<DialogZajety>(okno->oknoLinia), 0);
+    QVERIFY(okno->oknoAutokonfiguracja->isEnabled());
+    QVERIFY(okno->oknoTesty->isEnabled());
+
+    for (int i = 0; i < 350; ++i) {
+        odswiez();
+        QVERIFY2(operacji(wezFlagowane()) == 0, qPrintable(QString::number(i)));
+    }
+    if (autokonfiguracja) {
+        QCOMPARE(okno->oknoAutokonfiguracja->findChild<QTextEdit*>(QStringLiteral("textEditInfo"))->toPlainText(),
+                 zatwierdz ? QStringLiteral("KVT-8000 nie potwierdził startu.")
+                           : QStringLiteral("Autokonfiguracja przerwana."));
+    } else {
+        QCOMPARE(okno->oknoTesty->findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit_5"))->toPlainText(),
+                 QStringLiteral("Test przerwany."));
     }
 }
 

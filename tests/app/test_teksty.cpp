@@ -924,6 +924,30 @@ void przerwaneOperacje(MainWindow* o, const Sprawdz& sprawdz)
     sprawdz(autokonfiguracja, QStringLiteral("zapis"));
 }
 
+// "Uruchom" that no tester confirms: after its last attempt the window says
+// the autoconfiguration did not start, and the busy dialog that the operation
+// was not confirmed.
+void niepotwierdzonyStart(MainWindow* o, const Sprawdz& sprawdz)
+{
+    auto* autokonfiguracja = o->findChild<WidgetAutokonfiguracja*>();
+    QVERIFY(autokonfiguracja);
+    QTest::mouseClick(wOknie<QPushButton>(autokonfiguracja, "pushButtonWyslij"), Qt::LeftButton);
+    DialogZajety* zajety = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((zajety = widoczny<DialogZajety>()), 10000);
+    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 45000);
+    auto* info = wOknie<QTextEdit>(autokonfiguracja, "textEditInfo");
+    QCOMPARE(info->toPlainText(), tlumaczenie("WidgetAutokonfiguracja", "KVT-8000 nie potwierdził startu."));
+    sprawdz(zajety, QStringLiteral("zajety"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_VERIFY(!zajety->isVisible());
+    sprawdz(autokonfiguracja, QStringLiteral("autokonfiguracja"));
+    // The state line is one line high: a text that wraps loses its end.
+    const int szerokosc = info->fontMetrics().horizontalAdvance(info->toPlainText());
+    const int miejsce = info->viewport()->width() - int(2 * info->document()->documentMargin());
+    QVERIFY2(szerokosc <= miejsce, qPrintable(QStringLiteral("%1 px in %2 px").arg(szerokosc).arg(miejsce)));
+}
+
 // The cell editor the view opened (the keyboard focus is the window
 // manager's to give, and Xvfb runs none).
 QLineEdit* widocznePole(QAbstractItemView* widok)
@@ -1617,6 +1641,8 @@ void TestTeksty::komunikatyBledow_data()
             << oknaDomyslne << false << en << Przebieg(niepotwierdzoneRozkazy);
         QTest::newRow(nazwaWiersza("operacje przerwane", en).constData())
             << oknaDomyslne << false << en << Przebieg(przerwaneOperacje);
+        QTest::newRow(nazwaWiersza("start niepotwierdzony", en).constData())
+            << oknaDomyslne << false << en << Przebieg(niepotwierdzonyStart);
         QTest::newRow(nazwaWiersza("numery odrzucone", en).constData())
             << zasieg << false << en << Przebieg(odrzuconeNumery);
         // Expert mode, with only the two windows the states need: they fit

@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 
 #include "app/narzedzia.h"
+#include "line/dialogreset.h"
 #include "line/dialogzajety.h"
 #include "line/widgetautokonfiguracja.h"
 #include "link/danetestera.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -47,6 +49,8 @@ private slots:
     void przerwanieOperacji_data();
     void przerwanieOperacji();
     void odpowiedzSpozaKoncentratora();
+    void startUtraconyDoKoncaOkna_data();
+    void startUtraconyDoKoncaOkna();
     // Last: one of its rows starts the program anew.
     void odwroconaPetla_data();
     void odwroconaPetla();
@@ -78,6 +82,9 @@ private:
     // and more between: the starts from frame `odStartow` on stay `startow`.
     // `od`: the frame a failure is described from.
     void odwrocenieZInnegoMiejsca(int od, int odStartow, int startow);
+    // Waits for `ile` more refreshes of the program, the clock the window
+    // counts its waits on; false when they did not come in three times their time.
+    bool odswiezenia(int ile) const;
 
     ProgramNaLaczu m_program;
     WidgetAutokonfiguracja* m_okno = nullptr;
@@ -203,6 +210,12 @@ void TestAutokonfiguracjaLacze::odwrocenieZInnegoMiejsca(int od, int odStartow, 
     QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 5000);
 }
 
+bool TestAutokonfiguracjaLacze::odswiezenia(int ile) const
+{
+    QSignalSpy odswiezenia(&m_program.okno->timerOdswiezania, &QTimer::timeout);
+    return QTest::qWaitFor([&] { return odswiezenia.size() >= ile; }, ile * 300);
+}
+
 namespace {
 
 using symulator::NumerFabryczny;
@@ -221,6 +234,9 @@ QString tekstNumeru(const NumerFabryczny& n)
 }
 
 enum Zaklocenie { ZgubionyRozkaz, ZgubionaOdpowiedz, SpoznionaOdpowiedz };
+
+// How the user ends the busy dialog of a start the tester never heard.
+enum KoniecOkna { KoniecOk, KoniecPrzerwij, KoniecReset };
 
 } // namespace
 
@@ -722,6 +738,114 @@ void TestAutokonfiguracjaLacze::odpowiedzSpozaKoncentratora()
     for (int p = 3; p <= 16; ++p)
         QVERIFY2(ileRozkazow(s.sim.odebrane(), od, 0xB6, p) == 1, qPrintable(QStringLiteral("slot %1; ").arg(p) + s.opis(od)));
     QVERIFY(!w<QLabel>("labelRadio")->isVisible());
+}
+
+// "Uruchom" while the tester hears nothing of it (a loose cable), until the
+// user ends the busy dialog. While the window still tries, the dialog keeps
+// Abort and offers no Ok, also past the time it would end by itself for a
+// start never reported; when every attempt is lost the window says the start
+// was not confirmed and the dialog "(niepotwierdzona)". However the dialog
+// ends (Ok then, Abort while the start is awaited, a busy tester's reset),
+// the start is over: once the tester hears again, neither the start nor the
+// line configuration of the loop reversal reaches it, and no autoconfiguration
+// runs, through more than a repeat period of the window's own refreshes.
+void TestAutokonfiguracjaLacze::startUtraconyDoKoncaOkna_data()
+{
+    QTest::addColumn<int>("koniec");
+    QTest::addColumn<bool>("odwrocona");
+    QTest::newRow("ok po rezygnacji") << int(KoniecOk) << false;
+    QTest::newRow("odwrocona petla, ok po rezygnacji") << int(KoniecOk) << true;
+    QTest::newRow("przerwij w trakcie") << int(KoniecPrzerwij) << false;
+    QTest::newRow("reset zajetego testera") << int(KoniecReset) << false;
+}
+
+void TestAutokonfiguracjaLacze::startUtraconyDoKoncaOkna()
+{
+    QFETCH(int, koniec);
+    QFETCH(bool, odwrocona);
+    StronaTestera& s = m_program.strona();
+    MainWindow* program = m_program.okno.get();
+    s.sim.ustawCzasOdczytu(0);
+    s.sim.ustawBladOdczytu(0);
+    s.sim.ustawKonfiguracje(2, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 10000);
+    auto* autokonfiguracja = w<QRadioButton>("radioButtonAuto");
+    QTest::mouseClick(autokonfiguracja, Qt::LeftButton, {}, QPoint(8, autokonfiguracja->height() / 2));
+    QVERIFY(autokonfiguracja->isChecked());
+    auto* odwrocony = w<QCheckBox>("checkBoxOdwrocony");
+    odwrocony->setChecked(odwrocona);
+    const QByteArray rozkaz = QByteArray::fromHex(odwrocona ? "3120" : "312308");
+    const QByteArray konfiguracja = QByteArray::fromHex("3120");
+    auto ile = [&](const QVector<RamkaSymulatora>& ramki, const QByteArray& poczatek, int od) {
+        int n = 0;
+        for (int i = od; i < ramki.size(); ++i)
+            n += ramki.at(i).dane.startsWith(poczatek) ? 1 : 0;
+        return n;
+    };
+    s.sim.zgubZadanie(SymulatorTestera::poczatek(rozkaz), -1);
+    // A tester busy with something else: Abort offers its reset.
+    s.sim.ustawZajety(koniec == KoniecReset ? 1 : 0);
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    const int zgubioneOd = s.sim.zgubione().size();
+    QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(program);
+    QVERIFY(zajety);
+    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QPushButton* przerwij = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Abort);
+    auto operacja = [&] {
+        return zajety->findChild<QTableView*>(QStringLiteral("tableView"))->model()->index(0, 1).data().toString();
+    };
+
+    // The second attempt lost too, and the dialog's own end for a start
+    // never reported (5 s, then 10 s) passed on the program's clock. (A
+    // busy tester keeps the dialog anyway.)
+    if (koniec == KoniecReset) {
+        QTRY_VERIFY2_WITH_TIMEOUT(ile(s.sim.zgubione(), rozkaz, zgubioneOd) >= 1, qPrintable(s.opis(od)), 5000);
+    } else {
+        QTRY_VERIFY2_WITH_TIMEOUT(ile(s.sim.zgubione(), rozkaz, zgubioneOd) >= 2, qPrintable(s.opis(od)), 20000);
+        QVERIFY(odswiezenia(80));
+    }
+    QVERIFY2(przerwij->isEnabled() && !ok->isEnabled(), qPrintable(operacja()));
+    QCOMPARE(ile(s.sim.odebrane(), rozkaz, od), 0);
+
+    const QString przerwana = QStringLiteral("Autokonfiguracja przerwana.");
+    const QString niepotwierdzona = QStringLiteral("KVT-8000 nie potwierdził startu.");
+    if (koniec == KoniecOk) {
+        QTRY_VERIFY2_WITH_TIMEOUT(ok->isEnabled(), qPrintable(operacja() + QStringLiteral("; ") + s.opis(od)),
+                                  25000);
+        QCOMPARE(operacja(), QStringLiteral("Autokonfiguracja linii  (niepotwierdzona)"));
+        QVERIFY(!przerwij->isEnabled());
+        QCOMPARE(info(), niepotwierdzona);
+        QCOMPARE(ile(s.sim.zgubione(), rozkaz, zgubioneOd), 3);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    } else if (koniec == KoniecPrzerwij) {
+        QTest::mouseClick(przerwij, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(przerwij, Qt::LeftButton);
+        auto* reset = zajety->findChild<DialogReset*>();
+        QVERIFY(reset);
+        const int przedResetem = s.liczba();
+        QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+        // The tester restarts, idle.
+        QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(QByteArray::fromHex("3190"), przedResetem), qPrintable(s.opis(od)),
+                                  20000);
+        s.sim.ustawZajety(0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ileWidocznych<DialogZajety>(program), 0, 20000);
+    const int poKoncu = s.liczba();
+    s.sim.usunZaklocenia();
+
+    // The tester hears again. A start still under way would go out within
+    // one repeat period of the window's refreshes, and the line
+    // configuration of a reversal within one as well.
+    QVERIFY(odswiezenia(130));
+    QVERIFY2(ileStartow(poKoncu) == 0 && ile(s.sim.odebrane(), konfiguracja, poKoncu) == 0, qPrintable(s.opis(od)));
+    QCOMPARE(kierunekWProgramie(), quint8(0));
+    QCOMPARE(info(), koniec == KoniecOk ? niepotwierdzona : przerwana);
+    QVERIFY(m_okno->isEnabled());
+    QVERIFY(w<QPushButton>("pushButtonWyslij")->isEnabled());
+    odwrocony->setChecked(false);
 }
 
 LACZE_TEST_MAIN(TestAutokonfiguracjaLacze)

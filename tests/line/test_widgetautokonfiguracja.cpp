@@ -92,6 +92,8 @@ private slots:
     void przerwanieStartu_data();
     void przerwanieStartu();
     void ponowienieNiepotwierdzonegoStartu();
+    void startNiepotwierdzony_data();
+    void startNiepotwierdzony();
     void startPotwierdzonyKazdymRaportem_data();
     void startPotwierdzonyKazdymRaportem();
     void krotkiKomunikatBledu();
@@ -580,15 +582,24 @@ void TestWidgetAutokonfiguracja::odwroconaPetlaRozbrojona()
 void TestWidgetAutokonfiguracja::przerwanieStartu_data()
 {
     QTest::addColumn<int>("etap");
-    QTest::newRow("czeka na pierscienie") << 0;
-    QTest::newRow("flagowany, nie wziety") << 1;
-    QTest::newRow("wyslany, bez potwierdzenia") << 2;
-    QTest::newRow("ponowienie czeka na pierscienie") << 3;
+    // The dialog ended by Ok rather than Abort: the start goes no further
+    // either, as one the tester did not confirm.
+    QTest::addColumn<bool>("zatwierdzenie");
+    QTest::newRow("czeka na pierscienie") << 0 << false;
+    QTest::newRow("flagowany, nie wziety") << 1 << false;
+    QTest::newRow("wyslany, bez potwierdzenia") << 2 << false;
+    QTest::newRow("ponowienie czeka na pierscienie") << 3 << false;
+    QTest::newRow("ok, czeka na pierscienie") << 0 << true;
+    QTest::newRow("ok, wyslany, bez potwierdzenia") << 2 << true;
 }
 
 void TestWidgetAutokonfiguracja::przerwanieStartu()
 {
     QFETCH(int, etap);
+    QFETCH(bool, zatwierdzenie);
+    const QString koniec = zatwierdzenie
+        ? QStringLiteral("KVT-8000 nie potwierdził startu.")
+        : QStringLiteral("Autokonfiguracja przerwana.");
     QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
     s->odswiez();
     QVector<QByteArray> wyslane;
@@ -603,13 +614,16 @@ void TestWidgetAutokonfiguracja::przerwanieStartu()
             s->odswiez();
         QCOMPARE(s->stan.czyscBuforNadawczy, quint8(1));
     }
-    s->okno.przerwijOperacje();
-    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja przerwana."));
+    if (zatwierdzenie)
+        s->okno.zatwierdzonoOknoZajetosci();
+    else
+        s->okno.przerwijOperacje();
+    QCOMPARE(info(okno()), koniec);
     QVERIFY(odblokowane(okno()));
     for (int n = 0; n < 300; ++n)
         wyslane << s->takt();
     QCOMPARE(wyslane, etap >= 2 ? QVector<QByteArray>{QByteArray::fromHex("31230801")} : QVector<QByteArray>{});
-    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja przerwana."));
+    QCOMPARE(info(okno()), koniec);
 
     // The next start runs as usual.
     uruchom();
@@ -617,9 +631,10 @@ void TestWidgetAutokonfiguracja::przerwanieStartu()
     QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
 }
 
-// The tester never acknowledges: the start goes out again 102 refreshes after
-// it was sent, each time after both rings were cleared, for as long as it
-// stays unacknowledged.
+// The tester does not acknowledge: the start goes out again 102 refreshes
+// after it was sent, each time after both rings were cleared; the busy
+// dialog is told that it is still awaited. An acknowledgement of the third
+// attempt ends the wait.
 void TestWidgetAutokonfiguracja::ponowienieNiepotwierdzonegoStartu()
 {
     QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
@@ -631,6 +646,7 @@ void TestWidgetAutokonfiguracja::ponowienieNiepotwierdzonegoStartu()
             s->odswiez();
             QVERIFY2(s->wezFlagowane().isEmpty(), qPrintable(QString::number(n)));
             QCOMPARE(s->stan.czyscBuforNadawczy, quint8(0));
+            QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::CzekaNaPotwierdzenie));
         }
         // 101: both rings to be cleared first.
         s->odswiez();
@@ -650,11 +666,76 @@ void TestWidgetAutokonfiguracja::ponowienieNiepotwierdzonegoStartu()
         s->oczekujace << symulator::daneRamki(r);
     dostarczPoJednej();
     QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
+    QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Potwierdzona));
     for (int n = 0; n < 250; ++n) {
         s->odswiez();
         QVERIFY(s->wezFlagowane().isEmpty());
         QCOMPARE(s->stan.czyscBuforNadawczy, quint8(0));
     }
+}
+
+// No attempt of the start is acknowledged: 101 refreshes after the third the
+// window gives it up, says so and tells the busy dialog; nothing more goes
+// out and no ring is cleared, also once the tester would answer, and the
+// autoconfiguration a loop reversal armed is disarmed with it. Its own
+// start is the line configuration, whose loop direction never turns.
+void TestWidgetAutokonfiguracja::startNiepotwierdzony_data()
+{
+    QTest::addColumn<bool>("odwrocona");
+    // What each attempt sends begins so.
+    QTest::addColumn<QByteArray>("rozkaz");
+    QTest::newRow("autokonfiguracja") << false << QByteArray::fromHex("31230801");
+    QTest::newRow("odwrocona petla") << true << QByteArray::fromHex("3120");
+}
+
+void TestWidgetAutokonfiguracja::startNiepotwierdzony()
+{
+    QFETCH(bool, odwrocona);
+    QFETCH(QByteArray, rozkaz);
+    // The tester's configuration as its first status reported it.
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(QByteArray::fromHex("302100")))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+    w<QCheckBox>(okno(), "checkBoxOdwrocony")->setChecked(odwrocona);
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
+    QVector<QByteArray> wyslane;
+    for (int proba = 1; proba <= 3; ++proba) {
+        s->obsluzCzyszczenie();
+        s->odswiez();
+        wyslane << s->wezFlagowane();
+        QCOMPARE(wyslane.size(), proba);
+        for (int n = 1; n <= 100; ++n) {
+            s->odswiez();
+            QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::CzekaNaPotwierdzenie));
+        }
+        s->odswiez();
+        if (proba < 3)
+            QCOMPARE(s->stan.czyscBuforNadawczy, quint8(1));
+    }
+    QVERIFY(wyslane.first().startsWith(rozkaz));
+    QCOMPARE(wyslane, QVector<QByteArray>(3, wyslane.first()));
+    QCOMPARE(s->stan.czyscBuforNadawczy, quint8(0));
+    QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Niepotwierdzona));
+    const QString tekst = QStringLiteral("KVT-8000 nie potwierdził startu.");
+    QCOMPARE(info(okno()), tekst);
+    QVERIFY(odblokowane(okno()));
+
+    // The tester hears again, and the loop is reversed from elsewhere.
+    for (const QByteArray& r :
+         s->tester.odpowiedzNaDane(symulator::bajty({0x31, 0x20, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0})))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+    QCOMPARE(s->modul.status()->bajty[3], quint8(1));
+    for (int n = 0; n < 310; ++n) {
+        QVERIFY2(s->takt().isEmpty(), qPrintable(QString::number(n)));
+        QCOMPARE(s->stan.czyscBuforNadawczy, quint8(0));
+    }
+    QCOMPARE(info(okno()), tekst);
+    QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Niepotwierdzona));
+
+    // A language switch words it anew.
+    AngielskiNaCzas en;
+    QVERIFY(en.zaladowany());
+    s->okno.przetlumacz();
+    QCOMPARE(info(okno()), QStringLiteral("The KVT-8000 did not confirm the start."));
 }
 
 // The tester's start report and what follows it reach the module within one

@@ -372,21 +372,30 @@ void TestWidgetTesty::potwierdzenieTestu()
 // covers wherever it stands: waiting for the rings, flagged and not yet taken
 // by the engine, or sent and lost on the way. Its command never goes out
 // again and the page says the test was aborted. A result on show stays.
+// Its Ok ends a test still unconfirmed as one that did not start; a test the
+// tester reported runs on.
 void TestWidgetTesty::przerwanie_data()
 {
     QTest::addColumn<int>("etap");
+    QTest::addColumn<bool>("zatwierdzenie");
     QTest::addColumn<QString>("strona");
     const QString przerwany = QStringLiteral("Test przerwany.");
-    QTest::newRow("czeka na pierscienie") << 0 << przerwany;
-    QTest::newRow("flagowany, nie wziety") << 1 << przerwany;
-    QTest::newRow("wyslany i zgubiony") << 2 << przerwany;
-    QTest::newRow("po zgloszeniu testera") << 3 << przerwany;
-    QTest::newRow("wynik pokazany") << 4 << QStringLiteral("\n\nTest 16: OK\n");
+    const QString niepotwierdzony = QStringLiteral("Test nie został uruchomiony: KVT-8000 nie potwierdził rozkazu.");
+    QTest::newRow("czeka na pierscienie") << 0 << false << przerwany;
+    QTest::newRow("flagowany, nie wziety") << 1 << false << przerwany;
+    QTest::newRow("wyslany i zgubiony") << 2 << false << przerwany;
+    QTest::newRow("po zgloszeniu testera") << 3 << false << przerwany;
+    QTest::newRow("wynik pokazany") << 4 << false << QStringLiteral("\n\nTest 16: OK\n");
+    QTest::newRow("ok, czeka na pierscienie") << 0 << true << niepotwierdzony;
+    QTest::newRow("ok, wyslany i zgubiony") << 2 << true << niepotwierdzony;
+    QTest::newRow("ok po zgloszeniu testera") << 3 << true << QStringLiteral("Trwa test...");
+    QTest::newRow("ok, wynik pokazany") << 4 << true << QStringLiteral("\n\nTest 16: OK\n");
 }
 
 void TestWidgetTesty::przerwanie()
 {
     QFETCH(int, etap);
+    QFETCH(bool, zatwierdzenie);
     QFETCH(QString, strona);
     const QByteArray rozkaz = QByteArray::fromHex("312310");
     w<QPushButton>("pushButton_12")->click();
@@ -406,7 +415,10 @@ void TestWidgetTesty::przerwanie()
     }
     for (int n = 0; n < 10; ++n)
         odswiez();
-    m_okno->przerwijTest();
+    if (zatwierdzenie)
+        m_okno->zatwierdzonoOknoZajetosci();
+    else
+        m_okno->przerwijTest();
     // The rings the handshake asked for are served late: nothing follows.
     obsluzCzyszczenie();
     for (int n = 0; n < 400; ++n) {
