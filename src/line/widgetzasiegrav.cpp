@@ -7,6 +7,7 @@
 #include "app/wyborpliku.h"
 #include "link/danetestera.h"
 #include "link/funkcja.h"
+#include "link/konwersje.h"
 #include "link/modulcentrali.h"
 #include "link/typyelementow.h"
 #include "windows/eksportlogu.h"

@@ -2,7 +2,7 @@
 #define WIDGETZASIEGRAV_H
 
 #include "line/odczytzasiegu.h"
-#include "link/konwersje.h"
+#include "link/elementlinii.h"
 
 #include <QIcon>
 #include <QList>

@@ -190,4 +190,22 @@ QString normalizujNumerFabryczny(QString tekst);
 // The factory number of `element` as text, for the lists and tables.
 QString numerFabrycznyTekst(const ElementLinii* element);
 
+// What a typed factory number is worth as the address of an element command.
+// parsujNumerFabryczny reads leniently (a letter outside the hex digits reads
+// as 0, any two characters of the third group as a production code), which
+// suits finding what the user means among the line's elements; a number that
+// goes out in a command must name one element and nothing else.
+enum class OcenaNumeru {
+    Poprawny,
+    NieNumer,         // not six groups of one or two characters (an empty text too)
+    ZnakSpozaHeksu,   // a group other than the production code holds a non-hex character
+    ZlyKodProdukcji,  // the third group is not a digit or letter followed by Y or A to D
+    Zerowy,           // all six bytes 0: how an empty slot reads, no element
+    NieznanyTyp       // the first group names no element type the program knows
+};
+
+// The verdict on `tekst`. The six bytes as read go to `numer` (when given)
+// for Poprawny, Zerowy and NieznanyTyp; it is left alone otherwise.
+OcenaNumeru ocenNumerFabryczny(const QString& tekst, quint8* numer = nullptr);
+
 #endif
