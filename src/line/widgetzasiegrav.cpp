@@ -686,34 +686,57 @@ void WidgetZasiegRAV::on_pushButtonZamknij_clicked()
 
 void WidgetZasiegRAV::przetlumacz()
 {
+    // Words only, whether an operation runs or not. The form gives the
+    // combo's entries their new words in place, so the view stays: refilled,
+    // the combo would fall back to the in-range view, and the declared-list
+    // editor, built anew from the module's list on the way back, would lose
+    // the numbers the user typed into it (the numbers the parameters
+    // requests ask) and the slot a read has marked. The tables keep their
+    // models, and with them the user's place in them.
     ui->retranslateUi(this);
-    if (tryb == BrakOperacji) {
-        // Refilled, so the panel comes back to the in-range view as after
-        // the user's own switch.
-        ui->comboBox->clear();
-        ui->comboBox->addItems({tr("w zasięgu "), tr("zadeklarowane")});
-    } else {
-        // A running operation changes words only. Its view and its tables
-        // stay as they are: in the in-range view the parameters requests
-        // would take their numbers from the log's row numbers, and the
-        // declared-list editor built anew would lose the numbers the user
-        // typed, which the requests ask, and the slot a read has marked. The
-        // form has given the combo its entries' new words in place.
-        przetlumaczWidok();
-        if (tryb == OdczytListy) {
-            ui->pushButtonReset->setText(tr("Stop(Odczyt)"));
-        } else {
-            ui->pushButtonStart->setText(tr("Stop"));
-            ui->pushButtonReset->setText(ui->comboBox->currentIndex() != 0 ? tr("Odczyt") : tr("Reset"));
-        }
-        for (const auto& [widok, tabela] : {std::make_pair(ui->tableView, tabelaWidoku),
-                                            std::make_pair(ui->tableViewZasieg, tabelaZasiegu)}) {
-            if (auto* m = qobject_cast<QStandardItemModel*>(widok->model()))
-                m->setHorizontalHeaderLabels(naglowki(tabela));
-        }
+    przetlumaczWidok();
+    const bool startWcisniety = tryb == Monitorowanie || tryb == StanZadeklarowanych;
+    ui->pushButtonStart->setText(startWcisniety ? tr("Stop") : tr("Start"));
+    if (tryb == OdczytListy)
+        ui->pushButtonReset->setText(tr("Stop(Odczyt)"));
+    else
+        ui->pushButtonReset->setText(ui->comboBox->currentIndex() != 0 ? tr("Odczyt") : tr("Reset"));
+    for (const auto& [widok, tabela] : {std::make_pair(ui->tableView, tabelaWidoku),
+                                        std::make_pair(ui->tableViewZasieg, tabelaZasiegu)}) {
+        auto* m = qobject_cast<QStandardItemModel*>(widok->model());
+        if (!m)
+            continue;
+        m->setHorizontalHeaderLabels(naglowki(tabela));
+        przetlumaczWiersze(m, tabela);
     }
     pokazKomunikat(komunikat);
     tekstyZmienione = 1;
+}
+
+// The cells whose words are the program's: the in-range table's remarks
+// and the log's "no connection". Set only where the text changes, so a
+// long log costs one signal per row that says it.
+void WidgetZasiegRAV::przetlumaczWiersze(QStandardItemModel* m, Tabela tabela)
+{
+    constexpr int kolumnaSlow = 7;
+    std::function<QString(int)> tekst;
+    int n = 0;
+    if (tabela == Tabela::WZasiegu) {
+        tekst = [this](int i) { return uwagiWZasiegu(i); };
+        n = int(wZasiegu.size());
+    } else if (tabela == Tabela::Dziennik) {
+        tekst = [this](int i) { return mocDziennika(i); };
+        n = int(dziennik.size());
+    } else {
+        return;
+    }
+    n = std::min(n, m->rowCount());
+    for (int i = 0; i < n; ++i) {
+        QStandardItem* k = m->item(i, kolumnaSlow);
+        const QString t = tekst(i);
+        if (k && k->text() != t)
+            k->setText(t);
+    }
 }
 
 QString WidgetZasiegRAV::opisUwag(int a, int b, int c) const
@@ -742,10 +765,6 @@ QList<QStandardItem*> WidgetZasiegRAV::wierszWZasiegu(int i) const
     const OdczytZasiegu& r = *wZasiegu[size_t(i)];
     // No level icons for a reading of 0 attempts: the element was not heard.
     const bool bezPoziomu = QLatin1Char(' ') + r.probyTekst() == QLatin1String(" 00");
-    int serwis = 0;
-    int bateria = 0;
-    int wyjecie = 0;
-    const QString stanRadiowy = r.stanRadiowyTekst(&serwis, &bateria, &wyjecie);
     return {komorka(numerWiersza(i)),
             komorka(nazwaTypu(r.element())),
             komorkaIkony(ikonaTypu(r.element())),
@@ -753,13 +772,21 @@ QList<QStandardItem*> WidgetZasiegRAV::wierszWZasiegu(int i) const
             bezPoziomu ? komorka(brakPoziomu) : komorkaIkony(r.ikonaPoziomuCz()),
             bezPoziomu ? komorka(brakPoziomu) : komorkaIkony(r.ikonaPoziomuRav()),
             komorka(r.probyTekst()),
-            komorka(stanRadiowy + opisUwag(serwis, bateria, wyjecie))};
+            komorka(uwagiWZasiegu(i))};
+}
+
+QString WidgetZasiegRAV::uwagiWZasiegu(int i) const
+{
+    int serwis = 0;
+    int bateria = 0;
+    int wyjecie = 0;
+    const QString stanRadiowy = wZasiegu[size_t(i)]->stanRadiowyTekst(&serwis, &bateria, &wyjecie);
+    return stanRadiowy + opisUwag(serwis, bateria, wyjecie);
 }
 
 QList<QStandardItem*> WidgetZasiegRAV::wierszDziennika(int i) const
 {
     const OdczytZasiegu& r = *dziennik[size_t(i)];
-    const QString proby = QLatin1Char(' ') + r.probyTekst();
     const QString spacja = QStringLiteral(" ");
     return {komorka(numerWiersza(i)),
             komorka(spacja + r.czasOdczytuTekst()),
@@ -767,8 +794,15 @@ QList<QStandardItem*> WidgetZasiegRAV::wierszDziennika(int i) const
             komorka(numerFabrycznyTekst(r.element())),
             komorka(QStringLiteral("   ") + r.czestotliwoscTekst()),
             komorka(spacja + r.statusTekst()),
-            komorka(proby),
-            komorka(proby == QLatin1String(" 00") ? tr("brak połączenia") : spacja + r.mocTekst())};
+            komorka(QLatin1Char(' ') + r.probyTekst()),
+            komorka(mocDziennika(i))};
+}
+
+QString WidgetZasiegRAV::mocDziennika(int i) const
+{
+    const OdczytZasiegu& r = *dziennik[size_t(i)];
+    return QLatin1Char(' ') + r.probyTekst() == QLatin1String(" 00") ? tr("brak połączenia")
+                                                                     : QLatin1Char(' ') + r.mocTekst();
 }
 
 QList<QStandardItem*> WidgetZasiegRAV::wierszStanu(int i) const

@@ -226,6 +226,9 @@ private slots:
     void zmianaNumeruPodczasMonitorowania();
     void utrataLacza();
     void zamkniecie();
+    void tlumaczenieBezOperacji();
+    void tlumaczenieWierszy_data();
+    void tlumaczenieWierszy();
     void tlumaczenie();
     void startPrzedPierwszymOdswiezeniem();
     void numerZeZnakamiSpozaHeksu();
@@ -857,31 +860,116 @@ void TestWidgetZasiegRAV::zamkniecie()
     QCOMPARE(s->stan.pokazTestyLinii, quint8(1));
 }
 
+// A language switch changes words only, with no operation running too: the
+// declared view the user chose stays, and so does the editor with the numbers
+// typed into it (the list in the tester module knows nothing of them), which
+// the parameters requests then ask. A number the editor refused is said
+// again, in the new words.
+void TestWidgetZasiegRAV::tlumaczenieBezOperacji()
+{
+    s->przygotuj();
+    s->kvt.listaRadiowa()->element(0)->ustawNumerFabrycznyTekst(numerTir);
+    s->widok()->setCurrentIndex(1);
+    auto* edytor = qobject_cast<QStandardItemModel*>(s->zasieg()->model());
+    QAbstractItemModel* stan = s->tabela()->model();
+    edytor->item(1, 0)->setText(numer54);
+    edytor->item(2, 0)->setText(QStringLiteral("12"));
+    auto* etykieta = s->w<QLabel>("labelKomunikat");
+    auto* opisy = s->w<QTableView>("tableViewElement");
+    {
+        AngielskiNaCzas angielski;
+        QVERIFY(angielski.zaladowany());
+        s->okno->przetlumacz();
+        QCOMPARE(etykieta->text(),
+                 QStringLiteral("Slot 3: \"12\" is no factory number: it takes six groups, e.g. 16 00 6Y 00 00 11. "
+                                "The previous number stays."));
+        QCOMPARE(s->widok()->currentIndex(), 1);
+        QCOMPARE(s->widok()->itemText(0), QStringLiteral("in range "));
+        QCOMPARE(s->widok()->itemText(1), QStringLiteral("declared"));
+        QCOMPARE(s->zakladka(), QStringLiteral("RADIO ELEMENTS DECLARED"));
+        QCOMPARE(s->reset()->text(), QStringLiteral("Read"));
+        QCOMPARE(s->start()->text(), QStringLiteral("Start"));
+        QCOMPARE(s->zasieg()->model(), edytor);
+        QCOMPARE(tekst(s->zasieg(), 0, 0), numerTir);
+        QCOMPARE(tekst(s->zasieg(), 1, 0), numer54);
+        QCOMPARE(naglowki(edytor).at(0), QStringLiteral(" Factory number"));
+        QCOMPARE(s->tabela()->model(), stan);
+        QCOMPARE(naglowki(stan).at(3), QStringLiteral(" Factory number"));
+        // The label table follows at the next tick.
+        QCOMPARE(tekst(opisy, 0, 0), QStringLiteral("Numer fabryczny:"));
+        s->takt();
+        QCOMPARE(tekst(opisy, 0, 0), QStringLiteral("Factory number:"));
+        angielski.zdejmij();
+        s->okno->przetlumacz();
+    }
+    QCOMPARE(s->widok()->currentIndex(), 1);
+    QCOMPARE(s->reset()->text(), QStringLiteral("Odczyt"));
+    QCOMPARE(s->zakladka(), QStringLiteral("ELEMENTY RADIOWE ZADEKLAROWANE"));
+    QCOMPARE(s->zasieg()->model(), edytor);
+    QCOMPARE(tekst(s->zasieg(), 1, 0), numer54);
+    QCOMPARE(naglowki(edytor).at(0), QStringLiteral(" Numer fabryczny"));
+    QVERIFY(etykieta->text().startsWith(QStringLiteral("Pozycja 3: \"12\" nie jest numerem")));
+
+    // The declared elements asked are the TIR of the list and the one typed.
+    s->sim.ustawMilczenie(true);
+    s->start()->click();
+    QStringList wyslane;
+    for (int i = 0; i < 2 * 13; ++i) {
+        const QString r = s->takt();
+        if (!r.isEmpty())
+            wyslane << r;
+    }
+    QCOMPARE(wyslane, (QStringList{parametryTir, parametry54}));
+}
+
+void TestWidgetZasiegRAV::tlumaczenieWierszy_data()
+{
+    QTest::addColumn<bool>("trwa");
+    QTest::newRow("po zatrzymaniu") << false;
+    QTest::newRow("w trakcie monitorowania") << true;
+}
+
+// The words inside the rows follow a language switch too, in place: the
+// remarks of the in-range table and the log's "no connection". The tables
+// keep their models (and with them the user's place in hours of log), and
+// monitoring goes on.
+void TestWidgetZasiegRAV::tlumaczenieWierszy()
+{
+    QFETCH(bool, trwa);
+    s->przygotuj();
+    s->start()->click();
+    QCOMPARE(s->takt(), zapytanie);
+    QCOMPARE(s->takt(), zapytanie);
+    if (!trwa)
+        s->start()->click();
+    QAbstractItemModel* dziennik = s->zasieg()->model();
+    QAbstractItemModel* wZasiegu = s->tabela()->model();
+    QCOMPARE(tekst(s->tabela(), 1, 7), QStringLiteral("0080 - wyjęcie czujki z gniazda"));
+    QCOMPARE(tekst(s->zasieg(), 1, 7), QStringLiteral("brak połączenia"));
+    AngielskiNaCzas angielski;
+    QVERIFY(angielski.zaladowany());
+    s->okno->przetlumacz();
+    QCOMPARE(s->zasieg()->model(), dziennik);
+    QCOMPARE(s->tabela()->model(), wZasiegu);
+    QCOMPARE(tekst(s->tabela(), 0, 7), QStringLiteral("0200 - weak battery "));
+    QCOMPARE(tekst(s->tabela(), 1, 7), QStringLiteral("0080 - detector removed from its base"));
+    QCOMPARE(tekst(s->zasieg(), 0, 7), QStringLiteral(" -70"));
+    QCOMPARE(tekst(s->zasieg(), 1, 7), QStringLiteral("no connection"));
+    QCOMPARE(naglowki(dziennik).at(1), QStringLiteral(" Time"));
+    QCOMPARE(s->widok()->currentIndex(), 0);
+    QCOMPARE(s->zakladka(), QStringLiteral("RADIO ELEMENTS IN RANGE"));
+    QCOMPARE(s->start()->text(), trwa ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    QCOMPARE(s->start()->isChecked(), trwa);
+    QCOMPARE(s->takt(), trwa ? zapytanie : QString());
+    QCOMPARE(dziennik->rowCount(), trwa ? 3 : 2);
+}
+
 void TestWidgetZasiegRAV::tlumaczenie()
 {
     s->przygotuj();
     s->kvt.listaRadiowa()->element(0)->ustawNumerFabrycznyTekst(numerTir);
-
-    // With no operation the panel goes back to the in-range view; a number
-    // the editor refused is said again, in the new words.
-    s->widok()->setCurrentIndex(1);
-    qobject_cast<QStandardItemModel*>(s->zasieg()->model())->item(2, 0)->setText(QStringLiteral("12"));
     const AngielskiNaCzas angielski;
     QVERIFY(angielski.zaladowany());
-    s->okno->przetlumacz();
-    QCOMPARE(s->w<QLabel>("labelKomunikat")->text(),
-             QStringLiteral("Slot 3: \"12\" is no factory number: it takes six groups, e.g. 16 00 6Y 00 00 11. "
-                            "The previous number stays."));
-    QCOMPARE(s->widok()->currentIndex(), 0);
-    QCOMPARE(s->reset()->text(), QStringLiteral("Reset"));
-    QCOMPARE(s->zakladka(), QStringLiteral("RADIO ELEMENTS IN RANGE"));
-    QCOMPARE(s->widok()->itemText(1), QStringLiteral("declared"));
-    QCOMPARE(s->start()->text(), QStringLiteral("Start"));
-    // The label table follows at the next tick.
-    auto* opisy = s->w<QTableView>("tableViewElement");
-    QCOMPARE(tekst(opisy, 0, 0), QStringLiteral("Numer fabryczny:"));
-    s->takt();
-    QCOMPARE(tekst(opisy, 0, 0), QStringLiteral("Factory number:"));
 
     // A running operation keeps its view and its words, and its requests
     // keep naming the declared elements, the one the user typed into the
