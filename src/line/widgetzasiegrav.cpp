@@ -221,13 +221,17 @@ void WidgetZasiegRAV::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     }
 
     if (modul) {
-        // A slot answer of the concentrator. Taken only while this window
-        // reads the list: otherwise it may be the element configuration
-        // window's, which takes it in its own update.
+        // A slot answer of the concentrator, taken only when it answers this
+        // window's read of the slot asked. The element configuration window
+        // reads and writes the same slots: its answers, and answers for a
+        // slot this read has not reached or has passed, carry what the slot
+        // held at some other moment. They stay for the window that asked;
+        // the slot asked is read again after the wait.
         LiniaDozorowa* odczyt = modul->listaRadiowaOdczyt();
         LiniaDozorowa* lista = modul->listaRadiowa();
         const quint32 p = odczyt ? odczyt->odebranyNumer() : 0;
-        if (lista && p >= 1 && p <= quint32(liczbaSlotowRadiowych) && tryb == OdczytListy) {
+        if (lista && tryb == OdczytListy && p >= 1 && p <= quint32(liczbaSlotowRadiowych)
+            && int(p) == pozycjaOdczytu && odczyt->odebranyRozkaz() == LiniaDozorowa::odczytSlotu) {
             const int slot = int(p);
             ElementLinii* cel = lista->element(slot - 1);
             const ElementLinii* zrodlo = odczyt->element(slot - 1);
@@ -237,8 +241,7 @@ void WidgetZasiegRAV::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
                 pozycjaStanu = 0;
                 zakonczOdczyt();
             } else {
-                // The next tick asks for the slot after the one that answered,
-                // whichever was asked.
+                // The next tick asks for the next slot.
                 krok = krokOdczytSlotu;
                 pozycjaOdczytu = slot + 1;
             }
@@ -558,8 +561,11 @@ void WidgetZasiegRAV::on_pushButtonReset_clicked(bool checked)
         }
         pokazKomunikat(BezKomunikatu);
         pokazListeZadeklarowana(0);
-        if (modul && modul->listaRadiowaOdczyt())
-            modul->listaRadiowaOdczyt()->ustawOdebranyNumer(0);
+        // A read's answer still pending is an older one and would pass for
+        // slot 1's. A write's is the element configuration window's.
+        LiniaDozorowa* odczyt = modul ? modul->listaRadiowaOdczyt() : nullptr;
+        if (odczyt && odczyt->odebranyRozkaz() == LiniaDozorowa::odczytSlotu)
+            odczyt->ustawOdebranyNumer(0);
         ui->pushButtonReset->setText(tr("Stop(Odczyt)"));
         ui->pushButtonStart->hide();
         ui->pushButtonZapisz->hide();

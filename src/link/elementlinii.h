@@ -161,6 +161,13 @@ public:
     // 1-based position of the radio-table entry received last; 0 when none is pending.
     quint32 odebranyNumer() const { return m_odebranyNumer; }
     void ustawOdebranyNumer(quint32 v) { m_odebranyNumer = v; }
+    // The concentrator's command that entry answers: a write of the slot
+    // (B6) or a read (B7). Two windows ask the same slots; each takes only
+    // the answers to its own commands.
+    static constexpr quint8 zapisSlotu = 0xB6;
+    static constexpr quint8 odczytSlotu = 0xB7;
+    quint8 odebranyRozkaz() const { return m_odebranyRozkaz; }
+    void ustawOdebranyRozkaz(quint8 v) { m_odebranyRozkaz = v; }
 
 private:
     ElementLinii m_element[pojemnosc];
@@ -169,6 +176,7 @@ private:
     quint8 m_zmienionaLista = 0;
     quint8 m_zmienionyStan = 0;
     quint32 m_odebranyNumer = 0;
+    quint8 m_odebranyRozkaz = 0;
 };
 
 // Parses a factory-number text into `wynik` (six bytes) and returns the

@@ -541,32 +541,87 @@ void TestWidgetZasiegRAV::odczytListy()
     QCOMPARE(s->takt(), QString());
 }
 
+// Only the answer to the window's own read of the slot it asked moves the
+// read on. An answer for a slot it has not reached, a late one for a slot
+// already read, and the element configuration window's write of a slot
+// (B6) are not its answers: they change neither the list nor the editor and
+// stay for the window that asked, and the slot asked is read again after
+// the wait. An answer naming no slot of the list is left pending too.
 void TestWidgetZasiegRAV::odczytListyOdpowiedziSpozaKolejki()
 {
     s->rav().sloty.resize(20);
+    s->rav().sloty[4] = s->rav().sloty[0];
     s->przygotuj();
     s->widok()->setCurrentIndex(1);
+    LiniaDozorowa* odczyt = s->kvt.listaRadiowaOdczyt();
+    LiniaDozorowa* lista = s->kvt.listaRadiowa();
+    // Odczyt drops an older read's answer, which would pass for slot 1's,
+    // and leaves the element configuration window's write answer to it.
+    const QString zapis1 = odczytSlotu(1).replace(QStringLiteral("b7 01"), QStringLiteral("b6 01 16 00 1e 00 00 11"));
+    s->podaj(odczytSlotu(1));
     s->reset()->click();
+    QCOMPARE(odczyt->odebranyNumer(), 0u);
+    s->reset()->click();
+    s->podaj(zapis1);
+    s->reset()->click();
+    QCOMPARE(odczyt->odebranyNumer(), 1u);
     s->sim.ustawMilczenie(true);
     QCOMPARE(s->takt(), odczytSlotu(1));
     s->sim.ustawMilczenie(false);
-    // An answer for slot 5: the next command asks for 6, whatever was asked.
+    QCOMPARE(lista->element(0)->numerFabryczny(0), quint8(0));
+
     s->podaj(odczytSlotu(5));
     s->odswiez();
-    QCOMPARE(s->takt(), odczytSlotu(6));
-    // Slot 17 is no slot of the list: the answer is left pending.
+    QCOMPARE(odczyt->odebranyNumer(), 5u);
+    QCOMPARE(lista->element(4)->numerFabryczny(0), quint8(0));
+    QCOMPARE(tekst(s->zasieg(), 4, 0), pustySlot);
+    // Slot 1 written by the other window: what it says is the 54's number.
+    s->podaj(odczytSlotu(1).replace(QStringLiteral("b7 01"), QStringLiteral("b6 01 36 00 1f 00 00 12")));
+    s->odswiez();
+    QCOMPARE(odczyt->odebranyNumer(), 1u);
+    QCOMPARE(odczyt->odebranyRozkaz(), quint8(0xB6));
+    QCOMPARE(lista->element(0)->numerFabryczny(0), quint8(0));
+    QCOMPARE(tekst(s->zasieg(), 0, 0), pustySlot);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(s->takt(), QString());
+    // Asked again, slot 1 answers with what it now holds.
+    QCOMPARE(s->takt(), odczytSlotu(1));
+    QCOMPARE(tekst(s->zasieg(), 0, 0), numer54);
+    QCOMPARE(s->takt(), odczytSlotu(2));
+    // Slot 1 once more, late: the read stays at slot 3.
+    lista->element(0)->ustawNumerFabrycznyTekst(numerTir);
+    s->podaj(odczytSlotu(1));
+    s->odswiez();
+    QCOMPARE(odczyt->odebranyNumer(), 1u);
+    QCOMPARE(numerFabrycznyTekst(lista->element(0)), numerTir);
+    QCOMPARE(s->takt(), odczytSlotu(3));
+
+    // Slot 17 is no slot of the list.
     s->sim.ustawMilczenie(true);
-    s->takt();
+    QCOMPARE(s->takt(), odczytSlotu(4));
     s->sim.ustawMilczenie(false);
     s->podaj(odczytSlotu(17));
     s->odswiez();
-    QCOMPARE(s->kvt.listaRadiowaOdczyt()->odebranyNumer(), 17u);
-    QCOMPARE(s->reset()->text(), QStringLiteral("Stop(Odczyt)"));
-    // The answer for 16 ends the read even with earlier slots unanswered.
+    QCOMPARE(odczyt->odebranyNumer(), 17u);
+    // Nor does the answer for 16 end a read that has not reached it.
     s->podaj(odczytSlotu(16));
     s->odswiez();
+    QCOMPARE(odczyt->odebranyNumer(), 16u);
+    QCOMPARE(s->reset()->text(), QStringLiteral("Stop(Odczyt)"));
+    // Slot 4 asked again after the wait, then each slot on the next tick.
+    QStringList wyslane;
+    for (int n = 0; n < 40 && s->reset()->text() != QStringLiteral("Odczyt"); ++n) {
+        const QString r = s->takt();
+        if (!r.isEmpty())
+            wyslane << r;
+    }
+    QStringList oczekiwane;
+    for (int slot = 4; slot <= 16; ++slot)
+        oczekiwane << odczytSlotu(slot);
+    QCOMPARE(wyslane, oczekiwane);
     QCOMPARE(s->reset()->text(), QStringLiteral("Odczyt"));
-    QCOMPARE(s->kvt.listaRadiowaOdczyt()->odebranyNumer(), 0u);
+    QCOMPARE(odczyt->odebranyNumer(), 0u);
+    QCOMPARE(tekst(s->zasieg(), 4, 0), numerTir);
 }
 
 void TestWidgetZasiegRAV::stanZadeklarowanych()

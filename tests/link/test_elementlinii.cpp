@@ -443,6 +443,7 @@ void TestElementLinii::nowaLinia()
     QCOMPARE(l.zmienionaLista(), quint8(0));
     QCOMPARE(l.zmienionyStan(), quint8(0));
     QCOMPARE(l.odebranyNumer(), quint32(0));
+    QCOMPARE(l.odebranyRozkaz(), quint8(0));
     for (int i = 0; i < LiniaDozorowa::pojemnosc; ++i)
         QCOMPARE(rekord(*l.element(i)), QByteArray(ElementLinii::rozmiar, '\0'));
 }
