@@ -715,6 +715,16 @@ void WidgetZasiegRAV::przetlumacz()
         m->setHorizontalHeaderLabels(naglowki(tabela));
         przetlumaczWiersze(m, tabela);
     }
+    // The columns as wide as their titles in the new words.
+    for (Tabela tabela : {tabelaWidoku, tabelaZasiegu}) {
+        switch (tabela) {
+        case Tabela::WZasiegu: ustawTabeleWZasiegu(); break;
+        case Tabela::StanZadeklarowanych: ustawTabeleStanuZadeklarowanych(); break;
+        case Tabela::Dziennik: ustawTabeleDziennika(); break;
+        case Tabela::ListaZadeklarowana: ustawTabeleListyZadeklarowanej(); break;
+        case Tabela::Brak: break;
+        }
+    }
     pokazKomunikat(komunikat);
     tekstyZmienione = 1;
 }

@@ -1011,6 +1011,12 @@ void TestWidgetZasiegRAV::tlumaczenieWierszy()
     QCOMPARE(tekst(s->zasieg(), 0, 7), QStringLiteral(" -70"));
     QCOMPARE(tekst(s->zasieg(), 1, 7), QStringLiteral("no connection"));
     QCOMPARE(naglowki(dziennik).at(1), QStringLiteral(" Time"));
+    // Each column as wide as its title in the new words.
+    for (QTableView* widok : {s->zasieg(), s->tabela()}) {
+        for (int c = 0; c < widok->model()->columnCount(); ++c)
+            QVERIFY2(widok->columnWidth(c) >= widok->horizontalHeader()->sectionSizeHint(c),
+                     qPrintable(naglowki(widok->model()).at(c)));
+    }
     QCOMPARE(s->widok()->currentIndex(), 0);
     QCOMPARE(s->zakladka(), QStringLiteral("RADIO ELEMENTS IN RANGE"));
     QCOMPARE(s->start()->text(), trwa ? QStringLiteral("Stop") : QStringLiteral("Start"));
