@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMutexLocker>
+#include <QScopedValueRollback>
 #include <QStandardItemModel>
 #include <QStringList>
 
@@ -175,6 +176,7 @@ WidgetAutokonfiguracja::WidgetAutokonfiguracja(QWidget* parent)
     ui->checkBox->hide();
     modelTabeli = new QStandardItemModel;
     modelCzujek = new QStandardItemModel;
+    connect(modelCzujek, &QStandardItemModel::itemChanged, this, &WidgetAutokonfiguracja::wierszCzujkiZmieniony);
     modelOpisow = new QStandardItemModel;
     modelKoncentratora = new QStandardItemModel;
     modul = nullptr;
@@ -815,6 +817,7 @@ void WidgetAutokonfiguracja::on_tableViewCzujkiRad_clicked(const QModelIndex& in
         BlokadaSilnika silnik;
         lista->element(index.row())->ustawNumerFabrycznyTekst(QStringLiteral("00 00 0Y 00 00 00"));
     }
+    wierszeUzytkownika &= ~(1u << index.row());
     // Nothing is sent: the cleared slot reaches the concentrator with the next write.
     przebudujTabeleCzujek(0, false);
 }
@@ -849,10 +852,10 @@ void WidgetAutokonfiguracja::krokRadiowy()
     LiniaDozorowa* odczyt = modul->listaRadiowaOdczyt();
     LiniaDozorowa* lista = modul->listaRadiowa();
     if (operacjaRadiowa == 0) {
+        // Rows the user typed keep their text. An answer pending now is not
+        // ours: it stays for the radio-range window, whose read may have
+        // asked for it.
         przebudujTabeleCzujek(0, false);
-        // Nobody asked: an answer that arrives now is not ours to take.
-        if (odczyt)
-            odczyt->ustawOdebranyNumer(0);
     } else if (odczyt && lista) {
         const quint32 p = odczyt->odebranyNumer();
         // The slot awaited did not answer in this refresh: its wait goes on,
@@ -875,6 +878,14 @@ void WidgetAutokonfiguracja::krokRadiowy()
             // with no repeat and no end.
             odczyt->ustawOdebranyNumer(0);
             bezOdpowiedzi();
+        } else if (odczyt->odebranyRozkaz() != rozkazOperacji() || int(p) > biezacaPozycja) {
+            // Not this operation's answer: the radio-range window's read of
+            // a slot, or an answer for a slot this operation has not reached.
+            // Either carries what the slot held before the operation got
+            // there; taken, it would put the slot's old number in a row the
+            // user is writing, and the write would send it as the user's. It
+            // counts as no answer and stays for the window that asked.
+            bezOdpowiedzi();
         } else {
             const int pozycja = int(p);
             const ElementLinii* odebrany = odczyt->element(pozycja - 1);
@@ -882,6 +893,8 @@ void WidgetAutokonfiguracja::krokRadiowy()
             for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
                 wpis->ustawNumerFabryczny(i, odebrany->numerFabryczny(i));
             const quint32 bit = 1u << (pozycja - 1);
+            // The row now shows what the concentrator holds.
+            wierszeUzytkownika &= ~bit;
             // The concentrator answers with the number the slot holds: a
             // write took only when that is the number sent.
             if (zapisywanePozycje & bit) {
@@ -914,6 +927,11 @@ void WidgetAutokonfiguracja::krokRadiowy()
     znajdzKoncentrator();
 }
 
+quint8 WidgetAutokonfiguracja::rozkazOperacji() const
+{
+    return operacjaRadiowa == 1 ? LiniaDozorowa::odczytSlotu : LiniaDozorowa::zapisSlotu;
+}
+
 void WidgetAutokonfiguracja::rozpocznijOperacjeRadiowa(int operacja)
 {
     operacjaRadiowa = operacja;
@@ -921,6 +939,12 @@ void WidgetAutokonfiguracja::rozpocznijOperacjeRadiowa(int operacja)
     niepotwierdzonePozycje = 0;
     zapisywanePozycje = 0;
     pokazBrakPotwierdzenia();
+    // Nothing of this operation's can have been answered yet: an answer of
+    // its kind still pending (one that came after an earlier operation was
+    // aborted) would pass for the first slot's.
+    LiniaDozorowa* odczyt = modul ? modul->listaRadiowaOdczyt() : nullptr;
+    if (odczyt && odczyt->odebranyNumer() != 0 && odczyt->odebranyRozkaz() == rozkazOperacji())
+        odczyt->ustawOdebranyNumer(0);
 }
 
 void WidgetAutokonfiguracja::zakonczOperacjeRadiowa(int odPozycji)
@@ -1014,8 +1038,12 @@ void WidgetAutokonfiguracja::przebudujTabeleCzujek(int biezacy, bool edycja)
 
 QStandardItemModel* WidgetAutokonfiguracja::modelCzujekRadiowych(LiniaDozorowa* lista, int biezacy, bool edycja)
 {
-    if (edycja)
+    // The window's own changes, not the user's typing.
+    const QScopedValueRollback<bool> wlasnaZmiana(zmianaTabeliCzujek, true);
+    if (edycja) {
         modelCzujek->clear();
+        wierszeUzytkownika = 0;
+    }
     if (lista) {
         static const QIcon usun(QStringLiteral(":/exit/grafika/dgray-cross_20_15.png"));
         const QBrush wyrozniony(Qt::lightGray);
@@ -1023,9 +1051,14 @@ QStandardItemModel* WidgetAutokonfiguracja::modelCzujekRadiowych(LiniaDozorowa* 
         const QBrush niepotwierdzony(kolorNiepotwierdzonej);
         for (int r = 0; r < liczbaPozycji; ++r) {
             const ElementLinii* e = lista->element(r);
-            ustawTekst(modelCzujek, r, 0, numerFabrycznyTekst(e));
-            ustawIkone(modelCzujek, r, 1, e->numerFabryczny(0), ikonaTypu(e));
-            ustawTekst(modelCzujek, r, 2, nazwaTypu(e));
+            // A row the user typed, or one a write has not reached yet,
+            // keeps the user's number: the list may meanwhile hold another
+            // window's reading of the slot.
+            if (!(wierszeUzytkownika & (1u << r)) || !modelCzujek->item(r, 0)) {
+                ustawTekst(modelCzujek, r, 0, numerFabrycznyTekst(e));
+                ustawIkone(modelCzujek, r, 1, e->numerFabryczny(0), ikonaTypu(e));
+                ustawTekst(modelCzujek, r, 2, nazwaTypu(e));
+            }
             ustawIkone(modelCzujek, r, 3, 0, usun);
             const QBrush& tlo = (niepotwierdzonePozycje & (1u << r)) ? niepotwierdzony
                                 : r == biezacy - 1                     ? wyrozniony
@@ -1058,6 +1091,15 @@ void WidgetAutokonfiguracja::czytajTabeleCzujek()
     // A row that was not taken shows the list's value again, and that is what
     // the write sends for it.
     przebudujTabeleCzujek(0, true);
+    // Every row is being written now: each keeps its number until the
+    // concentrator answers for its slot.
+    wierszeUzytkownika = (1u << liczbaPozycji) - 1;
+}
+
+void WidgetAutokonfiguracja::wierszCzujkiZmieniony(QStandardItem* item)
+{
+    if (!zmianaTabeliCzujek && item && item->column() == 0 && item->row() >= 0 && item->row() < liczbaPozycji)
+        wierszeUzytkownika |= 1u << item->row();
 }
 
 QString WidgetAutokonfiguracja::tekstPolaNumeru() const

@@ -15,6 +15,7 @@ class Funkcja;
 class LiniaDozorowa;
 class ModulCentrali;
 class QModelIndex;
+class QStandardItem;
 class QStandardItemModel;
 struct StanProgramu;
 
@@ -41,7 +42,12 @@ class WidgetAutokonfiguracja;
 // A command whose answer does not come is sent again as it was; a slot that
 // stays unanswered, or whose answer does not carry the number written, is
 // marked in the table and named below it. An answer that names no slot of
-// the concentrator counts as none.
+// the concentrator counts as none, and so does one that is not the
+// operation's: the radio-range window reads the same slots, and an answer
+// for a slot the operation has not reached carries the number the slot held
+// before; such answers are left for the window that asked. Rows the user
+// typed, and those a write has not reached yet, keep the user's numbers
+// whatever the tester module's list meanwhile holds.
 //
 // Abort in the busy dialog of "Uruchom" or "Zapisz" ends that operation:
 // nothing more goes out for it (no start again, no autoconfiguration after
@@ -82,6 +88,8 @@ private slots:
     void on_tableViewCzujkiRad_clicked(const QModelIndex& index);
     void on_pushButtonPrzerwij_clicked();
     void on_pushButton_2_clicked();
+    // The user typed into the radio table.
+    void wierszCzujkiZmieniony(QStandardItem* item);
 
 private:
     // Autoconfiguration.
@@ -137,6 +145,9 @@ private:
     // The command of the next slot of the running operation.
     void wyslijRozkazPozycji(int pozycja);
     void rozpocznijOperacjeRadiowa(int operacja);
+    // The concentrator command the running operation sends: B7 to read, B6
+    // to write or clear; its answers carry the same byte.
+    quint8 rozkazOperacji() const;
     // Ends the running operation; the slots from `odPozycji` on (0: none)
     // count as not confirmed.
     void zakonczOperacjeRadiowa(int odPozycji);
@@ -206,6 +217,12 @@ private:
     quint32 zapisywanePozycje = 0;
     quint8 oczekiwaneNumery[16][ElementLinii::dlugoscNumeru] = {};
     quint32 niepotwierdzonePozycje = 0;
+    // Bit r for row r: its text is the user's (typed, or being written), not
+    // the list's, and a refresh of the table leaves it. Cleared when the
+    // concentrator answers for the slot, or the row is deleted or built anew.
+    quint32 wierszeUzytkownika = 0;
+    // Set while the window itself writes the table's cells.
+    bool zmianaTabeliCzujek = false;
     // The operation the marks belong to once it has ended.
     int operacjaZakonczona = 0;
     // That operation was ended by the user.

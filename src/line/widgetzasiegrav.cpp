@@ -7,6 +7,7 @@
 #include "app/wyborpliku.h"
 #include "link/danetestera.h"
 #include "link/funkcja.h"
+#include "link/konwersje.h"
 #include "link/modulcentrali.h"
 #include "link/typyelementow.h"
 #include "windows/eksportlogu.h"
@@ -220,13 +221,17 @@ void WidgetZasiegRAV::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     }
 
     if (modul) {
-        // A slot answer of the concentrator. Taken only while this window
-        // reads the list: otherwise it may be the element configuration
-        // window's, which takes it in its own update.
+        // A slot answer of the concentrator, taken only when it answers this
+        // window's read of the slot asked. The element configuration window
+        // reads and writes the same slots: its answers, and answers for a
+        // slot this read has not reached or has passed, carry what the slot
+        // held at some other moment. They stay for the window that asked;
+        // the slot asked is read again after the wait.
         LiniaDozorowa* odczyt = modul->listaRadiowaOdczyt();
         LiniaDozorowa* lista = modul->listaRadiowa();
         const quint32 p = odczyt ? odczyt->odebranyNumer() : 0;
-        if (lista && p >= 1 && p <= quint32(liczbaSlotowRadiowych) && tryb == OdczytListy) {
+        if (lista && tryb == OdczytListy && p >= 1 && p <= quint32(liczbaSlotowRadiowych)
+            && int(p) == pozycjaOdczytu && odczyt->odebranyRozkaz() == LiniaDozorowa::odczytSlotu) {
             const int slot = int(p);
             ElementLinii* cel = lista->element(slot - 1);
             const ElementLinii* zrodlo = odczyt->element(slot - 1);
@@ -236,8 +241,7 @@ void WidgetZasiegRAV::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
                 pozycjaStanu = 0;
                 zakonczOdczyt();
             } else {
-                // The next tick asks for the slot after the one that answered,
-                // whichever was asked.
+                // The next tick asks for the next slot.
                 krok = krokOdczytSlotu;
                 pozycjaOdczytu = slot + 1;
             }
@@ -557,8 +561,11 @@ void WidgetZasiegRAV::on_pushButtonReset_clicked(bool checked)
         }
         pokazKomunikat(BezKomunikatu);
         pokazListeZadeklarowana(0);
-        if (modul && modul->listaRadiowaOdczyt())
-            modul->listaRadiowaOdczyt()->ustawOdebranyNumer(0);
+        // A read's answer still pending is an older one and would pass for
+        // slot 1's. A write's is the element configuration window's.
+        LiniaDozorowa* odczyt = modul ? modul->listaRadiowaOdczyt() : nullptr;
+        if (odczyt && odczyt->odebranyRozkaz() == LiniaDozorowa::odczytSlotu)
+            odczyt->ustawOdebranyNumer(0);
         ui->pushButtonReset->setText(tr("Stop(Odczyt)"));
         ui->pushButtonStart->hide();
         ui->pushButtonZapisz->hide();
@@ -685,34 +692,67 @@ void WidgetZasiegRAV::on_pushButtonZamknij_clicked()
 
 void WidgetZasiegRAV::przetlumacz()
 {
+    // Words only, whether an operation runs or not. The form gives the
+    // combo's entries their new words in place, so the view stays: refilled,
+    // the combo would fall back to the in-range view, and the declared-list
+    // editor, built anew from the module's list on the way back, would lose
+    // the numbers the user typed into it (the numbers the parameters
+    // requests ask) and the slot a read has marked. The tables keep their
+    // models, and with them the user's place in them.
     ui->retranslateUi(this);
-    if (tryb == BrakOperacji) {
-        // Refilled, so the panel comes back to the in-range view as after
-        // the user's own switch.
-        ui->comboBox->clear();
-        ui->comboBox->addItems({tr("w zasięgu "), tr("zadeklarowane")});
-    } else {
-        // A running operation changes words only. Its view and its tables
-        // stay as they are: in the in-range view the parameters requests
-        // would take their numbers from the log's row numbers, and the
-        // declared-list editor built anew would lose the numbers the user
-        // typed, which the requests ask, and the slot a read has marked. The
-        // form has given the combo its entries' new words in place.
-        przetlumaczWidok();
-        if (tryb == OdczytListy) {
-            ui->pushButtonReset->setText(tr("Stop(Odczyt)"));
-        } else {
-            ui->pushButtonStart->setText(tr("Stop"));
-            ui->pushButtonReset->setText(ui->comboBox->currentIndex() != 0 ? tr("Odczyt") : tr("Reset"));
-        }
-        for (const auto& [widok, tabela] : {std::make_pair(ui->tableView, tabelaWidoku),
-                                            std::make_pair(ui->tableViewZasieg, tabelaZasiegu)}) {
-            if (auto* m = qobject_cast<QStandardItemModel*>(widok->model()))
-                m->setHorizontalHeaderLabels(naglowki(tabela));
+    przetlumaczWidok();
+    const bool startWcisniety = tryb == Monitorowanie || tryb == StanZadeklarowanych;
+    ui->pushButtonStart->setText(startWcisniety ? tr("Stop") : tr("Start"));
+    if (tryb == OdczytListy)
+        ui->pushButtonReset->setText(tr("Stop(Odczyt)"));
+    else
+        ui->pushButtonReset->setText(ui->comboBox->currentIndex() != 0 ? tr("Odczyt") : tr("Reset"));
+    for (const auto& [widok, tabela] : {std::make_pair(ui->tableView, tabelaWidoku),
+                                        std::make_pair(ui->tableViewZasieg, tabelaZasiegu)}) {
+        auto* m = qobject_cast<QStandardItemModel*>(widok->model());
+        if (!m)
+            continue;
+        m->setHorizontalHeaderLabels(naglowki(tabela));
+        przetlumaczWiersze(m, tabela);
+    }
+    // The columns as wide as their titles in the new words.
+    for (Tabela tabela : {tabelaWidoku, tabelaZasiegu}) {
+        switch (tabela) {
+        case Tabela::WZasiegu: ustawTabeleWZasiegu(); break;
+        case Tabela::StanZadeklarowanych: ustawTabeleStanuZadeklarowanych(); break;
+        case Tabela::Dziennik: ustawTabeleDziennika(); break;
+        case Tabela::ListaZadeklarowana: ustawTabeleListyZadeklarowanej(); break;
+        case Tabela::Brak: break;
         }
     }
     pokazKomunikat(komunikat);
     tekstyZmienione = 1;
+}
+
+// The cells whose words are the program's: the in-range table's remarks
+// and the log's "no connection". Set only where the text changes, so a
+// long log costs one signal per row that says it.
+void WidgetZasiegRAV::przetlumaczWiersze(QStandardItemModel* m, Tabela tabela)
+{
+    constexpr int kolumnaSlow = 7;
+    std::function<QString(int)> tekst;
+    int n = 0;
+    if (tabela == Tabela::WZasiegu) {
+        tekst = [this](int i) { return uwagiWZasiegu(i); };
+        n = int(wZasiegu.size());
+    } else if (tabela == Tabela::Dziennik) {
+        tekst = [this](int i) { return mocDziennika(i); };
+        n = int(dziennik.size());
+    } else {
+        return;
+    }
+    n = std::min(n, m->rowCount());
+    for (int i = 0; i < n; ++i) {
+        QStandardItem* k = m->item(i, kolumnaSlow);
+        const QString t = tekst(i);
+        if (k && k->text() != t)
+            k->setText(t);
+    }
 }
 
 QString WidgetZasiegRAV::opisUwag(int a, int b, int c) const
@@ -741,10 +781,6 @@ QList<QStandardItem*> WidgetZasiegRAV::wierszWZasiegu(int i) const
     const OdczytZasiegu& r = *wZasiegu[size_t(i)];
     // No level icons for a reading of 0 attempts: the element was not heard.
     const bool bezPoziomu = QLatin1Char(' ') + r.probyTekst() == QLatin1String(" 00");
-    int serwis = 0;
-    int bateria = 0;
-    int wyjecie = 0;
-    const QString stanRadiowy = r.stanRadiowyTekst(&serwis, &bateria, &wyjecie);
     return {komorka(numerWiersza(i)),
             komorka(nazwaTypu(r.element())),
             komorkaIkony(ikonaTypu(r.element())),
@@ -752,13 +788,21 @@ QList<QStandardItem*> WidgetZasiegRAV::wierszWZasiegu(int i) const
             bezPoziomu ? komorka(brakPoziomu) : komorkaIkony(r.ikonaPoziomuCz()),
             bezPoziomu ? komorka(brakPoziomu) : komorkaIkony(r.ikonaPoziomuRav()),
             komorka(r.probyTekst()),
-            komorka(stanRadiowy + opisUwag(serwis, bateria, wyjecie))};
+            komorka(uwagiWZasiegu(i))};
+}
+
+QString WidgetZasiegRAV::uwagiWZasiegu(int i) const
+{
+    int serwis = 0;
+    int bateria = 0;
+    int wyjecie = 0;
+    const QString stanRadiowy = wZasiegu[size_t(i)]->stanRadiowyTekst(&serwis, &bateria, &wyjecie);
+    return stanRadiowy + opisUwag(serwis, bateria, wyjecie);
 }
 
 QList<QStandardItem*> WidgetZasiegRAV::wierszDziennika(int i) const
 {
     const OdczytZasiegu& r = *dziennik[size_t(i)];
-    const QString proby = QLatin1Char(' ') + r.probyTekst();
     const QString spacja = QStringLiteral(" ");
     return {komorka(numerWiersza(i)),
             komorka(spacja + r.czasOdczytuTekst()),
@@ -766,8 +810,15 @@ QList<QStandardItem*> WidgetZasiegRAV::wierszDziennika(int i) const
             komorka(numerFabrycznyTekst(r.element())),
             komorka(QStringLiteral("   ") + r.czestotliwoscTekst()),
             komorka(spacja + r.statusTekst()),
-            komorka(proby),
-            komorka(proby == QLatin1String(" 00") ? tr("brak połączenia") : spacja + r.mocTekst())};
+            komorka(QLatin1Char(' ') + r.probyTekst()),
+            komorka(mocDziennika(i))};
+}
+
+QString WidgetZasiegRAV::mocDziennika(int i) const
+{
+    const OdczytZasiegu& r = *dziennik[size_t(i)];
+    return QLatin1Char(' ') + r.probyTekst() == QLatin1String(" 00") ? tr("brak połączenia")
+                                                                     : QLatin1Char(' ') + r.mocTekst();
 }
 
 QList<QStandardItem*> WidgetZasiegRAV::wierszStanu(int i) const

@@ -2,7 +2,7 @@
 #define WIDGETZASIEGRAV_H
 
 #include "line/odczytzasiegu.h"
-#include "link/konwersje.h"
+#include "link/elementlinii.h"
 
 #include <QIcon>
 #include <QList>
@@ -140,6 +140,9 @@ private:
     QList<QStandardItem*> wierszWZasiegu(int i) const;
     QList<QStandardItem*> wierszDziennika(int i) const;
     QList<QStandardItem*> wierszStanu(int i) const;
+    // The texts of those rows in the language now loaded.
+    QString uwagiWZasiegu(int i) const;
+    QString mocDziennika(int i) const;
     QStandardItemModel* nowyModel(const QStringList& naglowki) const;
     // The column titles of a table in the language now loaded.
     QStringList naglowki(Tabela t) const;
@@ -166,6 +169,7 @@ private:
     void ustawTabeleListyZadeklarowanej();
 
     void przetlumaczWidok();
+    void przetlumaczWiersze(QStandardItemModel* m, Tabela tabela);
 
     Ui::WidgetZasiegRAV* ui;
     ModulCentrali* modul = nullptr;

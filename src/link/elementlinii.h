@@ -161,6 +161,13 @@ public:
     // 1-based position of the radio-table entry received last; 0 when none is pending.
     quint32 odebranyNumer() const { return m_odebranyNumer; }
     void ustawOdebranyNumer(quint32 v) { m_odebranyNumer = v; }
+    // The concentrator's command that entry answers: a write of the slot
+    // (B6) or a read (B7). Two windows ask the same slots; each takes only
+    // the answers to its own commands.
+    static constexpr quint8 zapisSlotu = 0xB6;
+    static constexpr quint8 odczytSlotu = 0xB7;
+    quint8 odebranyRozkaz() const { return m_odebranyRozkaz; }
+    void ustawOdebranyRozkaz(quint8 v) { m_odebranyRozkaz = v; }
 
 private:
     ElementLinii m_element[pojemnosc];
@@ -169,6 +176,7 @@ private:
     quint8 m_zmienionaLista = 0;
     quint8 m_zmienionyStan = 0;
     quint32 m_odebranyNumer = 0;
+    quint8 m_odebranyRozkaz = 0;
 };
 
 // Parses a factory-number text into `wynik` (six bytes) and returns the
@@ -189,5 +197,23 @@ QString normalizujNumerFabryczny(QString tekst);
 
 // The factory number of `element` as text, for the lists and tables.
 QString numerFabrycznyTekst(const ElementLinii* element);
+
+// What a typed factory number is worth as the address of an element command.
+// parsujNumerFabryczny reads leniently (a letter outside the hex digits reads
+// as 0, any two characters of the third group as a production code), which
+// suits finding what the user means among the line's elements; a number that
+// goes out in a command must name one element and nothing else.
+enum class OcenaNumeru {
+    Poprawny,
+    NieNumer,         // not six groups of one or two characters (an empty text too)
+    ZnakSpozaHeksu,   // a group other than the production code holds a non-hex character
+    ZlyKodProdukcji,  // the third group is not a digit or letter followed by Y or A to D
+    Zerowy,           // all six bytes 0: how an empty slot reads, no element
+    NieznanyTyp       // the first group names no element type the program knows
+};
+
+// The verdict on `tekst`. The six bytes as read go to `numer` (when given)
+// for Poprawny, Zerowy and NieznanyTyp; it is left alone otherwise.
+OcenaNumeru ocenNumerFabryczny(const QString& tekst, quint8* numer = nullptr);
 
 #endif

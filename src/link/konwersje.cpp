@@ -1,10 +1,5 @@
 #include "konwersje.h"
 
-#include "elementlinii.h"
-#include "typyelementow.h"
-
-#include <QStringList>
-
 #include <sys/time.h>
 
 quint32 zlozU32(unsigned b3, unsigned b2, unsigned b1, unsigned b0)
@@ -88,54 +83,6 @@ QString tekstHex(const quint8* bajty, int n)
         *p++ = QLatin1Char(' ');
     }
     return wynik;
-}
-
-OcenaNumeru ocenNumerFabryczny(const QString& tekst, quint8* numer)
-{
-    const QStringList grupy = tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (grupy.size() != ElementLinii::dlugoscNumeru)
-        return OcenaNumeru::NieNumer;
-    for (const QString& g : grupy) {
-        if (g.size() > 2)
-            return OcenaNumeru::NieNumer;
-    }
-    // The production code stands in its letter-and-digit form, as every list
-    // shows it: a hex pair there ("1e") would read as another code.
-    auto znakKodu = [](QChar c) {
-        const QChar z = c.toUpper();
-        return (z >= QLatin1Char('0') && z <= QLatin1Char('9')) || (z >= QLatin1Char('A') && z <= QLatin1Char('Z'));
-    };
-    auto resztaKodu = [](QChar c) {
-        const QChar z = c.toUpper();
-        return z == QLatin1Char('Y') || (z >= QLatin1Char('A') && z <= QLatin1Char('D'));
-    };
-    for (int i = 0; i < grupy.size(); ++i) {
-        if (i == 2)
-            continue;
-        for (const QChar c : grupy.at(i)) {
-            if (!czyCyfraHex(c.unicode()))
-                return OcenaNumeru::ZnakSpozaHeksu;
-        }
-    }
-    quint8 bajty[ElementLinii::dlugoscNumeru] = {};
-    if (parsujNumerFabryczny(tekst, bajty) != ElementLinii::dlugoscNumeru)
-        return OcenaNumeru::ZlyKodProdukcji;
-    bool zera = true;
-    for (quint8 b : bajty)
-        zera = zera && b == 0;
-    const QString& kod = grupy.at(2);
-    // However its third group is written, nothing but zeros is the empty slot.
-    if (!zera && (kod.size() != 2 || !znakKodu(kod.at(0)) || !resztaKodu(kod.at(1))))
-        return OcenaNumeru::ZlyKodProdukcji;
-    if (numer) {
-        for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
-            numer[i] = bajty[i];
-    }
-    if (zera)
-        return OcenaNumeru::Zerowy;
-    if (!czyZnanyTyp(bajty[0]))
-        return OcenaNumeru::NieznanyTyp;
-    return OcenaNumeru::Poprawny;
 }
 
 qint64 czasMikrosekundyZ(qint64 sekundy, qint64 mikrosekundy)

@@ -6,8 +6,9 @@
 #include <QtGlobal>
 
 // Conversions shared by the link layer: link addresses, hex digits, the hex
-// text in which commands and frames are held, the check of a factory number
-// typed for a command, and the worker's microsecond clock.
+// text in which commands and frames are held, and the worker's microsecond
+// clock. They know no record of the link: the element record and the type
+// tables build on them, never the other way round.
 
 // The 32-bit value whose bytes, most significant first, are b3 b2 b1 b0.
 quint32 zlozU32(unsigned b3, unsigned b2, unsigned b1, unsigned b0);
@@ -27,24 +28,6 @@ int parsujTekstHex(const QString& tekst, quint8* wyjscie, int pojemnosc);
 
 // Bytes as hex text: each byte two lower-case digits followed by one space.
 QString tekstHex(const quint8* bajty, int n);
-
-// What a typed factory number is worth as the address of an element command.
-// parsujNumerFabryczny reads leniently (a letter outside the hex digits reads
-// as 0, any two characters of the third group as a production code), which
-// suits finding what the user means among the line's elements; a number that
-// goes out in a command must name one element and nothing else.
-enum class OcenaNumeru {
-    Poprawny,
-    NieNumer,         // not six groups of one or two characters (an empty text too)
-    ZnakSpozaHeksu,   // a group other than the production code holds a non-hex character
-    ZlyKodProdukcji,  // the third group is not a digit or letter followed by Y or A to D
-    Zerowy,           // all six bytes 0: how an empty slot reads, no element
-    NieznanyTyp       // the first group names no element type the program knows
-};
-
-// The verdict on `tekst`. The six bytes as read go to `numer` (when given)
-// for Poprawny, Zerowy and NieznanyTyp; it is left alone otherwise.
-OcenaNumeru ocenNumerFabryczny(const QString& tekst, quint8* numer = nullptr);
 
 // Wall clock in microseconds, wrapped to 32 bits and sign-extended: callers
 // only take differences of consecutive readings.

@@ -393,6 +393,7 @@ void Kvt::parsujNumerRadiowy(const quint8* dane, int dlugosc)
     ElementLinii* e = m_listaRadiowaOdczyt->element(pozycja - 1);
     for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
         e->ustawNumerFabryczny(i, dane[15 + i]);
+    m_listaRadiowaOdczyt->ustawOdebranyRozkaz(dane[pozKodu]);
     m_listaRadiowaOdczyt->ustawOdebranyNumer(pozycja);
 }
 

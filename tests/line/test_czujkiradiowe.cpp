@@ -6,11 +6,13 @@
 #include "stanowiskoautokonfiguracji.h"
 
 #include "app/narzedzia.h"
+#include "line/widgetzasiegrav.h"
 #include "link/typyelementow.h"
 #include "support/angielski.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +41,16 @@ QString tekstNumeru(const NumerFabryczny& n)
 const NumerFabryczny czujka22 = {22, 0x00, 40, 0x00, 0x01, 0x21};
 const NumerFabryczny czujka54 = {54, 0x00, 41, 0x00, 0x01, 0x22};
 const NumerFabryczny zera = {};
+// What the concentrator holds before a write, and what the user types for it.
+NumerFabryczny dawny(int pozycja)
+{
+    return {22, 0x00, 40, 0x00, 0x02, quint8(pozycja)};
+}
+NumerFabryczny wpisany(int pozycja)
+{
+    return {54, 0x00, 41, 0x00, 0x03, quint8(pozycja)};
+}
+const QByteArray rozkazKoncentratora = QByteArray::fromHex("3140c0109919000001");
 
 enum Operacja { Odczyt = 1, Zapis = 2, Czyszczenie = 3 };
 
@@ -64,6 +77,10 @@ private slots:
     void pozycjaPozaKoncentratorem();
     void przerwanieZapisu_data();
     void przerwanieZapisu();
+    void odpowiedzSpozaZapisu_data();
+    void odpowiedzSpozaZapisu();
+    void odczytZasieguObokCzujek_data();
+    void odczytZasieguObokCzujek();
     void odpowiedzBezOperacji();
     void przerwijIOdczytOdNowa();
     void znakUsuniecia();
@@ -87,6 +104,11 @@ private:
     // Runs the operation to its end against the simulated concentrator,
     // one answer per refresh; returns every command sent, the first included.
     QVector<QByteArray> dokoncz(const QByteArray& pierwszy);
+    // Old numbers in every slot of the concentrator, the user's new ones typed
+    // into every row of the table.
+    void stareSlotyNoweWiersze();
+    // Every row shows the number typed for it; empty when so, else the first that does not.
+    QString wierszeWpisane();
 };
 
 void TestCzujkiRadiowe::init()
@@ -164,6 +186,26 @@ QVector<QByteArray> TestCzujkiRadiowe::dokoncz(const QByteArray& pierwszy)
         }
     }
     return wszystkie;
+}
+
+void TestCzujkiRadiowe::stareSlotyNoweWiersze()
+{
+    QVector<NumerFabryczny>& sloty = s->tester.linia()[6].sloty;
+    for (int p = 1; p <= 16; ++p)
+        sloty[p - 1] = dawny(p);
+    wpiszNumer(koncentrator());
+    for (int p = 1; p <= 16; ++p)
+        model()->setData(model()->index(p - 1, 0), tekstNumeru(wpisany(p)));
+}
+
+QString TestCzujkiRadiowe::wierszeWpisane()
+{
+    for (int p = 1; p <= 16; ++p) {
+        const QString t = model()->index(p - 1, 0).data().toString();
+        if (t != tekstNumeru(wpisany(p)))
+            return QStringLiteral("row %1: %2").arg(p).arg(t);
+    }
+    return QString();
 }
 
 void TestCzujkiRadiowe::wyszukanieKoncentratora_data()
@@ -554,12 +596,148 @@ void TestCzujkiRadiowe::przerwanieZapisu()
     QVERIFY(opis->text().startsWith(QStringLiteral("Zapis przerwany.")));
 }
 
+void TestCzujkiRadiowe::odpowiedzSpozaZapisu_data()
+{
+    QTest::addColumn<int>("rozkaz");
+    QTest::addColumn<int>("pozycja");
+    QTest::newRow("odczyt pozycji jeszcze nieosiagnietej") << 0xB7 << 5;
+    QTest::newRow("zapis pozycji jeszcze nieosiagnietej") << 0xB6 << 5;
+    QTest::newRow("odczyt pozycji oczekiwanej") << 0xB7 << 2;
+    QTest::newRow("odczyt pozycji juz zapisanej") << 0xB7 << 1;
+}
+
+// "Zapisz" while another answer of the concentrator comes in: a read of a
+// slot (the radio-range window reads the same concentrator), or a write's
+// answer for a slot this write has not reached. Either carries a number the
+// slot held before the write got there: none is the write's. It is not
+// counted (the slot awaited moves on with its own answer), it overwrites
+// no row the user is writing, and it stays for the window that asked; the
+// write puts the user's numbers into the concentrator, each confirmed.
+void TestCzujkiRadiowe::odpowiedzSpozaZapisu()
+{
+    QFETCH(int, rozkaz);
+    QFETCH(int, pozycja);
+    stareSlotyNoweWiersze();
+    // The concentrator as it was before the write, to answer with its old numbers.
+    symulator::SymulatorTestera przedZapisem;
+    przedZapisem.ustawLinie(s->tester.linia());
+
+    QByteArray nastepny = rozpocznij(Zapis);
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(nastepny))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+    s->odswiez();
+    nastepny = s->wezFlagowane().value(0);
+    QCOMPARE(quint8(nastepny.at(10)), quint8(2));
+
+    QByteArray obcy = rozkazKoncentratora + char(rozkaz) + char(pozycja);
+    if (rozkaz == 0xB6)
+        obcy += QByteArray(reinterpret_cast<const char*>(dawny(pozycja).data()), 6);
+    const QVector<QByteArray> odpowiedz = przedZapisem.odpowiedzNaDane(obcy);
+    QCOMPARE(odpowiedz.size(), 1);
+    podajModulowi(s->modul, symulator::daneRamki(odpowiedz.at(0)));
+    for (int n = 0; n < 3; ++n) {
+        s->odswiez();
+        QVERIFY(s->wezFlagowane().isEmpty());
+        QVERIFY(operacjaTrwa());
+        QVERIFY2(wierszeWpisane().isEmpty(), qPrintable(wierszeWpisane()));
+        QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), quint32(pozycja));
+    }
+    QVERIFY(!w<QLabel>(okno(), "labelRadio")->isVisible());
+
+    // Slot 2's own answer moves on; each slot gets the number typed for it.
+    const QVector<QByteArray> wyslane = dokoncz(nastepny);
+    QCOMPARE(wyslane.size(), 15);
+    for (int p = 2; p <= 16; ++p)
+        QCOMPARE(wyslane.at(p - 2), rozkazKoncentratora + char(0xB6) + char(p)
+                                        + QByteArray(reinterpret_cast<const char*>(wpisany(p).data()), 6));
+    QCOMPARE(s->tester.linia().at(6).sloty.at(pozycja - 1), wpisany(pozycja));
+    QVERIFY2(wierszeWpisane().isEmpty(), qPrintable(wierszeWpisane()));
+    QVERIFY(bezOperacji());
+    QVERIFY(!w<QLabel>(okno(), "labelRadio")->isVisible());
+    QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Potwierdzona));
+}
+
+void TestCzujkiRadiowe::odczytZasieguObokCzujek_data()
+{
+    QTest::addColumn<bool>("zapis");
+    QTest::newRow("okno czujek bez operacji") << false;
+    QTest::newRow("w trakcie zapisu") << true;
+}
+
+// The radio-range window reads the concentrator's slots while this window
+// sits in the radio mode, idle or writing, updated before it as the main
+// window does, on a link that carries one answer per refresh. Each window
+// takes only the answers to its own commands: the read ends with all sixteen
+// slots, and the write (whose answer for slot 3 is lost, so that the read's
+// answers for the slots it has not reached come in while it waits) puts the
+// user's numbers in every slot, its rows showing them throughout.
+void TestCzujkiRadiowe::odczytZasieguObokCzujek()
+{
+    QFETCH(bool, zapis);
+    stareSlotyNoweWiersze();
+    WidgetZasiegRAV zasieg;
+    zasieg.findChild<QTimer*>(QStringLiteral("timerOperacji"))->stop();
+    auto odswiez = [&] {
+        s->odswiez();
+        zasieg.odswiezZModulu(&s->modul, &s->stan);
+    };
+    odswiez();
+    zasieg.findChild<QTableWidget*>(QStringLiteral("tableWidgetNrFabryczny"))->item(0, 0)->setText(koncentrator());
+    zasieg.findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(1);
+    auto* odczyt = zasieg.findChild<QPushButton*>(QStringLiteral("pushButtonReset"));
+    odczyt->click();
+    QCOMPARE(odczyt->text(), QStringLiteral("Stop(Odczyt)"));
+    if (zapis) {
+        s->tester.zgubOdpowiedz(
+            [](const QByteArray& d) {
+                return d.size() > 10 && d.startsWith(rozkazKoncentratora) && quint8(d.at(9)) == 0xB6
+                    && quint8(d.at(10)) == 3;
+            },
+            1);
+        QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
+    }
+    QVector<QByteArray> zapisy;
+    int n = 0;
+    for (; n < 1000; ++n) {
+        // The radio-range window's timer ticks every fifth refresh.
+        if (n % 5 == 0)
+            QMetaObject::invokeMethod(&zasieg, "onTimerTick", Qt::DirectConnection);
+        s->obsluzCzyszczenie();
+        for (const QByteArray& d : s->wyslijFlagowane()) {
+            if (d.size() > 10 && quint8(d.at(9)) == 0xB6)
+                zapisy << d;
+        }
+        s->dostarczJedna();
+        odswiez();
+        QVERIFY2(wierszeWpisane().isEmpty(), qPrintable(QStringLiteral("refresh %1, ").arg(n) + wierszeWpisane()));
+        if (odczyt->text() == QStringLiteral("Odczyt") && (!zapis || bezOperacji()))
+            break;
+    }
+    QVERIFY2(n < 1000, qPrintable(odczyt->text()));
+    const QVector<NumerFabryczny>& sloty = s->tester.linia().at(6).sloty;
+    for (int p = 1; p <= 16; ++p)
+        QCOMPARE(sloty.at(p - 1), zapis ? wpisany(p) : dawny(p));
+    if (zapis) {
+        // Slot 3 twice (its answer lost), every other once, each with the number typed.
+        QCOMPARE(zapisy.size(), 17);
+        for (const QByteArray& d : zapisy)
+            QCOMPARE(d.mid(11), QByteArray(reinterpret_cast<const char*>(wpisany(quint8(d.at(10))).data()), 6));
+        QVERIFY(!w<QLabel>(okno(), "labelRadio")->isVisible());
+        QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Potwierdzona));
+    } else {
+        QVERIFY(zapisy.isEmpty());
+    }
+}
+
 void TestCzujkiRadiowe::odpowiedzBezOperacji()
 {
-    // Mode 2, nothing running: a radio answer is not ours and goes.
+    // Mode 2, nothing running: a radio answer is not ours. It stays for the
+    // radio-range window, whose read may have asked for it, and the list
+    // keeps what it held.
+    s->modul.listaRadiowaOdczyt()->element(2)->ustawNumerFabryczny(0, 22);
     s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(3);
     s->odswiez();
-    QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), 0u);
+    QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), 3u);
     QCOMPARE(s->modul.listaRadiowa()->element(2)->numerFabryczny(0), quint8(0));
     // Mode 0 leaves it to the radio-range window.
     QTest::mouseClick(w<QRadioButton>(okno(), "radioButtonAuto"), Qt::LeftButton);
@@ -610,6 +788,14 @@ void TestCzujkiRadiowe::znakUsuniecia()
     QCOMPARE(model()->index(1, 0).data().toString(), QStringLiteral(" 00 00 0Y 00 00 00"));
     // Nothing is sent: the concentrator learns it with the next write.
     QVERIFY(s->wezFlagowane().isEmpty());
+    // A number typed into a row stays through a refresh (one the radio-range
+    // window's answer sets off), and goes with the mark.
+    model()->setData(model()->index(1, 0), tekstNumeru(czujka54));
+    s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(5);
+    s->odswiez();
+    QCOMPARE(model()->index(1, 0).data().toString(), tekstNumeru(czujka54));
+    klik(1, 3);
+    QCOMPARE(model()->index(1, 0).data().toString(), QStringLiteral(" 00 00 0Y 00 00 00"));
 
     // During an operation the mark does nothing.
     rozpocznij(Odczyt);

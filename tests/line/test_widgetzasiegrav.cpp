@@ -226,6 +226,9 @@ private slots:
     void zmianaNumeruPodczasMonitorowania();
     void utrataLacza();
     void zamkniecie();
+    void tlumaczenieBezOperacji();
+    void tlumaczenieWierszy_data();
+    void tlumaczenieWierszy();
     void tlumaczenie();
     void startPrzedPierwszymOdswiezeniem();
     void numerZeZnakamiSpozaHeksu();
@@ -538,32 +541,87 @@ void TestWidgetZasiegRAV::odczytListy()
     QCOMPARE(s->takt(), QString());
 }
 
+// Only the answer to the window's own read of the slot it asked moves the
+// read on. An answer for a slot it has not reached, a late one for a slot
+// already read, and the element configuration window's write of a slot
+// (B6) are not its answers: they change neither the list nor the editor and
+// stay for the window that asked, and the slot asked is read again after
+// the wait. An answer naming no slot of the list is left pending too.
 void TestWidgetZasiegRAV::odczytListyOdpowiedziSpozaKolejki()
 {
     s->rav().sloty.resize(20);
+    s->rav().sloty[4] = s->rav().sloty[0];
     s->przygotuj();
     s->widok()->setCurrentIndex(1);
+    LiniaDozorowa* odczyt = s->kvt.listaRadiowaOdczyt();
+    LiniaDozorowa* lista = s->kvt.listaRadiowa();
+    // Odczyt drops an older read's answer, which would pass for slot 1's,
+    // and leaves the element configuration window's write answer to it.
+    const QString zapis1 = odczytSlotu(1).replace(QStringLiteral("b7 01"), QStringLiteral("b6 01 16 00 1e 00 00 11"));
+    s->podaj(odczytSlotu(1));
     s->reset()->click();
+    QCOMPARE(odczyt->odebranyNumer(), 0u);
+    s->reset()->click();
+    s->podaj(zapis1);
+    s->reset()->click();
+    QCOMPARE(odczyt->odebranyNumer(), 1u);
     s->sim.ustawMilczenie(true);
     QCOMPARE(s->takt(), odczytSlotu(1));
     s->sim.ustawMilczenie(false);
-    // An answer for slot 5: the next command asks for 6, whatever was asked.
+    QCOMPARE(lista->element(0)->numerFabryczny(0), quint8(0));
+
     s->podaj(odczytSlotu(5));
     s->odswiez();
-    QCOMPARE(s->takt(), odczytSlotu(6));
-    // Slot 17 is no slot of the list: the answer is left pending.
+    QCOMPARE(odczyt->odebranyNumer(), 5u);
+    QCOMPARE(lista->element(4)->numerFabryczny(0), quint8(0));
+    QCOMPARE(tekst(s->zasieg(), 4, 0), pustySlot);
+    // Slot 1 written by the other window: what it says is the 54's number.
+    s->podaj(odczytSlotu(1).replace(QStringLiteral("b7 01"), QStringLiteral("b6 01 36 00 1f 00 00 12")));
+    s->odswiez();
+    QCOMPARE(odczyt->odebranyNumer(), 1u);
+    QCOMPARE(odczyt->odebranyRozkaz(), quint8(0xB6));
+    QCOMPARE(lista->element(0)->numerFabryczny(0), quint8(0));
+    QCOMPARE(tekst(s->zasieg(), 0, 0), pustySlot);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(s->takt(), QString());
+    // Asked again, slot 1 answers with what it now holds.
+    QCOMPARE(s->takt(), odczytSlotu(1));
+    QCOMPARE(tekst(s->zasieg(), 0, 0), numer54);
+    QCOMPARE(s->takt(), odczytSlotu(2));
+    // Slot 1 once more, late: the read stays at slot 3.
+    lista->element(0)->ustawNumerFabrycznyTekst(numerTir);
+    s->podaj(odczytSlotu(1));
+    s->odswiez();
+    QCOMPARE(odczyt->odebranyNumer(), 1u);
+    QCOMPARE(numerFabrycznyTekst(lista->element(0)), numerTir);
+    QCOMPARE(s->takt(), odczytSlotu(3));
+
+    // Slot 17 is no slot of the list.
     s->sim.ustawMilczenie(true);
-    s->takt();
+    QCOMPARE(s->takt(), odczytSlotu(4));
     s->sim.ustawMilczenie(false);
     s->podaj(odczytSlotu(17));
     s->odswiez();
-    QCOMPARE(s->kvt.listaRadiowaOdczyt()->odebranyNumer(), 17u);
-    QCOMPARE(s->reset()->text(), QStringLiteral("Stop(Odczyt)"));
-    // The answer for 16 ends the read even with earlier slots unanswered.
+    QCOMPARE(odczyt->odebranyNumer(), 17u);
+    // Nor does the answer for 16 end a read that has not reached it.
     s->podaj(odczytSlotu(16));
     s->odswiez();
+    QCOMPARE(odczyt->odebranyNumer(), 16u);
+    QCOMPARE(s->reset()->text(), QStringLiteral("Stop(Odczyt)"));
+    // Slot 4 asked again after the wait, then each slot on the next tick.
+    QStringList wyslane;
+    for (int n = 0; n < 40 && s->reset()->text() != QStringLiteral("Odczyt"); ++n) {
+        const QString r = s->takt();
+        if (!r.isEmpty())
+            wyslane << r;
+    }
+    QStringList oczekiwane;
+    for (int slot = 4; slot <= 16; ++slot)
+        oczekiwane << odczytSlotu(slot);
+    QCOMPARE(wyslane, oczekiwane);
     QCOMPARE(s->reset()->text(), QStringLiteral("Odczyt"));
-    QCOMPARE(s->kvt.listaRadiowaOdczyt()->odebranyNumer(), 0u);
+    QCOMPARE(odczyt->odebranyNumer(), 0u);
+    QCOMPARE(tekst(s->zasieg(), 4, 0), numerTir);
 }
 
 void TestWidgetZasiegRAV::stanZadeklarowanych()
@@ -857,31 +915,122 @@ void TestWidgetZasiegRAV::zamkniecie()
     QCOMPARE(s->stan.pokazTestyLinii, quint8(1));
 }
 
+// A language switch changes words only, with no operation running too: the
+// declared view the user chose stays, and so does the editor with the numbers
+// typed into it (the list in the tester module knows nothing of them), which
+// the parameters requests then ask. A number the editor refused is said
+// again, in the new words.
+void TestWidgetZasiegRAV::tlumaczenieBezOperacji()
+{
+    s->przygotuj();
+    s->kvt.listaRadiowa()->element(0)->ustawNumerFabrycznyTekst(numerTir);
+    s->widok()->setCurrentIndex(1);
+    auto* edytor = qobject_cast<QStandardItemModel*>(s->zasieg()->model());
+    QAbstractItemModel* stan = s->tabela()->model();
+    edytor->item(1, 0)->setText(numer54);
+    edytor->item(2, 0)->setText(QStringLiteral("12"));
+    auto* etykieta = s->w<QLabel>("labelKomunikat");
+    auto* opisy = s->w<QTableView>("tableViewElement");
+    {
+        AngielskiNaCzas angielski;
+        QVERIFY(angielski.zaladowany());
+        s->okno->przetlumacz();
+        QCOMPARE(etykieta->text(),
+                 QStringLiteral("Slot 3: \"12\" is no factory number: it takes six groups, e.g. 16 00 6Y 00 00 11. "
+                                "The previous number stays."));
+        QCOMPARE(s->widok()->currentIndex(), 1);
+        QCOMPARE(s->widok()->itemText(0), QStringLiteral("in range "));
+        QCOMPARE(s->widok()->itemText(1), QStringLiteral("declared"));
+        QCOMPARE(s->zakladka(), QStringLiteral("RADIO ELEMENTS DECLARED"));
+        QCOMPARE(s->reset()->text(), QStringLiteral("Read"));
+        QCOMPARE(s->start()->text(), QStringLiteral("Start"));
+        QCOMPARE(s->zasieg()->model(), edytor);
+        QCOMPARE(tekst(s->zasieg(), 0, 0), numerTir);
+        QCOMPARE(tekst(s->zasieg(), 1, 0), numer54);
+        QCOMPARE(naglowki(edytor).at(0), QStringLiteral(" Factory number"));
+        QCOMPARE(s->tabela()->model(), stan);
+        QCOMPARE(naglowki(stan).at(3), QStringLiteral(" Factory number"));
+        // The label table follows at the next tick.
+        QCOMPARE(tekst(opisy, 0, 0), QStringLiteral("Numer fabryczny:"));
+        s->takt();
+        QCOMPARE(tekst(opisy, 0, 0), QStringLiteral("Factory number:"));
+        angielski.zdejmij();
+        s->okno->przetlumacz();
+    }
+    QCOMPARE(s->widok()->currentIndex(), 1);
+    QCOMPARE(s->reset()->text(), QStringLiteral("Odczyt"));
+    QCOMPARE(s->zakladka(), QStringLiteral("ELEMENTY RADIOWE ZADEKLAROWANE"));
+    QCOMPARE(s->zasieg()->model(), edytor);
+    QCOMPARE(tekst(s->zasieg(), 1, 0), numer54);
+    QCOMPARE(naglowki(edytor).at(0), QStringLiteral(" Numer fabryczny"));
+    QVERIFY(etykieta->text().startsWith(QStringLiteral("Pozycja 3: \"12\" nie jest numerem")));
+
+    // The declared elements asked are the TIR of the list and the one typed.
+    s->sim.ustawMilczenie(true);
+    s->start()->click();
+    QStringList wyslane;
+    for (int i = 0; i < 2 * 13; ++i) {
+        const QString r = s->takt();
+        if (!r.isEmpty())
+            wyslane << r;
+    }
+    QCOMPARE(wyslane, (QStringList{parametryTir, parametry54}));
+}
+
+void TestWidgetZasiegRAV::tlumaczenieWierszy_data()
+{
+    QTest::addColumn<bool>("trwa");
+    QTest::newRow("po zatrzymaniu") << false;
+    QTest::newRow("w trakcie monitorowania") << true;
+}
+
+// The words inside the rows follow a language switch too, in place: the
+// remarks of the in-range table and the log's "no connection". The tables
+// keep their models (and with them the user's place in hours of log), and
+// monitoring goes on.
+void TestWidgetZasiegRAV::tlumaczenieWierszy()
+{
+    QFETCH(bool, trwa);
+    s->przygotuj();
+    s->start()->click();
+    QCOMPARE(s->takt(), zapytanie);
+    QCOMPARE(s->takt(), zapytanie);
+    if (!trwa)
+        s->start()->click();
+    QAbstractItemModel* dziennik = s->zasieg()->model();
+    QAbstractItemModel* wZasiegu = s->tabela()->model();
+    QCOMPARE(tekst(s->tabela(), 1, 7), QStringLiteral("0080 - wyjęcie czujki z gniazda"));
+    QCOMPARE(tekst(s->zasieg(), 1, 7), QStringLiteral("brak połączenia"));
+    AngielskiNaCzas angielski;
+    QVERIFY(angielski.zaladowany());
+    s->okno->przetlumacz();
+    QCOMPARE(s->zasieg()->model(), dziennik);
+    QCOMPARE(s->tabela()->model(), wZasiegu);
+    QCOMPARE(tekst(s->tabela(), 0, 7), QStringLiteral("0200 - weak battery "));
+    QCOMPARE(tekst(s->tabela(), 1, 7), QStringLiteral("0080 - detector removed from its base"));
+    QCOMPARE(tekst(s->zasieg(), 0, 7), QStringLiteral(" -70"));
+    QCOMPARE(tekst(s->zasieg(), 1, 7), QStringLiteral("no connection"));
+    QCOMPARE(naglowki(dziennik).at(1), QStringLiteral(" Time"));
+    // Each column as wide as its title in the new words.
+    for (QTableView* widok : {s->zasieg(), s->tabela()}) {
+        for (int c = 0; c < widok->model()->columnCount(); ++c)
+            QVERIFY2(widok->columnWidth(c) >= widok->horizontalHeader()->sectionSizeHint(c),
+                     qPrintable(naglowki(widok->model()).at(c)));
+    }
+    QCOMPARE(s->widok()->currentIndex(), 0);
+    QCOMPARE(s->zakladka(), QStringLiteral("RADIO ELEMENTS IN RANGE"));
+    QCOMPARE(s->start()->text(), trwa ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    QCOMPARE(s->start()->isChecked(), trwa);
+    QCOMPARE(s->takt(), trwa ? zapytanie : QString());
+    QCOMPARE(dziennik->rowCount(), trwa ? 3 : 2);
+}
+
 void TestWidgetZasiegRAV::tlumaczenie()
 {
     s->przygotuj();
     s->kvt.listaRadiowa()->element(0)->ustawNumerFabrycznyTekst(numerTir);
-
-    // With no operation the panel goes back to the in-range view; a number
-    // the editor refused is said again, in the new words.
-    s->widok()->setCurrentIndex(1);
-    qobject_cast<QStandardItemModel*>(s->zasieg()->model())->item(2, 0)->setText(QStringLiteral("12"));
     const AngielskiNaCzas angielski;
     QVERIFY(angielski.zaladowany());
-    s->okno->przetlumacz();
-    QCOMPARE(s->w<QLabel>("labelKomunikat")->text(),
-             QStringLiteral("Slot 3: \"12\" is no factory number: it takes six groups, e.g. 16 00 6Y 00 00 11. "
-                            "The previous number stays."));
-    QCOMPARE(s->widok()->currentIndex(), 0);
-    QCOMPARE(s->reset()->text(), QStringLiteral("Reset"));
-    QCOMPARE(s->zakladka(), QStringLiteral("RADIO ELEMENTS IN RANGE"));
-    QCOMPARE(s->widok()->itemText(1), QStringLiteral("declared"));
-    QCOMPARE(s->start()->text(), QStringLiteral("Start"));
-    // The label table follows at the next tick.
-    auto* opisy = s->w<QTableView>("tableViewElement");
-    QCOMPARE(tekst(opisy, 0, 0), QStringLiteral("Numer fabryczny:"));
-    s->takt();
-    QCOMPARE(tekst(opisy, 0, 0), QStringLiteral("Factory number:"));
 
     // A running operation keeps its view and its words, and its requests
     // keep naming the declared elements, the one the user typed into the

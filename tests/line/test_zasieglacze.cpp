@@ -5,28 +5,61 @@
 // reports in the tables, the log saved through the file dialog, and the
 // declared list read slot by slot and then asked for its elements'
 // parameters, and a number typed into that list that names no element
-// refused there, never reaching the tester.
+// refused there, never reaching the tester; last, that read running while
+// the element configuration window writes the same concentrator's slots.
 
 #include "app/mainwindow.h"
 
 #include "app/narzedzia.h"
+#include "line/dialogzajety.h"
+#include "line/widgetautokonfiguracja.h"
 #include "line/widgetzasiegrav.h"
 #include "support/programnalaczu.h"
 #include "windows/oknafunkcji.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
+using symulator::NumerFabryczny;
+
 namespace {
 
 constexpr int rodzajAutokonfiguracji = 8;
+
+// What the concentrator's slot holds before a write, and the number the user types for it.
+NumerFabryczny dawny(int pozycja)
+{
+    return {22, 0x00, 40, 0x00, 0x02, quint8(pozycja)};
+}
+NumerFabryczny wpisany(int pozycja)
+{
+    return {54, 0x00, 41, 0x00, 0x03, quint8(pozycja)};
+}
+QByteArray bajty(const NumerFabryczny& n)
+{
+    return QByteArray(reinterpret_cast<const char*>(n.data()), int(n.size()));
+}
+QString tekstNumeru(const NumerFabryczny& n)
+{
+    ElementLinii e;
+    for (int i = 0; i < 6; ++i)
+        e.ustawNumerFabryczny(i, n[size_t(i)]);
+    return numerFabrycznyTekst(&e);
+}
+// An element command to the concentrator: 31 40 C0, its number, the command byte, the slot.
+bool rozkazSlotu(const QByteArray& d, quint8 rozkaz)
+{
+    return d.size() > 10 && d.startsWith(QByteArray::fromHex("3140c0109919000001")) && quint8(d.at(9)) == rozkaz;
+}
 
 const QString numerRav = QStringLiteral(" 10 99 5Y 00 00 01");
 const QString numerTir = QStringLiteral(" 16 00 6Y 00 00 11");
@@ -49,6 +82,7 @@ private slots:
     void listaIStanZadeklarowanych();
     void odrzuconyNumer_data();
     void odrzuconyNumer();
+    void odczytPodczasZapisuCzujek();
 
 private:
     template<class T>
@@ -283,6 +317,77 @@ void TestZasiegLacze::odrzuconyNumer()
             QVERIFY2(d == parametryTir || d == parametry54, qPrintable(s.opis(od)));
     }
     QVERIFY2(etykieta->text().startsWith(powod), qPrintable(etykieta->text()));
+}
+
+// The declared list read here while the element configuration window, in
+// its radio mode, writes the user's numbers into the same concentrator. The
+// write's answer for slot 3 is lost, so it waits there some 10 s while the
+// read goes on: the read's answers for the slots the write has not reached
+// come in meanwhile, each carrying the slot's old number. The write takes
+// none of them, sends each slot the number the user typed and ends
+// confirmed; the read, whose answers the other window leaves alone, ends
+// with its sixteenth slot.
+void TestZasiegLacze::odczytPodczasZapisuCzujek()
+{
+    StronaTestera& s = m_program.strona();
+    MainWindow* program = m_program.okno.get();
+    auto* czujki = program->findChild<WidgetAutokonfiguracja*>();
+    QVERIFY(czujki && czujki->isVisible());
+    auto* radio = czujki->findChild<QRadioButton*>(QStringLiteral("radioButtonRadio"));
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    QVERIFY(radio->isChecked());
+    czujki->findChild<QTableWidget*>(QStringLiteral("tableWidgetNrFabryczny"))->item(0, 0)->setText(numerRav);
+    auto* odczytaj = czujki->findChild<QPushButton*>(QStringLiteral("pushButtonOdczytaj"));
+    QVERIFY(odczytaj->isEnabled());
+    QVector<NumerFabryczny>& sloty = s.sim.linia()[4].sloty;
+    for (int p = 1; p <= 16; ++p)
+        sloty[p - 1] = dawny(p);
+    QAbstractItemModel* wiersze = czujki->findChild<QTableView*>(QStringLiteral("tableViewCzujkiRad"))->model();
+    for (int p = 1; p <= 16; ++p)
+        wiersze->setData(wiersze->index(p - 1, 0), tekstNumeru(wpisany(p)));
+    s.sim.zgubOdpowiedz([](const QByteArray& d) { return rozkazSlotu(d, 0xB6) && quint8(d.at(10)) == 3; }, 1);
+
+    w<QComboBox>("comboBox")->setCurrentIndex(1);
+    auto* odczyt = w<QPushButton>("pushButtonReset");
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    odczyt->click();
+    QCOMPARE(odczyt->text(), QStringLiteral("Stop(Odczyt)"));
+    QTest::mouseClick(czujki->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij")), Qt::LeftButton);
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(program);
+    QVERIFY(zajety);
+    QTRY_VERIFY2_WITH_TIMEOUT(!odczytaj->isEnabledTo(czujki), qPrintable(s.opis(od)), 5000);
+    // Commands the engine dropped on the busy link go out again: a read's
+    // 3.5 s later, a write's 10 s later.
+    QTRY_VERIFY2_WITH_TIMEOUT(odczyt->text() == QStringLiteral("Odczyt"), qPrintable(s.opis(od)), 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(odczytaj->isEnabledTo(czujki), qPrintable(s.opis(od)), 60000);
+    s.sim.usunZaklocenia();
+
+    // Read answers for slots the write had not reached did come in as it ran.
+    int zapisany = 0;
+    int przedZapisem = 0;
+    for (int i = od; i < s.liczba(); ++i) {
+        const QByteArray& d = s.sim.odebrane().at(i).dane;
+        if (rozkazSlotu(d, 0xB6)) {
+            zapisany = qMax(zapisany, int(quint8(d.at(10))));
+            // Each slot gets the number typed for it, never the one it held.
+            QVERIFY2(d.mid(11) == bajty(wpisany(quint8(d.at(10)))), qPrintable(s.opis(od)));
+        } else if (rozkazSlotu(d, 0xB7) && zapisany > 0 && zapisany < 16 && quint8(d.at(10)) > zapisany) {
+            ++przedZapisem;
+        }
+    }
+    QVERIFY2(przedZapisem > 0, qPrintable(s.opis(od)));
+    for (int p = 1; p <= 16; ++p) {
+        QCOMPARE(sloty.at(p - 1), wpisany(p));
+        QCOMPARE(wiersze->index(p - 1, 0).data().toString(), tekstNumeru(wpisany(p)));
+    }
+    QVERIFY(!czujki->findChild<QLabel*>(QStringLiteral("labelRadio"))->isVisible());
+    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
+    QCOMPARE(zajety->findChild<QTableView*>(QStringLiteral("tableView"))->model()->index(0, 1).data().toString(),
+             QStringLiteral("Autokonfiguracja linii  "));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
 }
 
 LACZE_TEST_MAIN(TestZasiegLacze)

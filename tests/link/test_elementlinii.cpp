@@ -64,6 +64,8 @@ private slots:
     void normalizacja_data();
     void normalizacja();
     void normalizacjaTrafiaWTenSamElement();
+    void ocenaNumeru_data();
+    void ocenaNumeru();
 
     void nowaLinia();
     void elementyLinii();
@@ -392,6 +394,47 @@ void TestElementLinii::normalizacjaTrafiaWTenSamElement()
     }
 }
 
+Q_DECLARE_METATYPE(OcenaNumeru)
+
+void TestElementLinii::ocenaNumeru_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<OcenaNumeru>("ocena");
+    // The six bytes read; empty where the verdict leaves them alone.
+    QTest::addColumn<QByteArray>("bajty");
+    const QByteArray tir = QByteArray::fromHex("16001e000011");
+    QTest::newRow("as lists show it") << " 16 00 6Y 00 00 11" << OcenaNumeru::Poprawny << tir;
+    QTest::newRow("lower case, no blanks around") << "16 00 6y 00 00 11" << OcenaNumeru::Poprawny << tir;
+    QTest::newRow("code with A") << " 36 00 6A 00 00 12" << OcenaNumeru::Poprawny << QByteArray::fromHex("36001f000012");
+    QTest::newRow("empty") << "" << OcenaNumeru::NieNumer << QByteArray();
+    QTest::newRow("two digits") << "12" << OcenaNumeru::NieNumer << QByteArray();
+    QTest::newRow("seven groups") << " 16 00 6Y 00 00 11 22" << OcenaNumeru::NieNumer << QByteArray();
+    QTest::newRow("three characters in a group") << " 16 00 6Y 000 00 11" << OcenaNumeru::NieNumer << QByteArray();
+    QTest::newRow("letter outside hex") << " 10 99 50 00 0g 01" << OcenaNumeru::ZnakSpozaHeksu << QByteArray();
+    QTest::newRow("code as a hex pair") << " 16 00 1e 00 00 11" << OcenaNumeru::ZlyKodProdukcji << QByteArray();
+    QTest::newRow("one-character code") << " 16 00 6 00 00 11" << OcenaNumeru::ZlyKodProdukcji << QByteArray();
+    QTest::newRow("code with a sign") << " 16 00 6# 00 00 11" << OcenaNumeru::ZlyKodProdukcji << QByteArray();
+    QTest::newRow("empty slot") << " 00 00 0Y 00 00 00" << OcenaNumeru::Zerowy << QByteArray(6, '\0');
+    QTest::newRow("zeros however written") << "00 00 00 00 00 00" << OcenaNumeru::Zerowy << QByteArray(6, '\0');
+    QTest::newRow("type without an entry") << " 0d 00 6Y 00 00 11" << OcenaNumeru::NieznanyTyp
+                                           << QByteArray::fromHex("0d001e000011");
+}
+
+// The check a number typed for an element command must pass: what the
+// lenient parse would read as some element is refused unless it names one.
+void TestElementLinii::ocenaNumeru()
+{
+    QFETCH(QString, tekst);
+    QFETCH(OcenaNumeru, ocena);
+    QFETCH(QByteArray, bajty);
+    quint8 wynik[ElementLinii::dlugoscNumeru];
+    std::memset(wynik, 0xEE, sizeof(wynik));
+    QCOMPARE(ocenNumerFabryczny(tekst, wynik), ocena);
+    const QByteArray zapisane(reinterpret_cast<const char*>(wynik), ElementLinii::dlugoscNumeru);
+    QCOMPARE(zapisane, bajty.isEmpty() ? QByteArray(ElementLinii::dlugoscNumeru, char(0xEE)) : bajty);
+    QCOMPARE(ocenNumerFabryczny(tekst), ocena);
+}
+
 void TestElementLinii::nowaLinia()
 {
     LiniaDozorowa l;
@@ -400,6 +443,7 @@ void TestElementLinii::nowaLinia()
     QCOMPARE(l.zmienionaLista(), quint8(0));
     QCOMPARE(l.zmienionyStan(), quint8(0));
     QCOMPARE(l.odebranyNumer(), quint32(0));
+    QCOMPARE(l.odebranyRozkaz(), quint8(0));
     for (int i = 0; i < LiniaDozorowa::pojemnosc; ++i)
         QCOMPARE(rekord(*l.element(i)), QByteArray(ElementLinii::rozmiar, '\0'));
 }

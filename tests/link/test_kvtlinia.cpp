@@ -457,6 +457,8 @@ void TestKvtLinia::numerRadiowy()
         podajModulowi(k, odpowiedzElementu(numerTypu(16), kod, bajty({3, 22, 0, 30, 0, 0, 0x11})));
         const LiniaDozorowa* l = k.listaRadiowaOdczyt();
         QCOMPARE(l->odebranyNumer(), quint32(3));
+        // Which command it answers: the windows that read and write slots tell theirs apart by it.
+        QCOMPARE(l->odebranyRozkaz(), quint8(kod));
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(l->element(2)->daneNumeru()), 6),
                  bajty({22, 0, 30, 0, 0, 0x11}));
         QCOMPARE(l->element(1)->numerFabryczny(0), quint8(0));
