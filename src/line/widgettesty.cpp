@@ -162,21 +162,13 @@ void WidgetTesty::przerwijTest()
 {
     if (!stan)
         return;
+    const std::array<int, 2> oczekujace = porzucOczekujace();
     // The test behind the dialog, and the one still waiting to go out (the
     // same one: the tools are locked while the dialog is open).
-    int kody[] = {stan->kodOperacji, oczekujacyTest, potwierdzenie.czeka() ? wyslanyTest : 0};
-    oczekujacyTest = 0;
-    trybZadany = 0;
-    potwierdzenie.anuluj();
-    wyslanyTest = 0;
-    for (int kod : kody) {
+    for (int kod : {stan->kodOperacji, oczekujace[0], oczekujace[1]}) {
         if (!czyTestLinii(kod))
             continue;
-        if (testy[kod]) {
-            // Flagged a moment ago and not yet taken by the worker: it stays here.
-            BlokadaSilnika blokada;
-            testy[kod]->daneRamki()->ustawDoWyslania(false);
-        }
+        porzucWysylanie(kod);
         // A result on show, or a test that never started, keeps its page.
         if (stanTestu[kod] == 1) {
             stanTestu[kod] = 4;
@@ -187,21 +179,32 @@ void WidgetTesty::przerwijTest()
 
 void WidgetTesty::zatwierdzonoOknoZajetosci()
 {
-    const int kody[] = {oczekujacyTest, potwierdzenie.czeka() ? wyslanyTest : 0};
+    for (int kod : porzucOczekujace()) {
+        if (!czyTestLinii(kod))
+            continue;
+        porzucWysylanie(kod);
+        stanTestu[kod] = 3;
+        pokazStanTestu(kod, poleTestu(kod));
+    }
+}
+
+std::array<int, 2> WidgetTesty::porzucOczekujace()
+{
+    const std::array<int, 2> kody = {oczekujacyTest, potwierdzenie.czeka() ? wyslanyTest : 0};
     oczekujacyTest = 0;
     trybZadany = 0;
     potwierdzenie.anuluj();
     wyslanyTest = 0;
-    for (int kod : kody) {
-        if (!czyTestLinii(kod))
-            continue;
-        if (testy[kod]) {
-            BlokadaSilnika blokada;
-            testy[kod]->daneRamki()->ustawDoWyslania(false);
-        }
-        stanTestu[kod] = 3;
-        pokazStanTestu(kod, poleTestu(kod));
-    }
+    return kody;
+}
+
+void WidgetTesty::porzucWysylanie(int kod)
+{
+    if (!testy[kod])
+        return;
+    // Flagged a moment ago and not yet taken by the worker: it stays here.
+    BlokadaSilnika blokada;
+    testy[kod]->daneRamki()->ustawDoWyslania(false);
 }
 
 void WidgetTesty::przetlumacz()

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <array>
+
 class Funkcja;
 class ModulCentrali;
 class QPlainTextEdit;
@@ -68,6 +70,12 @@ private slots:
     void on_checkBox_clicked(bool checked);
 
 private:
+    // The test still to be sent and the one awaiting the tester's word are
+    // no longer awaited; their codes (0 where none).
+    std::array<int, 2> porzucOczekujace();
+    // The command of a line test, flagged a moment ago and not yet taken by
+    // the worker, stays here.
+    void porzucWysylanie(int kod);
     // What each of the nine Start buttons does, with its test code.
     void startTestu(int kod);
     void wyslijTest(int kod);
