@@ -66,6 +66,11 @@ private:
     QVector<QByteArray> rozkazy(quint8 rozkaz, int od) const;
     // The radio mode with the line's concentrator named.
     void trybCzujek();
+    // The autoconfiguration mode, its reversed-loop box ticked or not.
+    void trybAutokonfiguracji(bool odwrocona);
+    // A tester that reads at once and without error, its loop the right way
+    // round, whatever an earlier row left.
+    void testerOdPoczatku();
     // Element commands with this command byte for this slot among `ramki` from `od` on.
     static int ileRozkazow(const QVector<RamkaSymulatora>& ramki, int od, quint8 rozkaz, int pozycja);
     // Empty when the status requests from frame `od` to `doKiedy` came on
@@ -169,6 +174,23 @@ quint8 TestAutokonfiguracjaLacze::kierunekWProgramie() const
 {
     BlokadaSilnika blokada;
     return m_program.okno->biezacyModul()->status()->bajty[3];
+}
+
+void TestAutokonfiguracjaLacze::trybAutokonfiguracji(bool odwrocona)
+{
+    auto* autokonfiguracja = w<QRadioButton>("radioButtonAuto");
+    QTest::mouseClick(autokonfiguracja, Qt::LeftButton, {}, QPoint(8, autokonfiguracja->height() / 2));
+    QVERIFY(autokonfiguracja->isChecked());
+    w<QCheckBox>("checkBoxOdwrocony")->setChecked(odwrocona);
+}
+
+void TestAutokonfiguracjaLacze::testerOdPoczatku()
+{
+    StronaTestera& s = m_program.strona();
+    s.sim.ustawCzasOdczytu(0);
+    s.sim.ustawBladOdczytu(0);
+    s.sim.ustawKonfiguracje(2, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 10000);
 }
 
 int TestAutokonfiguracjaLacze::wyslijKonfiguracje(int kierunek)
@@ -620,12 +642,9 @@ void TestAutokonfiguracjaLacze::przerwanieOperacji()
     QFETCH(QByteArray, rozkaz);
     StronaTestera& s = m_program.strona();
     MainWindow* program = m_program.okno.get();
-    s.sim.ustawCzasOdczytu(0);
-    s.sim.ustawBladOdczytu(0);
-    // The loop the right way round, whatever an earlier row left.
-    s.sim.ustawKonfiguracje(2, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 10000);
-    auto* odwrocony = w<QCheckBox>("checkBoxOdwrocony");
+    testerOdPoczatku();
+    if (QTest::currentTestFailed())
+        return;
     if (przypadek == 2) {
         trybCzujek();
         s.sim.zgubZadanie([](const QByteArray& d) {
@@ -633,10 +652,9 @@ void TestAutokonfiguracjaLacze::przerwanieOperacji()
                 && quint8(d.at(10)) == 3;
         });
     } else {
-        auto* autokonfiguracja = w<QRadioButton>("radioButtonAuto");
-        QTest::mouseClick(autokonfiguracja, Qt::LeftButton, {}, QPoint(8, autokonfiguracja->height() / 2));
-        QVERIFY(autokonfiguracja->isChecked());
-        odwrocony->setChecked(przypadek == 1);
+        trybAutokonfiguracji(przypadek == 1);
+        if (QTest::currentTestFailed())
+            return;
         s.sim.zgubZadanie(SymulatorTestera::poczatek(rozkaz));
     }
     QVERIFY(m_program.czekajNaWolneLacze());
@@ -673,7 +691,7 @@ void TestAutokonfiguracjaLacze::przerwanieOperacji()
         QCOMPARE(info(), QStringLiteral("Autokonfiguracja przerwana."));
     }
     QVERIFY(w<QPushButton>("pushButtonWyslij")->isEnabled());
-    odwrocony->setChecked(false);
+    w<QCheckBox>("checkBoxOdwrocony")->setChecked(false);
     if (przypadek == 2) {
         QCOMPARE(ileRozkazow(s.sim.odebrane(), poPrzerwaniu, 0xB6, 3), 0);
     } else if (przypadek == 1) {
@@ -765,15 +783,10 @@ void TestAutokonfiguracjaLacze::startUtraconyDoKoncaOkna()
     QFETCH(bool, odwrocona);
     StronaTestera& s = m_program.strona();
     MainWindow* program = m_program.okno.get();
-    s.sim.ustawCzasOdczytu(0);
-    s.sim.ustawBladOdczytu(0);
-    s.sim.ustawKonfiguracje(2, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(kierunekWProgramie(), quint8(0), 10000);
-    auto* autokonfiguracja = w<QRadioButton>("radioButtonAuto");
-    QTest::mouseClick(autokonfiguracja, Qt::LeftButton, {}, QPoint(8, autokonfiguracja->height() / 2));
-    QVERIFY(autokonfiguracja->isChecked());
-    auto* odwrocony = w<QCheckBox>("checkBoxOdwrocony");
-    odwrocony->setChecked(odwrocona);
+    testerOdPoczatku();
+    trybAutokonfiguracji(odwrocona);
+    if (QTest::currentTestFailed())
+        return;
     const QByteArray rozkaz = QByteArray::fromHex(odwrocona ? "3120" : "312308");
     const QByteArray konfiguracja = QByteArray::fromHex("3120");
     auto ile = [&](const QVector<RamkaSymulatora>& ramki, const QByteArray& poczatek, int od) {
@@ -845,7 +858,7 @@ void TestAutokonfiguracjaLacze::startUtraconyDoKoncaOkna()
     QCOMPARE(info(), koniec == KoniecOk ? niepotwierdzona : przerwana);
     QVERIFY(m_okno->isEnabled());
     QVERIFY(w<QPushButton>("pushButtonWyslij")->isEnabled());
-    odwrocony->setChecked(false);
+    w<QCheckBox>("checkBoxOdwrocony")->setChecked(false);
 }
 
 LACZE_TEST_MAIN(TestAutokonfiguracjaLacze)
