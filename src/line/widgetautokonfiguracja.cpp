@@ -273,8 +273,11 @@ void WidgetAutokonfiguracja::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     LiniaDozorowa* odczytRadiowy = modul->listaRadiowaOdczyt();
     // Read once: it is the tester's report, which the start waits for.
     const bool raportTestera = modul->zmianaListyAutokonf();
-    if (raportTestera || (odczytRadiowy && odczytRadiowy->odebranyNumer() != 0) || odswiezWidok
-        || (operacjaRadiowa >= 1 && operacjaRadiowa <= 3)) {
+    // A radio answer matters to the radio mode alone: one pending for another
+    // window would otherwise run the autoconfiguration view on every update,
+    // unlocking a running start's controls and laying out its table anew.
+    const bool odpowiedzRadiowa = tryb == 2 && odczytRadiowy && odczytRadiowy->odebranyNumer() != 0;
+    if (raportTestera || odpowiedzRadiowa || odswiezWidok || (operacjaRadiowa >= 1 && operacjaRadiowa <= 3)) {
         odswiezWidok = 0;
         ui->frameZapisz->setEnabled(false);
         ui->checkBox->hide();

@@ -78,6 +78,7 @@ private slots:
     void startCzekaNaWyczyszczeniePierscieni();
     void przebiegAutokonfiguracji();
     void trybyPracyZBiezacejListy();
+    void obcaOdpowiedzRadiowa();
     void bledy_data();
     void bledy();
     void bladZTestera();
@@ -142,11 +143,12 @@ void TestWidgetAutokonfiguracja::dostarczPoJednej()
         s->odswiez();
 }
 
-// The module raises no event for a state the test writes itself; a pending
-// radio answer, which mode 0 leaves alone, makes every update run the view.
+// The module raises no event for a state the test writes itself; the mode
+// chosen again makes the next update run the view. Emitted, not clicked: the
+// test also needs it while a run has locked the controls.
 void TestWidgetAutokonfiguracja::wymusWidok()
 {
-    s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(1);
+    emit w<QRadioButton>(okno(), "radioButtonAuto")->clicked(true);
 }
 
 void TestWidgetAutokonfiguracja::rozkazGotowyPoPierwszymOdswiezeniu()
@@ -272,6 +274,31 @@ void TestWidgetAutokonfiguracja::przebiegAutokonfiguracji()
     QCOMPARE(tabela->columnWidth(5), 550);
 }
 
+// A radio answer nobody in this mode awaits (the radio-range window's read,
+// a late answer to an aborted write) stays pending for the window that asked.
+// The autoconfiguration view takes no notice of it: a running start keeps its
+// controls locked, and the result table keeps the column the user widened.
+void TestWidgetAutokonfiguracja::obcaOdpowiedzRadiowa()
+{
+    uruchom();
+    s->dostarczJedna();
+    s->odswiez();
+    QCOMPARE(info(okno()), QStringLiteral("Trwa autokonfiguracja..."));
+    LiniaDozorowa* odczyt = s->modul.listaRadiowaOdczyt();
+    odczyt->ustawOdebranyNumer(3);
+    s->odswiez();
+    QVERIFY(zablokowane(okno()));
+
+    dostarczPoJednej();
+    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
+    auto* tabela = w<QTableView>(okno(), "tableView");
+    tabela->setColumnWidth(4, 200);
+    odczyt->ustawOdebranyNumer(3);
+    s->odswiez();
+    QCOMPARE(tabela->columnWidth(4), 200);
+    QCOMPARE(odczyt->odebranyNumer(), quint32(3));
+}
+
 // The mode column follows the current line list in place; the element list
 // itself is built once.
 void TestWidgetAutokonfiguracja::trybyPracyZBiezacejListy()
@@ -387,11 +414,13 @@ void TestWidgetAutokonfiguracja::stanyBezStartu()
 
     // A state word above 4 changes nothing in the view.
     s->modul.stanOdczytu()[0] = 2;
+    wymusWidok();
     s->odswiez();
     const QString postep = info(okno());
     QCOMPARE(postep, QStringLiteral("Trwa odbiór elementych liniowych. Ilosć: 0"));
     QVERIFY(zablokowane(okno()));
     s->modul.stanOdczytu()[0] = 7;
+    wymusWidok();
     s->odswiez();
     QCOMPARE(info(okno()), postep);
     // Only the step's own unlock ran.
