@@ -98,21 +98,34 @@ public:
         return QTest::qWaitFor([this] { return odpowiedzOdebrana(); }, 5000);
     }
 
+    // Right after the next frame of any kind has reached the tester, once the
+    // program has its reply.
+    bool poKolejnejRamce() const
+    {
+        const int przed = strona().liczba();
+        if (!QTest::qWaitFor([&] { return strona().liczba() > przed; }, 30000))
+            return false;
+        return QTest::qWaitFor([this] { return odpowiedzOdebrana(); }, 5000);
+    }
+
     // Sends with `wyslij` on a free link until a frame with these data
     // reaches the tester. An attempt whose frame has not arrived within
     // `czekajMs` met a reply still awaited and was dropped; `wycofaj`, when
     // given, then closes what the attempt left open (a busy dialog waiting
-    // for an operation that never started) before the next one. Only frames
-    // after the last attempt count, so a duplicate of an earlier one cannot
-    // pass for it. The index of the frame at the tester, or -1 when `proby`
-    // attempts did not get it there.
+    // for an operation that never started) before the next one. Every other
+    // attempt goes after whatever frame comes next instead of after the
+    // status request: a window that sends right after each status reply (the
+    // sounder test's red indicator) would meet each attempt made there. Only
+    // frames after the last attempt count, so a duplicate of an earlier one
+    // cannot pass for it. The index of the frame at the tester, or -1 when
+    // `proby` attempts did not get it there.
     int powtarzajAzDotrze(const QByteArray& dane, const std::function<void()>& wyslij,
                           const std::function<void()>& wycofaj = {}, int czekajMs = 4000, int proby = 4) const
     {
         for (int p = 0; p < proby; ++p) {
             if (p > 0 && wycofaj)
                 wycofaj();
-            if (!czekajNaWolneLacze())
+            if (!(p % 2 == 0 ? czekajNaWolneLacze() : poKolejnejRamce()))
                 return -1;
             const int od = strona().liczba();
             wyslij();
