@@ -350,14 +350,11 @@ void TestAutokonfiguracjaLacze::zaklocenieCzujek()
     QTRY_VERIFY2_WITH_TIMEOUT(odczytaj->isEnabledTo(m_okno), qPrintable(s.opis(od)), 60000);
     const qint64 koniec = s.teraz();
     if (zajety) {
-        QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
-        const QString operacja =
-            zajety->findChild<QTableView*>(QStringLiteral("tableView"))->model()->index(0, 1).data().toString();
-        QCOMPARE(operacja, komunikat.isEmpty() ? QStringLiteral("Autokonfiguracja linii  ")
-                                               : QStringLiteral("Autokonfiguracja linii  (niepotwierdzona)"));
-        QTest::mouseClick(ok, Qt::LeftButton);
-        QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
+        zatwierdzZajetosc(zajety, program,
+                          komunikat.isEmpty() ? QStringLiteral("Autokonfiguracja linii  ")
+                                              : QStringLiteral("Autokonfiguracja linii  (niepotwierdzona)"));
+        if (QTest::currentTestFailed())
+            return;
     }
     s.sim.usunZaklocenia();
     // Whatever a late answer would set off has gone out by the next status.
@@ -438,10 +435,9 @@ void TestAutokonfiguracjaLacze::odwroconaPetla()
         QTRY_VERIFY2_WITH_TIMEOUT(ileStartow(od) == 1, qPrintable(s.opis(od)), 15000);
         QCOMPARE(s.sim.zgubione().last().dane, QByteArray::fromHex("31230801"));
         QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Autokonfiguracja pomyślna."), 10000);
-        QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
-        QTest::mouseClick(ok, Qt::LeftButton);
-        QTRY_COMPARE(ileWidocznych<DialogZajety>(m_program.okno.get()), 0);
+        zatwierdzZajetosc(zajety, m_program.okno.get());
+        if (QTest::currentTestFailed())
+            return;
         odwrocony->setChecked(false);
         QCOMPARE(ileStartow(od), 1);
     } else if (przypadek == 3) {
@@ -464,10 +460,9 @@ void TestAutokonfiguracjaLacze::odwroconaPetla()
         QVERIFY2(m_program.powtarzajAzDotrze(QByteArray::fromHex("31230801"), [&] { m_program.uzbroj(8); }) >= 0,
                  qPrintable(s.opis(od)));
         QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Autokonfiguracja pomyślna."), 10000);
-        QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
-        QTest::mouseClick(ok, Qt::LeftButton);
-        QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
+        zatwierdzZajetosc(zajety, program);
+        if (QTest::currentTestFailed())
+            return;
         s.sim.usunZaklocenia();
         odwrocony->setChecked(false);
         QCOMPARE(ileStartow(od), 1);
@@ -515,10 +510,9 @@ void TestAutokonfiguracjaLacze::autokonfiguracja()
     QCOMPARE(tabela->index(1, 3).data().toString(), QStringLiteral("VOM-8044"));
 
     // The busy dialog lets the user confirm once the tester is idle again.
-    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
+    zatwierdzZajetosc(zajety, program);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_okno->isEnabled());
     QVERIFY(w<QPushButton>("pushButtonWyslij")->isEnabled());
 
@@ -603,10 +597,9 @@ void TestAutokonfiguracjaLacze::startWTempieTestera()
     QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(start, od), qPrintable(s.opis(od)), 15000);
     const qint64 dotarl = s.czasy.at(s.indeks(start, od));
     QTRY_COMPARE_WITH_TIMEOUT(info(), tekst, 5000);
-    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
+    zatwierdzZajetosc(zajety, program);
+    if (QTest::currentTestFailed())
+        return;
 
     // Past the time a start that went unacknowledged would go out again.
     QTRY_VERIFY_WITH_TIMEOUT(s.teraz() - dotarl > 15000, 20000);
@@ -745,12 +738,9 @@ void TestAutokonfiguracjaLacze::odpowiedzSpozaKoncentratora()
 
     auto* odczytaj = w<QPushButton>("pushButtonOdczytaj");
     QTRY_VERIFY2_WITH_TIMEOUT(odczytaj->isEnabledTo(m_okno), qPrintable(s.opis(od)), 40000);
-    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
-    QCOMPARE(zajety->findChild<QTableView*>(QStringLiteral("tableView"))->model()->index(0, 1).data().toString(),
-             QStringLiteral("Autokonfiguracja linii  "));
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
+    zatwierdzZajetosc(zajety, program, QStringLiteral("Autokonfiguracja linii  "));
+    if (QTest::currentTestFailed())
+        return;
     s.sim.usunZaklocenia();
     QVERIFY2(ileRozkazow(s.sim.odebrane(), od, 0xB6, 2) == 2, qPrintable(s.opis(od)));
     for (int p = 3; p <= 16; ++p)
@@ -806,9 +796,7 @@ void TestAutokonfiguracjaLacze::startUtraconyDoKoncaOkna()
     QVERIFY(zajety);
     QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     QPushButton* przerwij = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Abort);
-    auto operacja = [&] {
-        return zajety->findChild<QTableView*>(QStringLiteral("tableView"))->model()->index(0, 1).data().toString();
-    };
+    auto operacja = [&] { return operacjaZajetosci(zajety); };
 
     // The second attempt lost too, and the dialog's own end for a start
     // never reported (5 s, then 10 s) passed on the program's clock. (A

@@ -193,10 +193,9 @@ void TestLiniaLacze::autokonfiguracjaIElementy()
     QCOMPARE(tekst("tableView", 4, 0), QStringLiteral("  5"));
 
     // Confirmed once the tester is idle.
-    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_COMPARE(ileWidocznych<DialogZajety>(okno), 0);
+    zatwierdzZajetosc(zajety, okno);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(s.sim.tryb(), quint8(9), 10000);
 
     // The detector goes into alarm; the polling tester forwards it.

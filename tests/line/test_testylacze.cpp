@@ -62,10 +62,6 @@ private:
         return m_testy->findChild<T*>(QString::fromLatin1(nazwa));
     }
     QString tekst(const char* pole) const { return w<QPlainTextEdit>(pole)->toPlainText(); }
-    QString operacja(DialogZajety* d) const
-    {
-        return d->findChild<QTableView*>(QStringLiteral("tableView"))->model()->index(0, 1).data().toString();
-    }
     QAction* akcja(const char* nazwa) const
     {
         return m_program.okno->findChild<QAction*>(QString::fromLatin1(nazwa));
@@ -122,17 +118,16 @@ void TestTestyLacze::testZakonczonyOk()
     QVERIFY(!m_testy->isEnabled());
     QVERIFY(!akcja("actionReset_KVT_8000")->isEnabled());
     QVERIFY(akcja("actionZako_cz")->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(operacja(zajety), QStringLiteral("Pomiar rezystancji linii  "), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(operacjaZajetosci(zajety), QStringLiteral("Pomiar rezystancji linii  "), 5000);
     QTRY_VERIFY(tekst("plainTextEdit_3_5").endsWith(
         QStringLiteral("\n\nRezystancja L: 12,5 Ohm\nRezystancja P: 12,7 Ohm\n")));
     QVERIFY(tekst("plainTextEdit_3_5").startsWith(QStringLiteral("Data:  ")));
     QVERIFY(w<QRadioButton>("radioButton_2")->isChecked());
 
     // About 3 s after the report, with the tester idle, the user can confirm.
-    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_COMPARE(ileWidocznych<DialogZajety>(m_program.okno.get()), 0);
+    zatwierdzZajetosc(zajety, m_program.okno.get());
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_testy->isEnabled());
     QVERIFY(akcja("actionReset_KVT_8000")->isEnabled());
     // Back to polling; the result stays.
@@ -223,7 +218,7 @@ void TestTestyLacze::zaklocenieTestu()
     QTRY_VERIFY2_WITH_TIMEOUT(tekst("plainTextEdit_3_5").endsWith(strona), qPrintable(s.opis(od)), 20000);
     QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
-    QCOMPARE(operacja(zajety), nazwa);
+    QCOMPARE(operacjaZajetosci(zajety), nazwa);
     const qint64 koniec = s.teraz();
     QTest::mouseClick(ok, Qt::LeftButton);
     QTRY_COMPARE(ileWidocznych<DialogZajety>(okno), 0);

@@ -382,12 +382,7 @@ void TestZasiegLacze::odczytPodczasZapisuCzujek()
         QCOMPARE(wiersze->index(p - 1, 0).data().toString(), tekstNumeru(wpisany(p)));
     }
     QVERIFY(!czujki->findChild<QLabel*>(QStringLiteral("labelRadio"))->isVisible());
-    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
-    QCOMPARE(zajety->findChild<QTableView*>(QStringLiteral("tableView"))->model()->index(0, 1).data().toString(),
-             QStringLiteral("Autokonfiguracja linii  "));
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
+    zatwierdzZajetosc(zajety, program, QStringLiteral("Autokonfiguracja linii  "));
 }
 
 LACZE_TEST_MAIN(TestZasiegLacze)

@@ -18,10 +18,15 @@
 #include "app/mainwindow.h"
 #include "app/pomocnicyokna.h"
 #include "link/funkcja.h"
+#include "line/dialogzajety.h"
 #include "link/modulcentrali.h"
 #include "support/laczetestowe.h"
 
+#include <QAbstractItemModel>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -155,5 +160,26 @@ public:
     std::unique_ptr<lacze::ParaLacza> lacze;
     std::unique_ptr<MainWindow> okno;
 };
+
+// The operation the busy dialog names in its first row.
+inline QString operacjaZajetosci(DialogZajety* zajety)
+{
+    return zajety->findChild<QTableView*>(QStringLiteral("tableView"))->model()->index(0, 1).data().toString();
+}
+
+// Ends the busy dialog as the user does: Ok once the dialog offers it (the
+// operation over and the tester idle again), after checking the operation it
+// names when `operacja` is given; then waits until no busy dialog is left
+// over `program`. A failure ends the calling test's row: the caller checks
+// QTest::currentTestFailed() where it goes on.
+inline void zatwierdzZajetosc(DialogZajety* zajety, QWidget* program, const QString& operacja = {})
+{
+    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 15000);
+    if (!operacja.isNull())
+        QCOMPARE(operacjaZajetosci(zajety), operacja);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_COMPARE(ileWidocznych<DialogZajety>(program), 0);
+}
 
 #endif
