@@ -18,11 +18,6 @@ bool czyZnakGrupy(ushort u)
     return u >= 0x30 && u <= 0x7A;
 }
 
-bool czyCyfraHex(ushort u)
-{
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
-}
-
 // One group of a factory-number text as the scanner found it.
 struct Grupa
 {

@@ -30,7 +30,7 @@ int wartoscZnaku(QChar c)
     return 0;
 }
 
-static bool czyCyfraHex(ushort u)
+bool czyCyfraHex(ushort u)
 {
     return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
 }

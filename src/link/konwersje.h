@@ -13,6 +13,9 @@
 // The 32-bit value whose bytes, most significant first, are b3 b2 b1 b0.
 quint32 zlozU32(unsigned b3, unsigned b2, unsigned b1, unsigned b0);
 
+// Whether the UTF-16 unit is a hexadecimal digit of either case.
+bool czyCyfraHex(ushort u);
+
 // 0-15 for hexadecimal digits of either case, 0 for anything else.
 int wartoscHex(QChar c);
 
