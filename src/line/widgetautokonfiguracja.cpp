@@ -385,7 +385,7 @@ bool WidgetAutokonfiguracja::startTrwa() const
     return startZadany || oczekiwanieStartu.czeka() || odwrocenie != BezOdwrocenia;
 }
 
-void WidgetAutokonfiguracja::porzucStart(Komunikat k)
+void WidgetAutokonfiguracja::zaniechajStartu()
 {
     BlokadaSilnika silnik;
     startZadany = 0;
@@ -395,6 +395,12 @@ void WidgetAutokonfiguracja::porzucStart(Komunikat k)
         if (f)
             f->daneRamki()->ustawDoWyslania(false);
     }
+}
+
+void WidgetAutokonfiguracja::porzucStart(Komunikat k)
+{
+    BlokadaSilnika silnik;
+    zaniechajStartu();
     // As "Przerwij" leaves it: no run of this window's is under way.
     if (modul && modul->stanOdczytu())
         modul->stanOdczytu()[0] = Brak;
@@ -410,15 +416,13 @@ void WidgetAutokonfiguracja::przerwijOperacje()
     // autoconfiguration armed to follow the loop reversal.
     const bool start = startTrwa();
     const bool zapisNieRozpoczety = startZadany && tryb == 2;
-    startZadany = 0;
-    zakonczStart();
-    // Flagged a moment ago and not yet taken by the worker: it stays here.
-    for (Funkcja* f : {funkcjaAutokonfiguracji, funkcjaKonfiguracjiLinii, funkcjaZapisuCzujki}) {
-        if (f)
-            f->daneRamki()->ustawDoWyslania(false);
-    }
     if (start && tryb == 0)
         porzucStart(Komunikat::Przerwana);
+    else
+        zaniechajStartu();
+    // A slot's command flagged and not yet taken stays here too.
+    if (funkcjaZapisuCzujki)
+        funkcjaZapisuCzujki->daneRamki()->ustawDoWyslania(false);
     if (zapisNieRozpoczety) {
         // Not one slot went out. The user's rows are taken as the write
         // would have taken them, so the table keeps them, marked unwritten.

@@ -120,8 +120,11 @@ private:
     // it anew without going through the tester's state (which would unlock
     // a running autoconfiguration's controls).
     enum class Komunikat { Formularz, Brak, Trwa, Odbior, Blad, Pomyslna, Przerwana, Niepotwierdzona };
-    // The start is dropped before the tester acknowledged it: nothing of it
-    // goes out, and the window says `k`.
+    // Nothing more of the start goes out: neither the start nor its retry,
+    // nor what is flagged and not yet taken, nor the armed follow-up.
+    void zaniechajStartu();
+    // The start is dropped before the tester acknowledged it: as
+    // zaniechajStartu, and the window says `k`.
     void porzucStart(Komunikat k);
     void pokazKomunikat(Komunikat k, int argument = 0);
     void napiszKomunikat();
