@@ -32,7 +32,6 @@ void WidgetPlikZapis::ustawWpis(ListaPlikow* l, int i)
 {
     lista = l;
     indeks = i;
-    zwolniona_ = false;
 }
 
 void WidgetPlikZapis::przetlumacz()
@@ -224,8 +223,7 @@ void WidgetPlikZapis::on_pushButton_2_clicked()
 {
     if (lista)
         lista->usun(indeks);
+    // Done with: the next rebuild deletes the page, and a file listed anew
+    // gets a page of its own that reads it.
     zwolniona_ = true;
-    // Given an entry again, the page loads it afresh, edits or not.
-    wczytana.clear();
-    stan = StanPliku();
 }

@@ -32,7 +32,7 @@ public:
     explicit WidgetPlikZapis(QWidget* parent = nullptr);
     ~WidgetPlikZapis() override;
 
-    // The entry this page shows; a page given an entry again is in use again.
+    // The entry this page shows.
     void ustawWpis(ListaPlikow* lista, int indeks);
     // True once "Usuń" has freed the page's entry: the page is done with. A
     // file listed anew under that index, the same file included, gets a page
