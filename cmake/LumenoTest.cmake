@@ -58,7 +58,14 @@ function(lumeno_add_test name)
   if(NOT T_LABELS)
     set(T_LABELS unit)
   endif()
+  # Qt Test's watchdog (5 minutes a test function by default) misses the
+  # start of a function or data row that follows the previous one at once,
+  # so its deadline can run from a much earlier one: a program longer than
+  # that dies midway although no row is slow. The test's own time-out bounds
+  # it instead.
+  math(EXPR watchdog_ms "${T_TIMEOUT} * 1000")
   set(env "QT_QPA_PLATFORM=${platforma};LUMENO_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMENO_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  list(APPEND env "QTEST_FUNCTION_TIMEOUT=${watchdog_ms}")
   if(LUMENO_SANITIZE)
     # Qt's platform plugins (offscreen, xcb) leak their screen objects at
     # exit, so leak checking would fail every window test on Qt's account.
