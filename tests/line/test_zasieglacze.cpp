@@ -323,10 +323,13 @@ void TestZasiegLacze::odrzuconyNumer()
 // its radio mode, writes the user's numbers into the same concentrator. The
 // write's answer for slot 3 is lost, so it waits there some 10 s while the
 // read goes on: the read's answers for the slots the write has not reached
-// come in meanwhile, each carrying the slot's old number. The write takes
-// none of them, sends each slot the number the user typed and ends
-// confirmed; the read, whose answers the other window leaves alone, ends
-// with its sixteenth slot.
+// come in meanwhile, each carrying the slot's old number. One of them comes
+// then for certain: the answer to the read's request for slot 5, made
+// before "Zapisz", is held back until the write waits at slot 3 (the read's
+// own later requests may all meet a busy link on a loaded machine). The
+// write takes none of them, sends each slot the number the user typed and
+// ends confirmed; the read, whose answers the other window leaves alone,
+// ends with its sixteenth slot.
 void TestZasiegLacze::odczytPodczasZapisuCzujek()
 {
     StronaTestera& s = m_program.strona();
@@ -345,7 +348,16 @@ void TestZasiegLacze::odczytPodczasZapisuCzujek()
     QAbstractItemModel* wiersze = czujki->findChild<QTableView*>(QStringLiteral("tableViewCzujkiRad"))->model();
     for (int p = 1; p <= 16; ++p)
         wiersze->setData(wiersze->index(p - 1, 0), tekstNumeru(wpisany(p)));
-    s.sim.zgubOdpowiedz([](const QByteArray& d) { return rozkazSlotu(d, 0xB6) && quint8(d.at(10)) == 3; }, 1);
+    auto zapisTrzeciego = [](const QByteArray& d) { return rozkazSlotu(d, 0xB6) && quint8(d.at(10)) == 3; };
+    auto odczytPiatego = [](const QByteArray& d) { return rozkazSlotu(d, 0xB7) && quint8(d.at(10)) == 5; };
+    s.sim.zgubOdpowiedz(zapisTrzeciego, 1);
+    s.sim.wstrzymajOdpowiedz(odczytPiatego, 1);
+    auto ile = [](const QVector<symulator::RamkaSymulatora>& ramki, int od, const auto& test) {
+        int n = 0;
+        for (int i = od; i < ramki.size(); ++i)
+            n += test(ramki.at(i).dane) ? 1 : 0;
+        return n;
+    };
 
     w<QComboBox>("comboBox")->setCurrentIndex(1);
     auto* odczyt = w<QPushButton>("pushButtonReset");
@@ -353,17 +365,25 @@ void TestZasiegLacze::odczytPodczasZapisuCzujek()
     const int od = s.liczba();
     odczyt->click();
     QCOMPARE(odczyt->text(), QStringLiteral("Stop(Odczyt)"));
+    QTRY_VERIFY2_WITH_TIMEOUT(ile(s.sim.odebrane(), od, odczytPiatego) >= 1, qPrintable(s.opis(od)), 30000);
     QTest::mouseClick(czujki->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij")), Qt::LeftButton);
     DialogZajety* zajety = czekajNaOkno<DialogZajety>(program);
     QVERIFY(zajety);
     QTRY_VERIFY2_WITH_TIMEOUT(!odczytaj->isEnabledTo(czujki), qPrintable(s.opis(od)), 5000);
+    // Slot 3's write reached the tester, which lost its answer: the write
+    // waits there now.
+    QTRY_VERIFY2_WITH_TIMEOUT(ile(s.sim.odebrane(), od, zapisTrzeciego) == 1, qPrintable(s.opis(od)), 15000);
+    const int przedZwolnieniem = s.liczba();
+    s.sim.zwolnijWstrzymane();
     // Commands the engine dropped on the busy link go out again: a read's
     // 3.5 s later, a write's 10 s later.
     QTRY_VERIFY2_WITH_TIMEOUT(odczyt->text() == QStringLiteral("Odczyt"), qPrintable(s.opis(od)), 60000);
     QTRY_VERIFY2_WITH_TIMEOUT(odczytaj->isEnabledTo(czujki), qPrintable(s.opis(od)), 60000);
     s.sim.usunZaklocenia();
 
-    // Read answers for slots the write had not reached did come in as it ran.
+    // Read answers for slots the write had not reached came in as it ran:
+    // the one held back for slot 5, released while the write had sent no
+    // slot past 3, and those to the read's requests made meanwhile.
     int zapisany = 0;
     int przedZapisem = 0;
     for (int i = od; i < s.liczba(); ++i) {
@@ -375,6 +395,8 @@ void TestZasiegLacze::odczytPodczasZapisuCzujek()
         } else if (rozkazSlotu(d, 0xB7) && zapisany > 0 && zapisany < 16 && quint8(d.at(10)) > zapisany) {
             ++przedZapisem;
         }
+        if (i == przedZwolnieniem - 1 && zapisany == 3)
+            ++przedZapisem;
     }
     QVERIFY2(przedZapisem > 0, qPrintable(s.opis(od)));
     for (int p = 1; p <= 16; ++p) {
