@@ -14,6 +14,7 @@ PACKAGES="
   xvfb xauth socat openssh-server openssh-client
   qt5-gtk-platformtheme
   python3
+  acl strace
   imagemagick librsvg2-bin
 "
 missing=""

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QThread>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -109,6 +111,194 @@ QString katalogNazwy(const QString& miejsce)
 {
     const int ukosnik = miejsce.lastIndexOf(QLatin1Char('/'));
     return ukosnik <= 0 ? QStringLiteral("/") : miejsce.left(ukosnik);
+}
+
+// The extended attributes of a file, ACLs among them, by name. False when
+// they cannot all be read: the caller cannot tell then what a new file lacks.
+bool atrybutyPliku(const QByteArray& sciezka, bool przezDowiazanie, QMap<QByteArray, QByteArray>* atrybuty)
+{
+    atrybuty->clear();
+    auto lista = przezDowiazanie ? ::listxattr : ::llistxattr;
+    auto wartosc = przezDowiazanie ? ::getxattr : ::lgetxattr;
+    // A list or a value that grows between the two calls is asked for again.
+    QByteArray nazwy;
+    for (int proba = 0;; ++proba) {
+        const ssize_t n = lista(sciezka.constData(), nullptr, 0);
+        if (n < 0)
+            return errno == ENOTSUP;
+        nazwy.resize(int(n));
+        const ssize_t m = n == 0 ? 0 : lista(sciezka.constData(), nazwy.data(), size_t(n));
+        if (m >= 0) {
+            nazwy.resize(int(m));
+            break;
+        }
+        if (errno != ERANGE || proba == 5)
+            return false;
+    }
+    for (const QByteArray& nazwa : nazwy.split('\0')) {
+        if (nazwa.isEmpty())
+            continue;
+        QByteArray w;
+        for (int proba = 0;; ++proba) {
+            const ssize_t n = wartosc(sciezka.constData(), nazwa.constData(), nullptr, 0);
+            if (n < 0)
+                return false;
+            w.resize(int(n));
+            const ssize_t m = n == 0 ? 0 : wartosc(sciezka.constData(), nazwa.constData(), w.data(), size_t(n));
+            if (m >= 0) {
+                w.resize(int(m));
+                break;
+            }
+            if (errno != ERANGE || proba == 5)
+                return false;
+        }
+        atrybuty->insert(nazwa, w);
+    }
+    return true;
+}
+
+QByteArray sciezkaUchwytu(int uchwyt, const QByteArray& nazwa = QByteArray())
+{
+    QByteArray s = "/proc/self/fd/" + QByteArray::number(uchwyt);
+    return nazwa.isEmpty() ? s : s + '/' + nazwa;
+}
+
+bool piszCalosc(int plik, const char* dane, qint64 reszta, off_t od, int* numer)
+{
+    while (reszta > 0) {
+        const ssize_t n = ::pwrite(plik, dane, size_t(reszta), od);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *numer = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        dane += n;
+        reszta -= n;
+        od += n;
+    }
+    return true;
+}
+
+// Copies `rozmiar` bytes of one file into another, from the start of both.
+bool kopiuj(int z, int do_, qint64 rozmiar, int* numer)
+{
+    QByteArray bufor(1 << 16, '\0');
+    for (off_t od = 0; od < rozmiar;) {
+        const ssize_t n = ::pread(z, bufor.data(), size_t(qMin<qint64>(bufor.size(), rozmiar - od)), od);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // A file shorter than it said: not the file that was looked at.
+            *numer = n < 0 ? errno : EIO;
+            return false;
+        }
+        if (!piszCalosc(do_, bufor.constData(), n, od, numer))
+            return false;
+        od += n;
+    }
+    return true;
+}
+
+// The old text, aside for as long as the file is being rewritten in place:
+// a file with no name in the user's temporary folder, or, where the system
+// cannot make one, a private one that loses its name as soon as the write
+// is done.
+class KopiaTresci
+{
+public:
+    ~KopiaTresci()
+    {
+        if (!nazwa.isEmpty())
+            ::unlink(nazwa.constData());
+        if (uchwyt >= 0)
+            ::close(uchwyt);
+    }
+    bool utworz(int* numer)
+    {
+        const QByteArray folder = QFile::encodeName(QDir::tempPath());
+        uchwyt = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (uchwyt >= 0)
+            return true;
+        QByteArray wzor = folder + "/lumeno-kopia-XXXXXX";
+        uchwyt = ::mkostemp(wzor.data(), O_CLOEXEC);
+        if (uchwyt < 0) {
+            *numer = errno;
+            return false;
+        }
+        nazwa = wzor;
+        return true;
+    }
+    // Gives the copy a name that stays: the old text could not be put back.
+    QString zachowaj(const QByteArray& nazwaPliku)
+    {
+        if (!nazwa.isEmpty()) {
+            const QString zostaje = QFile::decodeName(nazwa);
+            nazwa.clear();
+            return zostaje;
+        }
+        for (int proba = 0; proba < 100; ++proba) {
+            const QByteArray cel = QFile::encodeName(QDir::tempPath()) + '/' + nazwaPliku + ".poprzedni."
+                                 + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            if (::linkat(AT_FDCWD, sciezkaUchwytu(uchwyt).constData(), AT_FDCWD, cel.constData(), AT_SYMLINK_FOLLOW)
+                == 0)
+                return QFile::decodeName(cel);
+            if (errno != EEXIST)
+                break;
+        }
+        return QString();
+    }
+    int uchwyt = -1;
+
+private:
+    QByteArray nazwa;
+};
+
+// Rewrites a file in place: the same file, its owner, group, mode, ACL,
+// extended attributes and every other name it has stay what they were. The
+// old text is kept aside until the new one is written and synced, and put
+// back if the write fails. Empty when written, else why not.
+QString piszWMiejscu(int katalog, const QByteArray& nazwa, const struct stat& stary, const QByteArray& tresc,
+                     struct stat* po)
+{
+    const int plik = ::openat(katalog, nazwa.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (plik < 0)
+        return bladSystemu(errno);
+    struct Zamknij {
+        int u;
+        ~Zamknij() { ::close(u); }
+    } zamknij{plik};
+    struct stat st;
+    if (::fstat(plik, &st) != 0)
+        return bladSystemu(errno);
+    if (!S_ISREG(st.st_mode) || st.st_dev != stary.st_dev || st.st_ino != stary.st_ino)
+        return QCoreApplication::translate("PlikiProgramu", "the file was replaced while it was being saved");
+
+    KopiaTresci kopia;
+    int numer = 0;
+    if (!kopia.utworz(&numer) || !kopiuj(plik, kopia.uchwyt, st.st_size, &numer))
+        return QCoreApplication::translate("PlikiProgramu", "the old text could not be kept aside (%1); the file "
+                                                            "was left as it was").arg(bladSystemu(numer));
+
+    // Over the old bytes first and cut to length last: a write that runs out
+    // of room fails only past the old end, and putting the old text back
+    // needs no room the file did not have.
+    if (piszCalosc(plik, tresc.constData(), tresc.size(), 0, &numer) && ::ftruncate(plik, off_t(tresc.size())) == 0
+        && ::fsync(plik) == 0 && ::fstat(plik, po) == 0)
+        return QString();
+    if (numer == 0)
+        numer = errno;
+    int numerPowrotu = 0;
+    if (kopiuj(kopia.uchwyt, plik, st.st_size, &numerPowrotu) && ::ftruncate(plik, st.st_size) == 0
+        && ::fsync(plik) == 0)
+        return QCoreApplication::translate("PlikiProgramu", "%1; the file was put back as it was")
+            .arg(bladSystemu(numer));
+    const QString zostaje = kopia.zachowaj(nazwa);
+    if (zostaje.isEmpty())
+        return QCoreApplication::translate("PlikiProgramu", "%1; the old text could not be put back and the "
+                                                            "file may be incomplete").arg(bladSystemu(numer));
+    return QCoreApplication::translate("PlikiProgramu", "%1; the old text could not be put back and is kept in %2")
+        .arg(bladSystemu(numer), zostaje);
 }
 
 } // namespace
@@ -315,22 +505,59 @@ WynikZapisu ZapisWMiejscePliku::zapisz(const QByteArray& tresc, StanPliku* nowy,
         return wynik;
     }
 
+    // A new file put in its place by a rename would not be the same file:
+    // another of its names would keep the old text, and a file that is not
+    // the user's own would become it. Such a file is rewritten in place, as
+    // it is in a folder the user may not write, where no new file can be made.
+    bool wMiejscu = bylZwykly
+                 && (stary.st_nlink > 1 || stary.st_uid != ::geteuid()
+                     || ::faccessat(katalog_, ".", W_OK | X_OK, AT_EACCESS) != 0);
+
     // The user's alone until the text is complete: the file may be private.
     QByteArray tymczasowa;
     int plik = -1;
-    for (int proba = 0; proba < 100 && plik < 0; ++proba) {
+    for (int proba = 0; !wMiejscu && proba < 100 && plik < 0; ++proba) {
         tymczasowa = nazwa + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         plik = ::openat(katalog_, tymczasowa.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (plik < 0 && errno != EEXIST)
             return blad(errno);
     }
-    if (plik < 0)
+    if (!wMiejscu && plik < 0)
         return blad(EEXIST);
     auto porzuc = [&](int numer) {
         ::close(plik);
         ::unlinkat(katalog_, tymczasowa.constData(), 0);
         return blad(numer);
     };
+    if (!wMiejscu && bylZwykly) {
+        // The old file's group, where the user may give it (a group the user
+        // is in): a group the new file cannot have, in a set-group-ID folder
+        // too, leaves the file as it is. So do extended attributes and ACLs
+        // the new file would lack, or have of its own (a folder's default
+        // ACL): the file is rewritten in place.
+        struct stat st;
+        if (::fstat(plik, &st) != 0)
+            return porzuc(errno);
+        QMap<QByteArray, QByteArray> atrybutyStarego;
+        QMap<QByteArray, QByteArray> atrybutyNowego;
+        wMiejscu = (st.st_gid != stary.st_gid && ::fchown(plik, uid_t(-1), stary.st_gid) != 0)
+                || !atrybutyPliku(sciezkaUchwytu(katalog_, nazwa), false, &atrybutyStarego)
+                || !atrybutyPliku(sciezkaUchwytu(plik), true, &atrybutyNowego) || atrybutyStarego != atrybutyNowego;
+        if (wMiejscu) {
+            ::close(plik);
+            ::unlinkat(katalog_, tymczasowa.constData(), 0);
+        }
+    }
+    if (wMiejscu) {
+        struct stat po;
+        const QString powod = piszWMiejscu(katalog_, nazwa, stary, tresc, &po);
+        if (!powod.isEmpty()) {
+            wynik.ok = false;
+            wynik.komunikat = komunikatBleduZapisu(sciezka_, powod);
+            return wynik;
+        }
+        return zapisany(po, nowy, autor);
+    }
 
     const char* dane = tresc.constData();
     qint64 reszta = tresc.size();
@@ -345,15 +572,9 @@ WynikZapisu ZapisWMiejscePliku::zapisz(const QByteArray& tresc, StanPliku* nowy,
     }
     if (::fsync(plik) != 0)
         return porzuc(errno);
-    // Now the old file's group, where the user may give it (a group the user
-    // is in), and then its mode: a change of group would clear a
-    // set-group-ID bit set before it.
+    // The old file's mode only now that its group is set: a change of group
+    // would clear a set-group-ID bit set before it.
     struct stat st;
-    if (::fstat(plik, &st) != 0)
-        return porzuc(errno);
-    if (bylZwykly && st.st_gid != stary.st_gid && ::fchown(plik, uid_t(-1), stary.st_gid) != 0) {
-        // Not a group of the user's: the file stays in the group it got.
-    }
     if (::fchmod(plik, bylZwykly ? stary.st_mode & 07777 : trybNowegoPliku()) != 0 || ::fstat(plik, &st) != 0)
         return porzuc(errno);
     if (::close(plik) != 0) {
@@ -366,8 +587,26 @@ WynikZapisu ZapisWMiejscePliku::zapisz(const QByteArray& tresc, StanPliku* nowy,
         ::unlinkat(katalog_, tymczasowa.constData(), 0);
         return blad(numer);
     }
+    // The rename lives in the folder: unsynced, a power cut soon after it
+    // may bring the old text back though the save said nothing. A folder the
+    // user may write but not read cannot be opened to be synced.
+    const int folder = ::openat(katalog_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        const bool zsynchronizowany = ::fsync(folder) == 0 || errno == EINVAL;
+        const int numer = errno;
+        ::close(folder);
+        if (!zsynchronizowany)
+            return blad(numer);
+    }
+    return zapisany(st, nowy, autor);
+}
+
+WynikZapisu ZapisWMiejscePliku::zapisany(const struct stat& plik, StanPliku* nowy, const SluchaczZapisow* autor)
+{
+    struct stat st = plik;
     // The rename moves the file's change time: what the page keeps is the
     // file as it stands under its name now.
+    const QByteArray nazwa = QFile::encodeName(nazwa_);
     struct stat podNazwa;
     if (::fstatat(katalog_, nazwa.constData(), &podNazwa, AT_SYMLINK_NOFOLLOW) == 0 && podNazwa.st_dev == st.st_dev
         && podNazwa.st_ino == st.st_ino)
@@ -389,5 +628,5 @@ WynikZapisu ZapisWMiejscePliku::zapisz(const QByteArray& tresc, StanPliku* nowy,
                      && S_ISLNK(przezNazwe.st_mode);
     *nowy = s;
     oglosZapis(miejsce_, st.st_dev, st.st_ino, autor);
-    return wynik;
+    return WynikZapisu();
 }

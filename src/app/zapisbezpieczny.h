@@ -6,6 +6,8 @@
 
 #include <functional>
 
+struct stat;
+
 // Result of writing one of the files the user keeps. The writers never show a
 // message box themselves: the caller may hold the engine's mutex, and a modal
 // box would let a timer handler run into it. The caller shows `komunikat`.
@@ -84,10 +86,14 @@ enum class ZmianaPliku {
 // opened once, and both the check and the write work in it: a folder or a
 // link swapped in between them cannot send the bytes elsewhere. The file is
 // replaced whole (a temporary file beside it, every byte checked, synced,
-// renamed over the name), so whatever stands under the name by then, a link
-// included, is replaced and never written through. Only a file the user may
-// write is replaced; the new file keeps its mode and, where the user may
-// give it, its group.
+// renamed over the name, the folder synced), so whatever stands under the
+// name by then, a link included, is replaced and never written through.
+// Only a file the user may write is written; the new file keeps its mode and
+// group. Where a new file could not be what the old one was (a file with
+// other names, another user's, one whose group, ACL or extended attributes
+// the user cannot give a new file, one in a folder the user may not write),
+// the file itself is rewritten in place, its old text kept aside until the
+// new one is synced and put back if the write fails.
 class ZapisWMiejscePliku {
 public:
     // sciezka: the listed name; stan: what the page read under it (or a
@@ -108,6 +114,9 @@ public:
     WynikZapisu zapisz(const QByteArray& tresc, StanPliku* nowy, const SluchaczZapisow* autor = nullptr);
 
 private:
+    // What the page keeps of the file written, told to the listeners.
+    WynikZapisu zapisany(const struct stat& plik, StanPliku* nowy, const SluchaczZapisow* autor);
+
     QString sciezka_;
     StanPliku stan_;
     QString miejsce_;

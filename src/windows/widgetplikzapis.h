@@ -22,8 +22,9 @@ class WidgetPlikZapis;
 // name now leads to another file or through a link, or the file changed, it
 // asks first and names what changed. Nor does it replace a file its user may
 // not write (read-only, or a colleague's in a folder the group shares): it
-// says so, as any failed save. A file the program itself rewrites is read
-// again, unless the page holds unsaved edits.
+// says so, as any failed save. A file that is more than its text (a second
+// name, a colleague's owner, an ACL) stays that file after a save. A file the
+// program itself rewrites is read again, unless the page holds unsaved edits.
 class WidgetPlikZapis : public QWidget, private SluchaczZapisow
 {
     Q_OBJECT

@@ -23,6 +23,7 @@
 #include "windows/widgetplikzapis.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <atomic>
 #include <csignal>
@@ -35,6 +36,7 @@
 #include <sys/fanotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -184,6 +186,51 @@ bool postaw(const QString& sciezka, uid_t wlasciciel, gid_t grupa, int tryb)
     return ::chown(s.constData(), wlasciciel, grupa) == 0 && ::chmod(s.constData(), mode_t(tryb)) == 0;
 }
 
+// What a file is, beside its text: the file itself, its owner, group and
+// mode, and its extended attributes (its ACL among them), "name=value" each.
+struct ToSamoCoPlik
+{
+    struct stat st{};
+    QStringList atrybuty;
+    bool czytaj(const QString& sciezka)
+    {
+        const QByteArray s = QFile::encodeName(sciezka);
+        if (::lstat(s.constData(), &st) != 0)
+            return false;
+        QByteArray nazwy(65536, '\0');
+        const ssize_t n = ::llistxattr(s.constData(), nazwy.data(), size_t(nazwy.size()));
+        if (n < 0)
+            return errno == ENOTSUP;
+        atrybuty.clear();
+        for (const QByteArray& nazwa : nazwy.left(int(n)).split('\0')) {
+            if (nazwa.isEmpty())
+                continue;
+            QByteArray wartosc(65536, '\0');
+            const ssize_t w = ::lgetxattr(s.constData(), nazwa.constData(), wartosc.data(), size_t(wartosc.size()));
+            if (w < 0)
+                return false;
+            atrybuty << QString::fromLatin1(nazwa + '=' + wartosc.left(int(w)).toHex());
+        }
+        atrybuty.sort();
+        return true;
+    }
+};
+
+// The row's own PASS line in a test program's output: the program passes a
+// row it skipped, and always passes initTestCase.
+QString wynikWiersza(QProcess& proces, const QString& klasa)
+{
+    if (!proces.waitForFinished(60000))
+        return QStringLiteral("the row's run did not end");
+    const QString wyjscie = QString::fromLocal8Bit(proces.readAll());
+    const QString zdany = QStringLiteral("PASS   : %1::%2(%3)\n")
+                              .arg(klasa, QString::fromLatin1(QTest::currentTestFunction()),
+                                   QString::fromUtf8(QTest::currentDataTag()));
+    if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0 || !wyjscie.contains(zdany))
+        return wyjscie.isEmpty() ? QStringLiteral("the row's run failed without a word") : wyjscie;
+    return QString();
+}
+
 } // namespace
 
 class TestOknaPlikow : public QObject
@@ -203,7 +250,9 @@ private slots:
     void stronaTylkoZwyklyPlik();
     void zapiszUsun();
     void zapisNieudany();
+    void zapisNaPelnymDysku_data();
     void zapisNaPelnymDysku();
+    void zapisUtrwalaFolder();
     void zapisTylkoGdzieWolno_data();
     void zapisTylkoGdzieWolno();
     void plikTymczasowyPrywatny();
@@ -490,15 +539,38 @@ void TestOknaPlikow::zapisNieudany()
     QVERIFY(!QFileInfo::exists(z));
 }
 
+void TestOknaPlikow::zapisNaPelnymDysku_data()
+{
+    // What else the file is: nothing, a second name in another folder,
+    // another user's.
+    QTest::addColumn<QString>("rodzaj");
+    QTest::newRow("przez nowy plik") << QString();
+    QTest::newRow("w miejscu, drugie dowiazanie") << QStringLiteral("dowiazanie");
+    QTest::newRow("w miejscu, plik innego uzytkownika") << QStringLiteral("cudzy");
+}
+
 // A page's write that runs out of room (the file-size limit stands in for a
 // full disk: root passes every permission check) leaves the old file whole,
-// no temporary file beside it, and says so; the page keeps its edits.
+// no temporary file beside it, and says so; the page keeps its edits. A file
+// rewritten in place gets its old text back, under every name it has.
 void TestOknaPlikow::zapisNaPelnymDysku()
 {
+    QFETCH(QString, rodzaj);
     QDir(katalog.filePath(QStringLiteral("pelny"))).removeRecursively();
+    QDir(katalog.filePath(QStringLiteral("do wyslania"))).removeRecursively();
     QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("pelny")));
     const QString s = katalog.filePath(QStringLiteral("pelny/log.txt"));
+    const QString drugaNazwa = katalog.filePath(QStringLiteral("do wyslania/log.txt"));
     QVERIFY(zapisz(s, "stary\n"));
+    if (rodzaj == QLatin1String("dowiazanie")) {
+        QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("do wyslania")));
+        QCOMPARE(::link(QFile::encodeName(s).constData(), QFile::encodeName(drugaNazwa).constData()), 0);
+    } else if (rodzaj == QLatin1String("cudzy")) {
+        if (::geteuid() != 0)
+            QSKIP("gives the file to another user: run as root, as CI does");
+        QVERIFY(postaw(s, obcyUzytkownik, grupaObcego, 0666));
+    }
+    const ino_t przed = wezel(s);
     ListaPlikow pliki;
     pliki.dodaj(s);
     WidgetPlikZapis strona;
@@ -508,25 +580,90 @@ void TestOknaPlikow::zapisNaPelnymDysku()
     tekst->moveCursor(QTextCursor::End);
     tekst->insertPlainText(QString(5000, QLatin1Char('x')));
 
-    rlimit przed{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &przed), 0);
+    rlimit przedLimitem{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &przedLimitem), 0);
     const auto staryHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit maly = przed;
+    rlimit maly = przedLimitem;
     maly.rlim_cur = 1000;
     komunikat.uzbroj();
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
     strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
-    setrlimit(RLIMIT_FSIZE, &przed);
+    setrlimit(RLIMIT_FSIZE, &przedLimitem);
     std::signal(SIGXFSZ, staryHandler);
     QTRY_COMPARE(komunikat.ile, 1);
-    QVERIFY2(komunikat.tekst.startsWith(QStringLiteral("Cannot write file %1:\n").arg(s)), qPrintable(komunikat.tekst));
+    if (rodzaj.isEmpty()) {
+        QVERIFY2(komunikat.tekst.startsWith(QStringLiteral("Cannot write file %1:\n").arg(s)), qPrintable(komunikat.tekst));
+    } else {
+        QCOMPARE(komunikat.tekst,
+                 QStringLiteral("Cannot write file %1:\nFile too large; the file was put back as it was.").arg(s));
+        QCOMPARE(wezel(s), przed);
+    }
     QCOMPARE(wczytaj(s), QByteArray("stary\n"));
+    if (rodzaj == QLatin1String("dowiazanie"))
+        QCOMPARE(wczytaj(drugaNazwa), QByteArray("stary\n"));
     QCOMPARE(QDir(katalog.filePath(QStringLiteral("pelny"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList{QStringLiteral("log.txt")});
     QVERIFY(tekst->document()->isModified());
     QCOMPARE(tekst->toPlainText().size(), 6 + 5000);
 }
 
+// The folder is synced after the rename that puts the new file in place:
+// else a power cut soon after the save may bring the old text back. Seen
+// from outside, in this row run again under strace.
+void TestOknaPlikow::zapisUtrwalaFolder()
+{
+    const QString wPrzebiegu = qEnvironmentVariable("LUMENO_PLIK_UTRWALANY");
+    if (!wPrzebiegu.isEmpty()) {
+        Strona strona(wPrzebiegu);
+        strona.dopisz(QStringLiteral("nowy"));
+        komunikat.uzbroj();
+        strona.zapisz->click();
+        QVERIFY2(komunikat.ile == 0, qPrintable(komunikat.tekst));
+        QCOMPARE(wczytaj(wPrzebiegu), QByteArray("stary\nnowy"));
+        return;
+    }
+
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    QVERIFY2(!strace.isEmpty(), "needs strace (scripts/setup.sh installs it)");
+    QDir(katalog.filePath(QStringLiteral("utrwalany"))).removeRecursively();
+    QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("utrwalany")));
+    const QString folder = QFileInfo(katalog.filePath(QStringLiteral("utrwalany"))).canonicalFilePath();
+    const QString s = folder + QStringLiteral("/log.txt");
+    QVERIFY(zapisz(s, "stary\n"));
+    const QString slad = katalog.filePath(QStringLiteral("slad"));
+
+    QProcess proces;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("LUMENO_PLIK_UTRWALANY"), s);
+    proces.setProcessEnvironment(srodowisko);
+    proces.setProcessChannelMode(QProcess::MergedChannels);
+    proces.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"),
+                          QStringLiteral("-e"), QStringLiteral("trace=rename,renameat,renameat2,fsync,fdatasync"),
+                          QStringLiteral("-o"), slad, QCoreApplication::applicationFilePath(),
+                          QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                                      QString::fromUtf8(QTest::currentDataTag()))});
+    const QString wynik = wynikWiersza(proces, QString::fromLatin1(metaObject()->className()));
+    QVERIFY2(wynik.isEmpty(), qPrintable(wynik));
+    QCOMPARE(wczytaj(s), QByteArray("stary\nnowy"));
+
+    // "renameat(5</folder>, "log.txt.x1y2", 5</folder>, "log.txt") = 0",
+    // then "fsync(7</folder>) = 0".
+    const QStringList linie = QString::fromLocal8Bit(wczytaj(slad)).split(QLatin1Char('\n'));
+    int zmianaNazwy = -1;
+    int synchronizacja = -1;
+    for (int i = 0; i < linie.size(); ++i) {
+        const QString& l = linie.at(i);
+        if (l.contains(QLatin1String("rename")) && l.contains(QLatin1String("\"log.txt\")"))
+            && l.endsWith(QLatin1String(" = 0")))
+            zmianaNazwy = i;
+        if (zmianaNazwy >= 0 && synchronizacja < 0 && l.contains(QStringLiteral("sync("))
+            && l.contains(QStringLiteral("<%1>)").arg(folder)) && l.endsWith(QLatin1String(" = 0")))
+            synchronizacja = i;
+    }
+    const QString caly = linie.join(QLatin1Char('\n'));
+    QVERIFY2(zmianaNazwy >= 0, qPrintable(caly));
+    QVERIFY2(synchronizacja > zmianaNazwy, qPrintable(caly));
+}
 
 QString TestOknaPlikow::wierszJakoTechnik(const QString& folder, const QStringList& zmienne)
 {
@@ -547,12 +684,7 @@ QString TestOknaPlikow::wierszJakoTechnik(const QString& folder, const QStringLi
                  technik() + QStringList{QCoreApplication::applicationFilePath(),
                                          QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
                                                                      QString::fromUtf8(QTest::currentDataTag()))});
-    if (!proces.waitForFinished(60000))
-        return QStringLiteral("the technician's run did not end");
-    const QString wyjscie = QString::fromLocal8Bit(proces.readAll());
-    if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0 || !wyjscie.contains(QLatin1String("PASS   : ")))
-        return wyjscie.isEmpty() ? QStringLiteral("the technician's run failed without a word") : wyjscie;
-    return QString();
+    return wynikWiersza(proces, QString::fromLatin1(metaObject()->className()));
 }
 
 void TestOknaPlikow::zapisTylkoGdzieWolno_data()
@@ -564,34 +696,55 @@ void TestOknaPlikow::zapisTylkoGdzieWolno_data()
     QTest::addColumn<uint>("wlascicielPliku");
     QTest::addColumn<uint>("grupaPliku");
     QTest::addColumn<int>("trybPliku");
+    // What else the file has: "dowiazanie" (a second name in another
+    // folder), "acl" (the colleague may write it), "atrybut" (an extended
+    // attribute), or nothing.
+    QTest::addColumn<QString>("dodatek");
     // Empty: the technician's "Zapisz" writes the file; else the reason the
     // save names.
     QTest::addColumn<QString>("powod");
-    // The group the file has after the write.
-    QTest::addColumn<uint>("grupaPo");
+    // The file keeps its inode: it was written in place (or not at all).
+    QTest::addColumn<bool>("wMiejscu");
 
     const uint t = obcyUzytkownik;
     const uint tg = grupaObcego;
-    QTest::newRow("plik tylko do odczytu") << t << tg << 0755 << t << tg << 0444 << "the file is read-only" << tg;
+    const uint k = kolega;
+    const uint z = grupaZespolu;
+    QTest::newRow("plik tylko do odczytu") << t << tg << 0755 << t << tg << 0444 << QString()
+                                           << "the file is read-only" << true;
     // The folder is the group's, so the technician may make and rename
     // files in it; the file is the colleague's alone.
-    QTest::newRow("plik kolegi w folderze grupy") << uint(kolega) << uint(grupaZespolu) << 0775 << uint(kolega)
-                                                  << uint(grupaZespolu) << 0644
+    QTest::newRow("plik kolegi w folderze grupy") << k << z << 0775 << k << z << 0644 << QString()
                                                   << "the file belongs to another user and you may not write it"
-                                                  << uint(grupaZespolu);
-    QTest::newRow("wlasny plik dla grupy") << t << tg << 0755 << t << uint(grupaZespolu) << 0640 << QString()
-                                           << uint(grupaZespolu);
-    QTest::newRow("plik kolegi zapisywalny dla grupy") << uint(kolega) << uint(grupaZespolu) << 0775 << uint(kolega)
-                                                       << uint(grupaZespolu) << 0664 << QString() << uint(grupaZespolu);
-    // A group the technician is not in cannot be given: the file keeps its
-    // mode and takes the group the folder gives.
-    QTest::newRow("grupa spoza grup technika") << t << tg << 0755 << t << 4242u << 0604 << QString() << tg;
+                                                  << true;
+    // The ordinary save: a new file renamed over the old one, with its group.
+    QTest::newRow("wlasny plik dla grupy") << t << tg << 0755 << t << z << 0640 << QString() << QString() << false;
+    // A new file would be the technician's, and the colleague could lose
+    // their own report.
+    QTest::newRow("plik kolegi zapisywalny dla grupy") << k << z << 0775 << k << z << 0664 << QString() << QString()
+                                                       << true;
+    // A new file in a set-group-ID folder takes the folder's group, and the
+    // file's mode would let the whole team write it.
+    QTest::newRow("plik kolegi dla wszystkich w folderze set-group-ID") << k << z << 02775 << k << 4242u << 0666
+                                                                         << QString() << QString() << true;
+    // A group the technician is not in cannot be given to a new file.
+    QTest::newRow("grupa spoza grup technika") << t << tg << 0755 << t << 4242u << 0604 << QString() << QString()
+                                               << true;
+    // A report kept under a second name too, in a "to send" folder.
+    QTest::newRow("drugie dowiazanie") << t << tg << 0755 << t << tg << 0644 << "dowiazanie" << QString() << true;
+    QTest::newRow("acl dla kolegi") << t << tg << 0755 << t << tg << 0640 << "acl" << QString() << true;
+    QTest::newRow("atrybut rozszerzony") << t << tg << 0755 << t << tg << 0644 << "atrybut" << QString() << true;
+    // Shared logs: no new file can be made beside the file.
+    QTest::newRow("folder tylko do odczytu") << k << z << 0755 << t << tg << 0644 << QString() << QString() << true;
+    QTest::newRow("plik kolegi dla wszystkich w folderze tylko do odczytu") << k << z << 0755 << k << z << 0666
+                                                                             << QString() << QString() << true;
 }
 
 // A page writes a file only where its user may write it: a file the user may
-// not write is refused with the save's own message, and nothing is replaced;
-// a file the user may write keeps its mode and, where the user may give it,
-// its group. Run as a technician, not root: root may write anything.
+// not write is refused with the save's own message, and nothing is replaced.
+// A file the user may write stays what it was: the same file under every
+// name it has, with its owner, group, mode, ACL and extended attributes. Run
+// as a technician, not root: root may write anything.
 void TestOknaPlikow::zapisTylkoGdzieWolno()
 {
     QFETCH(uint, wlascicielFolderu);
@@ -600,8 +753,9 @@ void TestOknaPlikow::zapisTylkoGdzieWolno()
     QFETCH(uint, wlascicielPliku);
     QFETCH(uint, grupaPliku);
     QFETCH(int, trybPliku);
+    QFETCH(QString, dodatek);
     QFETCH(QString, powod);
-    QFETCH(uint, grupaPo);
+    QFETCH(bool, wMiejscu);
     const QByteArray tresc("pomiar pierwszy\n");
 
     const QString jakoTechnik = qEnvironmentVariable("LUMENO_PLIK_TECHNIKA");
@@ -613,8 +767,9 @@ void TestOknaPlikow::zapisTylkoGdzieWolno()
         komunikat.uzbroj();
         strona.zapisz->click();
         if (powod.isEmpty()) {
-            QCOMPARE(komunikat.ile, 0);
+            QVERIFY2(komunikat.ile == 0, qPrintable(komunikat.tekst));
             QCOMPARE(wczytaj(jakoTechnik), tresc + "Q");
+            QVERIFY(!strona.tekst->document()->isModified());
         } else {
             QCOMPARE(komunikat.ile, 1);
             QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
@@ -631,24 +786,43 @@ void TestOknaPlikow::zapisTylkoGdzieWolno()
     QVERIFY(::chmod(QFile::encodeName(wspolny.path()).constData(), 0755) == 0);
     const QString folder = wspolny.filePath(QStringLiteral("pomiary linii"));
     const QString s = folder + QStringLiteral("/raport.txt");
+    const QString drugaNazwa = wspolny.filePath(QStringLiteral("do wysłania/raport.txt"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(zapisz(s, tresc));
     QVERIFY(postaw(s, wlascicielPliku, grupaPliku, trybPliku));
+    if (dodatek == QLatin1String("dowiazanie")) {
+        QVERIFY(QDir().mkpath(QFileInfo(drugaNazwa).path()));
+        QCOMPARE(::link(QFile::encodeName(s).constData(), QFile::encodeName(drugaNazwa).constData()), 0);
+    } else if (dodatek == QLatin1String("acl")) {
+        const int wynik = QProcess::execute(QStringLiteral("setfacl"),
+                                            {QStringLiteral("-m"), QStringLiteral("u:%1:rw").arg(kolega), s});
+        QVERIFY2(wynik == 0, "needs setfacl (the acl package; scripts/setup.sh installs it)");
+    } else if (dodatek == QLatin1String("atrybut")) {
+        const QByteArray zrodlo("https://serwis.example/raporty/7");
+        QCOMPARE(::setxattr(QFile::encodeName(s).constData(), "user.xdg.origin.url", zrodlo.constData(),
+                            size_t(zrodlo.size()), 0),
+                 0);
+    }
     QVERIFY(postaw(folder, wlascicielFolderu, grupaFolderu, trybFolderu));
+    ToSamoCoPlik przed;
+    QVERIFY(przed.czytaj(s));
+    QCOMPARE(przed.atrybuty.isEmpty(), dodatek != QLatin1String("acl") && dodatek != QLatin1String("atrybut"));
 
     const QString wynik = wierszJakoTechnik(wspolny.path(), {QStringLiteral("LUMENO_PLIK_TECHNIKA=") + s});
     QVERIFY2(wynik.isEmpty(), qPrintable(wynik));
 
-    struct stat st;
-    QCOMPARE(::stat(QFile::encodeName(s).constData(), &st), 0);
-    QCOMPARE(int(st.st_mode & 07777), trybPliku);
-    QCOMPARE(uint(st.st_gid), grupaPo);
-    if (powod.isEmpty()) {
-        QCOMPARE(wczytaj(s), tresc + "Q");
-    } else {
-        // The very file, untouched.
-        QCOMPARE(uint(st.st_uid), wlascicielPliku);
-        QCOMPARE(wczytaj(s), tresc);
+    ToSamoCoPlik po;
+    QVERIFY(po.czytaj(s));
+    QCOMPARE(wczytaj(s), powod.isEmpty() ? tresc + "Q" : tresc);
+    QCOMPARE(po.st.st_uid, przed.st.st_uid);
+    QCOMPARE(po.st.st_gid, przed.st.st_gid);
+    QCOMPARE(po.st.st_mode, przed.st.st_mode);
+    QCOMPARE(po.atrybuty, przed.atrybuty);
+    QCOMPARE(po.st.st_ino == przed.st.st_ino, wMiejscu);
+    if (dodatek == QLatin1String("dowiazanie")) {
+        QCOMPARE(wczytaj(drugaNazwa), tresc + "Q");
+        QCOMPARE(wezel(drugaNazwa), po.st.st_ino);
+        QCOMPARE(po.st.st_nlink, nlink_t(2));
     }
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("raport.txt")});
