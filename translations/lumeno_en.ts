@@ -818,6 +818,26 @@ p, li { white-space: pre-wrap; }
         <source>Not a regular file</source>
         <translation>Not a regular file</translation>
     </message>
+    <message>
+        <source>the file was replaced while it was being saved</source>
+        <translation>the file was replaced while it was being saved</translation>
+    </message>
+    <message>
+        <source>the old text could not be kept aside (%1); the file was left as it was</source>
+        <translation>the old text could not be kept aside (%1); the file was left as it was</translation>
+    </message>
+    <message>
+        <source>%1; the file was put back as it was</source>
+        <translation>%1; the file was put back as it was</translation>
+    </message>
+    <message>
+        <source>%1; the old text could not be put back and the file may be incomplete</source>
+        <translation>%1; the old text could not be put back and the file may be incomplete</translation>
+    </message>
+    <message>
+        <source>%1; the old text could not be put back and is kept in %2</source>
+        <translation>%1; the old text could not be put back and is kept in %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
