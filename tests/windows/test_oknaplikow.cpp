@@ -188,20 +188,20 @@ bool postaw(const QString& sciezka, uid_t wlasciciel, gid_t grupa, int tryb)
 
 // What a file is, beside its text: the file itself, its owner, group and
 // mode, and its extended attributes (its ACL among them), "name=value" each.
-struct ToSamoCoPlik
+struct CzymJestPlik
 {
     struct stat st{};
     QStringList atrybuty;
     bool czytaj(const QString& sciezka)
     {
         const QByteArray s = QFile::encodeName(sciezka);
+        atrybuty.clear();
         if (::lstat(s.constData(), &st) != 0)
             return false;
         QByteArray nazwy(65536, '\0');
         const ssize_t n = ::llistxattr(s.constData(), nazwy.data(), size_t(nazwy.size()));
         if (n < 0)
             return errno == ENOTSUP;
-        atrybuty.clear();
         for (const QByteArray& nazwa : nazwy.left(int(n)).split('\0')) {
             if (nazwa.isEmpty())
                 continue;
@@ -544,9 +544,19 @@ void TestOknaPlikow::zapisNaPelnymDysku_data()
     // What else the file is: nothing, a second name in another folder,
     // another user's.
     QTest::addColumn<QString>("rodzaj");
-    QTest::newRow("przez nowy plik") << QString();
-    QTest::newRow("w miejscu, drugie dowiazanie") << QStringLiteral("dowiazanie");
-    QTest::newRow("w miejscu, plik innego uzytkownika") << QStringLiteral("cudzy");
+    // The old text: "stary\n", or longer than the limit.
+    QTest::addColumn<bool>("dlugi");
+    // Why the save failed, as the page says it; empty: any reason.
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("przez nowy plik") << QString() << false << QString();
+    QTest::newRow("w miejscu, drugie dowiazanie") << QStringLiteral("dowiazanie") << false
+                                                  << "File too large; the file was put back as it was";
+    QTest::newRow("w miejscu, plik innego uzytkownika") << QStringLiteral("cudzy") << false
+                                                        << "File too large; the file was put back as it was";
+    // No room even for the copy of the old text: the file is not touched.
+    QTest::newRow("w miejscu, bez miejsca na kopie") << QStringLiteral("dowiazanie") << true
+                                                     << "the old text could not be kept aside (File too large); "
+                                                        "the file was left as it was";
 }
 
 // A page's write that runs out of room (the file-size limit stands in for a
@@ -556,12 +566,15 @@ void TestOknaPlikow::zapisNaPelnymDysku_data()
 void TestOknaPlikow::zapisNaPelnymDysku()
 {
     QFETCH(QString, rodzaj);
+    QFETCH(bool, dlugi);
+    QFETCH(QString, powod);
+    const QByteArray stary = dlugi ? QByteArray(1500, 'o') + '\n' : QByteArray("stary\n");
     QDir(katalog.filePath(QStringLiteral("pelny"))).removeRecursively();
     QDir(katalog.filePath(QStringLiteral("do wyslania"))).removeRecursively();
     QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("pelny")));
     const QString s = katalog.filePath(QStringLiteral("pelny/log.txt"));
     const QString drugaNazwa = katalog.filePath(QStringLiteral("do wyslania/log.txt"));
-    QVERIFY(zapisz(s, "stary\n"));
+    QVERIFY(zapisz(s, stary));
     if (rodzaj == QLatin1String("dowiazanie")) {
         QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("do wyslania")));
         QCOMPARE(::link(QFile::encodeName(s).constData(), QFile::encodeName(drugaNazwa).constData()), 0);
@@ -591,20 +604,19 @@ void TestOknaPlikow::zapisNaPelnymDysku()
     setrlimit(RLIMIT_FSIZE, &przedLimitem);
     std::signal(SIGXFSZ, staryHandler);
     QTRY_COMPARE(komunikat.ile, 1);
-    if (rodzaj.isEmpty()) {
+    if (powod.isEmpty())
         QVERIFY2(komunikat.tekst.startsWith(QStringLiteral("Cannot write file %1:\n").arg(s)), qPrintable(komunikat.tekst));
-    } else {
-        QCOMPARE(komunikat.tekst,
-                 QStringLiteral("Cannot write file %1:\nFile too large; the file was put back as it was.").arg(s));
+    else
+        QCOMPARE(komunikat.tekst, QStringLiteral("Cannot write file %1:\n%2.").arg(s, powod));
+    if (!rodzaj.isEmpty())
         QCOMPARE(wezel(s), przed);
-    }
-    QCOMPARE(wczytaj(s), QByteArray("stary\n"));
+    QCOMPARE(wczytaj(s), stary);
     if (rodzaj == QLatin1String("dowiazanie"))
-        QCOMPARE(wczytaj(drugaNazwa), QByteArray("stary\n"));
+        QCOMPARE(wczytaj(drugaNazwa), stary);
     QCOMPARE(QDir(katalog.filePath(QStringLiteral("pelny"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList{QStringLiteral("log.txt")});
     QVERIFY(tekst->document()->isModified());
-    QCOMPARE(tekst->toPlainText().size(), 6 + 5000);
+    QCOMPARE(tekst->toPlainText().size(), stary.size() + 5000);
 }
 
 // The folder is synced after the rename that puts the new file in place:
@@ -804,14 +816,14 @@ void TestOknaPlikow::zapisTylkoGdzieWolno()
                  0);
     }
     QVERIFY(postaw(folder, wlascicielFolderu, grupaFolderu, trybFolderu));
-    ToSamoCoPlik przed;
+    CzymJestPlik przed;
     QVERIFY(przed.czytaj(s));
     QCOMPARE(przed.atrybuty.isEmpty(), dodatek != QLatin1String("acl") && dodatek != QLatin1String("atrybut"));
 
     const QString wynik = wierszJakoTechnik(wspolny.path(), {QStringLiteral("LUMENO_PLIK_TECHNIKA=") + s});
     QVERIFY2(wynik.isEmpty(), qPrintable(wynik));
 
-    ToSamoCoPlik po;
+    CzymJestPlik po;
     QVERIFY(po.czytaj(s));
     QCOMPARE(wczytaj(s), powod.isEmpty() ? tresc + "Q" : tresc);
     QCOMPARE(po.st.st_uid, przed.st.st_uid);
