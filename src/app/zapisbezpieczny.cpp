@@ -58,6 +58,20 @@ QString bladSystemu(int numer)
     return QString::fromLocal8Bit(std::strerror(numer));
 }
 
+// A rename lives in its folder: unsynced, a power cut soon after it may bring
+// the old file back though the save said nothing. 0 when synced, else errno.
+// A folder the user may write but not read cannot be opened to be synced;
+// a file system that cannot sync folders (EINVAL) has nothing to sync.
+int synchronizujFolder(int katalog, const char* nazwa)
+{
+    const int folder = ::openat(katalog, nazwa, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return 0;
+    const int numer = ::fsync(folder) == 0 ? 0 : errno;
+    ::close(folder);
+    return numer == EINVAL ? 0 : numer;
+}
+
 qint64 nanosekundy(const struct timespec& t)
 {
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
@@ -349,6 +363,8 @@ WynikZapisu zapiszPlikBezpiecznie(const QString& sciezka, QIODevice::OpenMode tr
     }
     if (!plik.commit())
         return blad(plik.errorString());
+    if (const int numer = synchronizujFolder(AT_FDCWD, QFile::encodeName(QFileInfo(sciezka).absolutePath()).constData()))
+        return blad(bladSystemu(numer));
     oglosZapis(sciezka);
     return wynik;
 }
@@ -587,17 +603,8 @@ WynikZapisu ZapisWMiejscePliku::zapisz(const QByteArray& tresc, StanPliku* nowy,
         ::unlinkat(katalog_, tymczasowa.constData(), 0);
         return blad(numer);
     }
-    // The rename lives in the folder: unsynced, a power cut soon after it
-    // may bring the old text back though the save said nothing. A folder the
-    // user may write but not read cannot be opened to be synced.
-    const int folder = ::openat(katalog_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        const bool zsynchronizowany = ::fsync(folder) == 0 || errno == EINVAL;
-        const int numer = errno;
-        ::close(folder);
-        if (!zsynchronizowany)
-            return blad(numer);
-    }
+    if (const int numer = synchronizujFolder(katalog_, "."))
+        return blad(numer);
     return zapisany(st, nowy, autor);
 }
 

@@ -252,6 +252,7 @@ private slots:
     void zapisNieudany();
     void zapisNaPelnymDysku_data();
     void zapisNaPelnymDysku();
+    void zapisUtrwalaFolder_data();
     void zapisUtrwalaFolder();
     void zapisTylkoGdzieWolno_data();
     void zapisTylkoGdzieWolno();
@@ -622,15 +623,29 @@ void TestOknaPlikow::zapisNaPelnymDysku()
 // The folder is synced after the rename that puts the new file in place:
 // else a power cut soon after the save may bring the old text back. Seen
 // from outside, in this row run again under strace.
+void TestOknaPlikow::zapisUtrwalaFolder_data()
+{
+    QTest::addColumn<bool>("strona"); // else a file the program writes whole (settings, project, export)
+
+    QTest::newRow("strona") << true;
+    QTest::newRow("plik programu") << false;
+}
+
 void TestOknaPlikow::zapisUtrwalaFolder()
 {
+    QFETCH(bool, strona);
     const QString wPrzebiegu = qEnvironmentVariable("LUMENO_PLIK_UTRWALANY");
     if (!wPrzebiegu.isEmpty()) {
-        Strona strona(wPrzebiegu);
-        strona.dopisz(QStringLiteral("nowy"));
-        komunikat.uzbroj();
-        strona.zapisz->click();
-        QVERIFY2(komunikat.ile == 0, qPrintable(komunikat.tekst));
+        if (strona) {
+            Strona okno(wPrzebiegu);
+            okno.dopisz(QStringLiteral("nowy"));
+            komunikat.uzbroj();
+            okno.zapisz->click();
+            QVERIFY2(komunikat.ile == 0, qPrintable(komunikat.tekst));
+        } else {
+            const WynikZapisu w = zapiszPlikBezpiecznie(wPrzebiegu, {}, [](QIODevice* plik) { plik->write("stary\nnowy"); });
+            QVERIFY2(w.ok, qPrintable(w.komunikat));
+        }
         QCOMPARE(wczytaj(wPrzebiegu), QByteArray("stary\nnowy"));
         return;
     }
@@ -665,7 +680,7 @@ void TestOknaPlikow::zapisUtrwalaFolder()
     int synchronizacja = -1;
     for (int i = 0; i < linie.size(); ++i) {
         const QString& l = linie.at(i);
-        if (l.contains(QLatin1String("rename")) && l.contains(QLatin1String("\"log.txt\")"))
+        if (l.contains(QLatin1String("rename")) && l.contains(QLatin1String("log.txt\")"))
             && l.endsWith(QLatin1String(" = 0")))
             zmianaNazwy = i;
         if (zmianaNazwy >= 0 && synchronizacja < 0 && l.contains(QStringLiteral("sync("))
