@@ -784,12 +784,53 @@ p, li { white-space: pre-wrap; }
         <source>configuration file</source>
         <translation>configuration file</translation>
     </message>
+    <message>
+        <source>Plik ustawień</source>
+        <translation>Settings file</translation>
+    </message>
+    <message>
+        <source>Plik ustawień %1 jest uszkodzony i nie został wczytany:
+%2
+
+Nie udało się go odłożyć (%3), więc program nie zapisze ustawień w jego miejsce.</source>
+        <translation>The settings file %1 is damaged and was not read:
+%2
+
+It could not be set aside (%3), so the program will not write its settings in its place.</translation>
+    </message>
+    <message>
+        <source>Plik ustawień %1 jest uszkodzony i nie został wczytany:
+%2
+
+Zachowano go jako %3. Program zaczyna od ustawień domyślnych.</source>
+        <translation>The settings file %1 is damaged and was not read:
+%2
+
+It has been kept as %3. The program starts with the default settings.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć sesji z pliku %1:
+%2</source>
+        <translation>Cannot open a session from the file %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>OdczytZasiegu</name>
     <message>
         <source>Błąd!</source>
         <translation>Error!</translation>
+    </message>
+</context>
+<context>
+    <name>ParserXML</name>
+    <message>
+        <source>brak elementu &lt;system&gt; w elemencie &lt;setup&gt;</source>
+        <translation>no &lt;system&gt; element in the &lt;setup&gt; element</translation>
+    </message>
+    <message>
+        <source>brak elementu &lt;setup&gt;</source>
+        <translation>no &lt;setup&gt; element</translation>
     </message>
 </context>
 <context>
@@ -837,6 +878,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1; the old text could not be put back and is kept in %2</source>
         <translation>%1; the old text could not be put back and is kept in %2</translation>
+    </message>
+    <message>
+        <source>wiersz %1: %2</source>
+        <translation>line %1: %2</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -197,11 +198,14 @@ void MainWindow::inicjuj()
     utworzOkna();
 
     QString komunikat;
+    QString odrzucenie;
+    odrzuconaKonfiguracjaNaMiejscu = false;
     switch (wczytajPlikUstawien(plikKonfiguracji, &ustawienia, &komunikat)) {
     case WynikOdczytu::BladOtwarcia:
         qDebug().noquote() << QStringLiteral("Otwarcie pliku konfiguracji HWZ nie powiodło się.");
         break;
     case WynikOdczytu::BladSkladni:
+        odrzucenie = odlozOdrzuconaKonfiguracje(komunikat);
         break;
     case WynikOdczytu::Wczytano:
         zastosujUstawienia();
@@ -215,15 +219,49 @@ void MainWindow::inicjuj()
     }
     zapiszKonfiguracje(0);
 
-    if (!jezyk.plik.isEmpty()) {
-        etapStartu = 2;
-        wczytajTlumaczenia(&tlumaczProgramu, jezyk);
+    auto dalej = [this] {
+        if (!jezyk.plik.isEmpty()) {
+            etapStartu = 2;
+            wczytajTlumaczenia(&tlumaczProgramu, jezyk);
+        } else {
+            otworzDialogJezyka();
+        }
+    };
+    if (odrzucenie.isEmpty()) {
+        dalej();
     } else {
-        otworzDialogJezyka();
+        // Said before anything else of the start: without it the language
+        // dialog of a first start would be all the user sees. No nested
+        // event loop, as for every box of the program; the start goes on
+        // once it is closed.
+        auto* okno = new QMessageBox(QMessageBox::Warning, tr("Plik ustawień"), odrzucenie, QMessageBox::Ok, this);
+        okno->setAttribute(Qt::WA_DeleteOnClose);
+        connect(okno, &QDialog::finished, this, dalej);
+        okno->open();
     }
 
     timerOdswiezania.start();
     showMaximized();
+}
+
+QString MainWindow::odlozOdrzuconaKonfiguracje(const QString& powod)
+{
+    // Kept before any write can replace it: the user's hand edit, layout,
+    // port and language are all in it.
+    const QString sciezka = QFileInfo(plikKonfiguracji).absoluteFilePath();
+    QString blad;
+    const QString odlozony = odlozOdrzuconyPlik(plikKonfiguracji, &blad);
+    if (odlozony.isEmpty()) {
+        odrzuconaKonfiguracjaNaMiejscu = true;
+        qWarning().noquote() << QStringLiteral("Plik ustawień %1 odrzucony (%2), nie odłożony: %3").arg(sciezka, powod, blad);
+        return tr("Plik ustawień %1 jest uszkodzony i nie został wczytany:\n%2\n\n"
+                  "Nie udało się go odłożyć (%3), więc program nie zapisze ustawień w jego miejsce.")
+            .arg(sciezka, powod, blad);
+    }
+    qWarning().noquote() << QStringLiteral("Plik ustawień %1 odrzucony (%2), odłożony jako %3").arg(sciezka, powod, odlozony);
+    return tr("Plik ustawień %1 jest uszkodzony i nie został wczytany:\n%2\n\n"
+              "Zachowano go jako %3. Program zaczyna od ustawień domyślnych.")
+        .arg(sciezka, powod, QFileInfo(odlozony).fileName());
 }
 
 void MainWindow::utworzOkna()
@@ -443,7 +481,10 @@ void MainWindow::otworzDialogInfo()
     okno->ustawWersjeTestera(wersjaModulu);
     // The installer has started: the program ends as "Zakończ" ends it, so
     // a sounder left on is switched off first.
-    okno->ustawKoniecProgramu([this] { poWylaczeniuSygnalizatorow(&MainWindow::zakoncz); });
+    okno->ustawKoniecProgramu([this] {
+        instalatorUruchomiony = true;
+        poWylaczeniuSygnalizatorow(&MainWindow::zakoncz);
+    });
     okno->show();
 }
 
@@ -472,7 +513,10 @@ void MainWindow::otworzDialogJezyka()
 
 void MainWindow::infoZamkniete()
 {
-    usunKatalogPobierania(katalogPobierania());
+    // The box may be closed while the program waits for the sounders before
+    // it ends: the installer it started may still need its folder.
+    if (!instalatorUruchomiony)
+        usunKatalogPobierania(katalogPobierania());
     if (etapStartu != 0)
         etapStartu = 3;
 }

@@ -140,6 +140,8 @@ private:
     void inicjuj();
     void utworzOkna();
     void usunOknaIObiekty();
+    // Sets a refused "config.xml" aside; the text that tells the user.
+    QString odlozOdrzuconaKonfiguracje(const QString& powod);
     void otworzDialogInfo();
     void otworzDialogPortu();
     void otworzDialogJezyka();
@@ -316,6 +318,13 @@ private:
     // What runs when it is over.
     void (MainWindow::*poWylaczeniu)() = nullptr;
     bool zamkniecieDozwolone = false;
+    // "Tak" in an update check has started the installer from the download
+    // folder: the folder stays for the rest of the run, however the about
+    // box ends, since the installer may run itself again from there.
+    bool instalatorUruchomiony = false;
+    // "config.xml" was refused at start and could not be set aside: nothing
+    // is written over it during this run.
+    bool odrzuconaKonfiguracjaNaMiejscu = false;
 };
 
 #endif

@@ -381,6 +381,8 @@ bool MainWindow::zapiszKonfiguracje(int zapis)
     ui->mdiArea3->tileSubWindows();
     if (zapis != 1)
         return true;
+    if (odrzuconaKonfiguracjaNaMiejscu)
+        return false;
     zbierzUstawienia();
     const WynikZapisu wynik = zapiszPlikUstawien(plikKonfiguracji, &ustawienia);
     if (!wynik.ok) {
@@ -528,6 +530,8 @@ int MainWindow::wczytajSesje(const QString& nazwa)
         pokazOstrzezenie(tr("Recent Files"), komunikat);
         return 0;
     case WynikOdczytu::BladSkladni:
+        // Nothing of it was taken: the user must not take that for a load.
+        pokazOstrzezenie(tr("Recent Files"), tr("Nie można otworzyć sesji z pliku %1:\n%2").arg(nazwa, komunikat));
         return 0;
     case WynikOdczytu::Wczytano:
         break;

@@ -208,6 +208,9 @@ bool ParserXML::parsuj(QIODevice* urzadzenie, int* wynikCrc)
     qint64 liniaSetup = nieZnaleziono;
     qint64 liniaSystem = nieZnaleziono;
     quint32 odczytaneCrc = 0;
+    QString bladCzytnika;
+    qint64 liniaKonca = 0;
+    qint64 liniaKoncaSetup = nieZnaleziono;
     {
         QXmlStreamReader r(urzadzenie);
         while (!r.atEnd() && !r.hasError()) {
@@ -217,8 +220,10 @@ bool ParserXML::parsuj(QIODevice* urzadzenie, int* wynikCrc)
             liniaSetup = r.lineNumber();
             while (!r.atEnd() && !r.hasError()) {
                 r.readNext();
-                if (r.isEndElement() && czyZnacznik(&r, "setup"))
+                if (r.isEndElement() && czyZnacznik(&r, "setup")) {
+                    liniaKoncaSetup = r.lineNumber();
                     break;
+                }
                 if (r.isEndElement() && czyZnacznik(&r, "system")) {
                     liniaSystem = r.lineNumber();
                 } else if (r.isStartElement() && czyZnacznik(&r, "crc")) {
@@ -228,10 +233,20 @@ bool ParserXML::parsuj(QIODevice* urzadzenie, int* wynikCrc)
                 }
             }
         }
+        if (r.hasError())
+            bladCzytnika = r.errorString();
+        liniaKonca = r.lineNumber();
     }
     if (liniaSetup == nieZnaleziono || liniaSystem == nieZnaleziono) {
         log(QStringLiteral("Parser XML: nieprawidłowa struktura dokumentu XML."));
-        return false;
+        // Within the "setup" element what stopped the reader says most (a tag
+        // left open by a slip, a file cut short); a "setup" read whole (an
+        // element file's) lacks the block, whatever comes after it.
+        if (liniaSetup != nieZnaleziono && liniaKoncaSetup != nieZnaleziono)
+            return odrzuc(tr("brak elementu <system> w elemencie <setup>"), liniaKoncaSetup);
+        if (!bladCzytnika.isEmpty())
+            return odrzuc(bladCzytnika, liniaKonca);
+        return odrzuc(tr("brak elementu <setup>"), liniaKonca);
     }
 
     // Pass 2: the CRC over the raw lines after the "setup" line up to the end of
@@ -239,7 +254,7 @@ bool ParserXML::parsuj(QIODevice* urzadzenie, int* wynikCrc)
     urzadzenie->close();
     if (!urzadzenie->open(QIODevice::ReadOnly)) {
         log(QStringLiteral("Parser XML: nieprawidłowa struktura dokumentu XML."));
-        return false;
+        return odrzuc(urzadzenie->errorString(), 0);
     }
     for (qint64 i = 0; i < liniaSetup && !urzadzenie->atEnd(); ++i)
         urzadzenie->readLine();
@@ -256,7 +271,7 @@ bool ParserXML::parsuj(QIODevice* urzadzenie, int* wynikCrc)
     urzadzenie->close();
     if (!urzadzenie->open(QIODevice::ReadOnly)) {
         log(QStringLiteral("Parser XML: nieprawidłowa struktura dokumentu XML."));
-        return false;
+        return odrzuc(urzadzenie->errorString(), 0);
     }
     QXmlStreamReader r;
     r.clear();
@@ -270,6 +285,14 @@ bool ParserXML::parsuj(QIODevice* urzadzenie, int* wynikCrc)
     if (wynikCrc)
         *wynikCrc = static_cast<int>(odczytaneCrc);
     return true;
+}
+
+bool ParserXML::odrzuc(const QString& opis, qint64 linia)
+{
+    powod = opis;
+    liniaPowodu = linia;
+    log(QStringLiteral("Parser XML: wiersz %1: %2").arg(linia).arg(opis));
+    return false;
 }
 
 void ParserXML::czytajSystem(QXmlStreamReader* r)

@@ -78,11 +78,19 @@ public:
     // meant to be changed.
     bool parsuj(QIODevice* urzadzenie, int* crc);
 
+    // Why parsuj refused the document (the XML reader's own error where it
+    // had one, translated), and the line the reader stopped on, from 1.
+    QString powodOdrzucenia() const { return powod; }
+    qint64 liniaOdrzucenia() const { return liniaPowodu; }
+
 private:
     void czytajSystem(QXmlStreamReader* czytnik);
+    bool odrzuc(const QString& opis, qint64 linia);
 
     ParserKonfigXML* konfig;
     ParserOkienXML* okna;
     CrcXML* crc;
     UstawieniaProgramu* dane = nullptr;
+    QString powod;
+    qint64 liniaPowodu = 0;
 };

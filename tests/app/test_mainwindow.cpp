@@ -27,6 +27,7 @@
 #include "link/modulcentrali.h"
 #include "pomocnicyokna.h"
 #include "straznikfifo.h"
+#include "narzedzia.h"
 #include "support/ramkisymulatora.h"
 #include "windows/widgetautoodpowiedz.h"
 #include "windows/widgetautowlasne.h"
@@ -127,6 +128,8 @@ private slots:
     void etapyStartu_data();
     void etapyStartu();
     void startZKonfiguracjaFifo();
+    void odrzuconaKonfiguracja_data();
+    void odrzuconaKonfiguracja();
     void dialogPortuDwaRazy();
     void restart();
     void restartBezTlumaczenia();
@@ -156,6 +159,8 @@ private slots:
 
     void katalogPobieranUsuwany();
     void plikiSesjiIElementow();
+    void odrzuconaSesja_data();
+    void odrzuconaSesja();
     void zakonczenie();
 
 
@@ -1145,6 +1150,124 @@ void TestMainWindow::startZKonfiguracjaFifo()
     QVERIFY(czekajNaOkno<DialogTranslator>(okno));
 }
 
+// A settings file the program refuses at start (a hand edit with a slip, a
+// copy cut short) is said once, before anything else of the start, with the
+// reader's reason and line, and kept byte for byte under a name of its own
+// before the program writes a new one; files set aside before stay. With
+// every such name taken it stays where it is and nothing is written over it.
+// A hand edit that only breaks the CRC is taken, without a word.
+void TestMainWindow::odrzuconaKonfiguracja_data()
+{
+    QTest::addColumn<QByteArray>("dokument");
+    QTest::addColumn<int>("wczesniejsze"); // files set aside at earlier starts
+    QTest::addColumn<QString>("powod");    // "" when the file is taken
+
+    QTemporaryDir katalog;
+    QVERIFY(katalog.isValid());
+    const QString sciezka = katalog.filePath(QStringLiteral("wzor.xml"));
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_port = QStringLiteral("ttyUSB3");
+    u.flagi.oknoZasiegRAV = 1;
+    QVERIFY(zapiszPlikUstawien(sciezka, &u).ok);
+    const QByteArray wzor = wczytaj(sciezka);
+    QVERIFY(wzor.contains("<konfig_expert>0</konfig_expert>\n"));
+
+    QByteArray pomylka = wzor;
+    pomylka.replace("<konfig_expert>0</konfig_expert>", "<konfig_expert>1<konfig_expert>");
+    // The first tag that does not match the one left open.
+    const QString niezgodne = QStringLiteral("wiersz 9: Opening and ending tag mismatch.");
+    QTest::newRow("pomyłka w znaczniku") << pomylka << 0 << niezgodne;
+    const QByteArray uciety = wzor.left(wzor.indexOf("<oknoZapis>") + 5);
+    QTest::newRow("plik ucięty, wcześniej odłożony obok")
+        << uciety << 1 << QStringLiteral("wiersz %1: Premature end of document.").arg(uciety.count('\n') + 1);
+    QTest::newRow("wszystkie nazwy zajęte") << pomylka << 1000 << niezgodne;
+    QByteArray reczny = wzor;
+    reczny.replace("<konfig_expert>0</konfig_expert>", "<konfig_expert>1</konfig_expert>");
+    QTest::newRow("ręczna zmiana z błędnym CRC") << reczny << 0 << QString();
+}
+
+void TestMainWindow::odrzuconaKonfiguracja()
+{
+    QFETCH(QByteArray, dokument);
+    QFETCH(int, wczesniejsze);
+    QFETCH(QString, powod);
+    const QString konfiguracja = m_katalog->sciezka(QStringLiteral("config.xml"));
+    auto nazwaOdlozonego = [&](int i) {
+        return konfiguracja + QStringLiteral(".odrzucony") + (i > 0 ? QStringLiteral(".%1").arg(i) : QString());
+    };
+    auto poprzedni = [](int i) { return "<setup>z poprzedniego startu " + QByteArray::number(i) + "</setup>\n"; };
+    QVERIFY(zapisz(konfiguracja, dokument));
+    for (int i = 0; i < wczesniejsze; ++i)
+        QVERIFY(zapisz(nazwaOdlozonego(i), poprzedni(i)));
+    auto poprzednieNaMiejscu = [&] {
+        for (int i = 0; i < wczesniejsze; ++i) {
+            if (wczytaj(nazwaOdlozonego(i)) != poprzedni(i))
+                return false;
+        }
+        return true;
+    };
+    const bool odlozony = wczesniejsze < 1000;
+    const QString odlozonyPlik = nazwaOdlozonego(wczesniejsze);
+
+    MainWindow* okno = uruchom(nullptr);
+    QVERIFY(okno);
+    if (powod.isEmpty()) {
+        // Taken: expert mode is on, nothing is set aside or said.
+        QVERIFY(czekajNaOkno<DialogInfo>(okno));
+        QCOMPARE(int(okno->ustawienia.konfig_expert), 1);
+        QCOMPARE(okno->ui->menuOkno->actions().size(), 19);
+        QCOMPARE(ileWidocznych<QMessageBox>(okno), 0);
+        QVERIFY(!QFileInfo::exists(nazwaOdlozonego(0)));
+        return;
+    }
+
+    // Said before the language dialog a first start would open, which comes
+    // only once the user has read it.
+    auto* okienko = czekajNaOkno<QMessageBox>(okno);
+    QVERIFY(okienko);
+    QTest::qWait(300);
+    QCOMPARE(ileWidocznych<QMessageBox>(okno), 1);
+    QCOMPARE(ileWidocznych<DialogTranslator>(okno), 0);
+    QVERIFY(!okienko->isModal() || okienko->windowModality() == Qt::WindowModal);
+    QVERIFY2(okienko->text().contains(konfiguracja), qPrintable(okienko->text()));
+    QVERIFY2(okienko->text().contains(powod), qPrintable(okienko->text()));
+    if (odlozony) {
+        // Set aside before anything could be written under the name.
+        QVERIFY2(okienko->text().contains(QFileInfo(odlozonyPlik).fileName()), qPrintable(okienko->text()));
+        QCOMPARE(wczytaj(odlozonyPlik), dokument);
+        QVERIFY(!QFileInfo::exists(konfiguracja));
+    } else {
+        QVERIFY2(okienko->text().contains(QStringLiteral("Nie udało się go odłożyć")), qPrintable(okienko->text()));
+        QVERIFY(!QFileInfo::exists(odlozonyPlik));
+    }
+    QVERIFY(poprzednieNaMiejscu());
+
+    okienko->button(QMessageBox::Ok)->click();
+    DialogTranslator* jezyk = czekajNaOkno<DialogTranslator>(okno);
+    QVERIFY(jezyk);
+    jezyk->accept();
+    if (odlozony)
+        QTRY_VERIFY(QFileInfo::exists(konfiguracja));
+    przejdzDialogiStartu(okno);
+    // The settings the choices would write go nowhere while the refused file
+    // stands under the name.
+    okno->ui->actionTesty_linii->trigger();
+    QTest::qWait(300);
+    QCOMPARE(ileWidocznych<QMessageBox>(okno), 0);
+    QCOMPARE(wczytaj(odlozony ? odlozonyPlik : konfiguracja), dokument);
+    QVERIFY(poprzednieNaMiejscu());
+    if (!odlozony)
+        return;
+
+    // The next start reads the new file and says nothing.
+    m_okno.reset();
+    sprzatnijOkna();
+    okno = uruchom(nullptr);
+    QVERIFY(czekajNaOkno<DialogInfo>(okno));
+    QCOMPARE(ileWidocznych<QMessageBox>(okno), 0);
+    QCOMPARE(wczytaj(odlozonyPlik), dokument);
+}
+
 void TestMainWindow::katalogPobieranUsuwany()
 {
     const UstawieniaProgramu u = ustawieniaDomyslne();
@@ -1303,6 +1426,70 @@ void TestMainWindow::plikiSesjiIElementow()
     QVERIFY(okienko);
     QVERIFY2(okienko->text().startsWith(QStringLiteral("Cannot write file config.xml:\n")), qPrintable(okienko->text()));
     QVERIFY(!okienko->isModal() || okienko->windowModality() == Qt::WindowModal);
+}
+
+// "Otwórz sesje" on a file it refuses (an element file picked under "All
+// files", a project with a slip or cut short): a box names the file and the
+// reader's reason, and nothing changes, neither the menus nor "config.xml".
+void TestMainWindow::odrzuconaSesja_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<int>("linia"); // 0: any
+    QTest::addColumn<QString>("powod"); // the XML reader's in its own translation
+    QTest::newRow("plik elementów") << QStringLiteral("kvt") << 0 << QStringLiteral("<system>");
+    QTest::newRow("projekt z pomyłką") << QStringLiteral("pomylka") << 9
+                                       << QStringLiteral("Opening and ending tag mismatch.");
+    QTest::newRow("projekt ucięty") << QStringLiteral("uciety") << 0 << QStringLiteral("Premature end of document.");
+}
+
+void TestMainWindow::odrzuconaSesja()
+{
+    QFETCH(QString, rodzaj);
+    QFETCH(int, linia);
+    QFETCH(QString, powod);
+    UstawieniaProgramu u = ustawieniaDomyslne();
+    u.konfig_expert = 1;
+    MainWindow* okno = uruchom(&u);
+    QVERIFY(przejdzStart());
+    const QByteArray konfiguracja = wczytaj(QStringLiteral("config.xml"));
+    QVERIFY(!konfiguracja.isEmpty());
+
+    QString plik;
+    if (rodzaj == QLatin1String("kvt")) {
+        plik = m_katalog->sciezka(QStringLiteral("linia.kvt"));
+        QCOMPARE(okno->zapiszElementyDo(plik), 1);
+        QVERIFY(wczytaj(plik).contains("<setup>"));
+    } else {
+        // Another project, with expert mode off and the radio-range window on.
+        plik = m_katalog->sciezka(QStringLiteral("projekt.xml"));
+        UstawieniaProgramu p = ustawieniaDomyslne();
+        p.flagi.oknoZasiegRAV = 1;
+        QVERIFY(zapiszPlikUstawien(plik, &p).ok);
+        QByteArray d = wczytaj(plik);
+        if (rodzaj == QLatin1String("pomylka"))
+            d.replace("<konfig_expert>0</konfig_expert>", "<konfig_expert>1<konfig_expert>");
+        else
+            d = d.left(d.indexOf("</okna>"));
+        QVERIFY(zapisz(plik, d));
+    }
+
+    QCOMPARE(okno->wczytajSesje(plik), 0);
+    auto* okienko = czekajNaOkno<QMessageBox>(okno);
+    QVERIFY2(okienko, "the refused file was taken for a load");
+    QVERIFY2(okienko->text().contains(plik), qPrintable(okienko->text()));
+    // The settings name the Polish translation, Qt's own included.
+    powod = QCoreApplication::translate("QXmlStream", qPrintable(powod));
+    if (linia > 0)
+        powod = QStringLiteral("wiersz %1: %2").arg(linia).arg(powod);
+    QVERIFY2(okienko->text().contains(powod), qPrintable(okienko->text()));
+    QVERIFY(!okienko->isModal() || okienko->windowModality() == Qt::WindowModal);
+    okienko->close();
+    QTRY_COMPARE(ileWidocznych<QMessageBox>(okno), 0);
+    QCOMPARE(okno->ui->menuOkno->actions().size(), 19);
+    QVERIFY(!okno->ui->actionZasi_g_czujek_radiowych->isChecked());
+    QVERIFY(!wUkladzie(okno->oknoZasiegRAV));
+    QCOMPARE(int(okno->ustawienia.konfig_expert), 1);
+    QCOMPARE(wczytaj(QStringLiteral("config.xml")), konfiguracja);
 }
 
 void TestMainWindow::zakonczenie()

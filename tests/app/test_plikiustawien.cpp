@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
@@ -117,6 +118,9 @@ private slots:
     void uszkodzone_data();
     void uszkodzone();
     void losoweUszkodzenia();
+    void powodOdrzucenia_data();
+    void powodOdrzucenia();
+    void odlozenieOdrzuconego();
 
     void zapisDoNiemozliwejSciezki();
     void nieudanyZapisZostawiaStaryPlik();
@@ -420,12 +424,18 @@ void TestPlikiUstawien::uszkodzone()
     UstawieniaProgramu u = rekordPoczatkowy();
     const int crcPrzed = 12345;
     int crc = crcPrzed;
-    const WynikOdczytu wynik = wczytajPlikUstawien(sciezka, &u, nullptr, &crc);
+    QString komunikat;
+    const WynikOdczytu wynik = wczytajPlikUstawien(sciezka, &u, &komunikat, &crc);
     QCOMPARE(wynik, przyjety ? WynikOdczytu::Wczytano : WynikOdczytu::BladSkladni);
     QVERIFY2(u == oczekiwany, qPrintable(opis(u)));
     if (!przyjety) {
         QCOMPARE(crc, crcPrzed);
         QVERIFY(dziennik.zawiera(QStringLiteral("Błąd skladni konfiguracji centrali!")));
+        // The reader's reason and line, for the user and in the log.
+        QVERIFY2(QRegularExpression(QStringLiteral("^wiersz [1-9][0-9]*: \\S")).match(komunikat).hasMatch(),
+                 qPrintable(komunikat));
+        QVERIFY2(dziennik.zawiera(QStringLiteral("Parser XML: ") + komunikat),
+                 qPrintable(dziennik.linie().join(QLatin1Char('\n'))));
     }
     for (const QString& linia : logi)
         QVERIFY2(dziennik.zawiera(linia), qPrintable(dziennik.linie().join(QLatin1Char('\n'))));
@@ -466,6 +476,82 @@ void TestPlikiUstawien::losoweUszkodzenia()
         if (w == WynikOdczytu::BladSkladni)
             QVERIFY2(u == rekordPoczatkowy(), d.constData());
     }
+}
+
+// What the user is told of a refused file: the reader's own words and the
+// line where it stopped.
+void TestPlikiUstawien::powodOdrzucenia_data()
+{
+    QTest::addColumn<QByteArray>("dokument");
+    QTest::addColumn<QString>("komunikat");
+
+    const QByteArray domyslny = wczytaj(dane(QStringLiteral("config_domyslny.xml")));
+    QByteArray pomylka = domyslny;
+    pomylka.replace("<konfig_expert>0</konfig_expert>", "<konfig_expert>1<konfig_expert>");
+    // Left open on line 5, found out by "</konfig>" on line 9.
+    QTest::newRow("pomyłka w znaczniku") << pomylka << QStringLiteral("wiersz 9: Opening and ending tag mismatch.");
+    QTest::newRow("ucięty w oknach") << domyslny.left(domyslny.indexOf("<podokno4>"))
+                                     << QStringLiteral("wiersz 15: Premature end of document.");
+    QTest::newRow("plik elementów")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<setup>\n<element>\n<numer>1</numer>\n</element>\n"
+                      "<crc>1234</crc>\n</setup>\n")
+        << QStringLiteral("wiersz 7: brak elementu <system> w elemencie <setup>");
+    QTest::newRow("bez setup") << QByteArray("<?xml version=\"1.0\"?>\n<ustawienia>\n</ustawienia>\n")
+                               << QStringLiteral("wiersz 4: brak elementu <setup>");
+}
+
+void TestPlikiUstawien::powodOdrzucenia()
+{
+    QFETCH(QByteArray, dokument);
+    QFETCH(QString, komunikat);
+    const QString sciezka = katalog.filePath(QStringLiteral("odrzucony.xml"));
+    QVERIFY(zapisz(sciezka, dokument));
+    Dziennik dziennik;
+    UstawieniaProgramu u = rekordPoczatkowy();
+    QString odczytany;
+    QCOMPARE(wczytajPlikUstawien(sciezka, &u, &odczytany), WynikOdczytu::BladSkladni);
+    QCOMPARE(odczytany, komunikat);
+    QVERIFY(dziennik.zawiera(QStringLiteral("Parser XML: ") + komunikat));
+    QVERIFY(u == rekordPoczatkowy());
+}
+
+// A refused file is set aside under the first free name, byte for byte;
+// whatever holds an earlier name (a file set aside before, a folder, a link
+// to one of the user's files) stays as it is and is never written through.
+void TestPlikiUstawien::odlozenieOdrzuconego()
+{
+    QTemporaryDir wlasny;
+    QVERIFY(wlasny.isValid());
+    const QString sciezka = wlasny.filePath(QStringLiteral("config.xml"));
+    const QString cenny = wlasny.filePath(QStringLiteral("cenny.txt"));
+    QVERIFY(zapisz(cenny, "pomiary\n"));
+    QStringList odlozone;
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray tresc = "<setup>\n<konfig_expert>1<konfig_expert>\n" + QByteArray::number(i);
+        QVERIFY(zapisz(sciezka, tresc));
+        QString blad;
+        const QString cel = odlozOdrzuconyPlik(sciezka, &blad);
+        QVERIFY2(!cel.isEmpty(), qPrintable(blad));
+        QVERIFY(!QFileInfo::exists(sciezka));
+        QCOMPARE(wczytaj(cel), tresc);
+        odlozone << QFileInfo(cel).fileName();
+        if (i == 1) {
+            // The next names taken by something else.
+            QVERIFY(QDir().mkdir(sciezka + QStringLiteral(".odrzucony.2")));
+            QVERIFY(QFile::link(cenny, sciezka + QStringLiteral(".odrzucony.3")));
+        }
+    }
+    QCOMPARE(odlozone, (QStringList{QStringLiteral("config.xml.odrzucony"), QStringLiteral("config.xml.odrzucony.1"),
+                                    QStringLiteral("config.xml.odrzucony.4"), QStringLiteral("config.xml.odrzucony.5")}));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(wczytaj(wlasny.filePath(odlozone.at(i))).endsWith("\n" + QByteArray::number(i)));
+    QCOMPARE(wczytaj(cenny), QByteArray("pomiary\n"));
+    QVERIFY(QFileInfo(sciezka + QStringLiteral(".odrzucony.2")).isDir());
+
+    // Nothing to set aside: the system's reason.
+    QString blad;
+    QVERIFY(odlozOdrzuconyPlik(wlasny.filePath(QStringLiteral("nie_ma.xml")), &blad).isEmpty());
+    QVERIFY(!blad.isEmpty());
 }
 
 void TestPlikiUstawien::zapisDoNiemozliwejSciezki()

@@ -11,6 +11,7 @@
 
 #include "app/dialogdevices.h"
 #include "app/dialoginfo.h"
+#include "app/narzedzia.h"
 #include "line/widgettestyaku.h"
 #include "support/programnalaczu.h"
 #include "update/dialogweryfikacja.h"
@@ -63,6 +64,7 @@ private slots:
 
     void zakonczenie();
     void zamkniecieOkna();
+    void instalatorUruchomiony_data();
     void instalatorUruchomiony();
     void zmianaPortu();
     void restart();
@@ -178,9 +180,21 @@ void TestWylaczanieSygnalizatorow::zamkniecieOkna()
 
 // "Tak" in the update check the about box opened: the installer starts, and
 // the program ends the way "Zakończ" ends it, the KOJ switched off first.
-// The about box hands its update check this very way out.
+// The about box hands its update check this very way out. The installer's
+// folder stays, also when the user closes the update dialog and the about
+// box with Esc while the program waits for the KOJ (the buttons are off,
+// Esc is not): the installer here waits until the program has gone and then
+// runs itself again through "$0", as one that asks for a password does.
+void TestWylaczanieSygnalizatorow::instalatorUruchomiony_data()
+{
+    QTest::addColumn<bool>("zamknijEsc");
+    QTest::newRow("Tak") << false;
+    QTest::newRow("Tak, Esc w obu oknach podczas wyłączania") << true;
+}
+
 void TestWylaczanieSygnalizatorow::instalatorUruchomiony()
 {
+    QFETCH(bool, zamknijEsc);
     SerwerSftp serwer;
     QVERIFY2(serwer.uruchom(), qPrintable(serwer.blad()));
     QTemporaryDir tymczasowy;
@@ -196,14 +210,25 @@ void TestWylaczanieSygnalizatorow::instalatorUruchomiony()
             qunsetenv("TMPDIR");
     });
     const QString znacznik = tymczasowy.filePath(QStringLiteral("instalator uruchomiony"));
+    const QString dalej = tymczasowy.filePath(QStringLiteral("program zakonczony"));
+    const QString instalator = tymczasowy.filePath(QStringLiteral("korvoTester/korvoTester-setup_1.4.5.0.exe"));
     QVERIFY(QDir().mkpath(serwer.sciezka(QStringLiteral("aktualizacje"))));
     QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/wersja.txt"), "1.4.5.0\n"));
     QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.5.0.exe"),
-                          "#!/bin/sh\necho uruchomiony > '" + znacznik.toUtf8() + "'\n"));
+                          "#!/bin/sh\n"
+                          "if [ \"$1\" = ponownie ]; then echo uruchomiony > '" + znacznik.toUtf8() + "'; exit 0; fi\n"
+                          "i=0\n"
+                          "while [ ! -e '" + dalej.toUtf8() + "' ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n"
+                          "if [ -x \"$0\" ]; then exec \"$0\" ponownie; fi\n"
+                          "echo \"brak $0\" > '" + znacznik.toUtf8() + "'\n"));
 
     StronaTestera& s = m_program.strona();
+    if (zamknijEsc) {
+        // The KOJ's answer held back: the wait lasts while the user closes.
+        s.sim.wstrzymajOdpowiedz(symulator::SymulatorTestera::rozkazElementu(0xD2), -1);
+    }
     akcja("actionInfo")->trigger();
-    DialogInfo* info = czekajNaOkno<DialogInfo>(m_program.okno.get(), najdluzejMs);
+    QPointer<DialogInfo> info = czekajNaOkno<DialogInfo>(m_program.okno.get(), najdluzejMs);
     QVERIFY(info);
     info->findChild<QPushButton*>(QStringLiteral("pushButtonWer"))->click();
     auto* weryfikacja = info->findChild<DialogWeryfikacja*>();
@@ -213,14 +238,34 @@ void TestWylaczanieSygnalizatorow::instalatorUruchomiony()
                              serwer.port(), tymczasowy.filePath(QStringLiteral("known_hosts")));
     auto* tak = weryfikacja->findChild<QPushButton*>(QStringLiteral("pushButtonTak"));
     QTRY_VERIFY_WITH_TIMEOUT(tak->isVisible(), 30000);
+    QVERIFY(QFileInfo::exists(instalator));
 
     const int przed = s.liczba();
-    QTimer::singleShot(0, tak, [tak] { QTest::mouseClick(tak, Qt::LeftButton); });
+    if (zamknijEsc) {
+        QTest::mouseClick(tak, Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, przed), qPrintable(opis(przed)), najdluzejMs);
+        QVERIFY(!tak->isEnabled());
+        QTest::keyClick(weryfikacja, Qt::Key_Escape);
+        QVERIFY(!weryfikacja->isVisible());
+        QTest::keyClick(info, Qt::Key_Escape);
+        QTRY_VERIFY(!info);
+        QVERIFY2(QFileInfo::exists(instalator), "the about box took the installer's folder");
+        s.sim.usunZaklocenia();
+        s.sim.zwolnijWstrzymane();
+    } else {
+        QTimer::singleShot(0, tak, [tak] { QTest::mouseClick(tak, Qt::LeftButton); });
+    }
     QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
     QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
     QVERIFY(!ostrzezenie(0));
+    // The program has gone (as far as it ever does here): the installer
+    // goes on, from its folder.
+    m_program.zatrzymaj();
+    QVERIFY(QFileInfo::exists(instalator));
+    QVERIFY(zapisz(dalej, "koniec\n"));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(znacznik).size() > 0, 20000);
+    QCOMPARE(wczytaj(znacznik), QByteArray("uruchomiony\n"));
 }
 
 // "Port szeregowy": the dialog that closes the port the moment another one
