@@ -561,6 +561,9 @@ void WidgetTestyElementu::wybierzElement()
                 pokazTrybPracy(typ, element->daneTrybu());
                 wybierzStrone(zapamietana);
                 ui->tableViewNrKrotTyp->setModel(modelTypuElementu(0, nazwaTypu(element), ikonaTypu(element)));
+            } else {
+                // No type: no mode or I/O page to show.
+                budujStroneWeWy(0);
             }
         }
     }
@@ -1479,9 +1482,8 @@ void WidgetTestyElementu::obsluzOdpowiedzElementu(const OdpowiedzElementu& o, bo
             kanalyZnane = quint8(kanalyZnane | (1 << (wielokanalowy ? o.kanal : 0)));
         }
         pokazTrybPracy(typ, element->daneTrybu());
-        // While the declaration has not gone out no read is awaited, and an
-        // answer for another channel is not the one asked for.
-        if (stanTrybu == 1 || (wielokanalowy && oczekiwanyRozkaz == RozkazOdczytTrybu && o.kanal != daneOczekiwanego))
+        // While the declaration has not gone out no read is awaited.
+        if (stanTrybu == 1)
             return;
         // While a write waits for its channels' acknowledgements no read is
         // awaited: a read-back then answers a read sent before "Konfiguruj"
