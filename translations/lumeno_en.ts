@@ -3205,6 +3205,10 @@ p, li { white-space: pre-wrap; }
         <source>Aktualny tryb pracy (%1 %2 %3 %4 %5 %6 %7)</source>
         <translation>Current operating mode (%1 %2 %3 %4 %5 %6 %7)</translation>
     </message>
+    <message>
+        <source>Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.</source>
+        <translation>Sounder %1 did not confirm switching off and may still be sounding.</translation>
+    </message>
 </context>
 <context>
     <name>WidgetUstawTrybp</name>

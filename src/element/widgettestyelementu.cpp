@@ -16,12 +16,16 @@
 #include "windows/szerokoscstron.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColor>
 #include <QHeaderView>
 #include <QMutexLocker>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -222,6 +226,17 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         }
     }
 
+    // The close button and the Okna menu only clear the flag; the window,
+    // updated all the same, ends what its pages do here.
+    const bool widoczne = !stan || stan->pokazTestyElementu != 0;
+    if (widoczne != oknoWidoczne) {
+        oknoWidoczne = widoczne;
+        if (widoczne)
+            wznowPrace();
+        else
+            zamknijPrace();
+    }
+
     // An awaited answer taken in this update moves the sequence on at once:
     // the declaration's answer is no line frame, and two answers that came
     // between two updates share one line-frame mark.
@@ -242,9 +257,9 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         }
         if (element->noweDane()) {
             // The status the element reports answers a status request and
-            // an output switch; a mode answer is told by its type below.
-            odebranoOdpowiedz({RozkazStatus, RozkazWyjsciaGuz, RozkazWyjscieWlacz, RozkazWyjscieWylacz,
-                               RozkazWyjsciaVom});
+            // the VOM-7001's relay switch; the other output switches have
+            // answers of their own, or a status that shows what was asked.
+            odebranoOdpowiedz({RozkazStatus, RozkazWyjscieWlacz, RozkazWyjscieWylacz});
             pokazStanElementu(typ, element->stan1(), element->stan2());
             if (stronaWeWy) {
                 if (wyjsciaGotowe) {
@@ -277,6 +292,7 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
                     else
                         bladWyjsc = 1;
                 } else if (zgodnoscWyjsc()) {
+                    odebranoOdpowiedz({RozkazWyjsciaGuz, RozkazWyjsciaVom});
                     odswiezStroneWeWy(typ);
                     zadanieWyjsc = 0;
                     wyjsciaGotowe = 1;
@@ -286,14 +302,12 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
                 }
             }
         }
-        if (modul && modul->noweDaneA4A8()) {
-            odebranoOdpowiedz({RozkazWyjsciaGuz, RozkazWyjsciaVom});
-            odswiezStroneWeWy(typ);
-            if (!wyjsciaGotowe) {
-                wyjsciaGotowe = 1;
-                krokWeWy = 2;
-            }
-        }
+        // Mode and output answers come with the number of the element that
+        // sent them: another element's, or a late one of an element shown
+        // before, is not this element's answer.
+        OdpowiedzElementu odpowiedz;
+        while (modul && modul->wezOdpowiedzElementu(&odpowiedz))
+            obsluzOdpowiedzElementu(odpowiedz, &przyjetoOdpowiedz);
         // While the declaration has not gone out, the mode events wait in the module.
         // Each step of a write and each read moves on only on the answer
         // to the command that is awaited: an acknowledgement that answers
@@ -314,21 +328,6 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
                     stanTrybu = 5;
                     stanKanalow.zakonczone = 1;
                     pokazTrybPracy(typ, element->daneTrybu());
-                }
-            }
-            if (modul->typElementuWeWy() == typ) {
-                pokazTrybPracy(typ, element->daneTrybu());
-                // While a write waits for its channels' acknowledgements no
-                // read is awaited: a read-back then answers a read sent
-                // before "Konfiguruj" and must not drop the write.
-                if (przyjmijOdpowiedz(RozkazOdczytTrybu)) {
-                    przyjetoOdpowiedz = true;
-                    if (stanKanalow.kanalOdczytu >= stanKanalow.iloscKanalow) {
-                        stanKanalow.kanalOdczytu = 0;
-                        stanKanalow.kanalZapisu = 0;
-                        stanKanalow.tekstTrybow.clear();
-                    }
-                    stanTrybu = 5;
                 }
             }
         }
@@ -354,6 +353,21 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
     ui->frame1->setEnabled(!brakLacza);
 
     const bool nowaRamka = modul && modul->nowaRamkaLiniiElementu();
+    // The sounders' " D2" round goes first and alone; a closed window sends
+    // nothing else.
+    if (pilnujWylaczen() || !oknoWidoczne) {
+        licznikCiszy = 0;
+        return;
+    }
+    if (ruszSekwencje) {
+        ruszSekwencje = 0;
+        if (oczekiwanyRozkaz < 0) {
+            brakOdpowiedzi = 1;
+            licznikCiszy = 0;
+            obslugaRozkazow();
+            return;
+        }
+    }
     // The engine drops a command that comes up while it awaits another
     // reply, and on a busy line the frames of other elements keep coming:
     // the wait for the window's own answer is counted in updates, whatever
@@ -457,14 +471,49 @@ void WidgetTestyElementu::wybierzStrone(int zapamietana)
 
 void WidgetTestyElementu::ustawTrybAutomatyczny(int strona)
 {
+    constexpr int bezOdpytywania = 10;
+    if (!stanProgramu)
+        return;
+    // Another window has just asked for its own mode: that request stands,
+    // and what was here before is no longer the window's to put back.
+    if (trybPoWyborzeZachowany) {
+        odpytywanieWylaczone = 0;
+        return;
+    }
     // The tester stops polling the line while the mode or the I/O page is
-    // shown, so that the element's answers are not crowded out.
-    if (stanProgramu && !trybPoWyborzeZachowany)
-        stanProgramu->trybAutomatyczny = (strona == StronaTrybu || strona == StronaWeWy) ? 10 : 9;
+    // shown, so that the element's answers are not crowded out; leaving
+    // the page (or closing the window) puts back what was asked before.
+    const bool bezOdpytywaniaStrony = oknoWidoczne && (strona == StronaTrybu || strona == StronaWeWy);
+    if (bezOdpytywaniaStrony) {
+        if (!odpytywanieWylaczone) {
+            trybPrzedStrona = stanProgramu->trybAutomatyczny;
+            odpytywanieWylaczone = 1;
+        }
+        stanProgramu->trybAutomatyczny = bezOdpytywania;
+    } else if (odpytywanieWylaczone) {
+        // Unless someone asked for another mode meanwhile.
+        if (stanProgramu->trybAutomatyczny == bezOdpytywania)
+            stanProgramu->trybAutomatyczny = trybPrzedStrona;
+        odpytywanieWylaczone = 0;
+    }
 }
 
 void WidgetTestyElementu::wybierzElement()
 {
+    const QTableWidgetItem* komorka = ui->tableWidgetNrFabryczny->item(0, 0);
+    const QString tekst = komorka ? komorka->text() : QString();
+    quint8 numer[ElementLinii::dlugoscNumeru] = {};
+    const bool poprawny = parsujNumerFabryczny(tekst, numer) == ElementLinii::dlugoscNumeru;
+    // The window selects anew on a page change too; only another element
+    // (or none) ends what the pages did for the one shown.
+    const bool innyElement = !element || !poprawny || !element->porownajNumer(numer);
+    if (element && innyElement)
+        zakonczPraceElementu();
+    // A number typed again that is still not on the line keeps what it answered.
+    ElementLinii* wlasnyPoprzedni = elementWlasny && poprawny && elementWlasny->porownajNumer(numer)
+        ? elementWlasny.get()
+        : nullptr;
+
     ui->tableViewElement->setModel(modelOpisuElementu());
     ui->tableViewNrKrotTyp->setModel(modelTypuElementu(
         0, QStringLiteral("  - "), QIcon(QStringLiteral(":/new/prefix5/grafika/list_icons/dirt_20.png"))));
@@ -476,10 +525,7 @@ void WidgetTestyElementu::wybierzElement()
     zapomnijRozkazyUzytkownika();
     const int zapamietana = ui->toolBox->currentIndex();
 
-    const QTableWidgetItem* komorka = ui->tableWidgetNrFabryczny->item(0, 0);
-    const QString tekst = komorka ? komorka->text() : QString();
-    quint8 numer[ElementLinii::dlugoscNumeru] = {};
-    if (parsujNumerFabryczny(tekst, numer) != ElementLinii::dlugoscNumeru) {
+    if (!poprawny) {
         ustawStrony(0, 0, 0, nullptr);
         ui->toolBox->setCurrentIndex(StronaStanu);
         if (QTableWidgetItem* p = ui->tableWidgetNrFabryczny->item(0, 0))
@@ -500,18 +546,34 @@ void WidgetTestyElementu::wybierzElement()
         }
         if (!element) {
             // A number that is not on the line: its commands still go out with
-            // that number; the record is the window's own.
-            auto wlasny = std::make_unique<ElementLinii>();
-            wlasny->ustawNumerFabrycznyTekst(tekst);
-            elementWlasny = std::move(wlasny);
+            // that number; the record is the window's own, and its mode is
+            // only what the element answers.
+            if (!wlasnyPoprzedni) {
+                auto wlasny = std::make_unique<ElementLinii>();
+                wlasny->ustawNumerFabrycznyTekst(tekst);
+                elementWlasny = std::move(wlasny);
+                kanalyZnane = 0;
+            }
             element = elementWlasny.get();
             const quint8 typ = element->numerFabryczny(0);
             if (typ != 0) {
                 ustawStrony(typ, 0, 0, nullptr);
+                pokazTrybPracy(typ, element->daneTrybu());
                 wybierzStrone(zapamietana);
                 ui->tableViewNrKrotTyp->setModel(modelTypuElementu(0, nazwaTypu(element), ikonaTypu(element)));
+            } else {
+                // No type: no mode or I/O page to show.
+                budujStroneWeWy(0);
             }
         }
+    }
+    // The mode page reads the channels of the element now shown, from the
+    // first one.
+    if (element && innyElement) {
+        stanKanalow.ustawDlaTypu(typElementu());
+        if (ui->toolBox->currentIndex() == StronaTrybu)
+            stanTrybu = 5;
+        ruszSekwencje = 1;
     }
     ustawTrybAutomatyczny(zapamietana);
     ustawTabeleTypu();
@@ -549,9 +611,10 @@ QStandardItemModel* WidgetTestyElementu::opisStanuElementu(quint8 typ, quint8 st
             ustawKomorke(m, wiersz, 1, tr("-"), czcionka);
     }
     napiszEtykietyStanu(typ);
+    // A sounder's signalling is switched by the user's click alone: its
+    // selection or its report never sends " D1" (nor " D2").
     if (czyTypSygnalizacji(typ)) {
         ui->frame_11->show();
-        zadanieSygnalizacji = 1;
     } else {
         ui->frame_11->hide();
     }
@@ -1058,7 +1121,9 @@ void WidgetTestyElementu::otworzDialogTrybu()
 
 void WidgetTestyElementu::dialogTrybuZamkniety()
 {
-    wyslijRozkaz(RozkazStatus, 1);
+    // A closed window asks the element nothing more.
+    if (oknoWidoczne)
+        wyslijRozkaz(RozkazStatus, 1);
     ui->pushButtonWyslij_3->setEnabled(true);
     stanKanalow.zakonczone = 1;
     stanKanalow.blad = 0;
@@ -1153,9 +1218,9 @@ void WidgetTestyElementu::on_toolBox_objectNameChanged(const QString&) {}
 void WidgetTestyElementu::on_checkBox_toggled(bool zaznaczony)
 {
     ui->frame_13->setEnabled(zaznaczony);
-    wyslijOdUzytkownika(zaznaczony && ui->radioButtonWlaczSygnalizcja->isChecked() ? RozkazSygnalizacjaWlacz
-                                                                             : RozkazSygnalizacjaWylacz,
-                 1);
+    const bool wlacz = zaznaczony && ui->radioButtonWlaczSygnalizcja->isChecked();
+    zapamietajSygnalizacje(wlacz);
+    wyslijOdUzytkownika(wlacz ? RozkazSygnalizacjaWlacz : RozkazSygnalizacjaWylacz, 1);
 }
 
 void WidgetTestyElementu::on_checkBox_clicked(bool) {}
@@ -1164,11 +1229,13 @@ void WidgetTestyElementu::on_checkBox_pressed() {}
 
 void WidgetTestyElementu::on_radioButtonWlaczSygnalizcja_clicked()
 {
+    zapamietajSygnalizacje(true);
     wyslijOdUzytkownika(RozkazSygnalizacjaWlacz, 1);
 }
 
 void WidgetTestyElementu::on_radioButtonWylaczSynalizacje_clicked()
 {
+    zapamietajSygnalizacje(false);
     wyslijOdUzytkownika(RozkazSygnalizacjaWylacz, 1);
 }
 
@@ -1224,4 +1291,244 @@ void WidgetTestyElementu::okres2Zatwierdzony()
 void WidgetTestyElementu::on_pushButtonWyslij_4_clicked()
 {
     licznikBlyskania = 3;
+}
+
+// ---------------------------------------------------------------------------
+// Ending what the pages do: another element chosen, the window closed
+
+void WidgetTestyElementu::zakonczPraceElementu()
+{
+    licznikBlyskania = 0;
+    zadanieSygnalizacji = 0;
+    // A repeat the user ticked here resends the stored LED command of the
+    // element it was ticked for: it stops with it.
+    const struct
+    {
+        int numer;
+        QCheckBox* pole;
+        QWidget* ramka;
+    } powtarzane[] = {{RozkazDiodaZolta, ui->checkBoxPf_1, ui->frameCzas_1},
+                      {RozkazDiodaCzerwona, ui->checkBoxPf_2, ui->frameCzas_2}};
+    for (const auto& p : powtarzane) {
+        if (!p.pole->isChecked())
+            continue;
+        ustawPowtarzanie(p.numer, false);
+        p.pole->setChecked(false);
+        p.ramka->setEnabled(false);
+    }
+    porzucNiewyslane();
+    // Mode page: no read or write goes on; a write under way is told as
+    // failed (its wait dialog polls the flags).
+    stanTrybu = 0;
+    oczekiwanyRozkaz = -1;
+    rozkazBezOdpowiedzi = -1;
+    potwierdzenieSekwencji.anuluj();
+    spoznioneOdpowiedzi = 0;
+    if (!stanKanalow.zakonczone)
+        stanKanalow.blad = 1;
+    // I/O page: likewise the output test.
+    zadanieWyjsc = 0;
+    krokWeWy = 0;
+    if (!wyjsciaGotowe)
+        bladWyjsc = 1;
+    zapomnijRozkazyUzytkownika();
+    // A sounder switched on here is switched off before anything else goes
+    // out; the controls start unticked for the next one.
+    for (const SygnalizatorWlaczony& w : qAsConst(wlaczoneSygnalizatory)) {
+        bool juz = false;
+        for (const SygnalizatorWlaczony& d : qAsConst(doWylaczenia))
+            juz = juz || d.numer == w.numer;
+        if (!juz)
+            doWylaczenia.append(w);
+    }
+    wlaczoneSygnalizatory.clear();
+    {
+        const QSignalBlocker cisza(ui->checkBox);
+        ui->checkBox->setChecked(false);
+    }
+    ui->frame_13->setEnabled(false);
+    // zapomnijRozkazyUzytkownika hid the sounders' warning too.
+    pokazNieWylaczone();
+}
+
+void WidgetTestyElementu::zamknijPrace()
+{
+    if (element)
+        zakonczPraceElementu();
+    ustawTrybAutomatyczny(ui->toolBox->currentIndex());
+}
+
+void WidgetTestyElementu::wznowPrace()
+{
+    // The page on show starts again as if just opened.
+    on_toolBox_currentChanged(ui->toolBox->currentIndex());
+}
+
+void WidgetTestyElementu::porzucNiewyslane()
+{
+    if (!element)
+        return;
+    BlokadaSilnika blokada;
+    for (Funkcja* f : funkcjeRozkazow) {
+        if (!f || !f->daneRamki()->doWyslania())
+            continue;
+        const DaneRamki* d = f->daneRamki();
+        // The element's number follows "31 40 C0" in an element command and
+        // "31 28 01 00 nn 00" in a declaration; the objects are shared with
+        // other windows, whose commands stay.
+        const int od = d->bajt(1) == 0x28 ? 6 : 3;
+        bool nasz = d->dlugosc() >= od + ElementLinii::dlugoscNumeru;
+        for (int i = 0; nasz && i < ElementLinii::dlugoscNumeru; ++i)
+            nasz = d->bajt(od + i) == element->numerFabryczny(i);
+        if (nasz)
+            f->daneRamki()->ustawDoWyslania(false);
+    }
+}
+
+void WidgetTestyElementu::zapamietajSygnalizacje(bool wlaczona)
+{
+    if (!element)
+        return;
+    const QString numer = numerDoRozkazu();
+    for (int i = 0; i < wlaczoneSygnalizatory.size(); ++i) {
+        if (wlaczoneSygnalizatory.at(i).numer == numer)
+            wlaczoneSygnalizatory.removeAt(i--);
+    }
+    if (!wlaczona)
+        return;
+    SygnalizatorWlaczony s;
+    s.numer = numer;
+    s.tekst = numerFabrycznyTekst(element).trimmed();
+    for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
+        s.bajty[i] = element->numerFabryczny(i);
+    wlaczoneSygnalizatory.append(s);
+    nieWylaczone.removeAll(s.tekst);
+}
+
+void WidgetTestyElementu::wyslijDoNumeru(int numer, const QString& numerTekst)
+{
+    Funkcja* f = funkcjeRozkazow[numer];
+    if (!f || numer != RozkazSygnalizacjaWylacz)
+        return;
+    BlokadaSilnika blokada;
+    f->ustawDaneSlotu(QStringLiteral("31 40 C0 ") + numerTekst + QStringLiteral(" D2"), 0);
+    uzbrojRozkaz(numer);
+}
+
+// Only the sounder's own report, counted after the " D2" first went out, can
+// confirm it; where the line list holds it, that report must show its
+// acoustic signalling off (a late answer to the " D1" shows it on).
+bool WidgetTestyElementu::sygnalizatorCichy(const quint8* bajty) const
+{
+    if (!modul || modul->ramkiElementu(bajty) == ramkiPrzedWylaczeniem)
+        return false;
+    LiniaDozorowa* lista = modul->listaLinii();
+    const int n = lista ? qMin<int>(lista->liczbaElementow(), LiniaDozorowa::pojemnosc) : 0;
+    for (int i = 0; i < n; ++i) {
+        const ElementLinii* e = lista->element(i);
+        if (e && e->porownajNumer(bajty) && (e->stan1() & 0x80))
+            return false;
+    }
+    return true;
+}
+
+bool WidgetTestyElementu::pilnujWylaczen()
+{
+    if (doWylaczenia.isEmpty() || !modul)
+        return false;
+    const SygnalizatorWlaczony s = doWylaczenia.first();
+    if (!potwierdzenieWylaczenia.czeka()) {
+        ramkiPrzedWylaczeniem = modul->ramkiElementu(s.bajty);
+        wyslijDoNumeru(RozkazSygnalizacjaWylacz, s.numer);
+        potwierdzenieWylaczenia.wyslano();
+        return true;
+    }
+    bool koniec = false;
+    if (sygnalizatorCichy(s.bajty)) {
+        potwierdzenieWylaczenia.potwierdzono();
+        koniec = true;
+    } else if (!potwierdzenieWylaczenia.pilnuj([&] { wyslijDoNumeru(RozkazSygnalizacjaWylacz, s.numer); },
+                                               [&] {
+                                                   if (!nieWylaczone.contains(s.tekst))
+                                                       nieWylaczone << s.tekst;
+                                               })) {
+        koniec = true;
+    }
+    if (!koniec)
+        return true;
+    doWylaczenia.removeFirst();
+    pokazNieWylaczone();
+    if (!doWylaczenia.isEmpty())
+        return true;
+    // The round is over: the page of the element shown starts at once.
+    ruszSekwencje = 1;
+    return false;
+}
+
+void WidgetTestyElementu::obsluzOdpowiedzElementu(const OdpowiedzElementu& o, bool* przyjeto)
+{
+    if (!element || !element->porownajNumer(o.numer))
+        return;
+    const quint8 typ = typElementu();
+    if (o.kod == 0x88) {
+        const bool wielokanalowy = StanKanalow::czyWielokanalowy(typ);
+        if (wielokanalowy && o.kanal >= 8)
+            return;
+        if (element == elementWlasny.get()) {
+            if (wielokanalowy)
+                std::copy(o.bajty, o.bajty + bajtyKanalu, element->daneTrybu() + bajtyKanalu * o.kanal);
+            else
+                element->ustawBajtTrybu(0, o.bajty[0]);
+            kanalyZnane = quint8(kanalyZnane | (1 << (wielokanalowy ? o.kanal : 0)));
+        }
+        pokazTrybPracy(typ, element->daneTrybu());
+        // While the declaration has not gone out no read is awaited.
+        if (stanTrybu == 1)
+            return;
+        // While a write waits for its channels' acknowledgements no read is
+        // awaited: a read-back then answers a read sent before "Konfiguruj"
+        // and must not drop the write.
+        if (przyjmijOdpowiedz(RozkazOdczytTrybu)) {
+            *przyjeto = true;
+            if (stanKanalow.kanalOdczytu >= stanKanalow.iloscKanalow) {
+                stanKanalow.kanalOdczytu = 0;
+                stanKanalow.kanalZapisu = 0;
+                stanKanalow.tekstTrybow.clear();
+            }
+            stanTrybu = 5;
+        }
+        return;
+    }
+    if (o.kod != 0xA4 && o.kod != 0xA8)
+        return;
+    odswiezStroneWeWy(typ);
+    // The output test ends on the answer to its own command: the states it
+    // carries are those that command asked for. A late answer to an earlier
+    // test carries that test's states.
+    const int rozkaz = o.kod == 0xA4 ? RozkazWyjsciaGuz : RozkazWyjsciaVom;
+    const quint8 maska = liczbaWyjsc >= 8 ? quint8(0xFF) : quint8((1u << liczbaWyjsc) - 1);
+    if (wyjsciaGotowe || oczekiwanyRozkaz != rozkaz || ((o.bajty[0] ^ daneOczekiwanego) & maska) != 0)
+        return;
+    odebranoOdpowiedz({rozkaz});
+    wyjsciaGotowe = 1;
+    krokWeWy = 2;
+}
+
+void WidgetTestyElementu::pokazNieWylaczone()
+{
+    // A warning about a command of the user's on show says its own.
+    if (nieWylaczone.isEmpty() || rozkazNiepotwierdzony >= 0)
+        return;
+    ui->labelKomunikat->setText(tr("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.")
+                                    .arg(nieWylaczone.join(QStringLiteral(", "))));
+    ui->labelKomunikat->setStyleSheet(QStringLiteral("color: red"));
+    ui->labelKomunikat->setWordWrap(true);
+    ui->labelKomunikat->show();
+}
+
+bool WidgetTestyElementu::trybKanaluZnany(int kanal) const
+{
+    if (!element || element != elementWlasny.get())
+        return true;
+    return kanal >= 0 && kanal < 8 && ((kanalyZnane >> kanal) & 1);
 }

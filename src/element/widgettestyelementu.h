@@ -31,6 +31,7 @@ class QSpinBox;
 class QStandardItemModel;
 class QTabWidget;
 class QVBoxLayout;
+struct OdpowiedzElementu;
 struct StanProgramu;
 
 namespace Ui {
@@ -49,7 +50,9 @@ class WidgetTestyElementu;
 // tester's acknowledgement of the window's element declaration; or one after
 // 52 silent updates, so the element is never flooded.
 //
-// The main window owns the window and deletes it; it is never closed.
+// The main window owns the window and deletes it. Closing it only hides it
+// (the update goes on): what its pages started ends then, as it does for
+// the element shown when another one is chosen.
 class WidgetTestyElementu : public QWidget
 {
     Q_OBJECT
@@ -228,6 +231,7 @@ private:
     friend class TestZapisOdczytLacze;
     friend class TestZakloceniaElementu;
     friend class TestZmianaJezyka;
+    friend class TestKonczenieElementu;
 
     void budujStroneNumeru(quint8 typ);
     void budujStroneNieDotyczy();
@@ -489,6 +493,31 @@ private:
     void obsluzStroneTrybu();
     void obsluzStroneWeWy();
 
+    // What the pages do for the element shown ends: the LED repeat and the
+    // flashing, the mode reads and a write, the output test, commands still
+    // waiting to go out; a sounder the window switched on is queued for its
+    // " D2". Run when another element is chosen and when the window closes.
+    void zakonczPraceElementu();
+    // The window was closed (its own button or the Okna menu) or opened again.
+    void zamknijPrace();
+    void wznowPrace();
+    // Element commands flagged for the element shown and not yet taken by
+    // the engine stay unsent.
+    void porzucNiewyslane();
+    // The " D2" round of the sounders the window switched on: one at a
+    // time, sent again while unconfirmed, and named under the pages when it
+    // never is. True while it runs: nothing else goes to the line meanwhile.
+    bool pilnujWylaczen();
+    bool sygnalizatorCichy(const quint8* bajty) const;
+    void wyslijDoNumeru(int numer, const QString& numerTekst);
+    void zapamietajSygnalizacje(bool wlaczona);
+    // A mode or output answer the tester module kept, from any element.
+    void obsluzOdpowiedzElementu(const OdpowiedzElementu& o, bool* przyjeto);
+    // Whether the mode of channel `kanal` of the element shown is known: an
+    // element not on the line list knows only what it answered.
+    bool trybKanaluZnany(int kanal) const;
+    void pokazNieWylaczone();
+
     WierszWeWy* dodajWiersz(RodzajWiersza rodzaj, int i, QWidget* wiersz);
     QString tekstNaglowkaWeWy(int indeks) const;
     QString nazwaWierszaWeWy(RodzajWiersza rodzaj, int i) const;
@@ -576,6 +605,37 @@ private:
     quint8 odswiezSuwaki = 0;
 
     Funkcja* funkcjeRozkazow[LiczbaRozkazow] = {};
+
+    // Whether the window is shown (StanProgramu's flag at the last update).
+    bool oknoWidoczne = true;
+    // The window switched the tester's line polling off for its mode or I/O
+    // page, and the request it replaced (the user's own choice in "Testy
+    // linii" or the default), put back when the page is left.
+    quint8 odpytywanieWylaczone = 0;
+    qint32 trybPrzedStrona = 9;
+    // The sequencer runs at once in this update: a new element was chosen
+    // or the sounders' round is over, and nothing is awaited.
+    quint8 ruszSekwencje = 0;
+    // Channels of an element not on the line whose mode it answered (bit c).
+    quint8 kanalyZnane = 0;
+    // A sounder as the commands carry its number, as the tables write it,
+    // and its number bytes.
+    struct SygnalizatorWlaczony
+    {
+        QString numer;
+        QString tekst;
+        quint8 bajty[6] = {};
+    };
+    // Switched on by the user here and not switched off since.
+    QVector<SygnalizatorWlaczony> wlaczoneSygnalizatory;
+    // Still to get their " D2", the first one's awaited; its frame count
+    // when the command first went out.
+    QVector<SygnalizatorWlaczony> doWylaczenia;
+    quint32 ramkiPrzedWylaczeniem = 0;
+    // About 2 s an attempt, beyond the link's reply time-out, four in all.
+    PotwierdzenieRozkazu potwierdzenieWylaczenia{20, 4};
+    // Sounders whose " D2" was never confirmed: they may still sound.
+    QStringList nieWylaczone;
 
     QVBoxLayout* ukladStronyWeWy = nullptr;
     QWidget* naglowekWeWy = nullptr;

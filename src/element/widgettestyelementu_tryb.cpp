@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <functional>
 
 using namespace TrybPracy;
 
@@ -93,6 +94,12 @@ void ustawTekst(QLabel* l, const char* zrodlo, const QStringList& argumenty = QS
 void pokazBajt(QLabel* l, const quint8* tryb, int pos)
 {
     ustawTekst(l, QT_TRANSLATE_NOOP("WidgetTestyElementu", "Aktualny tryb pracy (%1)"), {bajtHex(tryb[pos])});
+}
+
+// A mode the element has not reported yet.
+void pokazNieznany(QLabel* l)
+{
+    ustawTekst(l, QT_TRANSLATE_NOOP("WidgetTestyElementu", "Aktualny tryb pracy (%1)"), {QStringLiteral("-")});
 }
 
 void pokazWyjscie(QLabel* l, const quint8* tryb, int kanal)
@@ -1199,24 +1206,31 @@ void WidgetTestyElementu::pokazTrybPracy(quint8 typ, const quint8* tryb)
         return;
     if (!ukladStronyTrybu || !tryb)
         return;
+    // An element not on the line shows what it answered, or "-": its
+    // record's zeros are no mode of its own.
     if (jednobajtowy(typ)) {
-        if (labelAktualnyTryb)
+        if (labelAktualnyTryb && trybKanaluZnany(0))
             pokazBajt(labelAktualnyTryb, tryb, 0);
+        else if (labelAktualnyTryb)
+            pokazNieznany(labelAktualnyTryb);
         return;
     }
     const UzycieKanalow u = uzycieKanalow(typ);
-    for (int c = 0; c < u.wyjscia; ++c) {
-        if (labelAktualnyTrybWyj[c])
-            pokazWyjscie(labelAktualnyTrybWyj[c], tryb, c);
-    }
-    for (int c = 0; c < u.wejscia; ++c) {
-        if (labelAktualnyTrybWej[c])
-            pokazBajt(labelAktualnyTrybWej[c], tryb, dlugoscKanalu * c);
-    }
-    for (int c = 0; c < u.wejsciaHV; ++c) {
-        if (labelAktualnyTrybWejHV[c])
-            pokazBajt(labelAktualnyTrybWejHV[c], tryb, dlugoscKanalu * c + 1);
-    }
+    auto pokaz = [&](QLabel* l, int c, const std::function<void()>& znany) {
+        if (!l)
+            return;
+        if (trybKanaluZnany(c))
+            znany();
+        else
+            pokazNieznany(l);
+    };
+    for (int c = 0; c < u.wyjscia; ++c)
+        pokaz(labelAktualnyTrybWyj[c], c, [&] { pokazWyjscie(labelAktualnyTrybWyj[c], tryb, c); });
+    for (int c = 0; c < u.wejscia; ++c)
+        pokaz(labelAktualnyTrybWej[c], c, [&] { pokazBajt(labelAktualnyTrybWej[c], tryb, dlugoscKanalu * c); });
+    for (int c = 0; c < u.wejsciaHV; ++c)
+        pokaz(labelAktualnyTrybWejHV[c], c,
+              [&] { pokazBajt(labelAktualnyTrybWejHV[c], tryb, dlugoscKanalu * c + 1); });
 }
 
 void WidgetTestyElementu::przetlumaczStroneTrybu()

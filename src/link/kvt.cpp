@@ -321,6 +321,29 @@ quint8 Kvt::typElementuWeWy()
     return wezOdpowiedz(m_odczytyTrybu) ? m_typElementuWeWy : 0;
 }
 
+bool Kvt::wezOdpowiedzElementu(OdpowiedzElementu* odpowiedz)
+{
+    if (m_odpowiedziElementow.isEmpty())
+        return false;
+    if (odpowiedz)
+        *odpowiedz = m_odpowiedziElementow.first();
+    m_odpowiedziElementow.removeFirst();
+    return true;
+}
+
+void Kvt::dodajOdpowiedzElementu(const quint8* dane, quint8 kanal, const quint8* bajty, int ile)
+{
+    constexpr int najwiecej = 8;
+    if (m_odpowiedziElementow.size() >= najwiecej)
+        m_odpowiedziElementow.removeFirst();
+    OdpowiedzElementu o;
+    std::copy(dane + 7, dane + 7 + ElementLinii::dlugoscNumeru, o.numer);
+    o.kod = dane[13];
+    o.kanal = kanal;
+    std::copy(bajty, bajty + std::min(ile, int(sizeof o.bajty)), o.bajty);
+    m_odpowiedziElementow.append(o);
+}
+
 bool Kvt::echoOperacji(int kod)
 {
     if (kod < 0 || kod >= 32)

@@ -7,6 +7,7 @@
 #include "modulcentrali.h"
 
 #include <QHash>
+#include <QVector>
 
 #include <memory>
 
@@ -72,6 +73,7 @@ public:
     int wynikTestu() override;
     bool echoOperacji(int kod) override;
     quint8 typElementuWeWy() override;
+    bool wezOdpowiedzElementu(OdpowiedzElementu* odpowiedz) override;
     bool odczytWeWy() override;
     bool noweParametryElementu() override;
     bool noweDaneB3() override;
@@ -111,6 +113,7 @@ public:
 
 private:
     void wynikOperacji(int kod);
+    void dodajOdpowiedzElementu(const quint8* dane, quint8 kanal, const quint8* bajty, int ile);
     void ustawZmianyList();
 
     quint8 m_zapytanieNasluchu = 1;
@@ -138,6 +141,9 @@ private:
     quint8 m_typElementuWeWy = 0;
     quint8 m_odczytyTrybu = 0;
     quint8 m_odczytWeWy = 0;
+    // Mode and output answers not yet taken; a few at most, the oldest go
+    // first when nobody takes them.
+    QVector<OdpowiedzElementu> m_odpowiedziElementow;
     quint8 m_potwierdzenieDeklaracji = 0;
     // Bit k: operation k echoed and not yet taken.
     quint32 m_echaOperacji = 0;

@@ -346,6 +346,13 @@ quint8 Kvt::parsujBlokKonfiguracji(const quint8* dane, int dlugosc)
     if (!czyOdpowiedzKompletna(dane, dlugosc))
         return 0;
     const quint8 typ = dane[pozNumeru];
+    // Kept with the number that answered: an element that is not on the
+    // line list has its mode read too, and the window tells the element it
+    // asked from another one of the same type.
+    if (!czyWielokanalowy(typ))
+        dodajOdpowiedzElementu(dane, 0, dane + pozTresci, 1);
+    else if (dane[pozTresci] <= 7)
+        dodajOdpowiedzElementu(dane, dane[pozTresci], dane + pozTresci + 1, 9);
     dlaPasujacych(m_listaLinii.get(), dane, [&](ElementLinii* e) {
         if (czyWielokanalowy(typ)) {
             // Nine mode bytes per channel; a channel above 7 has no block.
@@ -368,6 +375,7 @@ void Kvt::parsujOdpowiedzA4A8(const quint8* dane, int dlugosc)
     if (dane[pozKodu] == 0xA4) {
         if (typ != 65)
             return;
+        dodajOdpowiedzElementu(dane, 0, dane + pozTresci, 2);
         dlaPasujacych(m_listaLinii.get(), dane, [&](ElementLinii* e) {
             e->ustawStanWeWy4(dane[14]);
             e->ustawStanWeWy2(dane[15]);
@@ -375,6 +383,7 @@ void Kvt::parsujOdpowiedzA4A8(const quint8* dane, int dlugosc)
     } else {
         if (!czyWielokanalowy(typ))
             return;
+        dodajOdpowiedzElementu(dane, 0, dane + pozTresci, 1);
         dlaPasujacych(m_listaLinii.get(), dane,
                       [&](ElementLinii* e) { e->ustawStanRozszerzony4(dane[14]); });
     }

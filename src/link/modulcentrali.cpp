@@ -103,6 +103,7 @@ quint32 ModulCentrali::ramkiElementu(const quint8*) const { return 0; }
 int ModulCentrali::wynikTestu() { return 0; }
 bool ModulCentrali::echoOperacji(int) { return false; }
 quint8 ModulCentrali::typElementuWeWy() { return 0; }
+bool ModulCentrali::wezOdpowiedzElementu(OdpowiedzElementu*) { return false; }
 bool ModulCentrali::odczytWeWy() { return false; }
 bool ModulCentrali::noweParametryElementu() { return false; }
 bool ModulCentrali::noweDaneB3() { return false; }

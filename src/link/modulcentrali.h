@@ -15,6 +15,20 @@ struct DaneZasiegu;
 struct DaneZasieguPelne;
 struct StatusTestera;
 
+// A line element's answer to a mode read (0x88) or an output switch (0xA4,
+// 0xA8), as it came: the window that asked takes only an answer of its own
+// element to its own command, whatever other elements answer meanwhile.
+struct OdpowiedzElementu
+{
+    quint8 numer[6] = {};
+    quint8 kod = 0;
+    // The channel a multi-channel module's mode answer is for; else 0.
+    quint8 kanal = 0;
+    // Mode read: the mode byte, or the channel's nine. Outputs: the state
+    // bytes the answer carries.
+    quint8 bajty[9] = {};
+};
+
 // One addressable device on the serial link. The link engine hands every
 // received frame's data block to the handlers below (chosen by the first data
 // byte); the windows read what was decoded through the flags and pointers.
@@ -107,6 +121,9 @@ public:
     // of its own, so a window waiting for its echo takes no other's.
     virtual bool echoOperacji(int kod);
     virtual quint8 typElementuWeWy();
+    // The next answer of a line element to a mode read or an output switch,
+    // oldest first, each taken once; false when none waits.
+    virtual bool wezOdpowiedzElementu(OdpowiedzElementu* odpowiedz);
     virtual bool odczytWeWy();
     virtual bool noweParametryElementu();
     virtual bool noweDaneB3();

@@ -299,15 +299,14 @@ void TestRozkazyElementu::sygnalizacjaAkustyczna()
     QVERIFY(!s.widget<QFrame>("frame_13")->isEnabled());
     s.rozbroj();
 
-    // Every status report of a sounder has the sequencer send the
-    // signalling state again; with the box unticked it only drops the request.
+    // A status report of a sounder sends nothing: the signalling follows
+    // the user's clicks alone, ticked or not.
     pole->click();
     s.rozbroj();
     s.tester.ustawStanElementu(2, 0x80, 0);
     s.ramkaLinii(2);
     s.odswiez();
-    QCOMPARE(s.uzbrojone(), QVector<int>{10});
-    s.rozbroj();
+    QVERIFY(s.uzbrojone().isEmpty());
     pole->click();
     s.rozbroj();
     s.tester.ustawStanElementu(2, 0x00, 0);
@@ -334,7 +333,8 @@ void TestRozkazyElementu::blyskaniePrzedSygnalizacja()
         s.rozbroj();
         s.ramkaLinii(0);
     }
-    QCOMPARE(kolejne, (QVector<int>{9, 9, 9, 10}));
+    // The sounder's report after them sends no signalling of its own.
+    QCOMPARE(kolejne, (QVector<int>{9, 9, 9}));
 }
 
 void TestRozkazyElementu::pierwszeOdswiezenieZbieraObiekty()

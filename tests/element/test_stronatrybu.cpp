@@ -299,7 +299,8 @@ void TestStronaTrybu::bezBajtowPierwszeWpisy()
     WidgetTestyElementu* o = wybierzSpozaLinii(s, 1);
     QVERIFY(o->comboBoxTrybPracy);
     QCOMPARE(o->comboBoxTrybPracy->currentIndex(), 0);
-    QCOMPARE(o->labelAktualnyTryb->text(), QString());
+    // Not on the line: no mode until the element reports one.
+    QCOMPARE(o->labelAktualnyTryb->text(), QStringLiteral("Aktualny tryb pracy (-)"));
     QCOMPARE(o->kodujTrybPracy(0, false), QStringLiteral("01"));
 
     // A sounder that always checks its external supply: ticked and locked.
@@ -649,7 +650,7 @@ void TestStronaTrybu::kanalyBezBajtow()
             QCOMPARE(o->comboBoxTrybPracyWej[c]->currentText(), QStringLiteral("Nieaktywne"));
             QVERIFY(o->radioButtonNOWej[c]->isHidden());
             QVERIFY(o->labelSposobDzialaniaWej[c]->isHidden());
-            QCOMPARE(o->labelAktualnyTrybWej[c]->text(), QString());
+            QCOMPARE(o->labelAktualnyTrybWej[c]->text(), QStringLiteral("Aktualny tryb pracy (-)"));
         }
         for (int c = 0; c < u.wejsciaHV; ++c) {
             QCOMPARE(::wpisy(o->comboBoxTrybPracyWejHV[c]), QStringLiteral("Nieaktywne|Kontrolne"));
@@ -660,7 +661,7 @@ void TestStronaTrybu::kanalyBezBajtow()
             QCOMPARE(wierszeWyjscia(o, c), QStringLiteral("------"));
             QVERIFY(o->labelLiczbaCykli[c]->isHidden());
             QVERIFY(!o->comboBoxTrybPracyWyj[c]->isHidden());
-            QCOMPARE(o->labelAktualnyTrybWyj[c]->text(), QString());
+            QCOMPARE(o->labelAktualnyTrybWyj[c]->text(), QStringLiteral("Aktualny tryb pracy (-)"));
         }
         // Untouched, the page writes inactive channels.
         QCOMPARE(o->kodujTrybPracy(1, true), QStringLiteral("01 80 80 80 00 00 00 00 00 00 "));

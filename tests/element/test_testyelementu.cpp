@@ -312,10 +312,11 @@ void TestTestyElementu::wyczyscNumerZostawiaTrybInnegoOkna()
     s.odswiez();
     QCOMPARE(s.stan.trybAutomatyczny, 10);
 
-    // The user's own choices still set the mode, after the page they left.
+    // The user's own choices still set the mode on the I/O page; the status
+    // page never switched polling off and leaves the request alone.
     s.wpiszNumer(QStringLiteral("abc"));
     s.odswiez();
-    QCOMPARE(s.stan.trybAutomatyczny, strona == 0 ? 9 : 10);
+    QCOMPARE(s.stan.trybAutomatyczny, 10);
 }
 
 void TestTestyElementu::przetlumaczenie()
