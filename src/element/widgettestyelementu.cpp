@@ -969,19 +969,11 @@ void WidgetTestyElementu::otworzDialogCzasu(int numer, const char* slot)
 
 void WidgetTestyElementu::obslugaRozkazow()
 {
-    // A command that went unanswered is dealt with first: a flash or a
-    // signalling command in its place would leave the page waiting again.
+    // A command that went unanswered is dealt with first: a flash in its
+    // place would leave the page waiting again.
     if (rozkazBezOdpowiedzi < 0 && licznikBlyskania != 0) {
         wyslijOdUzytkownika(RozkazBlyskanie, 1);
         --licznikBlyskania;
-        return;
-    }
-    if (rozkazBezOdpowiedzi < 0 && zadanieSygnalizacji != 0) {
-        if (ui->checkBox->isChecked())
-            wyslijRozkaz(ui->radioButtonWlaczSygnalizcja->isChecked() ? RozkazSygnalizacjaWlacz
-                                                                       : RozkazSygnalizacjaWylacz,
-                         1);
-        zadanieSygnalizacji = 0;
         return;
     }
     switch (ui->toolBox->currentIndex()) {
@@ -1299,7 +1291,6 @@ void WidgetTestyElementu::on_pushButtonWyslij_4_clicked()
 void WidgetTestyElementu::zakonczPraceElementu()
 {
     licznikBlyskania = 0;
-    zadanieSygnalizacji = 0;
     // A repeat the user ticked here resends the stored LED command of the
     // element it was ticked for: it stops with it.
     const struct

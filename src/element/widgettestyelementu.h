@@ -652,7 +652,6 @@ private:
     std::unique_ptr<ElementLinii> elementWlasny;
     quint8 brakLacza = 1;
     qint32 licznikBlyskania = 0;
-    qint32 zadanieSygnalizacji = 0;
     QString kolorUszkodzenia;
     QString kolorNieaktywnegoWyjscia;
     std::unique_ptr<QStandardItemModel> modelOpisu;
