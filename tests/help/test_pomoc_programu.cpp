@@ -228,7 +228,8 @@ void TestPomocProgramu::powtorzeniaStartu()
         }
     }
     QVERIFY2(tekst.contains(QStringLiteral("KVT-8000")), "no element configuration page");
-    QVERIFY2(tekst.contains(wzor), qPrintable(tekst));
+    // What the page says of the 10 s wait, should it say something else.
+    QVERIFY2(tekst.contains(wzor), qPrintable(tekst.mid(qMax(0, tekst.indexOf(QStringLiteral("10 s")) - 150), 300)));
     const QRegularExpressionMatch trzyPowtorzenia =
         QRegularExpression(zakazany, QRegularExpression::CaseInsensitiveOption).match(tekst);
     QVERIFY2(!trzyPowtorzenia.hasMatch(), qPrintable(trzyPowtorzenia.captured()));
