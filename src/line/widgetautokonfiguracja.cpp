@@ -1055,7 +1055,7 @@ void WidgetAutokonfiguracja::przebudujTabeleCzujek(int biezacy, bool edycja)
     ukladTabeliCzujek();
 }
 
-// The radio list's sixteen numbers, as the table was last filled from them.
+// The radio list's sixteen numbers, byte by byte.
 QByteArray WidgetAutokonfiguracja::numeryListyCzujek() const
 {
     QByteArray numery;
