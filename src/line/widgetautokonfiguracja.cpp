@@ -270,14 +270,17 @@ void WidgetAutokonfiguracja::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     if (!modul)
         return;
 
-    LiniaDozorowa* odczytRadiowy = modul->listaRadiowaOdczyt();
     // Read once: it is the tester's report, which the start waits for.
     const bool raportTestera = modul->zmianaListyAutokonf();
-    // A radio answer matters to the radio mode alone: one pending for another
-    // window would otherwise run the autoconfiguration view on every update,
-    // unlocking a running start's controls and laying out its table anew.
-    const bool odpowiedzRadiowa = tryb == 2 && odczytRadiowy && odczytRadiowy->odebranyNumer() != 0;
-    if (raportTestera || odpowiedzRadiowa || odswiezWidok || (operacjaRadiowa >= 1 && operacjaRadiowa <= 3)) {
+    const bool operacjaTrwa = operacjaRadiowa >= 1 && operacjaRadiowa <= 3;
+    // A radio answer is the running operation's business alone. Idle, the
+    // radio mode shows the radio list, and only a change of it redraws the
+    // table: an answer left pending for another window (the radio-range
+    // read), or one nobody will take any more (a read stopped after its
+    // request went out, a late duplicate after "Zapisz"), changes nothing
+    // here, and would otherwise lay the table out anew on every update.
+    const bool listaZmieniona = tryb == 2 && !operacjaTrwa && listaCzujekZmieniona();
+    if (raportTestera || listaZmieniona || odswiezWidok || operacjaTrwa) {
         odswiezWidok = 0;
         ui->frameZapisz->setEnabled(false);
         ui->checkBox->hide();
@@ -454,6 +457,13 @@ void WidgetAutokonfiguracja::uzgodnienieStartu()
     ui->pushButtonWyslij->setEnabled(true);
     startZadany = 0;
     if (tryb == 0) {
+        // The state word still holds the last run's end ("finished", an
+        // error): a report that does not move it (the read state of a run
+        // whose start report was lost, a topology read) would pass it off
+        // as this start's verdict, and show the old result as the new one.
+        // From here on it holds only what the tester says after this start.
+        if (int* stanOdczytu = modul->stanOdczytu())
+            stanOdczytu[0] = Brak;
         oczekiwanieStartu.wyslano();
         czyszczenieZadane = 0;
         budujRozkazStartu();
@@ -476,6 +486,8 @@ void WidgetAutokonfiguracja::uzgodnienieStartu()
         biezacaPozycja = 1;
         budujZapisNumeruRadiowego(1, false);
         wyslijZapisNumeruRadiowego();
+        // The buttons as for "Odczytaj": the write runs from now.
+        znajdzKoncentrator();
         // The busy dialog stays until the last slot is confirmed or given up.
         stan->potwierdzenieOperacji = StanProgramu::CzekaNaPotwierdzenie;
     }
@@ -1043,15 +1055,38 @@ void WidgetAutokonfiguracja::przebudujTabeleCzujek(int biezacy, bool edycja)
     ukladTabeliCzujek();
 }
 
+// The radio list's sixteen numbers, byte by byte.
+QByteArray WidgetAutokonfiguracja::numeryListyCzujek() const
+{
+    QByteArray numery;
+    LiniaDozorowa* lista = modul ? modul->listaRadiowa() : nullptr;
+    if (!lista)
+        return numery;
+    numery.reserve(liczbaPozycji * ElementLinii::dlugoscNumeru);
+    for (int r = 0; r < liczbaPozycji; ++r) {
+        const ElementLinii* e = lista->element(r);
+        for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
+            numery.append(char(e->numerFabryczny(i)));
+    }
+    return numery;
+}
+
+bool WidgetAutokonfiguracja::listaCzujekZmieniona() const
+{
+    return numeryListyCzujek() != listaCzujekPokazana;
+}
+
 QStandardItemModel* WidgetAutokonfiguracja::modelCzujekRadiowych(LiniaDozorowa* lista, int biezacy, bool edycja)
 {
     // The window's own changes, not the user's typing.
     const QScopedValueRollback<bool> wlasnaZmiana(zmianaTabeliCzujek, true);
-    if (edycja) {
-        modelCzujek->clear();
+    // Every row shows the list again. In place, not by emptying the model:
+    // emptied, the view would lose the column widths the user set.
+    if (edycja)
         wierszeUzytkownika = 0;
-    }
     if (lista) {
+        if (modul && lista == modul->listaRadiowa())
+            listaCzujekPokazana = numeryListyCzujek();
         static const QIcon usun(QStringLiteral(":/exit/grafika/dgray-cross_20_15.png"));
         const QBrush wyrozniony(Qt::lightGray);
         const QBrush zwykly(QColor(QStringLiteral("#f0f0f0")));
@@ -1154,6 +1189,13 @@ void WidgetAutokonfiguracja::znajdzKoncentrator()
     ui->pushButtonWyczysc->setEnabled(operacje);
     ui->pushButtonWyslij->setEnabled(operacje);
     ui->pushButtonPrzerwij->setEnabled(przerwij);
+    // A radio operation runs in this mode only: switched away from, it would
+    // stop where it is, with no repeat and no end. So the mode stays until
+    // the operation ends, as it does while a start runs.
+    if (tryb == 2) {
+        ui->radioButtonAuto->setEnabled(operacjaRadiowa == 0);
+        ui->radioButtonRadio->setEnabled(operacjaRadiowa == 0);
+    }
     // Whatever does not name a RAV-7001 of the current line is wiped, so no
     // command can name a wrong concentrator. The cell's signal runs this
     // lookup again; the zero text is type 0 and written unchanged, which
@@ -1276,6 +1318,12 @@ void WidgetAutokonfiguracja::ukladTabeliKoncentratora()
 void WidgetAutokonfiguracja::ukladTabeliCzujek()
 {
     QTableView* t = ui->tableViewCzujkiRad;
+    // Once, when the table first has its columns: the model is never
+    // emptied, so they stay, and from then on their widths are the user's.
+    // Laid out again on every refresh, a widened column would snap back.
+    if (ukladCzujekUstawiony || !t->model() || t->model()->columnCount() < 4)
+        return;
+    ukladCzujekUstawiony = true;
     t->horizontalHeader()->setFont(czcionkaKomorki());
     t->verticalHeader()->setFont(czcionkaKomorki());
     t->horizontalHeader()->show();

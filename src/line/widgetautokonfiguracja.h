@@ -30,10 +30,11 @@ class WidgetAutokonfiguracja;
 // autoconfiguration (or first the line configuration with the loop reversed,
 // when asked). The window follows the state the tester module reports and ends
 // with the table of the elements found and their operating-mode bytes. A start
-// the tester does not acknowledge is sent again about every 10 s, three times
-// in all; then the window says that it did not start, and the busy dialog
-// that it was not confirmed. While the start is awaited the busy dialog
-// cannot end but by Abort.
+// the tester does not acknowledge is sent three times in all (the first send
+// and two repeats, about 10 s apart); then the window says that it did not
+// start, and the busy dialog that it was not confirmed. Only what the tester
+// reports after this start confirms it, never the state its last run ended
+// in. While the start is awaited the busy dialog cannot end but by Abort.
 //
 // Radio detectors (mode 2): the sixteen slots of a RAV-7001 radio concentrator
 // on the line, named by its factory number. "Odczytaj" reads them, "Zapisz"
@@ -41,11 +42,14 @@ class WidgetAutokonfiguracja;
 // when the concentrator's answer for a slot has come back through the tester.
 // A command whose answer does not come is sent again as it was; a slot that
 // stays unanswered, or whose answer does not carry the number written, is
-// marked in the table and named below it. An answer that names no slot of
+// marked in the table and named below it. While an operation runs the mode
+// cannot be switched. An answer that names no slot of
 // the concentrator counts as none, and so does one that is not the
 // operation's: the radio-range window reads the same slots, and an answer
 // for a slot the operation has not reached carries the number the slot held
-// before; such answers are left for the window that asked. Rows the user
+// before; such answers are left for the window that asked. Idle, the mode
+// redraws only when the radio list changes, never for an answer left
+// pending, and keeps the column widths the user set. Rows the user
 // typed, and those a write has not reached yet, keep the user's numbers
 // whatever the tester module's list meanwhile holds.
 //
@@ -161,6 +165,9 @@ private:
     // The slots of the last operation the concentrator did not confirm.
     void pokazBrakPotwierdzenia();
     void przebudujTabeleCzujek(int biezacy, bool edycja);
+    QByteArray numeryListyCzujek() const;
+    // The radio list holds other numbers than the table was last filled with.
+    bool listaCzujekZmieniona() const;
     void ukladTabeliOpisow();
     void ukladPolaNumeru();
     void ukladTabeliKoncentratora();
@@ -226,6 +233,10 @@ private:
     quint32 wierszeUzytkownika = 0;
     // Set while the window itself writes the table's cells.
     bool zmianaTabeliCzujek = false;
+    // The radio list's numbers the table was last filled with.
+    QByteArray listaCzujekPokazana;
+    // The radio table has had its column widths.
+    bool ukladCzujekUstawiony = false;
     // The operation the marks belong to once it has ended.
     int operacjaZakonczona = 0;
     // That operation was ended by the user.

@@ -26,6 +26,8 @@ private slots:
     void kazdyOdnosnikOtwieraSwojCel();
     void zrzutyOkna_data();
     void zrzutyOkna();
+    void powtorzeniaStartu_data();
+    void powtorzeniaStartu();
 
 private:
     QString katalogProgramu;
@@ -193,6 +195,44 @@ void TestPomocProgramu::kazdyOdnosnikOtwieraSwojCel()
             uzyty = uzyty || s->tresc.contains(QStringLiteral("<a href=\"%1\" >").arg(it.key()));
         QVERIFY2(uzyty, qPrintable(QStringLiteral("target \"%1\" has no link").arg(it.key())));
     }
+}
+
+// The autoconfiguration start the tester does not confirm is sent three times
+// in all: the first send and two repeats. The element configuration page
+// says so in words that cannot be read as three repeats, in both languages.
+void TestPomocProgramu::powtorzeniaStartu_data()
+{
+    QTest::addColumn<QString>("jezyk");
+    QTest::addColumn<QString>("wzor");      // must be said
+    QTest::addColumn<QString>("zakazany");  // must not be said
+    QTest::newRow("pl") << "pl" << "trzy wysłania w sumie, czyli pierwsze i dwa powtórzenia"
+                        << "(ponawia|powtarza)[^.;:]*trzy razy";
+    QTest::newRow("gb") << "gb" << "three sends in all, the first one and two repeats"
+                        << "repeat[^.;:]*three times";
+}
+
+void TestPomocProgramu::powtorzeniaStartu()
+{
+    QFETCH(QString, jezyk);
+    QFETCH(QString, wzor);
+    QFETCH(QString, zakazany);
+    const QStringList nazwy = StronyPomocy::nazwyBazowe(StronyPomocy::katalogJezyka(katalogProgramu, jezyk));
+    DialogGenialnaPomoc d(nullptr, jezyk, katalogProgramu);
+    QCOMPARE(d.listaSekcji().size(), nazwy.size());
+    QString tekst;
+    for (int i = 0; i < nazwy.size(); ++i) {
+        if (StronyPomocy::numerStrony(nazwy.at(i)) == 6) {
+            QTextDocument strona;
+            strona.setHtml(d.listaSekcji().at(i)->tresc);
+            tekst = strona.toPlainText().simplified();
+        }
+    }
+    QVERIFY2(tekst.contains(QStringLiteral("KVT-8000")), "no element configuration page");
+    // What the page says of the 10 s wait, should it say something else.
+    QVERIFY2(tekst.contains(wzor), qPrintable(tekst.mid(qMax(0, tekst.indexOf(QStringLiteral("10 s")) - 150), 300)));
+    const QRegularExpressionMatch trzyPowtorzenia =
+        QRegularExpression(zakazany, QRegularExpression::CaseInsensitiveOption).match(tekst);
+    QVERIFY2(!trzyPowtorzenia.hasMatch(), qPrintable(trzyPowtorzenia.captured()));
 }
 
 void TestPomocProgramu::zrzutyOkna_data()

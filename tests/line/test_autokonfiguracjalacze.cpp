@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +52,9 @@ private slots:
     void odpowiedzSpozaKoncentratora();
     void startUtraconyDoKoncaOkna_data();
     void startUtraconyDoKoncaOkna();
+    void trybStalyWTrakcieOperacji_data();
+    void trybStalyWTrakcieOperacji();
+    void startPoPoprzednimPrzebiegu();
     // Last: one of its rows starts the program anew.
     void odwroconaPetla_data();
     void odwroconaPetla();
@@ -847,6 +851,113 @@ void TestAutokonfiguracjaLacze::startUtraconyDoKoncaOkna()
     QVERIFY(m_okno->isEnabled());
     QVERIFY(w<QPushButton>("pushButtonWyslij")->isEnabled());
     w<QCheckBox>("checkBoxOdwrocony")->setChecked(false);
+}
+
+// "Odczytaj" and "Wyczyść" run without the busy dialog, the window free to
+// use. A click on "Autokonfiguracja" in the middle of one does nothing: the
+// mode stays and the operation goes on to its end, every slot's command at
+// the tester; then the mode can be switched again.
+void TestAutokonfiguracjaLacze::trybStalyWTrakcieOperacji_data()
+{
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<int>("rozkaz");
+    QTest::newRow("odczytaj") << "pushButtonOdczytaj" << 0xB7;
+    QTest::newRow("wyczysc") << "pushButtonWyczysc" << 0xB6;
+}
+
+void TestAutokonfiguracjaLacze::trybStalyWTrakcieOperacji()
+{
+    QFETCH(QString, przycisk);
+    QFETCH(int, rozkaz);
+    StronaTestera& s = m_program.strona();
+    trybCzujek();
+    if (QTest::currentTestFailed())
+        return;
+    auto* odczytaj = w<QPushButton>("pushButtonOdczytaj");
+    auto* autokonfiguracja = w<QRadioButton>("radioButtonAuto");
+    auto* radio = w<QRadioButton>("radioButtonRadio");
+    QVERIFY(autokonfiguracja->isEnabled());
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    QTest::mouseClick(w<QPushButton>(qPrintable(przycisk)), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(ileRozkazow(s.sim.odebrane(), od, quint8(rozkaz), 2) >= 1, qPrintable(s.opis(od)),
+                              15000);
+    QVERIFY(!odczytaj->isEnabled());
+    QVERIFY(!autokonfiguracja->isEnabled());
+    QTest::mouseClick(autokonfiguracja, Qt::LeftButton, {}, QPoint(8, autokonfiguracja->height() / 2));
+    QVERIFY(radio->isChecked());
+    QVERIFY(w<QFrame>("frameRadio")->isVisible());
+
+    QTRY_VERIFY2_WITH_TIMEOUT(odczytaj->isEnabledTo(m_okno), qPrintable(s.opis(od)), 60000);
+    for (int p = 1; p <= 16; ++p)
+        QVERIFY2(ileRozkazow(s.sim.odebrane(), od, quint8(rozkaz), p) >= 1,
+                 qPrintable(QStringLiteral("slot %1; ").arg(p) + s.opis(od)));
+    QVERIFY(!w<QLabel>("labelRadio")->isVisible());
+    QVERIFY(autokonfiguracja->isEnabled());
+    QVERIFY(radio->isEnabled());
+}
+
+// A second "Uruchom" after a run the tester read to its end. The tester
+// takes the start, but all it sends back is lost; then the read state of a
+// run reaches the program alone (no start report before it). That leaves
+// the module's state word where the last run left it, "finished": it is not
+// the tester's word on this start. The window does not show the old result
+// as the new one and the busy dialog keeps waiting; the start goes out again
+// about 10 s after it reached the tester, and that run confirms it.
+void TestAutokonfiguracjaLacze::startPoPoprzednimPrzebiegu()
+{
+    StronaTestera& s = m_program.strona();
+    MainWindow* program = m_program.okno.get();
+    const QByteArray start = QByteArray::fromHex("31230801");
+    testerOdPoczatku();
+    trybAutokonfiguracji(false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_program.czekajNaWolneLacze());
+    int od = s.liczba();
+    QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(program);
+    QVERIFY(zajety);
+    QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Autokonfiguracja pomyślna."), 20000);
+    zatwierdzZajetosc(zajety, program);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The read state as the tester reports a run of this line.
+    SymulatorTestera drugi;
+    drugi.ustawLinie(s.sim.linia());
+    QByteArray stanOdczytu;
+    for (const QByteArray& ramka : drugi.odpowiedzNaDane(start)) {
+        const RamkaSymulatora r = symulator::rozetnijRamki(ramka).value(0);
+        if (r.dane.size() > 2 && r.dane.at(0) == '2' && quint8(r.dane.at(1)) == 0x26)
+            stanOdczytu = ramka;
+    }
+    QVERIFY(!stanOdczytu.isEmpty());
+
+    s.sim.zgubOdpowiedz(SymulatorTestera::poczatek(start), 1);
+    QVERIFY(m_program.czekajNaWolneLacze());
+    od = s.liczba();
+    QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
+    zajety = czekajNaOkno<DialogZajety>(program);
+    QVERIFY(zajety);
+    QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(start, od), qPrintable(s.opis(od)), 15000);
+    const int pierwszy = s.indeks(start, od);
+    for (char b : stanOdczytu)
+        s.sim.wyslijBajt(quint8(b));
+    QVERIFY(odswiezenia(10));
+    QCOMPARE(info(), QStringLiteral("Brak autokonfiguracji."));
+    QVERIFY(!ok->isEnabled());
+    QCOMPARE(s.ile(start, od), 1);
+
+    QTRY_VERIFY2_WITH_TIMEOUT(s.ile(start, od) == 2, qPrintable(s.opis(od)), 15000);
+    QVERIFY(s.czasy.at(s.indeks(start, pierwszy + 1)) - s.czasy.at(pierwszy) > 9000);
+    QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Autokonfiguracja pomyślna."), 10000);
+    zatwierdzZajetosc(zajety, program);
+    if (QTest::currentTestFailed())
+        return;
+    s.sim.usunZaklocenia();
+    QCOMPARE(s.ile(start, od), 2);
 }
 
 LACZE_TEST_MAIN(TestAutokonfiguracjaLacze)

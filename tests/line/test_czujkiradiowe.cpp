@@ -13,10 +13,13 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -82,6 +85,10 @@ private slots:
     void odczytZasieguObokCzujek_data();
     void odczytZasieguObokCzujek();
     void odpowiedzBezOperacji();
+    void odpowiedzNiczyjaBezPrzerysowania_data();
+    void odpowiedzNiczyjaBezPrzerysowania();
+    void trybStalyWTrakcieOperacji_data();
+    void trybStalyWTrakcieOperacji();
     void przerwijIOdczytOdNowa();
     void znakUsuniecia();
 
@@ -744,6 +751,150 @@ void TestCzujkiRadiowe::odpowiedzBezOperacji()
     s->modul.listaRadiowaOdczyt()->ustawOdebranyNumer(3);
     s->odswiez();
     QCOMPARE(s->modul.listaRadiowaOdczyt()->odebranyNumer(), 3u);
+}
+
+enum ZrodloOdpowiedzi { OdczytZasieguZatrzymany, SpoznionaPoZapisie };
+
+void TestCzujkiRadiowe::odpowiedzNiczyjaBezPrzerysowania_data()
+{
+    QTest::addColumn<int>("zrodlo");
+    QTest::addColumn<int>("rozkaz"); // of the answer left pending
+    QTest::newRow("odczyt zasiegu zatrzymany po zapytaniu") << int(OdczytZasieguZatrzymany) << 0xB7;
+    QTest::newRow("spozniona odpowiedz po zapisie") << int(SpoznionaPoZapisie) << 0xB6;
+}
+
+// The radio mode, idle, with an answer of the concentrator pending that no
+// window takes: the radio-range window's read stopped just after it asked
+// for a slot, or a late second answer to the last slot of "Zapisz". The
+// answer changes nothing the table shows: update after update, the table
+// is neither refilled nor laid out again, so the columns the user widened
+// stay. A change of the radio list still shows at the next update, and the
+// next operation of the answer's kind (which drops it) runs to its end,
+// the widths kept throughout.
+void TestCzujkiRadiowe::odpowiedzNiczyjaBezPrzerysowania()
+{
+    QFETCH(int, zrodlo);
+    QFETCH(int, rozkaz);
+    s->okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s->okno));
+    wpiszNumer(koncentrator());
+    LiniaDozorowa* odczyt = s->modul.listaRadiowaOdczyt();
+    if (zrodlo == OdczytZasieguZatrzymany) {
+        WidgetZasiegRAV zasieg;
+        zasieg.findChild<QTimer*>(QStringLiteral("timerOperacji"))->stop();
+        zasieg.odswiezZModulu(&s->modul, &s->stan);
+        zasieg.findChild<QTableWidget*>(QStringLiteral("tableWidgetNrFabryczny"))->item(0, 0)->setText(koncentrator());
+        zasieg.findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(1);
+        auto* przycisk = zasieg.findChild<QPushButton*>(QStringLiteral("pushButtonReset"));
+        przycisk->click();
+        QMetaObject::invokeMethod(&zasieg, "onTimerTick", Qt::DirectConnection);
+        QCOMPARE(s->wyslijFlagowane(), QVector<QByteArray>{rozkazKoncentratora + char(0xB7) + char(1)});
+        // Stopped right after; the slot's answer comes afterwards.
+        przycisk->click();
+        QCOMPARE(przycisk->text(), QStringLiteral("Odczyt"));
+        s->dostarczWszystkie();
+        zasieg.odswiezZModulu(&s->modul, &s->stan);
+    } else {
+        QVector<QByteArray> wyslane = dokoncz(rozpocznij(Zapis));
+        QCOMPARE(wyslane.size(), 16);
+        QVERIFY(bezOperacji());
+        for (const QByteArray& r : s->tester.odpowiedzNaDane(wyslane.last()))
+            podajModulowi(s->modul, symulator::daneRamki(r));
+    }
+    QVERIFY(odczyt->odebranyNumer() != 0);
+    QCOMPARE(int(odczyt->odebranyRozkaz()), rozkaz);
+    const quint32 oczekujaca = odczyt->odebranyNumer();
+
+    qRegisterMetaType<QList<QPersistentModelIndex>>();
+    qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
+    qRegisterMetaType<Qt::Orientation>();
+    QHeaderView* naglowek = tabela()->horizontalHeader();
+    naglowek->resizeSection(0, 230);
+    naglowek->resizeSection(2, 140);
+    QSignalSpy zmiany(model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy wyzerowania(model(), &QAbstractItemModel::modelReset);
+    QSignalSpy uklady(model(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy naglowki(model(), &QAbstractItemModel::headerDataChanged);
+    QSignalSpy rozmiary(naglowek, &QHeaderView::sectionResized);
+    for (int n = 0; n < 20; ++n) {
+        s->odswiez();
+        QVERIFY(s->wezFlagowane().isEmpty());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(tabela()->columnWidth(0), 230);
+    QCOMPARE(tabela()->columnWidth(2), 140);
+    QCOMPARE(rozmiary.count(), 0);
+    QCOMPARE(zmiany.count() + wyzerowania.count() + uklady.count() + naglowki.count(), 0);
+    // Kept for whoever may still want it.
+    QCOMPARE(odczyt->odebranyNumer(), oczekujaca);
+
+    // Another window writes the radio list: the row follows at the next update.
+    s->modul.listaRadiowa()->element(3)->ustawNumerFabrycznyTekst(tekstNumeru(czujka22));
+    s->odswiez();
+    QCOMPARE(model()->index(3, 0).data().toString(), tekstNumeru(czujka22));
+    QCOMPARE(tabela()->columnWidth(0), 230);
+
+    const QVector<QByteArray> operacja = dokoncz(rozpocznij(rozkaz == 0xB7 ? Odczyt : Czyszczenie));
+    QCOMPARE(operacja.size(), 16);
+    QCOMPARE(quint8(operacja.first().at(10)), quint8(1));
+    QVERIFY(bezOperacji());
+    QCOMPARE(odczyt->odebranyNumer(), 0u);
+    QCOMPARE(tabela()->columnWidth(0), 230);
+    QCOMPARE(tabela()->columnWidth(2), 140);
+    QCOMPARE(wyzerowania.count(), 0);
+}
+
+void TestCzujkiRadiowe::trybStalyWTrakcieOperacji_data()
+{
+    QTest::addColumn<int>("operacja");
+    QTest::addColumn<bool>("przerwij");
+    QTest::newRow("odczyt") << int(Odczyt) << false;
+    QTest::newRow("czyszczenie") << int(Czyszczenie) << false;
+    QTest::newRow("zapis") << int(Zapis) << false;
+    QTest::newRow("odczyt przerwany") << int(Odczyt) << true;
+}
+
+// While a radio operation runs, neither mode button can be used: a click on
+// "Autokonfiguracja" leaves the radio mode shown and the operation going,
+// one command per answer to its end. Once it ends, or "Przerwij" ends it,
+// both buttons are free again.
+void TestCzujkiRadiowe::trybStalyWTrakcieOperacji()
+{
+    QFETCH(int, operacja);
+    QFETCH(bool, przerwij);
+    s->okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s->okno));
+    auto* autokonfiguracja = w<QRadioButton>(okno(), "radioButtonAuto");
+    auto* radio = w<QRadioButton>(okno(), "radioButtonRadio");
+    QVERIFY(autokonfiguracja->isEnabled() && radio->isEnabled());
+    const QByteArray pierwszy = rozpocznij(Operacja(operacja));
+    QVERIFY(!pierwszy.isEmpty());
+    QVERIFY(operacjaTrwa());
+    QVERIFY(!autokonfiguracja->isEnabled());
+    QVERIFY(!radio->isEnabled());
+
+    // Slot 1 answered; the user tries to switch the mode while slot 2 is awaited.
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(pierwszy))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+    s->odswiez();
+    const QByteArray drugi = s->wezFlagowane().value(0);
+    QCOMPARE(quint8(drugi.at(10)), quint8(2));
+    QTest::mouseClick(autokonfiguracja, Qt::LeftButton, {}, QPoint(8, autokonfiguracja->height() / 2));
+    QTest::keyClick(radio, Qt::Key_Up);
+    QVERIFY(radio->isChecked());
+    QVERIFY(w<QFrame>(okno(), "frameRadio")->isVisible());
+    QVERIFY(!autokonfiguracja->isEnabled());
+
+    if (przerwij) {
+        QTest::mouseClick(w<QPushButton>(okno(), "pushButtonPrzerwij"), Qt::LeftButton);
+    } else {
+        QCOMPARE(dokoncz(drugi).size(), 15);
+    }
+    QVERIFY(bezOperacji());
+    QVERIFY(autokonfiguracja->isEnabled());
+    QVERIFY(radio->isEnabled());
+    QTest::mouseClick(autokonfiguracja, Qt::LeftButton, {}, QPoint(8, autokonfiguracja->height() / 2));
+    QVERIFY(autokonfiguracja->isChecked());
 }
 
 void TestCzujkiRadiowe::przerwijIOdczytOdNowa()

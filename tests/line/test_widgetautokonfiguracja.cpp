@@ -97,6 +97,8 @@ private slots:
     void startNiepotwierdzony();
     void startPotwierdzonyKazdymRaportem_data();
     void startPotwierdzonyKazdymRaportem();
+    void poprzedniPrzebiegNiePotwierdzaStartu_data();
+    void poprzedniPrzebiegNiePotwierdzaStartu();
     void krotkiKomunikatBledu();
     void utrataLacza_data();
     void utrataLacza();
@@ -814,6 +816,75 @@ void TestWidgetAutokonfiguracja::startPotwierdzonyKazdymRaportem()
     QCOMPARE(s->modul.stanOdczytu()[0], stanOdczytu);
     QCOMPARE(info(okno()), tekst);
     QCOMPARE(s->tester.odebrane().size(), 1);
+}
+
+// A second "Uruchom" after a run that ended (in success or in an error),
+// whose start report is lost on the way back. What reaches the module then
+// leaves its state word where the last run left it: the new run's read
+// state, or a topology read's. Neither is the tester's word on this start:
+// the window shows neither the old result nor the old error as the new
+// one, and the busy dialog keeps waiting. The new run's records, read to
+// their end, confirm it with the new table; no start goes out again.
+void TestWidgetAutokonfiguracja::poprzedniPrzebiegNiePotwierdzaStartu_data()
+{
+    QTest::addColumn<int>("blad"); // of the first run
+    QTest::addColumn<QString>("poprzedni");
+    QTest::addColumn<bool>("topologia");
+    QTest::newRow("po pomyslnej, stan odczytu") << 0 << "Autokonfiguracja pomyślna." << false;
+    QTest::newRow("po bledzie, stan odczytu") << 1 << "Błąd: Zwarcie linii." << false;
+    QTest::newRow("po pomyslnej, odczyt topologii") << 0 << "Autokonfiguracja pomyślna." << true;
+}
+
+void TestWidgetAutokonfiguracja::poprzedniPrzebiegNiePotwierdzaStartu()
+{
+    QFETCH(int, blad);
+    QFETCH(QString, poprzedni);
+    QFETCH(bool, topologia);
+    s->tester.ustawBladOdczytu(quint8(blad));
+    uruchom();
+    dostarczPoJednej();
+    QCOMPARE(info(okno()), poprzedni);
+    QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Potwierdzona));
+    s->stan.potwierdzenieOperacji = 0;
+
+    // The line has lost an element meanwhile; the tester reads it cleanly.
+    s->tester.ustawBladOdczytu(0);
+    s->tester.linia().removeLast();
+    uruchom();
+    QCOMPARE(s->tester.odebrane().size(), 2);
+    QVERIFY(s->oczekujace.size() > 2);
+    QCOMPARE(s->oczekujace.first(), symulator::bajty({'1', 0x23, 8}));
+    s->oczekujace.removeFirst();
+    QVector<QByteArray> reszta = s->oczekujace;
+    if (topologia) {
+        // Every answer of the start lost; a topology read reported instead.
+        reszta.clear();
+        s->oczekujace.clear();
+        for (const QByteArray& r : s->tester.odpowiedzNaDane(QByteArray::fromHex("31230d01")))
+            s->oczekujace << symulator::daneRamki(r);
+    } else {
+        // The read state alone for now.
+        s->oczekujace.resize(1);
+        reszta.removeFirst();
+    }
+    dostarczPoJednej();
+    for (int n = 0; n < 5; ++n)
+        s->odswiez();
+    QVERIFY2(info(okno()) != poprzedni, qPrintable(info(okno())));
+    QCOMPARE(info(okno()), QStringLiteral("Brak autokonfiguracji."));
+    QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::CzekaNaPotwierdzenie));
+    if (topologia)
+        return;
+
+    // The run's records, to the closing one: this start's verdict.
+    s->oczekujace = reszta;
+    dostarczPoJednej();
+    QCOMPARE(info(okno()), QStringLiteral("Autokonfiguracja pomyślna."));
+    QCOMPARE(w<QTextEdit>(okno(), "textEditInfo2")->toPlainText(), QStringLiteral("Liczba elementów: 4"));
+    QCOMPARE(w<QTableView>(okno(), "tableView")->model()->rowCount(), 4);
+    QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Potwierdzona));
+    for (int n = 0; n < 310; ++n)
+        QVERIFY2(s->takt().isEmpty(), qPrintable(QString::number(n)));
 }
 
 // A tester that reports an error with its code alone, no count behind it.

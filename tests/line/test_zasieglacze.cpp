@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -83,6 +84,8 @@ private slots:
     void odrzuconyNumer_data();
     void odrzuconyNumer();
     void odczytPodczasZapisuCzujek();
+    void odpowiedzNiczyjaWOknieCzujek_data();
+    void odpowiedzNiczyjaWOknieCzujek();
 
 private:
     template<class T>
@@ -405,6 +408,83 @@ void TestZasiegLacze::odczytPodczasZapisuCzujek()
     }
     QVERIFY(!czujki->findChild<QLabel*>(QStringLiteral("labelRadio"))->isVisible());
     zatwierdzZajetosc(zajety, program, QStringLiteral("Autokonfiguracja linii  "));
+}
+
+void TestZasiegLacze::odpowiedzNiczyjaWOknieCzujek_data()
+{
+    QTest::addColumn<bool>("zapis");
+    QTest::newRow("odczyt zatrzymany po zapytaniu") << false;
+    QTest::newRow("spozniona odpowiedz po zapisie") << true;
+}
+
+// The element configuration window sits idle in its radio mode while an
+// answer of the concentrator that no window takes comes in: the answer to
+// this window's read of a slot, stopped just after its request went out;
+// or, after "Zapisz", the late answer to slot 16's write, which the write
+// sent again and ended with the answer to the repeat. The answer stays
+// pending, and the radio table, whose columns the user has widened, keeps
+// them through the refreshes that follow.
+void TestZasiegLacze::odpowiedzNiczyjaWOknieCzujek()
+{
+    QFETCH(bool, zapis);
+    StronaTestera& s = m_program.strona();
+    MainWindow* program = m_program.okno.get();
+    auto* czujki = program->findChild<WidgetAutokonfiguracja*>();
+    QVERIFY(czujki && czujki->isVisible());
+    auto* radio = czujki->findChild<QRadioButton*>(QStringLiteral("radioButtonRadio"));
+    if (!radio->isChecked())
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    QVERIFY(radio->isChecked());
+    czujki->findChild<QTableWidget*>(QStringLiteral("tableWidgetNrFabryczny"))->item(0, 0)->setText(numerRav);
+    auto* odczytaj = czujki->findChild<QPushButton*>(QStringLiteral("pushButtonOdczytaj"));
+    QVERIFY(odczytaj->isEnabled());
+    auto* tabela = czujki->findChild<QTableView*>(QStringLiteral("tableViewCzujkiRad"));
+    const quint8 rozkaz = zapis ? 0xB6 : 0xB7;
+    const int pozycja = zapis ? 16 : 1;
+    auto tenSlot = [=](const QByteArray& d) { return rozkazSlotu(d, rozkaz) && quint8(d.at(10)) == pozycja; };
+
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    if (zapis) {
+        // Past the window's wait for it: the repeat's answer ends the write first.
+        s.sim.opoznijOdpowiedz(tenSlot, 11000, 1);
+        QTest::mouseClick(czujki->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij")), Qt::LeftButton);
+        DialogZajety* zajety = czekajNaOkno<DialogZajety>(program);
+        QVERIFY(zajety);
+        QTRY_VERIFY2_WITH_TIMEOUT(!odczytaj->isEnabledTo(czujki), qPrintable(s.opis(od)), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(odczytaj->isEnabledTo(czujki), qPrintable(s.opis(od)), 60000);
+        zatwierdzZajetosc(zajety, program, QStringLiteral("Autokonfiguracja linii  "));
+        if (QTest::currentTestFailed())
+            return;
+    } else {
+        s.sim.wstrzymajOdpowiedz(tenSlot, 1);
+        w<QTableWidget>("tableWidgetNrFabryczny")->item(0, 0)->setText(numerRav);
+        w<QComboBox>("comboBox")->setCurrentIndex(1);
+        auto* odczyt = w<QPushButton>("pushButtonReset");
+        odczyt->click();
+        QCOMPARE(odczyt->text(), QStringLiteral("Stop(Odczyt)"));
+        QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(QByteArray::fromHex("3140c0109919000001b701"), od),
+                                  qPrintable(s.opis(od)), 15000);
+        odczyt->click();
+        QCOMPARE(odczyt->text(), QStringLiteral("Odczyt"));
+        s.sim.zwolnijWstrzymane();
+    }
+    // The user widens the table's columns.
+    QHeaderView* naglowek = tabela->horizontalHeader();
+    naglowek->resizeSection(0, 230);
+    naglowek->resizeSection(2, 140);
+    auto oczekujaca = [&] {
+        BlokadaSilnika blokada;
+        const LiniaDozorowa* odczyt = program->biezacyModul()->listaRadiowaOdczyt();
+        return odczyt->odebranyNumer() == quint32(pozycja) && odczyt->odebranyRozkaz() == rozkaz;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(oczekujaca(), qPrintable(s.opis(od)), 15000);
+    // Refreshes, 100 ms apart, with the answer pending.
+    QTest::qWait(2500);
+    QVERIFY(oczekujaca());
+    QCOMPARE(tabela->columnWidth(0), 230);
+    QCOMPARE(tabela->columnWidth(2), 140);
+    s.sim.usunZaklocenia();
 }
 
 LACZE_TEST_MAIN(TestZasiegLacze)
