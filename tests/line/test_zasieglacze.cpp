@@ -479,8 +479,11 @@ void TestZasiegLacze::odpowiedzNiczyjaWOknieCzujek()
         return odczyt->odebranyNumer() == quint32(pozycja) && odczyt->odebranyRozkaz() == rozkaz;
     };
     QTRY_VERIFY2_WITH_TIMEOUT(oczekujaca(), qPrintable(s.opis(od)), 15000);
-    // Refreshes, 100 ms apart, with the answer pending.
-    QTest::qWait(2500);
+    // Refreshes of the program with the answer pending.
+    {
+        QSignalSpy odswiezenia(&program->timerOdswiezania, &QTimer::timeout);
+        QVERIFY(QTest::qWaitFor([&] { return odswiezenia.size() >= 25; }, 25 * 300));
+    }
     QVERIFY(oczekujaca());
     QCOMPARE(tabela->columnWidth(0), 230);
     QCOMPARE(tabela->columnWidth(2), 140);
