@@ -13,6 +13,7 @@
 #include "app/dialoginfo.h"
 #include "line/widgettestyaku.h"
 #include "support/programnalaczu.h"
+#include "support/uprawnienia.h"
 #include "update/dialogweryfikacja.h"
 #include "update/serwersftp.h"
 
@@ -22,9 +23,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using symulator::ElementSymulowany;
 
@@ -81,6 +85,11 @@ private:
     QString opis(int od) const { return m_program.strona().opis(od); }
     // The warning the program shows, once it is there; null when none came in `ms`.
     QMessageBox* ostrzezenie(int ms) const;
+    // Whether no window of type T is open over `takty` of the program's own
+    // refresh ticks: one that the program opens through a deferred call
+    // shows within them, where a single look would miss it.
+    template<class T>
+    bool zadnegoOkna(int takty = 3) const;
     // Runs the event loop as the program does, until it is ended or `ms` pass: true when it was ended.
     bool petlaZakonczona(int ms) const;
     // What the user does: a menu entry by its action's name, "zamkniecie"
@@ -125,6 +134,18 @@ QMessageBox* TestWylaczanieSygnalizatorow::ostrzezenie(int ms) const
     return czekajNaOkno<QMessageBox>(m_program.okno.get(), ms);
 }
 
+template<class T>
+bool TestWylaczanieSygnalizatorow::zadnegoOkna(int takty) const
+{
+    auto otwarte = [this] {
+        const QList<T*> okna = m_program.okno->findChildren<T*>();
+        return std::any_of(okna.begin(), okna.end(), [](T* o) { return o->isVisible(); });
+    };
+    QSignalSpy odswiezenia(&m_program.okno->timerOdswiezania, &QTimer::timeout);
+    QTest::qWaitFor([&] { return otwarte() || odswiezenia.size() >= takty; }, takty * 1000);
+    return !otwarte() && odswiezenia.size() >= takty;
+}
+
 bool TestWylaczanieSygnalizatorow::petlaZakonczona(int ms) const
 {
     // The application's own loop, as main() runs it: a plain QEventLoop
@@ -161,7 +182,7 @@ void TestWylaczanieSygnalizatorow::zakonczenie()
     QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
     QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
-    QVERIFY(!ostrzezenie(0));
+    QVERIFY(zadnegoOkna<QMessageBox>());
 }
 
 // The window's close button: the close waits for the switch-off, then goes through.
@@ -182,7 +203,7 @@ void TestWylaczanieSygnalizatorow::zamkniecieOkna()
 void TestWylaczanieSygnalizatorow::instalatorUruchomiony()
 {
     SerwerSftp serwer;
-    QVERIFY2(serwer.uruchom(), qPrintable(serwer.blad()));
+    URUCHOM_SERWER_SFTP(serwer);
     QTemporaryDir tymczasowy;
     QVERIFY(tymczasowy.isValid());
     // Downloads go below the temporary location: into the test's own.
@@ -219,7 +240,7 @@ void TestWylaczanieSygnalizatorow::instalatorUruchomiony()
     QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
     QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
-    QVERIFY(!ostrzezenie(0));
+    QVERIFY(zadnegoOkna<QMessageBox>());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(znacznik).size() > 0, 20000);
 }
 
@@ -234,7 +255,7 @@ void TestWylaczanieSygnalizatorow::zmianaPortu()
     QVERIFY(porty);
     QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
-    QVERIFY(!ostrzezenie(0));
+    QVERIFY(zadnegoOkna<QMessageBox>());
     porty->reject();
     QVERIFY(m_program.okno->portLacza()->isOpen());
 }
@@ -273,7 +294,7 @@ void TestWylaczanieSygnalizatorow::testerMilczy()
     QVERIFY2(okno, qPrintable(opis(przed)));
     QVERIFY(zegar.elapsed() < najdluzejMs);
     QCOMPARE(okno->text(), kojMozeGrac);
-    QVERIFY(!czekajNaOkno<DialogDevices>(m_program.okno.get(), 0));
+    QVERIFY(zadnegoOkna<DialogDevices>());
     // The window under the table names it too.
     QCOMPARE(m_aku->findChild<QLabel*>(QStringLiteral("labelKomunikat"))->text().replace(QChar::Nbsp, QLatin1Char(' ')),
              kojMozeGrac);
@@ -349,8 +370,8 @@ void TestWylaczanieSygnalizatorow::drugaProsba()
     } else {
         QTRY_VERIFY2_WITH_TIMEOUT(!m_aku, qPrintable(opis(przed)), najdluzejMs);
     }
-    QVERIFY(!czekajNaOkno<DialogDevices>(m_program.okno.get(), 0));
-    QVERIFY(!ostrzezenie(0));
+    QVERIFY(zadnegoOkna<DialogDevices>());
+    QVERIFY(zadnegoOkna<QMessageBox>());
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
 }
 
