@@ -127,6 +127,7 @@ private:
     friend class TestLogiLacza;
     friend class TestSilnik;
     friend class TestAutokonfiguracjaLacze;
+    friend class TestWylaczanieSygnalizatorow;
 
     struct RamkaWychodzaca
     {

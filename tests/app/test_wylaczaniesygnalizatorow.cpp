@@ -142,7 +142,7 @@ bool TestWylaczanieSygnalizatorow::zadnegoOkna(int takty) const
         return std::any_of(okna.begin(), okna.end(), [](T* o) { return o->isVisible(); });
     };
     QSignalSpy odswiezenia(&m_program.okno->timerOdswiezania, &QTimer::timeout);
-    QTest::qWaitFor([&] { return otwarte() || odswiezenia.size() >= takty; }, takty * 1000);
+    (void)QTest::qWaitFor([&] { return otwarte() || odswiezenia.size() >= takty; }, takty * 1000);
     return !otwarte() && odswiezenia.size() >= takty;
 }
 
