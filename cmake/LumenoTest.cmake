@@ -99,9 +99,13 @@ function(lumeno_add_test name)
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
                     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
+  # COST: in a fresh tree, where CTest has no times of its own yet, the
+  # tests given the longest time-outs start first. They take minutes each;
+  # started last, on CI's two cores they would run on alone after the rest.
   set_tests_properties(${testy} PROPERTIES
     LABELS "${T_LABELS}"
     TIMEOUT ${T_TIMEOUT}
+    COST ${T_TIMEOUT}
     SKIP_RETURN_CODE 77
     ENVIRONMENT "${env};${T_ENV}")
   if(T_FIXTURES)
