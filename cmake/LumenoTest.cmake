@@ -1,6 +1,6 @@
 # lumeno_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
 #                 [TIMEOUT <s>] [FIXTURES <fixtures...>] [ENV <VAR=value...>]
-#                 [EKRAN] [DLUGI])
+#                 [EKRAN] [DLUGI] [ROOT <test functions...>])
 # Builds one Qt Test executable and registers it with CTest. Every test gets
 # QT_QPA_PLATFORM=offscreen from CTest, not from its code, so the same binary
 # still opens real windows when a developer runs it by hand on a display.
@@ -11,6 +11,11 @@
 # sanitizer tree it would hold one of CI's two cores for minutes for code
 # that the shorter tests already run under the sanitizers; it is still built
 # there on request, so the targets that name it stay valid.
+# ROOT names the test functions that need root throughout (another user's
+# files, the SFTP test server): they run as a test of their own,
+# <name>_root, and <name> runs all the others, so that an ordinary user's run
+# reports only those as skipped (see tests/support/uprawnienia.h) and the
+# rest as what they are. Every test ends as skipped with exit code 77.
 #
 # The Qt headers every test includes are parsed once, into one precompiled
 # header that all tests share: with seventy test programs that is most of the
@@ -29,7 +34,7 @@ add_library(lumeno_konfiguracja_testu OBJECT ${CMAKE_SOURCE_DIR}/tests/support/k
 target_compile_options(lumeno_konfiguracja_testu PRIVATE ${LUMENO_TEST_OPTIONS})
 
 function(lumeno_add_test name)
-  cmake_parse_arguments(T "EKRAN;DLUGI" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENV" ${ARGN})
+  cmake_parse_arguments(T "EKRAN;DLUGI" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENV;ROOT" ${ARGN})
   add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:lumeno_konfiguracja_testu>)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_compile_options(${name} PRIVATE ${LUMENO_TEST_OPTIONS})
@@ -45,12 +50,28 @@ function(lumeno_add_test name)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()
+  set(program $<TARGET_FILE:${name}>)
+  set(argumenty)
+  if(T_ROOT)
+    set(program sh ${CMAKE_SOURCE_DIR}/tests/support/bezfunkcji.sh $<TARGET_FILE:${name}>)
+    set(argumenty ${T_ROOT})
+  endif()
+  set(testy ${name})
   if(T_EKRAN)
-    add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/naekranie.sh $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/naekranie.sh ${program} ${argumenty})
+    if(T_ROOT)
+      add_test(NAME ${name}_root COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/naekranie.sh $<TARGET_FILE:${name}> ${T_ROOT})
+    endif()
     set(platforma xcb)
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${program} ${argumenty})
+    if(T_ROOT)
+      add_test(NAME ${name}_root COMMAND $<TARGET_FILE:${name}> ${T_ROOT})
+    endif()
     set(platforma offscreen)
+  endif()
+  if(T_ROOT)
+    list(APPEND testy ${name}_root)
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
@@ -61,9 +82,15 @@ function(lumeno_add_test name)
   # Qt Test's watchdog (5 minutes a test function by default) misses the
   # start of a function or data row that follows the previous one at once,
   # so its deadline can run from a much earlier one: a program longer than
-  # that dies midway although no row is slow. The test's own time-out bounds
-  # it instead.
-  math(EXPR watchdog_ms "${T_TIMEOUT} * 1000")
+  # that would die midway although no row is slow. It is set instead a
+  # little under the test's own time-out (5 %, at least 5 s), so that a test
+  # that hangs is still ended by Qt, which names the function it hung in,
+  # and not by CTest, which says nothing of it.
+  math(EXPR zapas_ms "${T_TIMEOUT} * 50")
+  if(zapas_ms LESS 5000)
+    set(zapas_ms 5000)
+  endif()
+  math(EXPR watchdog_ms "${T_TIMEOUT} * 1000 - ${zapas_ms}")
   set(env "QT_QPA_PLATFORM=${platforma};LUMENO_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMENO_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   list(APPEND env "QTEST_FUNCTION_TIMEOUT=${watchdog_ms}")
   if(LUMENO_SANITIZE)
@@ -72,11 +99,16 @@ function(lumeno_add_test name)
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
                     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
-  set_tests_properties(${name} PROPERTIES
+  # COST: in a fresh tree, where CTest has no times of its own yet, the
+  # tests given the longest time-outs start first. They take minutes each;
+  # started last, on CI's two cores they would run on alone after the rest.
+  set_tests_properties(${testy} PROPERTIES
     LABELS "${T_LABELS}"
     TIMEOUT ${T_TIMEOUT}
+    COST ${T_TIMEOUT}
+    SKIP_RETURN_CODE 77
     ENVIRONMENT "${env};${T_ENV}")
   if(T_FIXTURES)
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${T_FIXTURES}")
+    set_tests_properties(${testy} PROPERTIES FIXTURES_REQUIRED "${T_FIXTURES}")
   endif()
 endfunction()

@@ -1,10 +1,8 @@
 #!/bin/sh
 # Installs every system package the project needs to build, run and test.
-# Safe to run again: apt-get skips what is already there.
+# Safe to run again: when everything is there it does nothing, and asks for
+# no password; otherwise it installs what is missing, as root or through sudo.
 set -eu
-if [ "$(id -u)" -ne 0 ]; then
-  exec sudo "$0" "$@"
-fi
 PACKAGES="
   build-essential cmake ninja-build ccache pkg-config
   clang libclang-rt-14-dev
@@ -21,9 +19,16 @@ missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $p"
 done
-if [ -n "$missing" ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  # shellcheck disable=SC2086
-  apt-get install -y --no-install-recommends $missing
+[ -n "$missing" ] || exit 0
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "setup: missing packages:$missing" >&2
+    echo "setup: install them as root (apt-get install$missing), or install sudo" >&2
+    exit 1
+  fi
+  exec sudo "$0" "$@"
 fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+# shellcheck disable=SC2086
+apt-get install -y --no-install-recommends $missing

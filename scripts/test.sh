@@ -27,8 +27,29 @@ if [ "$sanitizers" = 1 ]; then
   budowa=$!
 fi
 
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Not root: the link tests run in a user namespace of their own; the tests that act as"
+  echo "another user, watch file opens (fanotify) or log in to the SFTP test server's account"
+  echo "are skipped (CTest lists them as Skipped; their reasons follow the run)."
+fi
+
+# The rows a test left out for want of privileges (tests/support/uprawnienia.h),
+# with their reasons; under LUMENO_WSZYSTKIE_TESTY=1 (CI) any of them fails the run.
+pominiete() {
+  dziennik="$1/Testing/Temporary/LastTest.log"
+  [ -f "$dziennik" ] || return 0
+  linie=$(grep -a '^SKIP   : .*needs root' "$dziennik" | sort -u || true)
+  [ -n "$linie" ] || return 0
+  echo "Left out for want of privileges ($1):"
+  printf '%s\n' "$linie"
+  if [ "${LUMENO_WSZYSTKIE_TESTY:-0}" = 1 ]; then
+    wynik=1
+  fi
+}
+
 wynik=0
 ctest --test-dir build --output-on-failure --parallel "$tests" || wynik=$?
+pominiete build
 
 if [ "$sanitizers" = 1 ]; then
   if ! wait "$budowa"; then
@@ -37,5 +58,6 @@ if [ "$sanitizers" = 1 ]; then
   fi
   tail -n 1 build-asan/budowa.log
   ctest --test-dir build-asan --output-on-failure --parallel "$tests" || wynik=$?
+  pominiete build-asan
 fi
 exit "$wynik"

@@ -128,6 +128,7 @@ private:
     friend class TestSilnik;
     friend class TestAutokonfiguracjaLacze;
     friend class TestZasiegLacze;
+    friend class TestWylaczanieSygnalizatorow;
 
     struct RamkaWychodzaca
     {

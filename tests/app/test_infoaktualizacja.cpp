@@ -13,6 +13,7 @@
 #include "app/dialoginfo.h"
 #include "update/dialogweryfikacja.h"
 #include "update/katalogpobierania.h"
+#include "support/uprawnienia.h"
 #include "update/serwersftp.h"
 
 class TestInfoAktualizacja : public QObject {
@@ -32,7 +33,7 @@ private:
 
 void TestInfoAktualizacja::initTestCase()
 {
-    QVERIFY2(serwer.uruchom(), qPrintable(serwer.blad()));
+    URUCHOM_SERWER_SFTP(serwer);
     QVERIFY(tymczasowy.isValid());
     // Downloads go below the temporary location; keep them in the test's own.
     qputenv("TMPDIR", QFile::encodeName(tymczasowy.path()));
@@ -65,7 +66,7 @@ void TestInfoAktualizacja::wersjaPrzekazana()
     QTemporaryDir cenny;
     const QString dane = cenny.filePath(QStringLiteral("dane.txt"));
     if (folderObcy) {
-        QVERIFY2(::geteuid() == 0, "plants another user's folder: run as root, as CI does");
+        WYMAGA_ROOTA("plants another user's folder");
         QFile plik(dane);
         QVERIFY(plik.open(QIODevice::WriteOnly) && plik.write("pomiary\n") == 8);
         plik.close();
@@ -165,5 +166,5 @@ void TestInfoAktualizacja::instalacja()
     usunKatalogPobierania(tymczasowy.filePath(QStringLiteral("korvoTester")));
 }
 
-QTEST_MAIN(TestInfoAktualizacja)
+LUMENO_TEST_MAIN(TestInfoAktualizacja)
 #include "test_infoaktualizacja.moc"

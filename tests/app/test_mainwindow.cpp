@@ -29,6 +29,7 @@
 #include "straznikfifo.h"
 #include "narzedzia.h"
 #include "support/ramkisymulatora.h"
+#include "support/uprawnienia.h"
 #include "windows/widgetautoodpowiedz.h"
 #include "windows/widgetautowlasne.h"
 #include "windows/widgetfunkcja.h"
@@ -1272,7 +1273,7 @@ void TestMainWindow::katalogPobieranUsuwany()
 {
     const UstawieniaProgramu u = ustawieniaDomyslne();
     MainWindow* okno = uruchom(&u);
-    QVERIFY2(::geteuid() == 0, "plants another user's folders: run as root, as CI does");
+    WYMAGA_ROOTA("plants another user's folders");
     QTemporaryDir temp;
     const QByteArray poprzedni = qgetenv("TMPDIR");
     qputenv("TMPDIR", temp.path().toLocal8Bit());
@@ -1506,5 +1507,5 @@ void TestMainWindow::zakonczenie()
     m_okno.reset();
 }
 
-QTEST_MAIN(TestMainWindow)
+LUMENO_TEST_MAIN(TestMainWindow)
 #include "test_mainwindow.moc"

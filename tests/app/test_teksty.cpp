@@ -86,6 +86,7 @@
 #include "support/ramkisymulatora.h"
 #include "support/symulatortestera.h"
 #include "update/dialogweryfikacja.h"
+#include "support/uprawnienia.h"
 #include "update/serwersftp.h"
 #include "windows/dialogczaspowtorz.h"
 #include "windows/dialogczypowtorz.h"
@@ -1711,9 +1712,17 @@ void TestTeksty::instalatorNieUruchomiony()
     QFETCH(QByteArray, program);
     QFETCH(QString, zmiana);
     QFETCH(bool, angielski);
+    // One server for all rows; once it has failed to start, every later row
+    // ends at once with its reason rather than wait on a server that is not
+    // there.
     if (!m_serwer) {
         m_serwer = std::make_unique<SerwerSftp>();
-        QVERIFY2(m_serwer->uruchom(), qPrintable(m_serwer->blad()));
+        m_serwer->uruchom();
+    }
+    if (m_serwer->port() == 0) {
+        if (m_serwer->brakUprawnien())
+            POMIN_BEZ_UPRAWNIEN(m_serwer->blad());
+        QFAIL(qPrintable(m_serwer->blad()));
     }
     QVERIFY(QDir().mkpath(m_serwer->sciezka(QStringLiteral("aktualizacje"))));
     const QString zdalny = m_serwer->sciezka(QStringLiteral("aktualizacje")) + QLatin1Char('/');
@@ -1767,5 +1776,5 @@ void TestTeksty::instalatorNieUruchomiony()
     sprawdzOkno(&d, angielski, true, QStringLiteral("weryfikacja_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
 }
 
-QTEST_MAIN(TestTeksty)
+LUMENO_TEST_MAIN(TestTeksty)
 #include "test_teksty.moc"

@@ -14,6 +14,7 @@
 #include "app/narzedzia.h"
 #include "line/widgettestyaku.h"
 #include "support/programnalaczu.h"
+#include "support/uprawnienia.h"
 #include "update/dialogweryfikacja.h"
 #include "update/serwersftp.h"
 
@@ -23,9 +24,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using symulator::ElementSymulowany;
 
@@ -83,6 +87,11 @@ private:
     QString opis(int od) const { return m_program.strona().opis(od); }
     // The warning the program shows, once it is there; null when none came in `ms`.
     QMessageBox* ostrzezenie(int ms) const;
+    // Whether no window of type T is open over `takty` of the program's own
+    // refresh ticks: one that the program opens through a deferred call
+    // shows within them, where a single look would miss it.
+    template<class T>
+    bool zadnegoOkna(int takty = 3) const;
     // Runs the event loop as the program does, until it is ended or `ms` pass: true when it was ended.
     bool petlaZakonczona(int ms) const;
     // What the user does: a menu entry by its action's name, "zamkniecie"
@@ -127,6 +136,18 @@ QMessageBox* TestWylaczanieSygnalizatorow::ostrzezenie(int ms) const
     return czekajNaOkno<QMessageBox>(m_program.okno.get(), ms);
 }
 
+template<class T>
+bool TestWylaczanieSygnalizatorow::zadnegoOkna(int takty) const
+{
+    auto otwarte = [this] {
+        const QList<T*> okna = m_program.okno->findChildren<T*>();
+        return std::any_of(okna.begin(), okna.end(), [](T* o) { return o->isVisible(); });
+    };
+    QSignalSpy odswiezenia(&m_program.okno->timerOdswiezania, &QTimer::timeout);
+    (void)QTest::qWaitFor([&] { return otwarte() || odswiezenia.size() >= takty; }, takty * 1000);
+    return !otwarte() && odswiezenia.size() >= takty;
+}
+
 bool TestWylaczanieSygnalizatorow::petlaZakonczona(int ms) const
 {
     // The application's own loop, as main() runs it: a plain QEventLoop
@@ -163,7 +184,7 @@ void TestWylaczanieSygnalizatorow::zakonczenie()
     QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
     QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
-    QVERIFY(!ostrzezenie(0));
+    QVERIFY(zadnegoOkna<QMessageBox>());
 }
 
 // The window's close button: the close waits for the switch-off, then goes through.
@@ -196,7 +217,7 @@ void TestWylaczanieSygnalizatorow::instalatorUruchomiony()
 {
     QFETCH(bool, zamknijEsc);
     SerwerSftp serwer;
-    QVERIFY2(serwer.uruchom(), qPrintable(serwer.blad()));
+    URUCHOM_SERWER_SFTP(serwer);
     QTemporaryDir tymczasowy;
     QVERIFY(tymczasowy.isValid());
     // Downloads go below the temporary location: into the test's own.
@@ -258,7 +279,7 @@ void TestWylaczanieSygnalizatorow::instalatorUruchomiony()
     QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
     QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
-    QVERIFY(!ostrzezenie(0));
+    QVERIFY(zadnegoOkna<QMessageBox>());
     // The program has gone (as far as it ever does here): the installer
     // goes on, from its folder.
     m_program.zatrzymaj();
@@ -279,7 +300,7 @@ void TestWylaczanieSygnalizatorow::zmianaPortu()
     QVERIFY(porty);
     QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
-    QVERIFY(!ostrzezenie(0));
+    QVERIFY(zadnegoOkna<QMessageBox>());
     porty->reject();
     QVERIFY(m_program.okno->portLacza()->isOpen());
 }
@@ -318,7 +339,7 @@ void TestWylaczanieSygnalizatorow::testerMilczy()
     QVERIFY2(okno, qPrintable(opis(przed)));
     QVERIFY(zegar.elapsed() < najdluzejMs);
     QCOMPARE(okno->text(), kojMozeGrac);
-    QVERIFY(!czekajNaOkno<DialogDevices>(m_program.okno.get(), 0));
+    QVERIFY(zadnegoOkna<DialogDevices>());
     // The window under the table names it too.
     QCOMPARE(m_aku->findChild<QLabel*>(QStringLiteral("labelKomunikat"))->text().replace(QChar::Nbsp, QLatin1Char(' ')),
              kojMozeGrac);
@@ -394,8 +415,8 @@ void TestWylaczanieSygnalizatorow::drugaProsba()
     } else {
         QTRY_VERIFY2_WITH_TIMEOUT(!m_aku, qPrintable(opis(przed)), najdluzejMs);
     }
-    QVERIFY(!czekajNaOkno<DialogDevices>(m_program.okno.get(), 0));
-    QVERIFY(!ostrzezenie(0));
+    QVERIFY(zadnegoOkna<DialogDevices>());
+    QVERIFY(zadnegoOkna<QMessageBox>());
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
 }
 

@@ -65,10 +65,10 @@ void podajLinie(MainWindow* okno)
     podajLinie(okno, {elementNaLinii(3, 1), elementNaLinii(81, 2), elementNaLinii(69, 3)});
 }
 
-// A second line with elements whose mode pages differ: a multi-sensor
-// detector (SMK-4001-like, type 12), a CUV-8001 sounder and a module with
-// inputs, HV inputs and outputs (type 78), each with mode bytes of its own,
-// bytes the page has no control for included.
+// A second line with elements whose mode pages differ: a ZAF-8046 detector
+// (type 12, with its sensor controls), a CUV-8001 sounder and a VOM-5222P
+// module with inputs, HV inputs and outputs (type 78), each with mode bytes
+// of its own, bytes the page has no control for included.
 void podajLinieTrybow(MainWindow* okno)
 {
     podajLinie(okno, {elementNaLinii(12, 4, QByteArray::fromHex("21")), elementNaLinii(81, 5, QByteArray::fromHex("05")),

@@ -376,32 +376,35 @@ void TestZasiegLacze::odczytPodczasZapisuCzujek()
     // Slot 3's write reached the tester, which lost its answer: the write
     // waits there now.
     QTRY_VERIFY2_WITH_TIMEOUT(ile(s.sim.odebrane(), od, zapisTrzeciego) == 1, qPrintable(s.opis(od)), 15000);
-    const int przedZwolnieniem = s.liczba();
     s.sim.zwolnijWstrzymane();
+    // The program itself took a read answer for a slot the write had not
+    // reached, while the write still waited at slot 3: the read's list shows
+    // that slot's old number then (the held answer for slot 5, or one to a
+    // request of the read's made meanwhile; none of them came before the
+    // write began, the read having asked for slot 5 only just before it).
+    auto* lista = w<QTableView>("tableViewZasieg");
+    auto staryNumerPozaZapisem = [&] {
+        for (int p = 5; p <= 16; ++p) {
+            if (lista->model()->index(p - 1, 0).data().toString() == tekstNumeru(dawny(p)))
+                return true;
+        }
+        return false;
+    };
+    auto zapisPozaTrzecim = [](const QByteArray& d) { return rozkazSlotu(d, 0xB6) && quint8(d.at(10)) > 3; };
+    QTRY_VERIFY2_WITH_TIMEOUT(staryNumerPozaZapisem(), qPrintable(s.opis(od)), 5000);
+    QVERIFY2(ile(s.sim.odebrane(), od, zapisPozaTrzecim) == 0, qPrintable(s.opis(od)));
     // Commands the engine dropped on the busy link go out again: a read's
     // 3.5 s later, a write's 10 s later.
     QTRY_VERIFY2_WITH_TIMEOUT(odczyt->text() == QStringLiteral("Odczyt"), qPrintable(s.opis(od)), 60000);
     QTRY_VERIFY2_WITH_TIMEOUT(odczytaj->isEnabledTo(czujki), qPrintable(s.opis(od)), 60000);
     s.sim.usunZaklocenia();
 
-    // Read answers for slots the write had not reached came in as it ran:
-    // the one held back for slot 5, released while the write had sent no
-    // slot past 3, and those to the read's requests made meanwhile.
-    int zapisany = 0;
-    int przedZapisem = 0;
     for (int i = od; i < s.liczba(); ++i) {
         const QByteArray& d = s.sim.odebrane().at(i).dane;
-        if (rozkazSlotu(d, 0xB6)) {
-            zapisany = qMax(zapisany, int(quint8(d.at(10))));
-            // Each slot gets the number typed for it, never the one it held.
+        // Each slot gets the number typed for it, never the one it held.
+        if (rozkazSlotu(d, 0xB6))
             QVERIFY2(d.mid(11) == bajty(wpisany(quint8(d.at(10)))), qPrintable(s.opis(od)));
-        } else if (rozkazSlotu(d, 0xB7) && zapisany > 0 && zapisany < 16 && quint8(d.at(10)) > zapisany) {
-            ++przedZapisem;
-        }
-        if (i == przedZwolnieniem - 1 && zapisany == 3)
-            ++przedZapisem;
     }
-    QVERIFY2(przedZapisem > 0, qPrintable(s.opis(od)));
     for (int p = 1; p <= 16; ++p) {
         QCOMPARE(sloty.at(p - 1), wpisany(p));
         QCOMPARE(wiersze->index(p - 1, 0).data().toString(), tekstNumeru(wpisany(p)));

@@ -7,12 +7,15 @@
 // simulated tester answering on the other end. The bind mount lives in the
 // test's private mount namespace (see prywatnaPrzestrzenMontowania), with a
 // lock directory of its own: nothing of it reaches the machine, and tests
-// running at once do not meet. Needs root and socat; without them the tests
-// fail rather than skip.
+// running at once do not meet. Needs socat, and root or, for an ordinary
+// user, a user namespace of the test's own (which Debian allows); a system
+// that allows neither skips the whole test with its reason (a failure under
+// LUMENO_WSZYSTKIE_TESTY, see uprawnienia.h).
 //
 // Header-only: the simulated tester's library stays free of the serial port.
 
 #include "support/stronatestera.h"
+#include "support/uprawnienia.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,10 +23,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace lacze {
@@ -34,13 +40,45 @@ inline const QString& portMaszyny()
     return p;
 }
 
+// Writes `tekst` into one of the process's own files under /proc/self.
+inline bool zapiszDoProc(const char* plik, const QByteArray& tekst)
+{
+    const int uchwyt = ::open(plik, O_WRONLY | O_CLOEXEC);
+    if (uchwyt < 0)
+        return false;
+    const bool ok = ::write(uchwyt, tekst.constData(), size_t(tekst.size())) == tekst.size();
+    ::close(uchwyt);
+    return ok;
+}
+
 // To be called first in main(), before any thread exists, so that every
 // thread of the program sees the test's mounts. Empty on success, else why not.
+//
+// An ordinary user gets a user namespace of the test's own first, in which
+// the test may mount. Only the user's own ids are mapped in it, to
+// themselves: the test and the program still see their own uid, and files
+// of every other user (root's /dev/ttyS0 and /tmp among them) show as owned
+// by nobody. Mount rights are lost at exec, so socat and any other child
+// runs as the plain user.
 inline QString prywatnaPrzestrzenMontowania()
 {
-    if (unshare(CLONE_NEWNS) != 0)
-        return QStringLiteral("unshare(CLONE_NEWNS): %1 (the link tests need root)")
-            .arg(QString::fromLocal8Bit(strerror(errno)));
+    if (!uprawnienia::jestRoot()) {
+        const uid_t uzytkownik = ::geteuid();
+        const gid_t grupa = ::getegid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return QStringLiteral("unshare(CLONE_NEWUSER | CLONE_NEWNS): %1 (the link tests need root, or user "
+                                  "namespaces for an ordinary user: sysctl user.max_user_namespaces)")
+                .arg(QString::fromLocal8Bit(strerror(errno)));
+        if (!zapiszDoProc("/proc/self/setgroups", "deny")
+            || !zapiszDoProc("/proc/self/uid_map", QByteArray::number(uzytkownik) + ' '
+                                                       + QByteArray::number(uzytkownik) + " 1")
+            || !zapiszDoProc("/proc/self/gid_map", QByteArray::number(grupa) + ' ' + QByteArray::number(grupa)
+                                                       + " 1"))
+            return QStringLiteral("mapping the user's ids in the test's user namespace: %1")
+                .arg(QString::fromLocal8Bit(strerror(errno)));
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return QStringLiteral("unshare(CLONE_NEWNS): %1").arg(QString::fromLocal8Bit(strerror(errno)));
+    }
     if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return QStringLiteral("mount --make-rprivate /: %1").arg(QString::fromLocal8Bit(strerror(errno)));
     // QSerialPort locks a port with LCK..<name> in the machine's lock
@@ -161,14 +199,23 @@ inline bool czekajNaWolneLacze(const StronaTestera& strona)
 // main() of a link test, in place of QTEST_MAIN: the private mount namespace
 // first, before QApplication starts any thread (each thread of the program
 // must see the test's mounts), its outcome kept in lacze::bladPrzestrzeni().
+// Without it an ordinary user's run skips the whole test with the reason, as
+// for a privilege it lacks; as root, or when all tests are required, every
+// row fails with the reason instead.
 #define LACZE_TEST_MAIN(KlasaTestu)                                                 \
     int main(int argc, char** argv)                                                 \
     {                                                                               \
         lacze::bladPrzestrzeni() = lacze::prywatnaPrzestrzenMontowania();           \
+        if (!lacze::bladPrzestrzeni().isEmpty() && !uprawnienia::jestRoot()         \
+            && !uprawnienia::wymaganeWszystkie()) {                                 \
+            std::fprintf(stderr, "SKIP   : %s %s\n", #KlasaTestu,                   \
+                         uprawnienia::powodPominiecia(lacze::bladPrzestrzeni()).constData()); \
+            return uprawnienia::kodPominiecia;                                      \
+        }                                                                           \
         QApplication aplikacja(argc, argv);                                         \
         KlasaTestu test;                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                  \
-        return QTest::qExec(&test, argc, argv);                                     \
+        return uprawnienia::wynik(QTest::qExec(&test, argc, argv));                 \
     }
 
 #endif

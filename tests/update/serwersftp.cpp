@@ -7,16 +7,22 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -121,33 +127,71 @@ bool SerwerSftp::wykonaj(const QString &program, const QStringList &argumenty,
     return true;
 }
 
+// The account's set-up folder, root's own and private: made here when it is
+// not there, else taken only as root's folder with no rights for anyone
+// else. /tmp is shared by every user, so another one may have made the name
+// first, as a folder of theirs or a link: the account's password is then
+// never written there, nor any file opened in it. Entries of /tmp that are
+// root's stay root's (the sticky bit), so once the folder checks out, its
+// name leads to it for the rest of the run. -1 with opisBledu when refused.
+int SerwerSftp::otworzKatalogKonta()
+{
+    const QString nazwa = QString::fromLatin1(katalogKonta);
+    if (::mkdir(katalogKonta, 0700) != 0 && errno != EEXIST) {
+        opisBledu = QStringLiteral("cannot make %1: %2").arg(nazwa, QString::fromLocal8Bit(strerror(errno)));
+        return -1;
+    }
+    const int uchwyt = ::open(katalogKonta, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    if (uchwyt < 0 || ::fstat(uchwyt, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
+        || (st.st_mode & 077) != 0) {
+        if (uchwyt >= 0)
+            ::close(uchwyt);
+        opisBledu = QStringLiteral("%1 is not root's own private folder (a link, or made by another user?): "
+                                   "the test account's password is kept only in such a one; remove it")
+                        .arg(nazwa);
+        return -1;
+    }
+    return uchwyt;
+}
+
 bool SerwerSftp::zapewnijKonto()
 {
-    QDir().mkpath(QString::fromLatin1(katalogKonta));
-    QFile::setPermissions(QString::fromLatin1(katalogKonta),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // Test programs run in parallel: one of them sets the account up.
-    QLockFile blokada(QString::fromLatin1(katalogKonta) + QStringLiteral("/blokada"));
-    blokada.setStaleLockTime(60000);
-    if (!blokada.tryLock(120000)) {
-        opisBledu = QStringLiteral("cannot lock the test account's set-up");
-        return false;
-    }
-    const QString plikHasla = QString::fromLatin1(katalogKonta) + QStringLiteral("/haslo");
-    const QByteArray nazwa = uzytkownik().toLatin1();
-    const bool kontoIstnieje = ::getpwnam(nazwa.constData()) != nullptr;
-    QFile plik(plikHasla);
-    if (kontoIstnieje && plik.open(QIODevice::ReadOnly)) {
-        hasloKonta = QString::fromLatin1(plik.readAll()).trimmed();
-        if (!hasloKonta.isEmpty())
-            return true;
-    }
-    plik.close();
     if (::geteuid() != 0) {
-        opisBledu = QStringLiteral("the SFTP tests create the account %1 and need root for it "
-                                   "(as CI runs); run them as root once")
+        brakRoota = true;
+        opisBledu = QStringLiteral("the SFTP test server logs in to a throw-away account %1, whose "
+                                   "creation and password are root's")
                         .arg(uzytkownik());
         return false;
+    }
+    const int katalog = otworzKatalogKonta();
+    if (katalog < 0)
+        return false;
+    const auto zamknij = qScopeGuard([katalog] { ::close(katalog); });
+    // Test programs run in parallel: one of them sets the account up, the
+    // others wait on the folder's lock, which goes with a holder that died.
+    QElapsedTimer czekanie;
+    czekanie.start();
+    while (::flock(katalog, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || czekanie.elapsed() > 120000) {
+            opisBledu = QStringLiteral("cannot lock the test account's set-up: ")
+                        + QString::fromLocal8Bit(strerror(errno));
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    const QByteArray nazwa = uzytkownik().toLatin1();
+    const bool kontoIstnieje = ::getpwnam(nazwa.constData()) != nullptr;
+    if (kontoIstnieje) {
+        const int plik = ::openat(katalog, "haslo", O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (plik >= 0) {
+            char bufor[256];
+            const ssize_t n = ::read(plik, bufor, sizeof bufor);
+            ::close(plik);
+            hasloKonta = n > 0 ? QString::fromLatin1(bufor, int(n)).trimmed() : QString();
+            if (!hasloKonta.isEmpty())
+                return true;
+        }
     }
     if (!kontoIstnieje) {
         QString powloka = QStringLiteral("/usr/sbin/nologin");
@@ -166,10 +210,16 @@ bool SerwerSftp::zapewnijKonto()
     if (!wykonaj(programSystemowy(QStringLiteral("chpasswd")), {},
                  (uzytkownik() + QLatin1Char(':') + haslo + QLatin1Char('\n')).toLatin1()))
         return false;
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || !plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || plik.write(haslo.toLatin1()) != haslo.size()) {
-        opisBledu = QStringLiteral("cannot keep the test account's password in ") + plikHasla;
+    // Written afresh: whatever stood under the name goes first, never followed.
+    ::unlinkat(katalog, "haslo", 0);
+    const int plik = ::openat(katalog, "haslo", O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const QByteArray tresc = haslo.toLatin1();
+    const bool zapisane = plik >= 0 && ::write(plik, tresc.constData(), size_t(tresc.size())) == tresc.size();
+    if (plik >= 0)
+        ::close(plik);
+    if (!zapisane) {
+        opisBledu = QStringLiteral("cannot keep the test account's password in %1/haslo")
+                        .arg(QString::fromLatin1(katalogKonta));
         return false;
     }
     hasloKonta = haslo;

@@ -16,7 +16,9 @@
 //
 // The account ("lumenotest", no shell) is created on first use; its random
 // password is kept in a root-only file so that test programs running at the
-// same time share it. Creating it needs root, as CI has.
+// same time share it. Only root may create it and read that file: for an
+// ordinary user the server does not start (brakUprawnien()), and
+// URUCHOM_SERWER_SFTP skips the row that needs it.
 class SerwerSftp
 {
 public:
@@ -31,6 +33,8 @@ public:
     bool uruchom();
     void zatrzymaj();
     QString blad() const { return opisBledu; }
+    // Whether uruchom() failed only because the test does not run as root.
+    bool brakUprawnien() const { return brakRoota; }
 
     static QString host() { return QStringLiteral("127.0.0.1"); }
     static QString uzytkownik() { return QStringLiteral("lumenotest"); }
@@ -59,6 +63,7 @@ public:
 
 private:
     bool zapewnijKonto();
+    int otworzKatalogKonta();
     bool uruchomNaPorcie(int port, bool *zajety);
     bool wykonaj(const QString &program, const QStringList &argumenty,
                  const QByteArray &wejscie = QByteArray());
@@ -70,6 +75,19 @@ private:
     QString hasloKonta;
     QString opisBledu;
     int licznikKluczy = 0;
+    bool brakRoota = false;
 };
+
+// Starts `serwer` in a test function: a row that needs it fails at once
+// when it cannot start, and is skipped for an ordinary user (the test
+// includes support/uprawnienia.h for it).
+#define URUCHOM_SERWER_SFTP(serwer)                                                     \
+    do {                                                                                \
+        if (!(serwer).uruchom()) {                                                      \
+            if ((serwer).brakUprawnien())                                               \
+                POMIN_BEZ_UPRAWNIEN((serwer).blad());                                   \
+            QFAIL(qPrintable((serwer).blad()));                                         \
+        }                                                                               \
+    } while (false)
 
 #endif // SERWERSFTP_H

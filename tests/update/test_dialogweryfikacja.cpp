@@ -1,4 +1,5 @@
 #include "serwersftp.h"
+#include "support/uprawnienia.h"
 #include "app/straznikfifo.h"
 #include "support/innyuzytkownik.h"
 #include "update/bezpieczneelementy.h"
@@ -172,7 +173,7 @@ private:
 
 void TestDialogWeryfikacja::initTestCase()
 {
-    QVERIFY2(serwer.uruchom(), qPrintable(serwer.blad()));
+    URUCHOM_SERWER_SFTP(serwer);
     QVERIFY(tymczasowy.isValid());
     // Shared by every user, as /tmp is.
     QVERIFY(::chmod(QFile::encodeName(tymczasowy.path()).constData(), 01777) == 0);
@@ -347,7 +348,7 @@ void TestDialogWeryfikacja::polaczenieNieudane()
     if (przypadek == QLatin1String("haslo")) {
         tabela.insert(IdHasla, zakodujBezpiecznyElement(serwer.haslo() + QStringLiteral("x")));
     } else if (przypadek == QLatin1String("port")) {
-        QVERIFY2(zamkniety.uruchom(), qPrintable(zamkniety.blad()));
+        URUCHOM_SERWER_SFTP(zamkniety);
         port = zamkniety.port();
         zamkniety.zatrzymaj();
     } else {
@@ -492,7 +493,7 @@ void TestDialogWeryfikacja::katalogPodstawiony()
 {
     QFETCH(QString, przypadek);
     QFETCH(bool, zastepczy);
-    QVERIFY2(::geteuid() == 0, "plants another user's folder: run as root, as CI does");
+    WYMAGA_ROOTA("plants another user's folder");
 
     const QString instalator = QStringLiteral("korvoTester-setup_1.4.2.0.exe");
     QByteArray program(150 * 1024 + 3, Qt::Uninitialized);
@@ -709,7 +710,7 @@ void TestDialogWeryfikacja::instalacja()
 
     // Between the download and "Tak" another user can neither swap the
     // installer nor put anything beside it.
-    QVERIFY2(::geteuid() == 0, "tries as another user: run as root, as CI does");
+    WYMAGA_ROOTA("tries as another user");
     const QString podmieniony = QStringLiteral("#!/bin/sh\necho podmieniony > \"$1\"\n");
     QVERIFY(!jakoObcy(QStringLiteral("printf '%s' \"$2\" > \"$1\""), {sciezka, podmieniony}));
     QVERIFY(!jakoObcy(QStringLiteral("mv \"$1\" \"$1.bak\""), {sciezka}));
@@ -734,5 +735,5 @@ void TestDialogWeryfikacja::instalacja()
     QCOMPARE(zawartosc(znacznik() + QStringLiteral(".tresc")), program);
 }
 
-QTEST_MAIN(TestDialogWeryfikacja)
+LUMENO_TEST_MAIN(TestDialogWeryfikacja)
 #include "test_dialogweryfikacja.moc"

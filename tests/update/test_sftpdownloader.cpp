@@ -1,4 +1,5 @@
 #include "serwersftp.h"
+#include "support/uprawnienia.h"
 #include "update/sftpdownloader.h"
 
 #include <QtTest>
@@ -79,7 +80,7 @@ std::unique_ptr<SftpDownloader> TestSftpDownloader::polaczony(SerwerSftp &s)
 
 void TestSftpDownloader::initTestCase()
 {
-    QVERIFY2(serwer.uruchom(), qPrintable(serwer.blad()));
+    URUCHOM_SERWER_SFTP(serwer);
     QVERIFY(lokalne.isValid());
 
     // The read length depends on the libssh release and the server (the
@@ -167,7 +168,7 @@ void TestSftpDownloader::polaczenieOdrzucone()
     int port = serwer.port();
     if (zamknietyPort) {
         // A server that listened once and has gone: its port is certainly closed.
-        QVERIFY2(zamkniety.uruchom(), qPrintable(zamkniety.blad()));
+        URUCHOM_SERWER_SFTP(zamkniety);
         port = zamkniety.port();
         zamkniety.zatrzymaj();
     }
@@ -312,7 +313,7 @@ void TestSftpDownloader::nieudanyStartZamykaPliki()
     SerwerSftp wlasny(zakazane);
     SerwerSftp &s = zakazane.isEmpty() ? serwer : wlasny;
     if (!zakazane.isEmpty())
-        QVERIFY2(wlasny.uruchom(), qPrintable(wlasny.blad()));
+        URUCHOM_SERWER_SFTP(wlasny);
     const QByteArray dane = losoweDane(200000, 5);
     QVERIFY(s.zapisz(QStringLiteral("start.bin"), dane));
     auto klient = polaczony(s);
@@ -336,7 +337,7 @@ void TestSftpDownloader::nieudanyStartZamykaPliki()
 void TestSftpDownloader::nieudanyOdczytWTrakcie()
 {
     SerwerSftp bezOdczytu({QStringLiteral("read")});
-    QVERIFY2(bezOdczytu.uruchom(), qPrintable(bezOdczytu.blad()));
+    URUCHOM_SERWER_SFTP(bezOdczytu);
     QVERIFY(bezOdczytu.zapisz(QStringLiteral("odczyt.bin"), losoweDane(1000000, 9)));
     auto klient = polaczony(bezOdczytu);
     QVERIFY(klient);
@@ -478,5 +479,5 @@ void TestSftpDownloader::listowanieKatalogu()
     QVERIFY(klient->bledy().first().startsWith(QStringLiteral("Directory not opened: ")));
 }
 
-QTEST_GUILESS_MAIN(TestSftpDownloader)
+LUMENO_TEST_GUILESS_MAIN(TestSftpDownloader)
 #include "test_sftpdownloader.moc"

@@ -1,4 +1,5 @@
 #include "serwersftp.h"
+#include "support/uprawnienia.h"
 #include "update/sftpdownloader.h"
 
 #include <QtTest>
@@ -17,7 +18,7 @@ private slots:
 void TestSftpDuzyPlik::plikPonad4GiB()
 {
     SerwerSftp serwer;
-    QVERIFY2(serwer.uruchom(), qPrintable(serwer.blad()));
+    URUCHOM_SERWER_SFTP(serwer);
     const qint64 rozmiar = (qint64(4) << 30) + 1000;
     {
         QFile plik(serwer.sciezka(QStringLiteral("duzy.bin")));
@@ -45,5 +46,5 @@ void TestSftpDuzyPlik::plikPonad4GiB()
     QVERIFY(sygnaly > 1);
 }
 
-QTEST_GUILESS_MAIN(TestSftpDuzyPlik)
+LUMENO_TEST_GUILESS_MAIN(TestSftpDuzyPlik)
 #include "test_sftpduzyplik.moc"

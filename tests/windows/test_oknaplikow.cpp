@@ -18,6 +18,7 @@
 #include "link/kvt.h"
 #include "oknafunkcji.h"
 #include "support/innyuzytkownik.h"
+#include "support/uprawnienia.h"
 #include "windows/eksportlogu.h"
 #include "windows/widgetplikotworz.h"
 #include "windows/widgetplikzapis.h"
@@ -807,7 +808,7 @@ void TestOknaPlikow::zapisTylkoGdzieWolno()
         return;
     }
 
-    QVERIFY2(::geteuid() == 0, "sets up other users' files: run as root, as CI does");
+    WYMAGA_ROOTA("sets up other users' files");
     QTemporaryDir wspolny;
     QVERIFY(wspolny.isValid());
     QVERIFY(::chmod(QFile::encodeName(wspolny.path()).constData(), 0755) == 0);
@@ -860,7 +861,7 @@ void TestOknaPlikow::zapisTylkoGdzieWolno()
 // and takes the old file's mode only when the text is complete.
 void TestOknaPlikow::plikTymczasowyPrywatny()
 {
-    QVERIFY2(::geteuid() == 0, "watches the opens in a folder (fanotify): run as root, as CI does");
+    WYMAGA_ROOTA("watches the opens in a folder (fanotify)");
     QDir(katalog.filePath(QStringLiteral("prywatny"))).removeRecursively();
     QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("prywatny")));
     const QString s = katalog.filePath(QStringLiteral("prywatny/notatki.txt"));
@@ -1501,5 +1502,5 @@ void TestOknaPlikow::bladOdczytuPoZwolnieniuBlokady()
     QCOMPARE(komunikat.ile, 2);
 }
 
-QTEST_MAIN(TestOknaPlikow)
+LUMENO_TEST_MAIN(TestOknaPlikow)
 #include "test_oknaplikow.moc"
