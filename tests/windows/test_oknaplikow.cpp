@@ -253,6 +253,8 @@ private slots:
     void zapisNieudany();
     void zapisNaPelnymDysku_data();
     void zapisNaPelnymDysku();
+    void zapisNaPelnymDyskuCudzego_data();
+    void zapisNaPelnymDyskuCudzego();
     void zapisUtrwalaFolder_data();
     void zapisUtrwalaFolder();
     void zapisTylkoGdzieWolno_data();
@@ -275,6 +277,7 @@ private slots:
     void bladOdczytuPoZwolnieniuBlokady();
 
 private:
+    static void kolumnyPelnegoDysku();
     QString plik(const QString& nazwa, const QByteArray& tresc);
     // This row again, in a test program started as the technician; its
     // output when it did not pass.
@@ -541,7 +544,7 @@ void TestOknaPlikow::zapisNieudany()
     QVERIFY(!QFileInfo::exists(z));
 }
 
-void TestOknaPlikow::zapisNaPelnymDysku_data()
+void TestOknaPlikow::kolumnyPelnegoDysku()
 {
     // What else the file is: nothing, a second name in another folder,
     // another user's.
@@ -550,11 +553,28 @@ void TestOknaPlikow::zapisNaPelnymDysku_data()
     QTest::addColumn<bool>("dlugi");
     // Why the save failed, as the page says it; empty: any reason.
     QTest::addColumn<QString>("powod");
+}
+
+// Another user's file: a test function of its own, since only root can give
+// a file away.
+void TestOknaPlikow::zapisNaPelnymDyskuCudzego_data()
+{
+    kolumnyPelnegoDysku();
+    QTest::newRow("w miejscu, plik innego uzytkownika") << QStringLiteral("cudzy") << false
+                                                        << "File too large; the file was put back as it was";
+}
+
+void TestOknaPlikow::zapisNaPelnymDyskuCudzego()
+{
+    zapisNaPelnymDysku();
+}
+
+void TestOknaPlikow::zapisNaPelnymDysku_data()
+{
+    kolumnyPelnegoDysku();
     QTest::newRow("przez nowy plik") << QString() << false << QString();
     QTest::newRow("w miejscu, drugie dowiazanie") << QStringLiteral("dowiazanie") << false
                                                   << "File too large; the file was put back as it was";
-    QTest::newRow("w miejscu, plik innego uzytkownika") << QStringLiteral("cudzy") << false
-                                                        << "File too large; the file was put back as it was";
     // No room even for the copy of the old text: the file is not touched.
     QTest::newRow("w miejscu, bez miejsca na kopie") << QStringLiteral("dowiazanie") << true
                                                      << "the old text could not be kept aside (File too large); "
@@ -581,8 +601,7 @@ void TestOknaPlikow::zapisNaPelnymDysku()
         QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("do wyslania")));
         QCOMPARE(::link(QFile::encodeName(s).constData(), QFile::encodeName(drugaNazwa).constData()), 0);
     } else if (rodzaj == QLatin1String("cudzy")) {
-        if (::geteuid() != 0)
-            QSKIP("gives the file to another user: run as root, as CI does");
+        WYMAGA_ROOTA("gives the file to another user");
         QVERIFY(postaw(s, obcyUzytkownik, grupaObcego, 0666));
     }
     const ino_t przed = wezel(s);
