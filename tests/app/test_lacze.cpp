@@ -492,8 +492,16 @@ void TestLacze::dialogPortuOtwartyDlugo()
         const qint64 odstep = okresowe.at(i) - okresowe.at(i - 1);
         QVERIFY2(odstep > 2500 && odstep < 3600, qPrintable(tester().opis(poTrybie)));
     }
-    // Nothing but the status requests once the mode is reported.
-    QVERIFY2(tester().liczba() - poTrybie <= okresowe.size() + 2, qPrintable(tester().opis(poTrybie)));
+    // Once the mode is reported, nothing but the status requests, and the
+    // mode commands the refreshes asked for before the report was read: those
+    // all go before the next status request, however slow the machine.
+    const QByteArray tryb = QByteArray::fromHex("312309");
+    bool poStatusie = false;
+    for (int i = poTrybie; i < tester().liczba(); ++i) {
+        const QByteArray& dane = tester().sim.odebrane().at(i).dane;
+        poStatusie = poStatusie || dane == zapytanie;
+        QVERIFY2(dane == zapytanie || (dane == tryb && !poStatusie), qPrintable(tester().opis(poTrybie)));
+    }
     QVERIFY(bledy().isEmpty());
 }
 
