@@ -129,6 +129,7 @@ private:
     friend class TestAutokonfiguracjaLacze;
     friend class TestZasiegLacze;
     friend class TestWylaczanieSygnalizatorow;
+    friend class ProgramNaLaczu;
 
     struct RamkaWychodzaca
     {

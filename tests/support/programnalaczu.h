@@ -104,13 +104,17 @@ public:
     }
 
     // Right after the next frame of any kind has reached the tester, once the
-    // program has its reply.
+    // program awaits nothing for it: it has its reply, or has waited out the
+    // reply time-out of a frame nobody answers (a command to an element gone
+    // from the line). A sounder's repeated command then keeps the link busy
+    // for most of each period; acting while it still waits, an attempt would
+    // be dropped every time.
     bool poKolejnejRamce() const
     {
         const int przed = strona().liczba();
         if (!QTest::qWaitFor([&] { return strona().liczba() > przed; }, 30000))
             return false;
-        return QTest::qWaitFor([this] { return odpowiedzOdebrana(); }, 5000);
+        return QTest::qWaitFor([this] { return odpowiedzOdebrana() && okno->flagaOdebrane == 1; }, 5000);
     }
 
     // Sends with `wyslij` on a free link until a frame with these data
