@@ -1396,14 +1396,14 @@ void WidgetTestyElementu::zapamietajSygnalizacje(bool wlaczona)
     nieWylaczone.removeAll(s.tekst);
 }
 
-void WidgetTestyElementu::wyslijDoNumeru(int numer, const QString& numerTekst)
+void WidgetTestyElementu::wyslijWylaczenie(const QString& numerTekst)
 {
-    Funkcja* f = funkcjeRozkazow[numer];
-    if (!f || numer != RozkazSygnalizacjaWylacz)
+    Funkcja* f = funkcjeRozkazow[RozkazSygnalizacjaWylacz];
+    if (!f)
         return;
     BlokadaSilnika blokada;
     f->ustawDaneSlotu(QStringLiteral("31 40 C0 ") + numerTekst + QStringLiteral(" D2"), 0);
-    uzbrojRozkaz(numer);
+    uzbrojRozkaz(RozkazSygnalizacjaWylacz);
 }
 
 // Only the sounder's own report, counted after the " D2" first went out, can
@@ -1413,14 +1413,9 @@ bool WidgetTestyElementu::sygnalizatorCichy(const quint8* bajty) const
 {
     if (!modul || modul->ramkiElementu(bajty) == ramkiPrzedWylaczeniem)
         return false;
-    LiniaDozorowa* lista = modul->listaLinii();
-    const int n = lista ? qMin<int>(lista->liczbaElementow(), LiniaDozorowa::pojemnosc) : 0;
-    for (int i = 0; i < n; ++i) {
-        const ElementLinii* e = lista->element(i);
-        if (e && e->porownajNumer(bajty) && (e->stan1() & 0x80))
-            return false;
-    }
-    return true;
+    const LiniaDozorowa* lista = modul->listaLinii();
+    const ElementLinii* e = lista ? lista->znajdz(bajty) : nullptr;
+    return !e || !e->mozeSygnalizowac();
 }
 
 bool WidgetTestyElementu::pilnujWylaczen()
@@ -1430,7 +1425,7 @@ bool WidgetTestyElementu::pilnujWylaczen()
     const SygnalizatorWlaczony s = doWylaczenia.first();
     if (!potwierdzenieWylaczenia.czeka()) {
         ramkiPrzedWylaczeniem = modul->ramkiElementu(s.bajty);
-        wyslijDoNumeru(RozkazSygnalizacjaWylacz, s.numer);
+        wyslijWylaczenie(s.numer);
         potwierdzenieWylaczenia.wyslano();
         return true;
     }
@@ -1438,7 +1433,7 @@ bool WidgetTestyElementu::pilnujWylaczen()
     if (sygnalizatorCichy(s.bajty)) {
         potwierdzenieWylaczenia.potwierdzono();
         koniec = true;
-    } else if (!potwierdzenieWylaczenia.pilnuj([&] { wyslijDoNumeru(RozkazSygnalizacjaWylacz, s.numer); },
+    } else if (!potwierdzenieWylaczenia.pilnuj([&] { wyslijWylaczenie(s.numer); },
                                                [&] {
                                                    if (!nieWylaczone.contains(s.tekst))
                                                        nieWylaczone << s.tekst;

@@ -509,7 +509,8 @@ private:
     // never is. True while it runs: nothing else goes to the line meanwhile.
     bool pilnujWylaczen();
     bool sygnalizatorCichy(const quint8* bajty) const;
-    void wyslijDoNumeru(int numer, const QString& numerTekst);
+    // " D2" to a sounder that may no longer be the element shown.
+    void wyslijWylaczenie(const QString& numerTekst);
     void zapamietajSygnalizacje(bool wlaczona);
     // A mode or output answer the tester module kept, from any element.
     void obsluzOdpowiedzElementu(const OdpowiedzElementu& o, bool* przyjeto);

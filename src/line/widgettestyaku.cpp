@@ -35,9 +35,6 @@ constexpr int podkodWylacz = 11;
 constexpr int oknoObserwacji = 50;
 constexpr int powtorzenie = 5;
 
-// Status byte 1: bit 7 acoustic signalling, bit 5 alarm; either counts as sounding.
-constexpr quint8 bityAlarmu = 0xA0;
-
 // States of the step machine.
 enum Krok : int {
     Bezczynny = 0,
@@ -309,14 +306,7 @@ bool WidgetTestyAku::mogaSygnalizowac() const
 const ElementLinii* WidgetTestyAku::elementLinii(const quint8* bajty) const
 {
     const LiniaDozorowa* linia = modul ? modul->listaLinii() : nullptr;
-    if (!linia)
-        return nullptr;
-    for (int i = 0; i < linia->liczbaElementow(); ++i) {
-        const ElementLinii* e = linia->element(i);
-        if (e && e->porownajNumer(bajty))
-            return e;
-    }
-    return nullptr;
+    return linia ? linia->znajdz(bajty) : nullptr;
 }
 
 int WidgetTestyAku::zalegle(const QString& numer) const
@@ -352,7 +342,7 @@ bool WidgetTestyAku::potwierdzone() const
     if (nowe <= quint32(oczekiwanie.zalegle))
         return false;
     const ElementLinii* e = elementLinii(oczekiwanie.bajty);
-    return e && ((e->stan1() & bityAlarmu) != 0) == oczekiwanie.wlaczenie;
+    return e && e->mozeSygnalizowac() == oczekiwanie.wlaczenie;
 }
 
 // Every frame of the command that went out owes one answer; one that did not
@@ -411,7 +401,7 @@ void WidgetTestyAku::sprawdzNiepotwierdzone()
             continue;
         const ElementLinii* e = elementLinii(w.bajty);
         const quint32 nowe = modul->ramkiElementu(w.bajty) - w.ramkiPrzedWylaczeniem;
-        if (e && nowe > quint32(w.zalegleWylaczenia) && !(e->stan1() & bityAlarmu))
+        if (e && nowe > quint32(w.zalegleWylaczenia) && !e->mozeSygnalizowac())
             ciche << w.numer;
     }
     for (const QString& numer : qAsConst(ciche))
@@ -714,7 +704,7 @@ void WidgetTestyAku::odswiezStany(LiniaDozorowa* lista)
             ustawIkoneStanu(i, 6, 0);
             uszkodzenie[i] = 0;
         }
-        const bool sygnal = (e->stan1() & 0xA0) != 0;
+        const bool sygnal = e->mozeSygnalizowac();
         ustawIkoneStanu(i, 7, sygnal ? 1 : 0);
         sygnalizacja[i] = sygnal ? 1 : 0;
     }

@@ -222,6 +222,16 @@ const ElementLinii* LiniaDozorowa::element(int i) const
     return (i >= 0 && i < pojemnosc) ? &m_element[i] : nullptr;
 }
 
+const ElementLinii* LiniaDozorowa::znajdz(const quint8* numer) const
+{
+    const int n = qMin<int>(m_liczbaElementow, pojemnosc);
+    for (int i = 0; i < n; ++i) {
+        if (m_element[i].porownajNumer(numer))
+            return &m_element[i];
+    }
+    return nullptr;
+}
+
 quint8 LiniaDozorowa::zmienionyStan()
 {
     const quint8 v = m_zmienionyStan;

@@ -56,6 +56,9 @@ public:
     const quint8* daneStanu() const { return m_bajty + stanOd; }
 
     quint8 stan1() const { return m_bajty[78]; }
+    // Status byte 1: bit 7 acoustic signalling, bit 5 alarm. A sounder that
+    // reports either may be sounding.
+    bool mozeSygnalizowac() const { return (stan1() & 0xA0) != 0; }
     void ustawStan1(quint8 v) { m_bajty[78] = v; }
     quint8 stan2() const { return m_bajty[79]; }
     void ustawStan2(quint8 v) { m_bajty[79] = v; }
@@ -148,6 +151,8 @@ public:
     // Element i, 0 <= i <= 249; null outside.
     ElementLinii* element(int i);
     const ElementLinii* element(int i) const;
+    // The first listed element with this factory number, or null.
+    const ElementLinii* znajdz(const quint8* numer) const;
 
     quint8 liczbaElementow() const { return m_liczbaElementow; }
     void ustawLiczbeElementow(quint8 v) { m_liczbaElementow = v; }

@@ -331,19 +331,6 @@ bool Kvt::wezOdpowiedzElementu(OdpowiedzElementu* odpowiedz)
     return true;
 }
 
-void Kvt::dodajOdpowiedzElementu(const quint8* dane, quint8 kanal, const quint8* bajty, int ile)
-{
-    constexpr int najwiecej = 8;
-    if (m_odpowiedziElementow.size() >= najwiecej)
-        m_odpowiedziElementow.removeFirst();
-    OdpowiedzElementu o;
-    std::copy(dane + 7, dane + 7 + ElementLinii::dlugoscNumeru, o.numer);
-    o.kod = dane[13];
-    o.kanal = kanal;
-    std::copy(bajty, bajty + std::min(ile, int(sizeof o.bajty)), o.bajty);
-    m_odpowiedziElementow.append(o);
-}
-
 bool Kvt::echoOperacji(int kod)
 {
     if (kod < 0 || kod >= 32)

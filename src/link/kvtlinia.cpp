@@ -341,6 +341,19 @@ void Kvt::parsujOdpowiedzB3(const quint8* dane, int dlugosc)
     m_flagiOdpowiedzi[2] = 1;
 }
 
+void Kvt::dodajOdpowiedzElementu(const quint8* dane, quint8 kanal, const quint8* bajty, int ile)
+{
+    constexpr int najwiecej = 8;
+    if (m_odpowiedziElementow.size() >= najwiecej)
+        m_odpowiedziElementow.removeFirst();
+    OdpowiedzElementu o;
+    std::copy(dane + pozNumeru, dane + pozNumeru + ElementLinii::dlugoscNumeru, o.numer);
+    o.kod = dane[pozKodu];
+    o.kanal = kanal;
+    std::copy(bajty, bajty + std::min(ile, int(sizeof o.bajty)), o.bajty);
+    m_odpowiedziElementow.append(o);
+}
+
 quint8 Kvt::parsujBlokKonfiguracji(const quint8* dane, int dlugosc)
 {
     if (!czyOdpowiedzKompletna(dane, dlugosc))
