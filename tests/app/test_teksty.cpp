@@ -1029,6 +1029,46 @@ WidgetPlikZapis* stronaPliku(MainWindow* o, const QString& nazwa)
     return strona;
 }
 
+// A sounder switched on in the element test window, then another element
+// chosen: no tester answers its " D2", and once the window has given up it
+// names the sounder as one that may still sound.
+void niewylaczonySygnalizator(MainWindow* o, const Sprawdz& sprawdz)
+{
+    podajLinie(o);
+    auto* element = o->findChild<WidgetTestyElementu*>();
+    QVERIFY(element);
+    wOknie<QToolBox>(element, "toolBox")->setCurrentIndex(0);
+    const QByteArray cuv = QByteArray::fromHex("510002010203");
+    QVERIFY(wybierzElement(element, cuv, QStringLiteral("  2")));
+    auto* sygnalizacja = wOknie<QCheckBox>(element, "checkBox");
+    QTRY_VERIFY(sygnalizacja && sygnalizacja->isVisible());
+    QVERIFY(wOknie<QRadioButton>(element, "radioButtonWlaczSygnalizcja")->isChecked());
+    sygnalizacja->click();
+    QVERIFY(wybierzElement(element, QByteArray::fromHex("030001010203"), QStringLiteral("  1")));
+    ElementLinii wybrany;
+    for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
+        wybrany.ustawNumerFabryczny(i, quint8(cuv.at(i)));
+    auto* komunikat = wOknie<QLabel>(element, "labelKomunikat");
+    QTRY_VERIFY_WITH_TIMEOUT(komunikat->isVisible() && komunikat->text().contains(numerFabrycznyTekst(&wybrany).trimmed()), 40000);
+    QCOMPARE(komunikat->text(),
+             tlumaczenie("WidgetTestyElementu", "Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.")
+                 .arg(numerFabrycznyTekst(&wybrany).trimmed()));
+    sprawdz(element, QStringLiteral("sygnalizator"));
+}
+
+// "Otwórz sesje" on a project file the reader refuses (a tag left open by a
+// hand edit): the box names the file and the reason.
+void odrzuconaSesja(MainWindow* o, const Sprawdz& sprawdz)
+{
+    const QString plik = QDir::current().filePath(QStringLiteral("projekt_po_recznej_edycji.xml"));
+    const QString blad = zapiszBajty(plik, QByteArray("<setup>\n<system>\n<konfig_expert>1<konfig_expert>\n</system>\n</setup>\n"));
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    auto* otworz = o->findChild<QAction*>(QStringLiteral("actionOtw_rz_schemat"));
+    QVERIFY(otworz);
+    const Sprawdz* s = &sprawdz;
+    QVERIFY(przezDialogi([otworz] { otworz->trigger(); }, {wpiszNazwe(plik), sprawdzPudelko(s, QStringLiteral("sesja"))}));
+}
+
 // Expert mode: the listening switch no tester confirms; the file dialog of
 // the saved-files panel refusing names; a page of each file it can only
 // show; and "Zapisz" on a page whose file (deep in folders with long names)
@@ -1114,6 +1154,7 @@ private slots:
     void pytanieONadpisanie();
     void komunikatyBledow_data();
     void komunikatyBledow();
+    void odrzuconaKonfiguracja();
     void instalatorNieUruchomiony_data();
     void instalatorNieUruchomiony();
 
@@ -1646,6 +1687,10 @@ void TestTeksty::komunikatyBledow_data()
             << oknaDomyslne << false << en << Przebieg(niepotwierdzonyStart);
         QTest::newRow(nazwaWiersza("numery odrzucone", en).constData())
             << zasieg << false << en << Przebieg(odrzuconeNumery);
+        QTest::newRow(nazwaWiersza("sygnalizator niewylaczony", en).constData())
+            << oknaDomyslne << false << en << Przebieg(niewylaczonySygnalizator);
+        QTest::newRow(nazwaWiersza("sesja odrzucona", en).constData())
+            << oknaDomyslne << false << en << Przebieg(odrzuconaSesja);
         // Expert mode, with only the two windows the states need: they fit
         // the screen, so their texts are checked for their place too.
         QTest::newRow(nazwaWiersza("pliki i nasluch", en).constData())
@@ -1683,6 +1728,26 @@ void TestTeksty::komunikatyBledow()
     przebieg(okno.get(), sprawdz);
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(!sprawdzone.isEmpty());
+    okno.reset();
+}
+
+// A damaged config.xml at start: the box that says so comes before the
+// settings, and with them the language, are known, so it speaks the
+// program's own words.
+void TestTeksty::odrzuconaKonfiguracja()
+{
+    KatalogRoboczy katalog;
+    const QString blad = zapiszBajty(QDir::current().filePath(QStringLiteral("config.xml")),
+                                     QByteArray("<setup>\n<system>\n<konfig_expert>1<konfig_expert>\n</system>\n</setup>\n"));
+    QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    auto okno = std::make_unique<MainWindow>();
+    okno->show();
+    QMessageBox* pudelko = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((pudelko = widoczny<QMessageBox>()), 10000);
+    QVERIFY2(pudelko->text().contains(QStringLiteral("config.xml.odrzucony")), qPrintable(pudelko->text()));
+    QTest::qWait(300);
+    sprawdzOkno(pudelko, false, true, QStringLiteral("konfiguracja_odrzucona"));
+    QTest::mouseClick(pudelko->button(QMessageBox::Ok), Qt::LeftButton);
     okno.reset();
 }
 

@@ -230,7 +230,7 @@ void TestKonczenieElementu::odczytTrybuInnegoElementu()
     const int poOdczycie = tester().odebrane().size();
     tester().zwolnijWstrzymane();
     // B's read waits for its own answer (5 s) before it is asked again.
-    QTest::qWait(3000);
+    QVERIFY(m_program.czekajOdswiezen(30));
     QCOMPARE(rozkazy(czujkaB, 0x88, poOdczycie), 0);
     // And B shows B's mode, once it answers.
     QTRY_COMPARE_WITH_TIMEOUT(m_testy->labelAktualnyTryb->text(), QStringLiteral("Aktualny tryb pracy (33)"), 20000);
@@ -290,7 +290,7 @@ void TestKonczenieElementu::zamkniecieNaStronieTrybu()
     auto* odpytywanie = m_program.okno->findChild<WidgetTesty*>()->findChild<QRadioButton*>(QStringLiteral("radioButton"));
     QTRY_VERIFY(odpytywanie->isChecked());
     // A frame already on its way may still arrive; nothing after it.
-    QTest::qWait(8000);
+    QVERIFY(m_program.czekajOdswiezen(80));
     QCOMPARE(rozkazyPo(vom8044, t, 2500), 0);
 }
 
@@ -311,12 +311,12 @@ void TestKonczenieElementu::wyborStronyZachowujeBrakOdpytywania()
     QVERIFY(trybTestera(10));
     m_strony->setCurrentIndex(StronaTrybu);
     m_strony->setCurrentIndex(StronaStanu);
-    QTest::qWait(500);
+    QVERIFY(m_program.czekajOdswiezen(5));
     QCOMPARE(stan()->trybAutomatyczny, 10);
     QVERIFY(bezOdpytywania->isChecked());
     m_strony->setCurrentIndex(StronaTrybu);
     pokazOkno(false);
-    QTest::qWait(500);
+    QVERIFY(m_program.czekajOdswiezen(5));
     QCOMPARE(stan()->trybAutomatyczny, 10);
     odpytywanie->click();
     QVERIFY(trybTestera(9));
@@ -347,7 +347,7 @@ void TestKonczenieElementu::powtarzanieDiody()
         BlokadaSilnika blokada;
         QVERIFY(!dioda->powtarzanie(0));
     }
-    QTest::qWait(8000);
+    QVERIFY(m_program.czekajOdswiezen(80));
     QCOMPARE(rozkazyPo(czujkaA, t, 1500), 0);
 
     // The same when the window is closed.
@@ -358,7 +358,7 @@ void TestKonczenieElementu::powtarzanieDiody()
     t = m_program.strona().teraz();
     m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonZamknij"))->click();
     QTRY_VERIFY(!m_testy->isVisible());
-    QTest::qWait(8000);
+    QVERIFY(m_program.czekajOdswiezen(80));
     QCOMPARE(rozkazyPo(czujkaB, t, 1500), 0);
     QVERIFY(!powtarzaj->isChecked());
 }
@@ -383,7 +383,7 @@ void TestKonczenieElementu::sygnalizacjaSygnalizatorow()
     QVERIFY(!sygnalizacja->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(!(tester().linia().at(indeksSygnalizatoraA).stan1 & 0x80), 20000);
     QVERIFY(rozkazy(sygnalizatorA, 0xD2, od) > 0);
-    QTest::qWait(6000);
+    QVERIFY(m_program.czekajOdswiezen(60));
     QCOMPARE(rozkazy(sygnalizatorC, 0xD1, od), 0);
     QCOMPARE(rozkazy(sygnalizatorC, 0xD2, od), 0);
     QVERIFY(!(tester().linia().at(indeksSygnalizatoraC).stan1 & 0x80));
@@ -420,7 +420,7 @@ void TestKonczenieElementu::testWyjscKonczyWlasnaOdpowiedz()
     QPointer<DialogTestWyjsc> dialog = m_testy->findChild<DialogTestWyjsc*>();
     QVERIFY(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(rozkazy(vom8044, 0xA8) > 0, 20000);
-    QTest::qWait(1000);
+    QVERIFY(m_program.czekajOdswiezen(10));
     QVERIFY(!dialog.isNull());
     delete dialog;
     tester().usunZaklocenia();

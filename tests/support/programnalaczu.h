@@ -26,8 +26,10 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -115,6 +117,15 @@ public:
         if (!QTest::qWaitFor([&] { return strona().liczba() > przed; }, 30000))
             return false;
         return QTest::qWaitFor([this] { return odpowiedzOdebrana() && okno->flagaOdebrane == 1; }, 5000);
+    }
+
+    // Waits for `ile` of the program's own refreshes, which run every
+    // window's update: a check that something is not sent or not shown
+    // waits the program's time, however slowly a loaded machine runs it.
+    bool czekajOdswiezen(int ile) const
+    {
+        QSignalSpy odswiezenia(&okno->timerOdswiezania, &QTimer::timeout);
+        return QTest::qWaitFor([&] { return odswiezenia.size() >= ile; }, ile * 1000);
     }
 
     // Sends with `wyslij` on a free link until a frame with these data
