@@ -411,25 +411,38 @@ void MainWindow::poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)())
     wylaczanieSygnalizatorow = true;
     poWylaczeniu = dalej;
     const bool lacze = silnikDziala && port && port->isOpen() && !portUszkodzony;
-    oknoTestyAku->wylaczPrzedZamknieciem(lacze, [this](const QString& ostrzezenie) {
-        // Called from the window's own timer: what follows may delete it.
+    // The sounder test's round, then the element test window's: each names
+    // the sounders it may have left sounding. Each window calls back from its
+    // own update, and what follows may delete it: the next step is queued.
+    auto poAku = [this, lacze](const QString& ostrzezenieAku) {
         QMetaObject::invokeMethod(
             this,
-            [this, ostrzezenie] {
-                if (ostrzezenie.isEmpty()) {
-                    wylaczanieZakonczone();
-                    return;
-                }
-                // Without a nested event loop: the engine goes on meanwhile.
-                // A request made while it is read still joins the wait.
-                auto* okno = new QMessageBox(QMessageBox::Warning, tr("Test sygnalizatorów"), ostrzezenie,
-                                             QMessageBox::Ok, this);
-                okno->setAttribute(Qt::WA_DeleteOnClose);
-                connect(okno, &QDialog::finished, this, &MainWindow::wylaczanieZakonczone, Qt::QueuedConnection);
-                okno->open();
+            [this, lacze, ostrzezenieAku] {
+                oknoTestyElementu->wylaczPrzedZamknieciem(lacze, [this, ostrzezenieAku](const QString& ostrzezenieElementu) {
+                    QStringList ostrzezenia{ostrzezenieAku, ostrzezenieElementu};
+                    ostrzezenia.removeAll(QString());
+                    QMetaObject::invokeMethod(
+                        this, [this, ostrzezenia] { pokazOstrzezenieSygnalizatorow(ostrzezenia.join(QStringLiteral("\n\n"))); },
+                        Qt::QueuedConnection);
+                });
             },
             Qt::QueuedConnection);
-    });
+    };
+    oknoTestyAku->wylaczPrzedZamknieciem(lacze, poAku);
+}
+
+void MainWindow::pokazOstrzezenieSygnalizatorow(const QString& ostrzezenie)
+{
+    if (ostrzezenie.isEmpty()) {
+        wylaczanieZakonczone();
+        return;
+    }
+    // Without a nested event loop: the engine goes on meanwhile. A request
+    // made while it is read still joins the wait.
+    auto* okno = new QMessageBox(QMessageBox::Warning, tr("Test sygnalizatorów"), ostrzezenie, QMessageBox::Ok, this);
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    connect(okno, &QDialog::finished, this, &MainWindow::wylaczanieZakonczone, Qt::QueuedConnection);
+    okno->open();
 }
 
 void MainWindow::wylaczanieZakonczone()

@@ -162,6 +162,9 @@ private:
     void poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)());
     // The wait and its warning are over: what was asked for runs.
     void wylaczanieZakonczone();
+    // The warning naming the sounders that may still sound, when there are
+    // any; then what waited for the switch-off.
+    void pokazOstrzezenieSygnalizatorow(const QString& ostrzezenie);
     void zakoncz();
     void zamknijOkno();
 

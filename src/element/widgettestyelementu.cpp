@@ -355,7 +355,9 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
     const bool nowaRamka = modul && modul->nowaRamkaLiniiElementu();
     // The sounders' " D2" round goes first and alone; a closed window sends
     // nothing else.
-    if (pilnujWylaczen() || !oknoWidoczne) {
+    const bool rundaTrwa = pilnujWylaczen();
+    zakonczenieRundy();
+    if (rundaTrwa || !oknoWidoczne) {
         licznikCiszy = 0;
         return;
     }
@@ -1505,11 +1507,61 @@ void WidgetTestyElementu::pokazNieWylaczone()
     // A warning about a command of the user's on show says its own.
     if (nieWylaczone.isEmpty() || rozkazNiepotwierdzony >= 0)
         return;
-    ui->labelKomunikat->setText(tr("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.")
-                                    .arg(nieWylaczone.join(QStringLiteral(", "))));
+    ui->labelKomunikat->setText(tekstNieWylaczonych());
     ui->labelKomunikat->setStyleSheet(QStringLiteral("color: red"));
     ui->labelKomunikat->setWordWrap(true);
     ui->labelKomunikat->show();
+}
+
+QString WidgetTestyElementu::tekstNieWylaczonych() const
+{
+    return tr("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.")
+        .arg(nieWylaczone.join(QStringLiteral(", ")));
+}
+
+void WidgetTestyElementu::porzucWylaczenia()
+{
+    for (const SygnalizatorWlaczony& s : qAsConst(doWylaczenia)) {
+        if (!nieWylaczone.contains(s.tekst))
+            nieWylaczone << s.tekst;
+    }
+    doWylaczenia.clear();
+    potwierdzenieWylaczenia.anuluj();
+    pokazNieWylaczone();
+}
+
+void WidgetTestyElementu::wylaczPrzedZamknieciem(bool laczeDziala, std::function<void(const QString&)> gotowe)
+{
+    QString ostrzezenie;
+    {
+        QMutexLocker blokada(&mutex);
+        if (element)
+            zakonczPraceElementu();
+        if (laczeDziala && !doWylaczenia.isEmpty()) {
+            poWylaczeniu = std::move(gotowe);
+            return;
+        }
+        porzucWylaczenia();
+        if (!nieWylaczone.isEmpty())
+            ostrzezenie = tekstNieWylaczonych();
+    }
+    if (gotowe)
+        gotowe(ostrzezenie);
+}
+
+void WidgetTestyElementu::zakonczenieRundy()
+{
+    if (!poWylaczeniu)
+        return;
+    // A tester that has said nothing for this long is taken for lost by the
+    // link too: waiting on would only hold the user.
+    const bool laczeMilczy = stanProgramu && stanProgramu->taktyBezRamki > 100;
+    if (!doWylaczenia.isEmpty() && !laczeMilczy)
+        return;
+    porzucWylaczenia();
+    std::function<void(const QString&)> f;
+    f.swap(poWylaczeniu);
+    f(nieWylaczone.isEmpty() ? QString() : tekstNieWylaczonych());
 }
 
 bool WidgetTestyElementu::trybKanaluZnany(int kanal) const

@@ -12,6 +12,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -90,6 +91,12 @@ public:
     void przetlumacz();
     // Zeroes the factory-number cell; the next update deselects the element.
     void wyczyscNumerElementu();
+    // Before the link goes (the end of the program, a restart, the port
+    // dialog): what the pages do ends, and a sounder the user switched on
+    // here gets its " D2" round first. `gotowe` runs once, from an update or
+    // at once, with the warning naming every sounder the window may have
+    // left sounding, or empty when none.
+    void wylaczPrzedZamknieciem(bool laczeDziala, std::function<void(const QString&)> gotowe);
 
     // Status page.
     void pokazStanElementu(quint8 typ, quint8 stan1, quint8 stan2);
@@ -518,6 +525,12 @@ private:
     // element not on the line list knows only what it answered.
     bool trybKanaluZnany(int kanal) const;
     void pokazNieWylaczone();
+    QString tekstNieWylaczonych() const;
+    // The round's sounders not reached are given up: they may still sound.
+    void porzucWylaczenia();
+    // Runs what waits for the round before the link goes, once the round is
+    // over or the tester has long been silent.
+    void zakonczenieRundy();
 
     WierszWeWy* dodajWiersz(RodzajWiersza rodzaj, int i, QWidget* wiersz);
     QString tekstNaglowkaWeWy(int indeks) const;
@@ -637,6 +650,8 @@ private:
     PotwierdzenieRozkazu potwierdzenieWylaczenia{20, 4};
     // Sounders whose " D2" was never confirmed: they may still sound.
     QStringList nieWylaczone;
+    // What the link's end waits for: called when the round is over.
+    std::function<void(const QString&)> poWylaczeniu;
 
     QVBoxLayout* ukladStronyWeWy = nullptr;
     QWidget* naglowekWeWy = nullptr;

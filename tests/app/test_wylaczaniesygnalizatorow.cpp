@@ -12,6 +12,8 @@
 #include "app/dialogdevices.h"
 #include "app/dialoginfo.h"
 #include "app/narzedzia.h"
+#include "element/widgettestyelementu.h"
+#include "element/wyborelementu.h"
 #include "line/widgettestyaku.h"
 #include "support/programnalaczu.h"
 #include "support/uprawnienia.h"
@@ -19,6 +21,7 @@
 #include "update/serwersftp.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
@@ -78,6 +81,8 @@ private slots:
     void drugaProsba_data();
     void drugaProsba();
     void koniecPodczasOstrzezenia();
+    void sygnalizatorOknaElementu_data();
+    void sygnalizatorOknaElementu();
 
 private:
     QAction* akcja(const char* nazwa) const
@@ -438,6 +443,53 @@ void TestWylaczanieSygnalizatorow::koniecPodczasOstrzezenia()
     QTimer::singleShot(0, okno, [okno] { okno->button(QMessageBox::Ok)->click(); });
     QVERIFY(petlaZakonczona(najdluzejMs));
     QVERIFY(m_aku);
+}
+
+// The sounder test stopped, the KOJ switched on by the user in the element
+// test window: the end of the program sends it " D2" first. A silent tester
+// holds the user only briefly, then the warning names the KOJ.
+void TestWylaczanieSygnalizatorow::sygnalizatorOknaElementu_data()
+{
+    QTest::addColumn<bool>("milczy");
+    QTest::newRow("Zakończ") << false;
+    QTest::newRow("Zakończ, tester milczy") << true;
+}
+
+void TestWylaczanieSygnalizatorow::sygnalizatorOknaElementu()
+{
+    QFETCH(bool, milczy);
+    StronaTestera& s = m_program.strona();
+    int przed = s.liczba();
+    m_aku->findChild<QPushButton*>(QStringLiteral("pushButtonStart"))->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, przed) && !(s.sim.linia()[wierszKoj].stan1 & 0x80),
+                              qPrintable(opis(przed)), najdluzejMs);
+    auto* testy = m_program.okno->findChild<WidgetTestyElementu*>();
+    QVERIFY(testy && testy->isVisible());
+    QVERIFY(wybierzElement(testy, QByteArray::fromHex("120014000102"), QStringLiteral("  2")));
+    auto* sygnalizacja = testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    QTRY_VERIFY(sygnalizacja->isVisible());
+    sygnalizacja->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.sim.linia()[wierszKoj].stan1 & 0x80, qPrintable(opis(przed)), 20000);
+
+    if (milczy)
+        s.sim.ustawMilczenie(true);
+    przed = s.liczba();
+    QElapsedTimer zegar;
+    zegar.start();
+    QTimer::singleShot(0, akcja("actionZako_cz"), &QAction::trigger);
+    if (!milczy) {
+        QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
+        QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
+        QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+        QVERIFY(zadnegoOkna<QMessageBox>());
+        return;
+    }
+    QMessageBox* okno = ostrzezenie(najdluzejMs);
+    QVERIFY2(okno, qPrintable(opis(przed)));
+    QVERIFY(zegar.elapsed() < najdluzejMs);
+    QCOMPARE(okno->text(), kojMozeGrac);
+    QTimer::singleShot(0, okno, [okno] { okno->button(QMessageBox::Ok)->click(); });
+    QVERIFY(petlaZakonczona(5000));
 }
 
 LACZE_TEST_MAIN(TestWylaczanieSygnalizatorow)
