@@ -179,6 +179,7 @@ void WidgetTestyElementu::przetlumacz()
     pokazCzasy(RozkazDiodaZolta);
     if (rozkazNiepotwierdzony >= 0)
         pokazNiepotwierdzony(rozkazNiepotwierdzony);
+    pokazNieWylaczone();
 }
 
 void WidgetTestyElementu::wyczyscNumerElementu()

@@ -35,6 +35,7 @@ private slots:
     void wyczyscNumerZostawiaTrybInnegoOkna();
     void przetlumaczenie();
     void przetlumaczenieZostawiaOstrzezenie();
+    void przetlumaczenieNieWylaczonego();
 };
 
 void TestTestyElementu::formaPoUtworzeniu()
@@ -382,6 +383,34 @@ void TestTestyElementu::przetlumaczenieZostawiaOstrzezenie()
     s.okno->przetlumacz();
     QVERIFY(komunikat->isHidden());
     QCOMPARE(komunikat->text(), QString());
+}
+
+// A sounder switched on here whose " D2" is never confirmed after another
+// element is chosen: the window names it, and a language switch says so
+// again in the new words.
+void TestTestyElementu::przetlumaczenieNieWylaczonego()
+{
+    Stanowisko s;
+    s.tester.ustawLinie({elementSymulowany(81, 1), elementSymulowany(3, 2)});
+    s.otworz(0, 0);
+    s.widget<QCheckBox>("checkBox")->click();
+    s.wybierz(1);
+    auto* komunikat = s.widget<QLabel>("labelKomunikat");
+    for (int i = 0; i < 300 && komunikat->isHidden(); ++i) {
+        s.rozbroj();
+        s.odswiez();
+    }
+    const QString numer = numerFabrycznyTekst(s.elementLinii(0)).trimmed();
+    QVERIFY(!komunikat->isHidden());
+    QCOMPARE(komunikat->text(),
+             QStringLiteral("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.").arg(numer));
+
+    AngielskiNaCzas angielski;
+    QVERIFY(angielski.zaladowany());
+    s.okno->przetlumacz();
+    QVERIFY(!komunikat->isHidden());
+    QCOMPARE(komunikat->text(), QStringLiteral("Sounder %1 did not confirm switching off and may still be sounding.").arg(numer));
+    QCOMPARE(komunikat->styleSheet(), QStringLiteral("color: red"));
 }
 
 QTEST_MAIN(TestTestyElementu)
