@@ -15,7 +15,8 @@
 # files, the SFTP test server): they run as a test of their own,
 # <name>_root, and <name> runs all the others, so that an ordinary user's run
 # reports only those as skipped (see tests/support/uprawnienia.h) and the
-# rest as what they are. Every test ends as skipped with exit code 77.
+# rest as what they are. A test that left rows out for want of privileges
+# ends with exit code 77, which CTest reports as skipped.
 #
 # The Qt headers every test includes are parsed once, into one precompiled
 # header that all tests share: with seventy test programs that is most of the
@@ -28,13 +29,41 @@ target_compile_options(lumeno_test_pch PRIVATE ${LUMENO_TEST_OPTIONS})
 target_link_libraries(lumeno_test_pch PRIVATE ${LUMENO_TEST_QT})
 target_precompile_headers(lumeno_test_pch PRIVATE <QtTest> <QtWidgets> <QtSerialPort>)
 
-# Every test program keeps Qt's settings (the file dialog's QtProject.conf)
-# in a folder of its own for the run, never in the user's configuration.
+# lumeno_srodowisko_testu(<variable> <time-out in s> <Qt platform>)
+# The environment CTest gives a test program. A test that hangs is ended by
+# its own watchdog (tests/support/konfiguracjatestu.cpp) a little before
+# CTest's time-out, which would end it without naming the function it hung
+# in: LUMENO_LIMIT_TESTU runs from the program's start, as CTest's time-out
+# does. The margin covers what comes before the watchdog starts (loading Qt,
+# the sanitizers' start) and the ending of what the test started. Qt's own
+# deadline (QTEST_FUNCTION_TIMEOUT) runs from the start of each test
+# function, so it is never the earlier one; it stays at the same value, a
+# second guard should the watchdog not run.
+function(lumeno_srodowisko_testu wynik czas platforma)
+  math(EXPR limit_ms "${czas} * 1000 - 3000 - ${czas} * 20")
+  set(env "QT_QPA_PLATFORM=${platforma};LUMENO_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMENO_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  list(APPEND env "LUMENO_LIMIT_TESTU=${limit_ms}" "QTEST_FUNCTION_TIMEOUT=${limit_ms}")
+  if(LUMENO_SANITIZE)
+    # Qt's platform plugins (offscreen, xcb) leak their screen objects at
+    # exit, so leak checking would fail every window test on Qt's account.
+    list(APPEND env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
+                    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
+  set(${wynik} "${env}" PARENT_SCOPE)
+endfunction()
+
+# Linked into every test program: its own folder for Qt's settings (the file
+# dialog's QtProject.conf), never the user's configuration, and the watchdog
+# that names a hung test function.
 add_library(lumeno_konfiguracja_testu OBJECT ${CMAKE_SOURCE_DIR}/tests/support/konfiguracjatestu.cpp)
 target_compile_options(lumeno_konfiguracja_testu PRIVATE ${LUMENO_TEST_OPTIONS})
+target_link_libraries(lumeno_konfiguracja_testu PRIVATE Qt5::Test)
 
-function(lumeno_add_test name)
-  cmake_parse_arguments(T "EKRAN;DLUGI" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENV;ROOT" ${ARGN})
+# lumeno_program_testu(<name> SOURCES <files...> [LIBS <targets...>])
+# Builds one Qt Test executable, as lumeno_add_test does, without
+# registering it with CTest.
+function(lumeno_program_testu name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:lumeno_konfiguracja_testu>)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_compile_options(${name} PRIVATE ${LUMENO_TEST_OPTIONS})
@@ -46,6 +75,11 @@ function(lumeno_add_test name)
   # load the whole precompiled Qt: seconds a test on a CI core, for nothing.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+function(lumeno_add_test name)
+  cmake_parse_arguments(T "EKRAN;DLUGI" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENV;ROOT" ${ARGN})
+  lumeno_program_testu(${name} SOURCES ${T_SOURCES} LIBS ${T_LIBS})
   if(T_DLUGI AND LUMENO_SANITIZE)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
@@ -79,26 +113,7 @@ function(lumeno_add_test name)
   if(NOT T_LABELS)
     set(T_LABELS unit)
   endif()
-  # Qt Test's watchdog (5 minutes a test function by default) misses the
-  # start of a function or data row that follows the previous one at once,
-  # so its deadline can run from a much earlier one: a program longer than
-  # that would die midway although no row is slow. It is set instead a
-  # little under the test's own time-out (5 %, at least 5 s), so that a test
-  # that hangs is still ended by Qt, which names the function it hung in,
-  # and not by CTest, which says nothing of it.
-  math(EXPR zapas_ms "${T_TIMEOUT} * 50")
-  if(zapas_ms LESS 5000)
-    set(zapas_ms 5000)
-  endif()
-  math(EXPR watchdog_ms "${T_TIMEOUT} * 1000 - ${zapas_ms}")
-  set(env "QT_QPA_PLATFORM=${platforma};LUMENO_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMENO_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-  list(APPEND env "QTEST_FUNCTION_TIMEOUT=${watchdog_ms}")
-  if(LUMENO_SANITIZE)
-    # Qt's platform plugins (offscreen, xcb) leak their screen objects at
-    # exit, so leak checking would fail every window test on Qt's account.
-    list(APPEND env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
-                    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-  endif()
+  lumeno_srodowisko_testu(env ${T_TIMEOUT} ${platforma})
   # COST: in a fresh tree, where CTest has no times of its own yet, the
   # tests given the longest time-outs start first. They take minutes each;
   # started last, on CI's two cores they would run on alone after the rest.

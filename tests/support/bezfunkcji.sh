@@ -4,6 +4,7 @@
 # lists its functions itself, so one added later runs here too.
 # Usage: bezfunkcji.sh <program> <function>...
 set -eu
+. "$(dirname "$0")/limittestu.sh"
 program=$1
 shift
 # The list first: a program that ends at once (a link test on a system
@@ -17,5 +18,6 @@ for funkcja in $(printf '%s\n' "$lista" | sed -n 's/^\([A-Za-z_][A-Za-z0-9_]*\)(
   done
   [ "$pomin" = 1 ] || wybrane="$wybrane $funkcja"
 done
+skrocLimitTestu
 # shellcheck disable=SC2086
 exec "$program" $wybrane

@@ -6,6 +6,7 @@
 # Usage: naekranie.sh <program> [arguments...]; LUMENO_EKRAN sets the screen
 # (default 1920x1080x24).
 set -eu
+. "$(dirname "$0")/limittestu.sh"
 katalog=$(mktemp -d)
 : >"$katalog/numer"
 Xvfb -displayfd 3 -screen 0 "${LUMENO_EKRAN:-1920x1080x24}" -nolisten tcp \
@@ -33,4 +34,7 @@ done
 DISPLAY=":$(head -n 1 "$katalog/numer")"
 QT_QPA_PLATFORM=xcb
 export DISPLAY QT_QPA_PLATFORM
+skrocLimitTestu
+# Not exec'd: the server goes when the program has ended, however it ended
+# (its watchdog, a crash), by the trap above.
 "$@"

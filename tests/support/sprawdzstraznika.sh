@@ -1,0 +1,116 @@
+#!/bin/sh
+# The test programs' watchdog (konfiguracjatestu.cpp), checked on zawieszony,
+# whose second row hangs late in its run, with the environment CTest gives a
+# test of <time-out> seconds (cmake/LumenoTest.cmake). The program is started
+# each way CTest starts a test: by itself, through bezfunkcji.sh (the part of
+# a test that is not its _root part), on an X screen of its own through
+# naekranie.sh, and both. Every run must end as failed before that time-out,
+# name the function and row it hung in, and leave nothing running: each run
+# has a session of its own, which must be empty once it has ended (the
+# program's children and grandchildren, the X server).
+# Usage: sprawdzstraznika.sh <program> <time-out in s>
+set -eu
+program=$1
+czas=$2
+wsparcie=$(dirname "$0")
+katalog=$(mktemp -d)
+# What a run left behind goes with the check (its session is its process
+# group: nothing in it makes one of its own).
+sprzatnij() {
+  for plik in "$katalog"/*.sesja; do
+    if [ -s "$plik" ]; then
+      kill -KILL -- "-$(cat "$plik")" 2>/dev/null || true
+    fi
+  done
+  rm -rf "$katalog"
+}
+trap sprzatnij EXIT
+
+# The hang starts when Qt's own deadline, which runs from the start of the
+# row, would come only after CTest's time-out had ended the program: timed
+# from the start of the runs, as CTest times a test from its start, whatever
+# the scripts before the program take (an X server's start).
+poczatekRunow=$(date +%s%3N)
+LUMENO_ZAWIES_O=$((poczatekRunow + czas * 1000 - QTEST_FUNCTION_TIMEOUT + 500))
+export LUMENO_ZAWIES_O
+
+uruchom() { # <name> <command...>
+  nazwa=$1
+  shift
+  (
+    poczatek=$(date +%s%3N)
+    kod=0
+    # Ended in any case some time after the time-out, for a watchdog that
+    # does not work.
+    timeout -s KILL $((czas + 10)) setsid -w sh -c 'echo $$ >"$0"; exec "$@"' "$katalog/$nazwa.sesja" "$@" \
+      >"$katalog/$nazwa.log" 2>&1 || kod=$?
+    echo "$kod $poczatek $(($(date +%s%3N) - poczatek))" >"$katalog/$nazwa.wynik"
+  ) &
+}
+
+# The processes of session $1 still alive (zombies hold nothing), one
+# "pid name" a line.
+wSesji() {
+  for plik in /proc/[0-9]*/stat; do
+    { read -r linia <"$plik"; } 2>/dev/null || continue
+    set -f
+    # shellcheck disable=SC2086
+    set -- ${linia##*) }
+    set +f
+    # state, parent, process group, session
+    if [ "$4" = "$sesjaRunu" ] && [ "$1" != Z ]; then
+      proces=${linia#*(}
+      pid=${plik#/proc/}
+      echo "${pid%/stat} ${proces%)*}"
+    fi
+  done
+  return 0
+}
+
+wynik=0
+sprawdz() { # <name>
+  nazwa=$1
+  read -r kod poczatek ms <"$katalog/$nazwa.wynik"
+  sesjaRunu=$(cat "$katalog/$nazwa.sesja")
+  # What the watchdog killed may take a moment to go.
+  proby=0
+  while [ -n "$(wSesji)" ] && [ "$proby" -lt 40 ]; do
+    proby=$((proby + 1))
+    sleep 0.05
+  done
+  bledy=""
+  if [ "$kod" = 0 ] || [ "$kod" = 77 ]; then
+    bledy="$bledy; ended with code $kod, not as failed"
+  fi
+  if ! grep -q '^FAIL!  : .*praca(drugi wiersz) still running' "$katalog/$nazwa.log"; then
+    bledy="$bledy; the hung function and row are not named"
+  fi
+  zawieszenie=$(sed -n 's/^hangs at \([0-9]*\)$/\1/p' "$katalog/$nazwa.log")
+  if [ -z "$zawieszenie" ] || [ $((zawieszenie - poczatek + QTEST_FUNCTION_TIMEOUT)) -le $((czas * 1000)) ]; then
+    bledy="$bledy; the hang did not start late enough to escape Qt's own deadline"
+  fi
+  if [ "$ms" -ge $((czas * 1000)) ]; then
+    bledy="$bledy; ended after $ms ms, past CTest's time-out of $czas s"
+  fi
+  pozostale=$(wSesji | tr '\n' ' ')
+  if [ -n "$pozostale" ]; then
+    bledy="$bledy; left running: $pozostale"
+  fi
+  if [ -n "$bledy" ]; then
+    echo "FAIL   : $nazwa${bledy#;}"
+    sed 's/^/    /' "$katalog/$nazwa.log"
+    wynik=1
+  else
+    echo "PASS   : $nazwa: ended as failed after $ms ms, with the hung row named"
+  fi
+}
+
+uruchom sam "$program"
+uruchom bezfunkcji sh "$wsparcie/bezfunkcji.sh" "$program" osobna
+uruchom naekranie sh "$wsparcie/naekranie.sh" "$program"
+uruchom naekranie_bezfunkcji sh "$wsparcie/naekranie.sh" sh "$wsparcie/bezfunkcji.sh" "$program" osobna
+wait
+for nazwa in sam bezfunkcji naekranie naekranie_bezfunkcji; do
+  sprawdz "$nazwa"
+done
+exit "$wynik"
