@@ -157,13 +157,6 @@ int SerwerSftp::otworzKatalogKonta()
 
 bool SerwerSftp::zapewnijKonto()
 {
-    if (::geteuid() != 0) {
-        brakRoota = true;
-        opisBledu = QStringLiteral("the SFTP test server logs in to a throw-away account %1, whose "
-                                   "creation and password are root's")
-                        .arg(uzytkownik());
-        return false;
-    }
     const int katalog = otworzKatalogKonta();
     if (katalog < 0)
         return false;
@@ -228,6 +221,16 @@ bool SerwerSftp::zapewnijKonto()
 
 bool SerwerSftp::uruchom()
 {
+    // First: for an ordinary user this is the reason the row is left out,
+    // whatever else the machine lacks (an ordinary user's machine need not
+    // have openssh-server at all).
+    if (!uprawnienia::jestRoot()) {
+        brakRoota = true;
+        opisBledu = QStringLiteral("the SFTP test server logs in to a throw-away account %1, whose "
+                                   "creation and password are root's")
+                        .arg(uzytkownik());
+        return false;
+    }
     if (!roboczy.isValid()) {
         opisBledu = QStringLiteral("no scratch directory: ") + roboczy.errorString();
         return false;
@@ -258,7 +261,7 @@ bool SerwerSftp::uruchom()
         return false;
     // sshd running as root wants its privilege separation directory, which
     // only the machine's own service start would otherwise create.
-    if (::geteuid() == 0 && !QFileInfo::exists(QStringLiteral("/run/sshd"))) {
+    if (!QFileInfo::exists(QStringLiteral("/run/sshd"))) {
         QDir().mkpath(QStringLiteral("/run/sshd"));
         QFile::setPermissions(QStringLiteral("/run/sshd"), doOdczytu & ~QFileDevice::WriteGroup);
     }

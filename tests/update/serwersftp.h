@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "support/uprawnienia.h"
+
 // A real OpenSSH server for the update tests: sshd on 127.0.0.1 on a free
 // port with its own generated host key and configuration (the machine's sshd
 // configuration is never read), password authentication for a throw-away
@@ -17,8 +19,9 @@
 // The account ("lumenotest", no shell) is created on first use; its random
 // password is kept in a root-only file so that test programs running at the
 // same time share it. Only root may create it and read that file: for an
-// ordinary user the server does not start (brakUprawnien()), and
-// URUCHOM_SERWER_SFTP skips the row that needs it.
+// ordinary user the server does not start (brakUprawnien(), said before
+// anything else is looked for), and URUCHOM_SERWER_SFTP skips the row that
+// needs it (uprawnienia.h).
 class SerwerSftp
 {
 public:
@@ -79,8 +82,7 @@ private:
 };
 
 // Starts `serwer` in a test function: a row that needs it fails at once
-// when it cannot start, and is skipped for an ordinary user (the test
-// includes support/uprawnienia.h for it).
+// when it cannot start, and is skipped for an ordinary user.
 #define URUCHOM_SERWER_SFTP(serwer)                                                     \
     do {                                                                                \
         if (!(serwer).uruchom()) {                                                      \
