@@ -1,10 +1,12 @@
 #ifndef INNYUZYTKOWNIK_H
 #define INNYUZYTKOWNIK_H
 
-// Other local users of the machine. The tests run as root, as CI does, and
-// root passes every permission check: what must hold for an ordinary user
-// runs as one of these, started through setpriv (util-linux). The ids need
-// no entry in /etc/passwd.
+// Other local users of the machine. Root passes every permission check, so
+// what must hold for an ordinary user runs as one of these, started through
+// setpriv (util-linux). Only root may start a process as another user: the
+// rows that do are skipped for an ordinary user (WYMAGA_ROOTA,
+// uprawnienia.h) and run in CI, which runs as root. The ids need no entry
+// in /etc/passwd.
 
 #include <QList>
 #include <QProcess>

@@ -67,7 +67,8 @@ inline QString prywatnaPrzestrzenMontowania()
         const gid_t grupa = ::getegid();
         if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
             return QStringLiteral("unshare(CLONE_NEWUSER | CLONE_NEWNS): %1 (the link tests need root, or user "
-                                  "namespaces for an ordinary user: sysctl user.max_user_namespaces)")
+                                  "namespaces for an ordinary user: sysctl user.max_user_namespaces must not "
+                                  "be 0, and on a Debian kernel kernel.unprivileged_userns_clone must be 1)")
                 .arg(QString::fromLocal8Bit(strerror(errno)));
         if (!zapiszDoProc("/proc/self/setgroups", "deny")
             || !zapiszDoProc("/proc/self/uid_map", QByteArray::number(uzytkownik) + ' '
