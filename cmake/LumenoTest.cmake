@@ -19,7 +19,7 @@
 # ends with exit code 77, which CTest reports as skipped.
 #
 # The Qt headers every test includes are parsed once, into one precompiled
-# header that all tests share: with seventy test programs that is most of the
+# header that all tests share: with ninety test programs that is much of the
 # build's time on a two-core CI machine. Sharing needs the same flags and
 # definitions in every test, hence the same Qt modules for all of them.
 set(LUMENO_TEST_QT Qt5::Test Qt5::Widgets Qt5::SerialPort)
@@ -28,6 +28,9 @@ add_library(lumeno_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_compile_options(lumeno_test_pch PRIVATE ${LUMENO_TEST_OPTIONS})
 target_link_libraries(lumeno_test_pch PRIVATE ${LUMENO_TEST_QT})
 target_precompile_headers(lumeno_test_pch PRIVATE <QtTest> <QtWidgets> <QtSerialPort>)
+# Nothing of these targets' own goes through moc, uic or rcc: no generator
+# step, and no empty compile of its output, for them.
+set_target_properties(lumeno_test_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
 # lumeno_srodowisko_testu(<variable> <time-out in s> <Qt platform>)
 # The environment CTest gives a test program. A test that hangs is ended by
@@ -58,6 +61,7 @@ endfunction()
 add_library(lumeno_konfiguracja_testu OBJECT ${CMAKE_SOURCE_DIR}/tests/support/konfiguracjatestu.cpp)
 target_compile_options(lumeno_konfiguracja_testu PRIVATE ${LUMENO_TEST_OPTIONS})
 target_link_libraries(lumeno_konfiguracja_testu PRIVATE Qt5::Test)
+set_target_properties(lumeno_konfiguracja_testu PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
 # lumeno_program_testu(<name> SOURCES <files...> [LIBS <targets...>])
 # Builds one Qt Test executable, as lumeno_add_test does, without

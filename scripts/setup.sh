@@ -5,7 +5,7 @@
 set -eu
 PACKAGES="
   build-essential cmake ninja-build ccache pkg-config
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
   qttranslations5-l10n
   libssh-dev
