@@ -22,8 +22,13 @@
 # header that all tests share: with ninety test programs that is much of the
 # build's time on a two-core CI machine. Sharing needs the same flags and
 # definitions in every test, hence the same Qt modules for all of them.
+# GCC goes through the whole precompiled header in every compile, and with
+# full debug information it writes out much of it again: with line tables
+# alone (-g1) a test compiles in some two thirds of the time. A backtrace
+# still names each function, file and line; a Debug build, and the sanitizer
+# tree (clang), keep the tests' full debug information.
 set(LUMENO_TEST_QT Qt5::Test Qt5::Widgets Qt5::SerialPort)
-set(LUMENO_TEST_OPTIONS ${LUMENO_WARNINGS} -O0)
+set(LUMENO_TEST_OPTIONS ${LUMENO_WARNINGS} -O0 $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-g1>)
 add_library(lumeno_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_compile_options(lumeno_test_pch PRIVATE ${LUMENO_TEST_OPTIONS})
 target_link_libraries(lumeno_test_pch PRIVATE ${LUMENO_TEST_QT})
