@@ -2,7 +2,8 @@
 # Sets up the machine, builds the program and runs every test: first a normal
 # build, then a second one under AddressSanitizer and UndefinedBehaviorSanitizer
 # (with clang, which also builds and runs the two fuzz targets: the frame
-# decoder's and the tester module's reply handling).
+# decoder's and the tester module's reply handling), built and tested while
+# the normal tests run.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -22,9 +23,15 @@ if [ "$sanitizers" = 1 ]; then
     -DCMAKE_BUILD_TYPE=Debug -DLUMENO_SANITIZE=ON -DLUMENO_FUZZ=ON -DLUMENO_BENCHMARKS=OFF
   # The sanitizer tree builds while the normal tests run, at the lowest
   # priority: the tests mostly wait, and the build takes the time they leave
-  # without delaying their answers.
-  nice -n 19 cmake --build build-asan --parallel "$jobs" > build-asan/budowa.log 2>&1 &
-  budowa=$!
+  # without delaying their answers. Its tests start as soon as it is built,
+  # beside the normal tests' longest ones, which spend minutes waiting out
+  # the tester's time-outs; at a lower priority than those, so that they
+  # keep their pace. Their output follows the normal tests'.
+  (
+    nice -n 19 cmake --build build-asan --parallel "$jobs" > build-asan/budowa.log 2>&1 || exit 100
+    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$tests" > build-asan/testy.log 2>&1
+  ) &
+  sanitizery=$!
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -52,12 +59,15 @@ ctest --test-dir build --output-on-failure --parallel "$tests" || wynik=$?
 pominiete build
 
 if [ "$sanitizers" = 1 ]; then
-  if ! wait "$budowa"; then
+  kod=0
+  wait "$sanitizery" || kod=$?
+  if [ "$kod" = 100 ]; then
     cat build-asan/budowa.log
     exit 1
   fi
   tail -n 1 build-asan/budowa.log
-  ctest --test-dir build-asan --output-on-failure --parallel "$tests" || wynik=$?
+  cat build-asan/testy.log
+  [ "$kod" = 0 ] || wynik=$kod
   pominiete build-asan
 fi
 exit "$wynik"
