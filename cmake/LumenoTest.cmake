@@ -49,6 +49,10 @@ set_target_properties(lumeno_test_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC
 # second guard should the watchdog not run.
 function(lumeno_srodowisko_testu wynik czas platforma)
   math(EXPR limit_ms "${czas} * 1000 - 3000 - ${czas} * 20")
+  math(EXPR polowa_ms "${czas} * 500")
+  if(limit_ms LESS polowa_ms)
+    set(limit_ms ${polowa_ms})
+  endif()
   set(env "QT_QPA_PLATFORM=${platforma};LUMENO_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMENO_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   list(APPEND env "LUMENO_LIMIT_TESTU=${limit_ms}" "QTEST_FUNCTION_TIMEOUT=${limit_ms}")
   if(LUMENO_SANITIZE)
@@ -68,6 +72,16 @@ target_compile_options(lumeno_konfiguracja_testu PRIVATE ${LUMENO_TEST_OPTIONS})
 target_link_libraries(lumeno_konfiguracja_testu PRIVATE Qt5::Test)
 set_target_properties(lumeno_konfiguracja_testu PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
+# AUTOMOC hands moc every include path of the target, and moc then reads each
+# header a test includes, Qt's whole umbrella headers among them, only to
+# look for macros: a second of the build for each test program, and every
+# test source comes out of moc the same without them. So the tests' moc is
+# given no include paths (cmake/moctestu.sh.in). A Q_OBJECT class of a test
+# must then use no macro of a header in its declaration, as none does.
+get_target_property(LUMENO_MOC Qt5::moc IMPORTED_LOCATION)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/moctestu.sh.in ${CMAKE_BINARY_DIR}/moctestu.sh @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 # lumeno_program_testu(<name> SOURCES <files...> [LIBS <targets...>])
 # Builds one Qt Test executable, as lumeno_add_test does, without
 # registering it with CTest.
@@ -79,6 +93,7 @@ function(lumeno_program_testu name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${LUMENO_TEST_QT} ${T_LIBS})
   target_precompile_headers(${name} REUSE_FROM lumeno_test_pch)
+  set_target_properties(${name} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moctestu.sh)
   # AUTOMOC's collection file holds nothing for a test (its moc output is
   # included by the test's own source), yet with the shared header it would
   # load the whole precompiled Qt: seconds a test on a CI core, for nothing.
