@@ -138,7 +138,9 @@ void MainWindow::inicjuj()
     stan.potwierdzenieCzyszczenia = 0;
     stan.czyscBuforNadawczy = 0;
     stan.czyscBuforOdbiorczy = 0;
-    stan.trybAutomatyczny = 9;
+    stan.trybUzytkownika = StanProgramu::trybOdpytywania;
+    stan.potrzebyBezOdpytywania = 0;
+    stan.laczeKonczone = 0;
     stan.pokazKonfiguracjeLinii = 1;
     stan.pokazKonfiguracjeElementow = 1;
     stan.pokazTestyLinii = 1;
@@ -410,25 +412,66 @@ void MainWindow::poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)())
     }
     wylaczanieSygnalizatorow = true;
     poWylaczeniu = dalej;
-    const bool lacze = silnikDziala && port && port->isOpen() && !portUszkodzony;
+    const bool lacze = laczeDziala();
     // The sounder test's round, then the element test window's: each names
     // the sounders it may have left sounding. Each window calls back from its
     // own update, and what follows may delete it: the next step is queued.
+    // Then the tester gets the user's polling choice back.
     auto poAku = [this, lacze](const QString& ostrzezenieAku) {
         QMetaObject::invokeMethod(
             this,
             [this, lacze, ostrzezenieAku] {
-                oknoTestyElementu->wylaczPrzedZamknieciem(lacze, [this, ostrzezenieAku](const QString& ostrzezenieElementu) {
+                oknoTestyElementu->wylaczPrzedZamknieciem(lacze, [this, lacze, ostrzezenieAku](const QString& ostrzezenieElementu) {
                     QStringList ostrzezenia{ostrzezenieAku, ostrzezenieElementu};
                     ostrzezenia.removeAll(QString());
                     QMetaObject::invokeMethod(
-                        this, [this, ostrzezenia] { pokazOstrzezenieSygnalizatorow(ostrzezenia.join(QStringLiteral("\n\n"))); },
+                        this,
+                        [this, lacze, ostrzezenia] {
+                            przywrocOdpytywanie(lacze, [this, ostrzezenia] {
+                                pokazOstrzezenieSygnalizatorow(ostrzezenia.join(QStringLiteral("\n\n")));
+                            });
+                        },
                         Qt::QueuedConnection);
                 });
             },
             Qt::QueuedConnection);
     };
     oknoTestyAku->wylaczPrzedZamknieciem(lacze, poAku);
+}
+
+bool MainWindow::laczeDziala() const
+{
+    return silnikDziala && port && port->isOpen() && !portUszkodzony;
+}
+
+void MainWindow::przywrocOdpytywanie(bool lacze, std::function<void()> dalej)
+{
+    // From here on the user's choice holds, whatever the windows still need;
+    // the line panel sends it on its next update where the tester may be
+    // in the other mode.
+    stan.laczeKonczone = 1;
+    if (!lacze) {
+        dalej();
+        return;
+    }
+    poPrzywroceniuOdpytywania = std::move(dalej);
+    odswiezeniaPrzywracania = najwiecejOdswiezenPrzywracania;
+}
+
+void MainWindow::pilnujPrzywroceniaOdpytywania()
+{
+    if (!poPrzywroceniuOdpytywania)
+        return;
+    // Written, and its reply taken or waited out: the tester has had it. A
+    // tester silent for as long as the link counts as lost, or a command
+    // that never got out in the time allowed, holds the user no longer.
+    const bool wyslany = oknoLinia->trybWyslany() && flagaOdebrane == 1;
+    if (!wyslany && stan.taktyBezRamki <= 100 && --odswiezeniaPrzywracania > 0)
+        return;
+    std::function<void()> dalej;
+    dalej.swap(poPrzywroceniuOdpytywania);
+    // Out of the refresh and its lock: what follows may show a box.
+    QMetaObject::invokeMethod(this, std::move(dalej), Qt::QueuedConnection);
 }
 
 void MainWindow::pokazOstrzezenieSygnalizatorow(const QString& ostrzezenie)
@@ -470,7 +513,11 @@ void MainWindow::closeEvent(QCloseEvent* zdarzenie)
     // A wait under way for something else ends first: the close takes the
     // place of what it was for.
     const bool sygnalizatory = oknoTestyAku && oknoTestyAku->mogaSygnalizowac();
-    if (zamkniecieDozwolone || (!sygnalizatory && !wylaczanieSygnalizatorow)) {
+    // The tester out of polling, or perhaps so: it gets the user's choice
+    // back before the program goes.
+    const bool odpytywanie = laczeDziala() && oknoLinia
+        && (stan.potrzebyBezOdpytywania || !oknoLinia->testerWTrybie(stan.trybUzytkownika));
+    if (zamkniecieDozwolone || (!sygnalizatory && !odpytywanie && !wylaczanieSygnalizatorow)) {
         QMainWindow::closeEvent(zdarzenie);
         return;
     }
@@ -508,6 +555,9 @@ void MainWindow::otworzDialogPortu()
     portUszkodzony = false;
     auto* okno = new DialogDevices(this);
     connect(okno, &QDialog::accepted, this, &MainWindow::portWybrany);
+    // The old link has had the user's polling choice; what the windows need
+    // holds again on the link the dialog leaves open, once it has closed.
+    connect(okno, &QDialog::finished, this, [this] { stan.laczeKonczone = 0; });
     okno->ustawPort(port);
     // May show "Unable to open port." in a nested event loop, so the engine
     // lock is not held here.
@@ -610,6 +660,7 @@ void MainWindow::onTimerTick_1()
             przebuduj = ustawienia.konfig_expert != 0;
         }
         odswiezWszystko();
+        pilnujPrzywroceniaOdpytywania();
         oknoLinia->ustawPowtarzanieStatusu(stan);
         oknoAutoOdpowiedz->obsluzCzyszczenie();
         oknoAutoWlasne->obsluzCzyszczenie();
@@ -717,7 +768,9 @@ void MainWindow::zajetyPrzerwany()
 
 void MainWindow::zajetyOdrzucony()
 {
-    stan.trybAutomatyczny = 9;
+    // The operation's need of the tester without polling ends with its
+    // dialog; a window still running keeps the tester out of polling.
+    stan.ustawBezOdpytywania(StanProgramu::OperacjaZajetosci, false);
     ustawDostepnoscNarzedzi(true);
     stan.oknoZajetosciOtwarte = 0;
     ustawDostepnoscMenu(true);

@@ -19,6 +19,7 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <functional>
 
 class BuforRamek;
 class DaneRamki;
@@ -129,6 +130,7 @@ private:
     friend class TestAutokonfiguracjaLacze;
     friend class TestZasiegLacze;
     friend class TestWylaczanieSygnalizatorow;
+    friend class TestOdpytywanie;
     friend class ProgramNaLaczu;
 
     struct RamkaWychodzaca
@@ -167,6 +169,15 @@ private:
     void pokazOstrzezenieSygnalizatorow(const QString& ostrzezenie);
     void zakoncz();
     void zamknijOkno();
+    bool laczeDziala() const;
+    // Before the link goes, once the switch-offs are over: the tester's
+    // automatic mode back to the user's choice, whatever the windows still
+    // need. `dalej` runs, queued, once the command has gone out and been
+    // answered (or waited out), or at once without a working link; a
+    // silent tester holds the user no longer than it holds the link.
+    void przywrocOdpytywanie(bool lacze, std::function<void()> dalej);
+    // From the refresh: whether that command has gone out.
+    void pilnujPrzywroceniaOdpytywania();
 
     // Sending. A queued frame carries its source (zrodloRamki: which active
     // module and which of its functions) to the transmit tick, which records
@@ -324,6 +335,12 @@ private:
     // What runs when it is over.
     void (MainWindow::*poWylaczeniu)() = nullptr;
     bool zamkniecieDozwolone = false;
+    // What waits for the user's polling choice to reach the tester, and the
+    // refreshes it may still wait: the mode command may wait out a reply
+    // awaited before it, its own, and go once more when it was dropped.
+    static constexpr int najwiecejOdswiezenPrzywracania = 80;
+    std::function<void()> poPrzywroceniuOdpytywania;
+    int odswiezeniaPrzywracania = 0;
     // "Tak" in an update check has started the installer from the download
     // folder: the folder stays for the rest of the run, however the about
     // box ends, since the installer may run itself again from there.

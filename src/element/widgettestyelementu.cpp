@@ -184,10 +184,6 @@ void WidgetTestyElementu::przetlumacz()
 
 void WidgetTestyElementu::wyczyscNumerElementu()
 {
-    // The main window clears the number when another window starts a tester
-    // operation and asks for its own automatic mode in the same refresh; the
-    // deselection that follows must not put polling back over that request.
-    trybPoWyborzeZachowany = 1;
     if (QTableWidgetItem* p = ui->tableWidgetNrFabryczny->item(0, 0))
         p->setData(Qt::DisplayRole, numerPusty);
     wybierzPonownie = 1;
@@ -246,8 +242,8 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         wybierzElement();
         // The selection rewrites the cell itself; that change is no new request.
         wybierzPonownie = 0;
-        trybPoWyborzeZachowany = 0;
     }
+    ustawPotrzebeOdpytywania();
 
     if (element) {
         const quint8 typ = typElementu();
@@ -472,33 +468,19 @@ void WidgetTestyElementu::wybierzStrone(int zapamietana)
     ui->toolBox->setCurrentIndex(StronaStanu);
 }
 
-void WidgetTestyElementu::ustawTrybAutomatyczny(int strona)
+// The tester stops polling the line while the mode or the I/O page is
+// shown, so that the element's answers are not crowded out. Taken from the
+// page actually shown: a selection that falls back to the status page (an
+// invalid number, a type without a mode page) ends the need as leaving the
+// page does. When polling comes back is the program's rule, not the
+// window's: the user's choice, once no other window needs it off.
+void WidgetTestyElementu::ustawPotrzebeOdpytywania()
 {
-    constexpr int bezOdpytywania = 10;
     if (!stanProgramu)
         return;
-    // Another window has just asked for its own mode: that request stands,
-    // and what was here before is no longer the window's to put back.
-    if (trybPoWyborzeZachowany) {
-        odpytywanieWylaczone = 0;
-        return;
-    }
-    // The tester stops polling the line while the mode or the I/O page is
-    // shown, so that the element's answers are not crowded out; leaving
-    // the page (or closing the window) puts back what was asked before.
-    const bool bezOdpytywaniaStrony = oknoWidoczne && (strona == StronaTrybu || strona == StronaWeWy);
-    if (bezOdpytywaniaStrony) {
-        if (!odpytywanieWylaczone) {
-            trybPrzedStrona = stanProgramu->trybAutomatyczny;
-            odpytywanieWylaczone = 1;
-        }
-        stanProgramu->trybAutomatyczny = bezOdpytywania;
-    } else if (odpytywanieWylaczone) {
-        // Unless someone asked for another mode meanwhile.
-        if (stanProgramu->trybAutomatyczny == bezOdpytywania)
-            stanProgramu->trybAutomatyczny = trybPrzedStrona;
-        odpytywanieWylaczone = 0;
-    }
+    const int strona = ui->toolBox->currentIndex();
+    stanProgramu->ustawBezOdpytywania(StanProgramu::StronaElementu,
+                                      oknoWidoczne && (strona == StronaTrybu || strona == StronaWeWy));
 }
 
 void WidgetTestyElementu::wybierzElement()
@@ -578,7 +560,7 @@ void WidgetTestyElementu::wybierzElement()
             stanTrybu = 5;
         ruszSekwencje = 1;
     }
-    ustawTrybAutomatyczny(zapamietana);
+    ustawPotrzebeOdpytywania();
     ustawTabeleTypu();
 }
 
@@ -1188,7 +1170,7 @@ void WidgetTestyElementu::on_tableWidgetNrFabryczny_clicked(const QModelIndex&) 
 
 void WidgetTestyElementu::on_toolBox_currentChanged(int indeks)
 {
-    ustawTrybAutomatyczny(indeks);
+    ustawPotrzebeOdpytywania();
     // The new page starts its own commands; what the old one waited for
     // is none of its business.
     oczekiwanyRozkaz = -1;
@@ -1349,7 +1331,7 @@ void WidgetTestyElementu::zamknijPrace()
 {
     if (element)
         zakonczPraceElementu();
-    ustawTrybAutomatyczny(ui->toolBox->currentIndex());
+    ustawPotrzebeOdpytywania();
 }
 
 void WidgetTestyElementu::wznowPrace()

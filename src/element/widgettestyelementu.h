@@ -462,7 +462,7 @@ private:
     // where it is on the line, none for a typed number that is not.
     void ustawStrony(quint8 typ, quint8 stan1, quint8 stan2, const quint8* tryb);
     void wybierzStrone(int zapamietana);
-    void ustawTrybAutomatyczny(int strona);
+    void ustawPotrzebeOdpytywania();
     void otworzDialogTrybu();
     void otworzDialogTestuWyjsc();
     void wyslijRozkaz(int numer, quint8 dane);
@@ -613,20 +613,12 @@ private:
     // I/O page query: 0 wait, 1 status (0x80), 2 parameters (0xB0).
     qint32 krokWeWy = 0;
     quint8 wybierzPonownie = 0;
-    // Set by wyczyscNumerElementu until the deselection it causes has run:
-    // that deselection leaves the requested automatic mode alone.
-    quint8 trybPoWyborzeZachowany = 0;
     quint8 odswiezSuwaki = 0;
 
     Funkcja* funkcjeRozkazow[LiczbaRozkazow] = {};
 
     // Whether the window is shown (StanProgramu's flag at the last update).
     bool oknoWidoczne = true;
-    // The window switched the tester's line polling off for its mode or I/O
-    // page, and the request it replaced (the user's own choice in "Testy
-    // linii" or the default), put back when the page is left.
-    quint8 odpytywanieWylaczone = 0;
-    qint32 trybPrzedStrona = 9;
     // The sequencer runs at once in this update: a new element was chosen
     // or the sounders' round is over, and nothing is awaited.
     quint8 ruszSekwencje = 0;

@@ -232,7 +232,7 @@ int WidgetTestyAku::typWiersza(int wiersz) const
 void WidgetTestyAku::rozpocznijWybor()
 {
     if (stan)
-        stan->trybAutomatyczny = 10;
+        stan->ustawBezOdpytywania(StanProgramu::TestSygnalizatorow, true);
     zadajCzyszczenia();
     licznikCzasu = oknoObserwacji;
 }
@@ -749,7 +749,7 @@ void WidgetTestyAku::zatrzymaj()
         // the table (and with it the step machine) exists.
         doWylaczenia.clear();
         if (stan)
-            stan->trybAutomatyczny = 9;
+            stan->ustawBezOdpytywania(StanProgramu::TestSygnalizatorow, false);
         licznikCzasu = 0;
         krok = Bezczynny;
         return;
@@ -977,7 +977,7 @@ void WidgetTestyAku::krokMaszyny()
     case Koniec:
         licznikCzasu = 0;
         if (!testUruchomiony && stan)
-            stan->trybAutomatyczny = 9;
+            stan->ustawBezOdpytywania(StanProgramu::TestSygnalizatorow, false);
         krok = Bezczynny;
         break;
     case SwiecCzerwona:

@@ -818,7 +818,7 @@ void TestMainWindow::blokadaNarzedziIOknoZajetosci()
         okno->stan.zadanieBlokadyNarzedzi = 1;
         okno->stan.zadanieOknaZajetosci = 1;
         okno->stan.testerZajety = 1;
-        okno->stan.trybAutomatyczny = 10;
+        okno->stan.ustawBezOdpytywania(StanProgramu::OperacjaZajetosci, true);
         okno->stan.kodOperacji = 6;
         okno->odswiezWszystko();
         // Both requests in the same refresh, the tools first.
@@ -860,7 +860,7 @@ void TestMainWindow::blokadaNarzedziIOknoZajetosci()
             QVERIFY(w->isEnabled());
         QVERIFY(okno->ui->actionInfo->isEnabled());
         QCOMPARE(okno->stan.oknoZajetosciOtwarte, quint8(0));
-        QCOMPARE(okno->stan.trybAutomatyczny, 9);
+        QCOMPARE(okno->stan.trybAutomatyczny(), 9);
         QCOMPARE(okno->stan.testerZajety, quint8(zatwierdz ? 0 : 1));
         QTRY_COMPARE(okno->oknoLinia->findChildren<DialogZajety*>().size(), 0);
         QCOMPARE(okno->stan.licznikCzasuWlaczony, quint8(0));

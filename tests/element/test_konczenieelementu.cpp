@@ -286,7 +286,7 @@ void TestKonczenieElementu::zamkniecieNaStronieTrybu()
     QTRY_VERIFY(!m_testy->isVisible());
     QVERIFY2(trybTestera(9), "the tester was not put back to polling the line");
     QVERIFY(m_program.strona().dotarla(QByteArray::fromHex("312309"), od));
-    QCOMPARE(stan()->trybAutomatyczny, 9);
+    QCOMPARE(stan()->trybAutomatyczny(), 9);
     auto* odpytywanie = m_program.okno->findChild<WidgetTesty*>()->findChild<QRadioButton*>(QStringLiteral("radioButton"));
     QTRY_VERIFY(odpytywanie->isChecked());
     // A frame already on its way may still arrive; nothing after it.
@@ -312,12 +312,12 @@ void TestKonczenieElementu::wyborStronyZachowujeBrakOdpytywania()
     m_strony->setCurrentIndex(StronaTrybu);
     m_strony->setCurrentIndex(StronaStanu);
     QVERIFY(m_program.czekajOdswiezen(5));
-    QCOMPARE(stan()->trybAutomatyczny, 10);
+    QCOMPARE(stan()->trybAutomatyczny(), 10);
     QVERIFY(bezOdpytywania->isChecked());
     m_strony->setCurrentIndex(StronaTrybu);
     pokazOkno(false);
     QVERIFY(m_program.czekajOdswiezen(5));
-    QCOMPARE(stan()->trybAutomatyczny, 10);
+    QCOMPARE(stan()->trybAutomatyczny(), 10);
     odpytywanie->click();
     QVERIFY(trybTestera(9));
 }

@@ -271,7 +271,7 @@ void TestWeWyElementu::odpytywanieStronyWeWy()
     s.odswiez();
     s.wybierz(1);
     s.strony()->setCurrentIndex(2);
-    QCOMPARE(s.stan.trybAutomatyczny, 10);
+    QCOMPARE(s.stan.trybAutomatyczny(), 10);
     s.ramkaLinii(0);
     s.odswiez();
     QStringList kody;

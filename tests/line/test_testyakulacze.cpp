@@ -183,14 +183,14 @@ QString TestTestyAkuLacze::opis(int od) const
     return QStringLiteral("krok %1, potwierdzenie %2, tryb %3/%4, %5")
         .arg(m_aku->krok)
         .arg(m_aku->stan->potwierdzenieCzyszczenia)
-        .arg(m_aku->stan->trybAutomatyczny)
+        .arg(m_aku->stan->trybAutomatyczny())
         .arg(m_program.strona().sim.tryb())
         .arg(m_program.strona().opis(od));
 }
 
 bool TestTestyAkuLacze::spoczynek() const
 {
-    return !m_aku->testUruchomiony && m_aku->krok == 0 && m_aku->stan->trybAutomatyczny == 9
+    return !m_aku->testUruchomiony && m_aku->krok == 0 && m_aku->stan->trybAutomatyczny() == 9
         && m_program.strona().sim.tryb() == 9;
 }
 
@@ -245,14 +245,14 @@ void TestTestyAkuLacze::testSygnalizatorow()
     QVERIFY2(s.indeks(d1Koj, poNastepnym) > wylaczenie, qPrintable(opis(poNastepnym)));
     QVERIFY(!(s.sim.linia()[1].stan1 & 0x80));
     QVERIFY(s.sim.linia()[3].stan1 & 0x80);
-    QCOMPARE(m_aku->stan->trybAutomatyczny, 10);
+    QCOMPARE(m_aku->stan->trybAutomatyczny(), 10);
 
     // Stop: the KOJ off, status polling requested again.
     const int poStopie = s.liczba();
     start->click();
     QCOMPARE(start->text(), QStringLiteral("Start"));
     QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, poStopie), qPrintable(opis(poStopie)), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_aku->stan->trybAutomatyczny, 9, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_aku->stan->trybAutomatyczny(), 9, 15000);
     QVERIFY(!(s.sim.linia()[3].stan1 & 0x80));
     QVERIFY(!nastepny->isVisible());
     QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 15000);
@@ -278,7 +278,7 @@ void TestTestyAkuLacze::klikniecieBezTestu()
     QVERIFY(m_program.czekajNaWolneLacze());
     QVERIFY2(!s.dotarla(trybBezOdpytywania, poKliknieciu), qPrintable(opis(poKliknieciu)));
     QCOMPARE(s.sim.tryb(), quint8(9));
-    QCOMPARE(m_aku->stan->trybAutomatyczny, 9);
+    QCOMPARE(m_aku->stan->trybAutomatyczny(), 9);
     QCOMPARE(m_aku->krok, 0);
 }
 

@@ -410,7 +410,7 @@ void TestWidgetTestyAku::wybor()
     for (int w = 0; w < 6; ++w)
         QCOMPARE(wyroznionyWiersz(w), w == wybrany);
     // The handshake: out of polling, both rings cleared, a fresh watch window.
-    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->trybAutomatyczny(), 10);
     QCOMPARE(stan->czyscBuforNadawczy, quint8(1));
     QCOMPARE(stan->czyscBuforOdbiorczy, quint8(1));
     QCOMPARE(okno->licznikCzasu, 50);
@@ -427,7 +427,7 @@ void TestWidgetTestyAku::nieczytelnyNumerIBrakSygnalizatorow()
     QCOMPARE(okno->biezacyWiersz, 1);
     QCOMPARE(okno->krok, 0);
     QCOMPARE(okno->numerBiezacy, QString());
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Stop"));
     QMetaObject::invokeMethod(okno.get(), "on_pushButtonNatepny_clicked");
     QCOMPARE(okno->biezacyWiersz, 3);
@@ -441,7 +441,7 @@ void TestWidgetTestyAku::nieczytelnyNumerIBrakSygnalizatorow()
         QMetaObject::invokeMethod(okno.get(), slot);
         QCOMPARE(okno->krok, 0);
         QCOMPARE(okno->numerBiezacy, QString());
-        QCOMPARE(stan->trybAutomatyczny, 9);
+        QCOMPARE(stan->trybAutomatyczny(), 9);
     }
 }
 
@@ -512,7 +512,7 @@ void TestWidgetTestyAku::przebiegObserwowany()
     QCOMPARE(okno->krok, 0);
     QCOMPARE(okno->licznikCzasu, 0);
     QVERIFY(przycisk("pushButtonNatepny")->isEnabled());
-    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->trybAutomatyczny(), 10);
     QCOMPARE(okno->testUruchomiony, quint8(1));
 
     auto* blad = okno->findChild<DialogDodajFunkcje*>();
@@ -616,7 +616,7 @@ void TestWidgetTestyAku::stop()
     QVERIFY(!przycisk("pushButtonPoprzedni")->isVisible());
     for (int w = 0; w < 6; ++w)
         QVERIFY(!wyroznionyWiersz(w));
-    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->trybAutomatyczny(), 10);
     QCOMPARE(okno->krok, 7);
     // " D2" waits for Stop's own clear: flagged before it, it would be wiped
     // from the transmit ring. Nothing moves while either ring waits.
@@ -627,7 +627,7 @@ void TestWidgetTestyAku::stop()
     odswiez();
     QCOMPARE(takty(3), QStringList{"1: " + rozkaz(3, "d2")});
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     QCOMPARE(okno->krok, 0);
     QCOMPARE(okno->testUruchomiony, quint8(0));
     QVERIFY(!okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"))->isVisible());
@@ -662,7 +662,7 @@ void TestWidgetTestyAku::stopPoNiepotwierdzonymWlaczeniu()
     odswiez();
     QCOMPARE(takty(40, !odpowiada), rozkazy);
     QCOMPARE(okno->krok, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     auto* etykieta = okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
     QCOMPARE(etykieta->isVisible(), !komunikat.isEmpty());
     QCOMPARE(etykieta->text().replace(QChar::Nbsp, QLatin1Char(' ')), komunikat);
@@ -674,17 +674,17 @@ void TestWidgetTestyAku::stopPrzedWlaczeniem()
 {
     autokonfiguracja();
     przycisk("pushButtonStart")->click();
-    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->trybAutomatyczny(), 10);
     // An element in alarm in the row the machine would have waited on.
     kvt->listaLinii()->element(0)->ustawStan1(0x80);
     przycisk("pushButtonStart")->click();
     // Nothing was switched on, so nothing is switched off and polling comes
     // back at once.
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     QCOMPARE(okno->krok, 0);
     odswiez();
     QCOMPARE(takty(10, true), QStringList{});
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
 }
 
 void TestWidgetTestyAku::bezOdpowiedziIBezPotwierdzenia()
@@ -714,7 +714,7 @@ void TestWidgetTestyAku::bezOdpowiedziIBezPotwierdzenia()
     auto tlo = [this](int w) { return widok()->model()->index(w, 4).data(Qt::BackgroundRole).value<QBrush>().color(); };
     QVERIFY(tlo(1) != QColor(0xf0, 0xf0, 0xf0) && tlo(1) != QColor(192, 192, 192));
     QCOMPARE(tlo(3), QColor(0xf0, 0xf0, 0xf0));
-    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->trybAutomatyczny(), 10);
 
     // It may sound all the same: "Następny" switches it off first, and only
     // its own report counts; the next sounder then sounds, while the row
@@ -751,7 +751,7 @@ void TestWidgetTestyAku::klikniecia()
         kliknij(wiersz);
         QCOMPARE(okno->krok, 0);
         QCOMPARE(okno->numerBiezacy, QString());
-        QCOMPARE(stan->trybAutomatyczny, 9);
+        QCOMPARE(stan->trybAutomatyczny(), 9);
         QCOMPARE(stan->czyscBuforNadawczy, quint8(0));
         QCOMPARE(stan->czyscBuforOdbiorczy, quint8(0));
         QCOMPARE(stan->potwierdzenieCzyszczenia, quint8(1));
@@ -816,7 +816,7 @@ void TestWidgetTestyAku::przebudowaWTrakcieTestu()
     // Its answers name no element of the current line list: nothing shows it quiet.
     QCOMPARE(komunikat(), QStringList{"Sygnalizator 12 00 4Y 00 01 02 nie potwierdził wyłączenia i może nadal sygnalizować."});
     QCOMPARE(wlaczone(), QStringList{koj});
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     QCOMPARE(okno->krok, 0);
 }
 
@@ -839,7 +839,7 @@ void TestWidgetTestyAku::przebudowaWTrakcieStopu()
     QCOMPARE(okno->krok, 12);
     QCOMPARE(takty(4), QStringList{"1: " + d2});
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     QCOMPARE(okno->krok, 0);
     QCOMPARE(komunikat(), QStringList{});
     QCOMPARE(wlaczone(), QStringList{});
@@ -902,7 +902,7 @@ void TestWidgetTestyAku::zapomnianeWylaczenie()
     const QStringList stop = takty(80);
     QCOMPARE(stop.filter(kojWylacz).size(), 5);
     QCOMPARE(stop.filter(cefWylacz).size(), 5);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     const QString cefGra = QStringLiteral("Sygnalizator 58 10 8Y 00 02 03 nie potwierdził wyłączenia i może nadal sygnalizować.");
     QCOMPARE(komunikat(), (QStringList{kojGra, cefGra}));
 
@@ -996,16 +996,16 @@ void TestWidgetTestyAku::startStopPrzedTabela()
     przycisk("pushButtonStart")->click();
     QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Stop"));
     QCOMPARE(okno->krok, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     // Stop with nothing switched on asks for polling at once: the step
     // machine that would have done it does not run before the table exists.
     przycisk("pushButtonStart")->click();
     QCOMPARE(okno->krok, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     QVERIFY(!okno->zegar.isActive());
     autokonfiguracja();
     QCOMPARE(okno->krok, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
 }
 
 // A window handed another module drops the command objects of the one
@@ -1054,7 +1054,7 @@ void TestWidgetTestyAku::zamkniecieIPrzetlumaczenie()
     odswiez();
     QCOMPARE(takty(3), QStringList{"1: " + rozkaz(3, "d2")});
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     // Hidden with nothing on, it stays idle.
     odswiez();
     QCOMPARE(takty(10), QStringList{});
