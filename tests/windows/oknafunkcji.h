@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 // The data bytes a command holds for its next frame.
 inline QByteArray bajtyDanych(const DaneRamki* d)
 {
@@ -159,13 +161,14 @@ struct OdpowiedzNaPytanie
     void uzbroj(QMessageBox::StandardButton p) { przycisk = p; }
 };
 
-// Answers the next file dialog: picks `sciezka`, or cancels when empty. With
-// `usunPrzedOtwarciem` the file disappears between the choice and its
-// opening, which is what a file the program cannot read looks like to it.
+// Answers the next file dialog: picks `sciezka`, or cancels when empty.
+// `poWyborze` runs between the choice and the program's opening of the file:
+// what the file becomes meanwhile (gone, a folder) is what the program then
+// meets, though the dialog itself would never hand it over.
 struct OdpowiedzPliku
 {
     QString sciezka;
-    bool usunPrzedOtwarciem = false;
+    std::function<void()> poWyborze;
     bool widziany = false;
     QString podpis;
     int proby = 300;
@@ -187,10 +190,8 @@ struct OdpowiedzPliku
             d->reject();
             return;
         }
-        if (usunPrzedOtwarciem) {
-            const QString s = sciezka;
-            QObject::connect(d, &QFileDialog::fileSelected, [s] { QFile::remove(s); });
-        }
+        if (poWyborze)
+            QObject::connect(d, &QFileDialog::fileSelected, poWyborze);
         d->selectFile(sciezka);
         QMetaObject::invokeMethod(d, "accept");
     }

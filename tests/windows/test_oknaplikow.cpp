@@ -381,26 +381,33 @@ void TestOknaPlikow::otworzTylkoZwyklyPlik()
 {
     QFETCH(QString, rodzaj);
     QFETCH(bool, czytany);
-    if (rodzaj == QLatin1String("katalog"))
-        QSKIP("the file dialog opens a chosen folder instead of returning it");
 
     const QString zwykly = plik(QStringLiteral("log.txt"), "ramki\n");
     const QString s = katalog.filePath(QStringLiteral("wybrany.txt"));
+    // The dialog opens a folder it is given instead of returning it: the
+    // file the user picks becomes one between the choice and its opening.
     const bool znika = rodzaj == QLatin1String("znika");
-    QVERIFY(postawRodzajPliku(znika ? QStringLiteral("zwykly") : rodzaj, s, zwykly));
+    const bool poWyborze = znika || rodzaj == QLatin1String("katalog");
+    QVERIFY(postawRodzajPliku(poWyborze ? QStringLiteral("zwykly") : rodzaj, s, zwykly));
     ListaPlikow pliki;
     WidgetPlikOtworz okno;
     okno.ustawListePlikow(&pliki);
     okno.show();
     OdpowiedzPliku odpowiedz;
     odpowiedz.sciezka = s;
-    odpowiedz.usunPrzedOtwarciem = znika;
+    bool zmieniony = false;
+    if (poWyborze) {
+        odpowiedz.poWyborze = [&] {
+            zmieniony = QFile::remove(s) && (znika || QDir().mkpath(s));
+        };
+    }
     odpowiedz.uzbroj();
     komunikat.uzbroj();
     StraznikFifo straznik(s);
     okno.findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
     QVERIFY2(!straznik.zakoncz(), "the window waited on the FIFO");
     QVERIFY(odpowiedz.widziany);
+    QCOMPARE(zmieniony, poWyborze);
     if (czytany) {
         QCOMPARE(komunikat.ile, 0);
         QCOMPARE(pliki.liczba(), 1);
