@@ -110,12 +110,15 @@ public:
     // The file zapisz replaces.
     QString miejsce() const { return miejsce_; }
     // *nowy: what the name leads to after the write. Listeners but `autor`
-    // hear of it.
+    // hear of it. A write in place that failed and put the old text back
+    // has still moved the file's times: *nowy is then the file as that
+    // left it (nowy->wczytany), else it stays as it was.
     WynikZapisu zapisz(const QByteArray& tresc, StanPliku* nowy, const SluchaczZapisow* autor = nullptr);
 
 private:
     // What the page keeps of the file written, told to the listeners.
     WynikZapisu zapisany(const struct stat& plik, StanPliku* nowy, const SluchaczZapisow* autor);
+    StanPliku stanPo(const struct stat& plik) const;
 
     QString sciezka_;
     StanPliku stan_;

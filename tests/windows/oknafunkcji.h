@@ -88,7 +88,8 @@ inline Funkcja* funkcjaRodzaju(const ModulCentrali& modul, int rodzaj)
 // texts of the last one: it keeps watching until 3 s have passed without a
 // box since it was armed or since its last box, so that a second box is
 // counted too (and a row expecting one box sees two). Armed again, it goes on
-// counting. Its timer dies with it.
+// counting. Its timer dies with it. `przyKomunikacie`, when set, runs while
+// each box is still open: what happens meanwhile elsewhere.
 struct ZamykaczKomunikatu
 {
     QString tytul;
@@ -96,6 +97,7 @@ struct ZamykaczKomunikatu
     int ile = 0;
     QTimer zegar;
     int proby = 0;
+    std::function<void()> przyKomunikacie;
     ZamykaczKomunikatu()
     {
         zegar.setInterval(10);
@@ -114,6 +116,7 @@ struct ZamykaczKomunikatu
         ile = 0;
         tytul.clear();
         tekst.clear();
+        przyKomunikacie = nullptr;
     }
     void sprawdz()
     {
@@ -127,6 +130,8 @@ struct ZamykaczKomunikatu
         tekst = box->text();
         ++ile;
         proby = 300;
+        if (przyKomunikacie)
+            przyKomunikacie();
         box->accept();
     }
 };

@@ -37,6 +37,8 @@
 #include <sys/fanotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <linux/magic.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -255,6 +257,7 @@ private slots:
     void zapisNaPelnymDysku();
     void zapisNaPelnymDyskuCudzego_data();
     void zapisNaPelnymDyskuCudzego();
+    void zapisNaMalymDysku();
     void zapisUtrwalaFolder_data();
     void zapisUtrwalaFolder();
     void zapisTylkoGdzieWolno_data();
@@ -560,6 +563,8 @@ void TestOknaPlikow::kolumnyPelnegoDysku()
     QTest::addColumn<bool>("dlugi");
     // Why the save failed, as the page says it; empty: any reason.
     QTest::addColumn<QString>("powod");
+    // Another program writes the file while the page says the save failed.
+    QTest::addColumn<bool>("obcaZmiana");
 }
 
 // Another user's file: a test function of its own, since only root can give
@@ -568,7 +573,7 @@ void TestOknaPlikow::zapisNaPelnymDyskuCudzego_data()
 {
     kolumnyPelnegoDysku();
     QTest::newRow("w miejscu, plik innego uzytkownika") << QStringLiteral("cudzy") << false
-                                                        << "File too large; the file was put back as it was";
+                                                        << "File too large; the file was put back as it was" << false;
 }
 
 void TestOknaPlikow::zapisNaPelnymDyskuCudzego()
@@ -579,24 +584,32 @@ void TestOknaPlikow::zapisNaPelnymDyskuCudzego()
 void TestOknaPlikow::zapisNaPelnymDysku_data()
 {
     kolumnyPelnegoDysku();
-    QTest::newRow("przez nowy plik") << QString() << false << QString();
+    QTest::newRow("przez nowy plik") << QString() << false << QString() << false;
     QTest::newRow("w miejscu, drugie dowiazanie") << QStringLiteral("dowiazanie") << false
-                                                  << "File too large; the file was put back as it was";
+                                                  << "File too large; the file was put back as it was" << false;
     // No room even for the copy of the old text: the file is not touched.
     QTest::newRow("w miejscu, bez miejsca na kopie") << QStringLiteral("dowiazanie") << true
                                                      << "the old text could not be kept aside (File too large); "
-                                                        "the file was left as it was";
+                                                        "the file was left as it was"
+                                                     << false;
+    // The page keeps the file as its failed write left it, not as it finds
+    // it later: a change made after that is still asked about.
+    QTest::newRow("w miejscu, zmiana obcego programu po bledzie")
+        << QStringLiteral("dowiazanie") << false << "File too large; the file was put back as it was" << true;
 }
 
 // A page's write that runs out of room (the file-size limit stands in for a
 // full disk: root passes every permission check) leaves the old file whole,
 // no temporary file beside it, and says so; the page keeps its edits. A file
-// rewritten in place gets its old text back, under every name it has.
+// rewritten in place gets its old text back, under every name it has. Once
+// there is room, "Zapisz" saves the edits without asking whether the file
+// changed: only the program touched it.
 void TestOknaPlikow::zapisNaPelnymDysku()
 {
     QFETCH(QString, rodzaj);
     QFETCH(bool, dlugi);
     QFETCH(QString, powod);
+    QFETCH(bool, obcaZmiana);
     const QByteArray stary = dlugi ? QByteArray(1500, 'o') + '\n' : QByteArray("stary\n");
     QDir(katalog.filePath(QStringLiteral("pelny"))).removeRecursively();
     QDir(katalog.filePath(QStringLiteral("do wyslania"))).removeRecursively();
@@ -626,25 +639,140 @@ void TestOknaPlikow::zapisNaPelnymDysku()
     const auto staryHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit maly = przedLimitem;
     maly.rlim_cur = 1000;
+    const QByteArray obcy("z innego programu\n");
+    bool zmieniony = false;
     komunikat.uzbroj();
+    if (obcaZmiana)
+        komunikat.przyKomunikacie = [&] { zmieniony = zapisz(s, obcy); };
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
     strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
     setrlimit(RLIMIT_FSIZE, &przedLimitem);
     std::signal(SIGXFSZ, staryHandler);
     QTRY_COMPARE(komunikat.ile, 1);
+    QCOMPARE(zmieniony, obcaZmiana);
+    const QByteArray poBledzie = obcaZmiana ? obcy : stary;
     if (powod.isEmpty())
         QVERIFY2(komunikat.tekst.startsWith(QStringLiteral("Cannot write file %1:\n").arg(s)), qPrintable(komunikat.tekst));
     else
         QCOMPARE(komunikat.tekst, QStringLiteral("Cannot write file %1:\n%2.").arg(s, powod));
     if (!rodzaj.isEmpty())
         QCOMPARE(wezel(s), przed);
-    QCOMPARE(wczytaj(s), stary);
+    QCOMPARE(wczytaj(s), poBledzie);
     if (rodzaj == QLatin1String("dowiazanie"))
-        QCOMPARE(wczytaj(drugaNazwa), stary);
+        QCOMPARE(wczytaj(drugaNazwa), poBledzie);
     QCOMPARE(QDir(katalog.filePath(QStringLiteral("pelny"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList{QStringLiteral("log.txt")});
     QVERIFY(tekst->document()->isModified());
     QCOMPARE(tekst->toPlainText().size(), stary.size() + 5000);
+
+    // Room again. Every box counts: a warning would be one more.
+    komunikat.rozbroj();
+    OdpowiedzNaPytanie odpowiedz;
+    odpowiedz.uzbroj(QMessageBox::No);
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    if (obcaZmiana) {
+        QCOMPARE(odpowiedz.ile, 1);
+        QVERIFY2(odpowiedz.tekst.contains(QStringLiteral("został zmieniony")), qPrintable(odpowiedz.tekst));
+        QCOMPARE(wczytaj(s), obcy);
+        QVERIFY(tekst->document()->isModified());
+        return;
+    }
+    QTest::qWait(50);
+    QVERIFY2(odpowiedz.ile == 0, qPrintable(odpowiedz.tekst));
+    const QByteArray zapisany = stary + QByteArray(5000, 'x');
+    QCOMPARE(wczytaj(s), zapisany);
+    if (rodzaj == QLatin1String("dowiazanie"))
+        QCOMPARE(wczytaj(drugaNazwa), zapisany);
+    if (!rodzaj.isEmpty())
+        QCOMPARE(wezel(s), przed);
+    QVERIFY(!tekst->document()->isModified());
+}
+
+// A report with a second name ("to send") on a small disk that has filled
+// up: "Zapisz" fails, says so, and the report keeps its text under both
+// names. Once room is made, "Zapisz" saves the edits without asking whether
+// the file changed: only the failed save touched it. A real disk (tmpfs,
+// mounted in a mount namespace of the row's own run) fails as a full one
+// does, where the file-size limit above only stands in for it.
+void TestOknaPlikow::zapisNaMalymDysku()
+{
+    const QString dysk = qEnvironmentVariable("LUMENO_MALY_DYSK");
+    if (dysk.isEmpty()) {
+        WYMAGA_ROOTA("mounts a small disk");
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        QVERIFY2(!unshare.isEmpty(), "needs unshare (util-linux)");
+        QTemporaryDir punkt;
+        QVERIFY(punkt.isValid());
+        QProcess proces;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("LUMENO_MALY_DYSK"), punkt.path());
+        proces.setProcessEnvironment(srodowisko);
+        proces.setProcessChannelMode(QProcess::MergedChannels);
+        proces.start(unshare, {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                               QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                               QStringLiteral("mount -t tmpfs -o size=256k lumeno-maly \"$0\" && exec \"$@\""),
+                               punkt.path(), QCoreApplication::applicationFilePath(),
+                               QString::fromLatin1(QTest::currentTestFunction())});
+        const QString wynik = wynikWiersza(proces, QString::fromLatin1(metaObject()->className()));
+        QVERIFY2(wynik.isEmpty(), qPrintable(wynik));
+        return;
+    }
+
+    struct statfs system;
+    QCOMPARE(::statfs(QFile::encodeName(dysk).constData(), &system), 0);
+    QCOMPARE(quint64(system.f_type), quint64(TMPFS_MAGIC));
+    QVERIFY(QDir(dysk).mkpath(QStringLiteral("pomiary")));
+    QVERIFY(QDir(dysk).mkpath(QStringLiteral("do wysłania")));
+    const QString s = dysk + QStringLiteral("/pomiary/raport.txt");
+    const QString drugaNazwa = dysk + QStringLiteral("/do wysłania/raport.txt");
+    QByteArray stary;
+    for (int i = 1; i <= 100; ++i)
+        stary += "pomiar " + QByteArray::number(i) + ": 23,5 V\n";
+    QVERIFY(zapisz(s, stary));
+    QCOMPARE(::link(QFile::encodeName(s).constData(), QFile::encodeName(drugaNazwa).constData()), 0);
+    const ino_t przed = wezel(s);
+    Strona strona(s);
+    strona.tekst->moveCursor(QTextCursor::End);
+    strona.tekst->insertPlainText(QString(8192, QLatin1Char('x')));
+
+    // The disk filled to its last byte.
+    const QString wypelniacz = dysk + QStringLiteral("/wypelniacz");
+    {
+        QFile plik(wypelniacz);
+        QVERIFY(plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray blok(4096, 'w');
+        while (plik.write(blok) > 0) {
+        }
+        QCOMPARE(plik.error(), QFileDevice::ResourceError);
+    }
+    QCOMPARE(::statfs(QFile::encodeName(dysk).constData(), &system), 0);
+    QCOMPARE(quint64(system.f_bavail), quint64(0));
+
+    komunikat.uzbroj();
+    strona.zapisz->click();
+    QTRY_COMPARE(komunikat.ile, 1);
+    QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
+    QCOMPARE(komunikat.tekst, QStringLiteral("Cannot write file %1:\nNo space left on device; the file was put "
+                                             "back as it was.").arg(s));
+    QCOMPARE(wczytaj(s), stary);
+    QCOMPARE(wczytaj(drugaNazwa), stary);
+    QCOMPARE(wezel(s), przed);
+    QVERIFY(strona.tekst->document()->isModified());
+
+    QVERIFY(QFile::remove(wypelniacz));
+    komunikat.rozbroj();
+    OdpowiedzNaPytanie odpowiedz;
+    odpowiedz.uzbroj(QMessageBox::No);
+    strona.zapisz->click();
+    QTest::qWait(50);
+    QVERIFY2(odpowiedz.ile == 0, qPrintable(odpowiedz.tekst));
+    const QByteArray nowy = stary + QByteArray(8192, 'x');
+    QCOMPARE(wczytaj(s), nowy);
+    QCOMPARE(wczytaj(drugaNazwa), nowy);
+    QCOMPARE(wezel(s), przed);
+    QVERIFY(!strona.tekst->document()->isModified());
+    QCOMPARE(QDir(dysk + QStringLiteral("/pomiary")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList{QStringLiteral("raport.txt")});
 }
 
 // The folder is synced after the rename that puts the new file in place:
