@@ -328,6 +328,13 @@ QString komunikatBleduZapisu(const QString& sciezka, const QString& blad)
     return QCoreApplication::translate("PlikiProgramu", "Cannot write file %1:\n%2.").arg(sciezka, blad);
 }
 
+QString komunikatZapisuNietrwalego(const QString& sciezka, const QString& blad)
+{
+    return QCoreApplication::translate("PlikiProgramu", "Plik %1 został zapisany, ale może nie przetrwać zaniku "
+                                                        "zasilania:\nfolderu pliku nie udało się utrwalić na dysku "
+                                                        "(%2).").arg(sciezka, blad);
+}
+
 QString komunikatBleduOdczytu(const QString& sciezka, const QString& blad)
 {
     return QCoreApplication::translate("PlikiProgramu", "Cannot read file %1:\n%2.").arg(sciezka, blad);
@@ -369,8 +376,10 @@ WynikZapisu zapiszPlikBezpiecznie(const QString& sciezka, QIODevice::OpenMode tr
     }
     if (!plik.commit())
         return blad(plik.errorString());
+    // The new file is in place whatever the folder's sync says: the user is
+    // told it is saved, and with what risk.
     if (const int numer = synchronizujFolder(AT_FDCWD, QFile::encodeName(QFileInfo(sciezka).absolutePath()).constData()))
-        return blad(bladSystemu(numer));
+        wynik.komunikat = komunikatZapisuNietrwalego(sciezka, bladSystemu(numer));
     oglosZapis(sciezka);
     return wynik;
 }
@@ -617,9 +626,12 @@ WynikZapisu ZapisWMiejscePliku::zapisz(const QByteArray& tresc, StanPliku* nowy,
         ::unlinkat(katalog_, tymczasowa.constData(), 0);
         return blad(numer);
     }
+    // The text is under the name from here on; an unsynced folder only
+    // puts it at risk, and the user hears of both.
+    wynik = zapisany(st, nowy, autor);
     if (const int numer = synchronizujFolder(katalog_, "."))
-        return blad(numer);
-    return zapisany(st, nowy, autor);
+        wynik.komunikat = komunikatZapisuNietrwalego(sciezka_, bladSystemu(numer));
+    return wynik;
 }
 
 WynikZapisu ZapisWMiejscePliku::zapisany(const struct stat& plik, StanPliku* nowy, const SluchaczZapisow* autor)

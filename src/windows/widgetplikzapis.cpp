@@ -174,6 +174,10 @@ void WidgetPlikZapis::on_pushButton_clicked()
     oznaczAkapity();
     wczytana = sciezka;
     stan = nowy;
+    // Saved, yet at risk (its folder not synced): said after the page has
+    // taken the new file as its own.
+    if (!wynik.komunikat.isEmpty())
+        ostrzez(wynik.komunikat);
 }
 
 // Asked from the button's slot, with no lock held. "Nie" is the default: a

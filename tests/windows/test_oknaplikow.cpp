@@ -15,6 +15,7 @@
 #include "app/plikiustawien.h"
 #include "app/stanprogramu.h"
 #include "app/straznikfifo.h"
+#include "app/wierszpodstrace.h"
 #include "link/kvt.h"
 #include "oknafunkcji.h"
 #include "support/innyuzytkownik.h"
@@ -219,21 +220,6 @@ struct CzymJestPlik
     }
 };
 
-// The row's own PASS line in a test program's output: the program passes a
-// row it skipped, and always passes initTestCase.
-QString wynikWiersza(QProcess& proces, const QString& klasa)
-{
-    if (!proces.waitForFinished(60000))
-        return QStringLiteral("the row's run did not end");
-    const QString wyjscie = QString::fromLocal8Bit(proces.readAll());
-    const QString zdany = QStringLiteral("PASS   : %1::%2(%3)\n")
-                              .arg(klasa, QString::fromLatin1(QTest::currentTestFunction()),
-                                   QString::fromUtf8(QTest::currentDataTag()));
-    if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0 || !wyjscie.contains(zdany))
-        return wyjscie.isEmpty() ? QStringLiteral("the row's run failed without a word") : wyjscie;
-    return QString();
-}
-
 } // namespace
 
 class TestOknaPlikow : public QObject
@@ -258,6 +244,8 @@ private slots:
     void zapisNaPelnymDyskuCudzego_data();
     void zapisNaPelnymDyskuCudzego();
     void zapisNaMalymDysku();
+    void zapisBezUtrwaleniaFolderu_data();
+    void zapisBezUtrwaleniaFolderu();
     void zapisUtrwalaFolder_data();
     void zapisUtrwalaFolder();
     void zapisTylkoGdzieWolno_data();
@@ -845,6 +833,66 @@ void TestOknaPlikow::zapisUtrwalaFolder()
     const QString caly = linie.join(QLatin1Char('\n'));
     QVERIFY2(zmianaNazwy >= 0, qPrintable(caly));
     QVERIFY2(synchronizacja > zmianaNazwy, qPrintable(caly));
+}
+
+void TestOknaPlikow::zapisBezUtrwaleniaFolderu_data()
+{
+    QTest::addColumn<bool>("strona"); // else a file the program writes whole (settings, project, export)
+
+    QTest::newRow("strona") << true;
+    QTest::newRow("plik programu") << false;
+}
+
+// A save whose rename worked but whose folder could not be synced has put
+// the text under the name: it is said to be saved, with the risk and its
+// reason, never as a failed save. The page takes the new file as its own,
+// so its next "Zapisz" asks nothing about a file "replaced" by its own save;
+// a page showing a file the program wrote reads it again.
+void TestOknaPlikow::zapisBezUtrwaleniaFolderu()
+{
+    QFETCH(bool, strona);
+    const QString folder = folderNieutrwalony();
+    const QString ostrzezenie = QStringLiteral("Plik %1 został zapisany, ale może nie przetrwać zaniku zasilania:\n"
+                                               "folderu pliku nie udało się utrwalić na dysku (Input/output error).");
+    if (!folder.isEmpty()) {
+        const QString s = folder + QStringLiteral("/log.txt");
+        Strona okno(s);
+        if (strona) {
+            okno.dopisz(QStringLiteral("nowy"));
+            komunikat.uzbroj();
+            okno.zapisz->click();
+            QCOMPARE(komunikat.ile, 1);
+            QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
+            QCOMPARE(komunikat.tekst, ostrzezenie.arg(s));
+            QCOMPARE(wczytaj(s), QByteArray("stary\nnowy"));
+            QVERIFY(!okno.tekst->document()->isModified());
+            // The same word again, and no question about the file.
+            komunikat.rozbroj();
+            OdpowiedzNaPytanie odpowiedz;
+            odpowiedz.uzbroj(QMessageBox::No);
+            okno.dopisz(QStringLiteral("!"));
+            okno.zapisz->click();
+            QCOMPARE(odpowiedz.ile, 1);
+            QCOMPARE(odpowiedz.tekst, ostrzezenie.arg(s));
+            QCOMPARE(wczytaj(s), QByteArray("stary\nnowy!"));
+        } else {
+            const WynikZapisu w = zapiszPlikBezpiecznie(s, {}, [](QIODevice* plik) { plik->write("stary\nnowy!"); });
+            QVERIFY(w.ok);
+            QCOMPARE(w.komunikat, ostrzezenie.arg(s));
+            QCOMPARE(wczytaj(s), QByteArray("stary\nnowy!"));
+            QCOMPARE(okno.tekst->toPlainText(), QStringLiteral("stary\nnowy!"));
+        }
+        return;
+    }
+
+    QDir(katalog.filePath(QStringLiteral("nieutrwalony"))).removeRecursively();
+    QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("nieutrwalony")));
+    const QString s = katalog.filePath(QStringLiteral("nieutrwalony/log.txt"));
+    QVERIFY(zapisz(s, "stary\n"));
+    const QString wynik = wierszZNieutrwalonymFolderem(katalog.filePath(QStringLiteral("nieutrwalony")),
+                                                       QString::fromLatin1(metaObject()->className()));
+    QVERIFY2(wynik.isEmpty(), qPrintable(wynik));
+    QCOMPARE(wczytaj(s), QByteArray("stary\nnowy!"));
 }
 
 QString TestOknaPlikow::wierszJakoTechnik(const QString& folder, const QStringList& zmienne)
