@@ -883,6 +883,12 @@ It has been kept as %3. The program starts with the default settings.</translati
         <source>wiersz %1: %2</source>
         <translation>line %1: %2</translation>
     </message>
+    <message>
+        <source>Plik %1 został zapisany, ale może nie przetrwać zaniku zasilania:
+folderu pliku nie udało się utrwalić na dysku (%2).</source>
+        <translation>The file %1 is saved, but it may not survive a power cut:
+its folder could not be synced to disk (%2).</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -390,6 +390,8 @@ bool MainWindow::zapiszKonfiguracje(int zapis)
         pokazOstrzezenie(tr("Recent Files"), wynik.komunikat);
         return false;
     }
+    if (!wynik.komunikat.isEmpty())
+        pokazOstrzezenie(tr("Recent Files"), wynik.komunikat);
     return true;
 }
 
@@ -588,10 +590,10 @@ int MainWindow::zapiszElementyTekstDo(const QString& nazwa)
 
 int MainWindow::pokazWynikZapisu(const WynikZapisu& wynik)
 {
-    if (wynik.ok)
-        return 1;
-    pokazOstrzezenie(tr("Recent Files"), wynik.komunikat);
-    return 0;
+    // A saved file can have its word too (a folder not synced).
+    if (!wynik.komunikat.isEmpty())
+        pokazOstrzezenie(tr("Recent Files"), wynik.komunikat);
+    return wynik.ok ? 1 : 0;
 }
 
 void MainWindow::pokazOstrzezenie(const QString& tytul, const QString& tekst)
