@@ -285,9 +285,11 @@ void MainWindow::utworzOkna()
     oknoKonfig = new WidgetKonfig;
     oknoKonfig->ustawListePlikow(listaPlikow);
     oknoTestyElementu = new WidgetTestyElementu;
+    oknoTestyElementu->ustawWlaczone(&wlaczone);
     oknoStatus = new WidgetStatus;
     oknoZasiegRAV = new WidgetZasiegRAV;
     oknoTestyAku = new WidgetTestyAku;
+    oknoTestyAku->ustawWlaczone(&wlaczone);
     oknoAutokonfiguracja = new WidgetAutokonfiguracja;
     oknoTesty = new WidgetTesty;
     oknoLinia = new WidgetLinia;
@@ -356,6 +358,8 @@ void MainWindow::usunOknaIObiekty()
     delete kodeki[0];
     delete kodeki[1];
     kodeki[0] = kodeki[1] = nullptr;
+    // The record outlives the module: what it holds is judged by the next one.
+    wlaczone.ustawModul(nullptr);
     for (ModulCentrali** tabela : {moduly69, moduly64, moduly65}) {
         for (int i = 0; i < 100; ++i) {
             delete tabela[i];
@@ -394,64 +398,119 @@ void MainWindow::restartuj()
     showMaximized();
 }
 
-void MainWindow::poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)())
+void MainWindow::zakonczPraceNaLinii(void (MainWindow::*dalej)())
 {
     auto waga = [](void (MainWindow::*f)()) {
         if (f == &MainWindow::zakoncz || f == &MainWindow::zamknijOkno)
             return 2;
         return f == &MainWindow::restartuj ? 1 : 0;
     };
-    if (wylaczanieSygnalizatorow) {
-        // One wait serves both: the user asked for each, and the end of the
-        // program, asked for once, is never lost behind a dialog or a restart.
-        if (!poWylaczeniu || waga(dalej) > waga(poWylaczeniu))
-            poWylaczeniu = dalej;
+    if (krokWyjscia != KrokWyjscia::Brak) {
+        // One sequence serves both: the user asked for each, and the end of
+        // the program, asked for once, is never lost behind a dialog or a
+        // restart.
+        if (!poWyjsciu || waga(dalej) > waga(poWyjsciu))
+            poWyjsciu = dalej;
         return;
     }
-    wylaczanieSygnalizatorow = true;
-    poWylaczeniu = dalej;
-    const bool lacze = silnikDziala && port && port->isOpen() && !portUszkodzony;
-    // The sounder test's round, then the element test window's: each names
-    // the sounders it may have left sounding. Each window calls back from its
-    // own update, and what follows may delete it: the next step is queued.
-    auto poAku = [this, lacze](const QString& ostrzezenieAku) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, lacze, ostrzezenieAku] {
-                oknoTestyElementu->wylaczPrzedZamknieciem(lacze, [this, ostrzezenieAku](const QString& ostrzezenieElementu) {
-                    QStringList ostrzezenia{ostrzezenieAku, ostrzezenieElementu};
-                    ostrzezenia.removeAll(QString());
-                    QMetaObject::invokeMethod(
-                        this, [this, ostrzezenia] { pokazOstrzezenieSygnalizatorow(ostrzezenia.join(QStringLiteral("\n\n"))); },
-                        Qt::QueuedConnection);
-                });
-            },
-            Qt::QueuedConnection);
-    };
-    oknoTestyAku->wylaczPrzedZamknieciem(lacze, poAku);
+    poWyjsciu = dalej;
+    krokWyjscia = KrokWyjscia::Runda;
+    rundaWyjsciaZadana = false;
+    taktyWyjscia = 0;
+    laczeWyjscia = silnikDziala && port && port->isOpen() && !portUszkodzony;
+    wlaczone.ustawZamykanie(true);
+    // (1) What the windows do ends: what they switched on is the round's.
+    oknoTestyAku->zatrzymajPrzedWyjsciem();
+    oknoTestyElementu->zakonczPrzedWyjsciem();
+    prowadzWyjscie();
 }
 
-void MainWindow::pokazOstrzezenieSygnalizatorow(const QString& ostrzezenie)
+void MainWindow::prowadzWyjscie()
 {
-    if (ostrzezenie.isEmpty()) {
-        wylaczanieZakonczone();
+    if (krokWyjscia == KrokWyjscia::Runda) {
+        BlokadaSilnika blokada;
+        if (laczeWyjscia && !rundaWyjsciaZadana) {
+            // A ring clear a window asked for as it stopped (the sounder
+            // test's) would wipe the first switch-off from the transmit ring.
+            if (stan.czyscBuforNadawczy || stan.czyscBuforOdbiorczy)
+                return;
+            rundaWyjsciaZadana = true;
+            wlaczone.ustawModul(biezacyModul());
+            wlaczone.wylaczWszystko();
+            // Every element its attempts, and a little more for the link.
+            limitWyjscia = int(wlaczone.wpisy().size())
+                    * (WlaczoneNaLinii::taktyProby * WlaczoneNaLinii::probyRozkazu + 2)
+                + 20;
+        }
+        if (laczeWyjscia) {
+            // A tester that has said nothing for this long is taken for lost
+            // by the link too: waiting on would only hold the user.
+            const bool laczeMilczy = stan.taktyBezRamki > 100;
+            if (wlaczone.rundaTrwa() && taktyWyjscia++ < limitWyjscia && !laczeMilczy)
+                return;
+            wlaczone.porzucRunde();
+        } else {
+            // Nothing can reach the tester: the user is told at once.
+            wlaczone.porzucWszystko();
+        }
+        krokWyjscia = KrokWyjscia::TrybOdpytywania;
+    }
+    if (krokWyjscia == KrokWyjscia::TrybOdpytywania) {
+        if (!przywrocOdpytywanieNaWyjsciu())
+            return;
+        krokWyjscia = KrokWyjscia::Ostrzezenie;
+        pokazOstrzezenieWyjscia();
+    }
+}
+
+bool MainWindow::przywrocOdpytywanieNaWyjsciu()
+{
+    return true;
+}
+
+void MainWindow::pokazOstrzezenieWyjscia()
+{
+    const auto nazwaOkna = [this](WlaczoneNaLinii::Okno o) {
+        return o == WlaczoneNaLinii::Okno::TestSygnalizatorow ? tr("Test sygnalizatorów") : tr("Testy elementu");
+    };
+    QStringList okna;
+    for (const WlaczoneNaLinii::Wpis& w : wlaczone.wpisy()) {
+        if (!okna.contains(nazwaOkna(w.okno)))
+            okna << nazwaOkna(w.okno);
+    }
+    if (okna.isEmpty()) {
+        // Queued: what follows may delete the menu whose action asked for it.
+        QMetaObject::invokeMethod(this, &MainWindow::wyjscieZakonczone, Qt::QueuedConnection);
         return;
     }
+    // One line each; with elements of two windows each line names its own.
+    QStringList linie;
+    for (const WlaczoneNaLinii::Wpis& w : wlaczone.wpisy()) {
+        const QString linia = WlaczoneNaLinii::linia(w.rodzaj, w.tekst);
+        linie << (okna.size() > 1 ? QStringLiteral("%1: %2").arg(nazwaOkna(w.okno), linia) : linia);
+    }
     // Without a nested event loop: the engine goes on meanwhile. A request
-    // made while it is read still joins the wait.
-    auto* okno = new QMessageBox(QMessageBox::Warning, tr("Test sygnalizatorów"), ostrzezenie, QMessageBox::Ok, this);
+    // made while it is read still joins the sequence.
+    auto* okno = new QMessageBox(QMessageBox::Warning, okna.join(QStringLiteral(", ")), linie.join(QLatin1Char('\n')),
+                                 QMessageBox::Ok, this);
     okno->setAttribute(Qt::WA_DeleteOnClose);
-    connect(okno, &QDialog::finished, this, &MainWindow::wylaczanieZakonczone, Qt::QueuedConnection);
+    connect(okno, &QDialog::finished, this, &MainWindow::wyjscieZakonczone, Qt::QueuedConnection);
     okno->open();
 }
 
-void MainWindow::wylaczanieZakonczone()
+void MainWindow::wyjscieZakonczone()
 {
-    const auto dalej = poWylaczeniu;
-    wylaczanieSygnalizatorow = false;
-    poWylaczeniu = nullptr;
+    const auto dalej = poWyjsciu;
+    krokWyjscia = KrokWyjscia::Brak;
+    poWyjsciu = nullptr;
+    wlaczone.ustawZamykanie(false);
     if (dalej)
         (this->*dalej)();
+}
+
+bool MainWindow::wyjscieWymagaLacza() const
+{
+    return krokWyjscia != KrokWyjscia::Brak || !wlaczone.pusty();
 }
 
 void MainWindow::zakoncz()
@@ -465,17 +524,18 @@ void MainWindow::zamknijOkno()
     close();
 }
 
+// The window's close button and the window manager's close (Alt+F4, the
+// session's end) take the way out that "Zakończ" takes whenever something
+// may still be on at the line. A sequence under way for something else is
+// joined: the close takes the place of what it was for.
 void MainWindow::closeEvent(QCloseEvent* zdarzenie)
 {
-    // A wait under way for something else ends first: the close takes the
-    // place of what it was for.
-    const bool sygnalizatory = oknoTestyAku && oknoTestyAku->mogaSygnalizowac();
-    if (zamkniecieDozwolone || (!sygnalizatory && !wylaczanieSygnalizatorow)) {
+    if (zamkniecieDozwolone || !wyjscieWymagaLacza()) {
         QMainWindow::closeEvent(zdarzenie);
         return;
     }
     zdarzenie->ignore();
-    poWylaczeniuSygnalizatorow(&MainWindow::zamknijOkno);
+    zakonczPraceNaLinii(&MainWindow::zamknijOkno);
 }
 
 void MainWindow::otworzDialogInfo()
@@ -496,7 +556,7 @@ void MainWindow::otworzDialogInfo()
     // a sounder left on is switched off first.
     okno->ustawKoniecProgramu([this] {
         instalatorUruchomiony = true;
-        poWylaczeniuSygnalizatorow(&MainWindow::zakoncz);
+        zakonczPraceNaLinii(&MainWindow::zakoncz);
     });
     okno->show();
 }
@@ -564,6 +624,8 @@ void MainWindow::onTimerTick_1()
         BlokadaSilnika blokada;
         przeniesBledy();
     }
+    if (krokWyjscia != KrokWyjscia::Brak)
+        prowadzWyjscie();
 
     if (etapStartu != 0) {
         // The start-up dialogs are opened outside the engine lock: the port
@@ -627,6 +689,10 @@ void MainWindow::odswiezWszystko()
 {
     ModulCentrali* m = biezacyModul();
     wyslijZadanyReset(m);
+    // The switch-off round first: a window waiting for it goes on in this
+    // same refresh once it is over.
+    wlaczone.ustawModul(m);
+    wlaczone.takt();
 
     if (stan.zadanieBlokadyNarzedzi) {
         ustawDostepnoscNarzedzi(false);
