@@ -473,10 +473,15 @@ void MainWindow::pokazOstrzezenieWyjscia()
     const auto nazwaOkna = [this](WlaczoneNaLinii::Okno o) {
         return o == WlaczoneNaLinii::Okno::TestSygnalizatorow ? tr("Test sygnalizatorów") : tr("Testy elementu");
     };
+    // The windows in the order of the Okna menu, each with its elements.
+    const WlaczoneNaLinii::Okno kolejnosc[] = {WlaczoneNaLinii::Okno::TestSygnalizatorow,
+                                              WlaczoneNaLinii::Okno::TestyElementu};
     QStringList okna;
-    for (const WlaczoneNaLinii::Wpis& w : wlaczone.wpisy()) {
-        if (!okna.contains(nazwaOkna(w.okno)))
-            okna << nazwaOkna(w.okno);
+    for (WlaczoneNaLinii::Okno o : kolejnosc) {
+        for (const WlaczoneNaLinii::Wpis& w : wlaczone.wpisy()) {
+            if (w.okno == o && !okna.contains(nazwaOkna(o)))
+                okna << nazwaOkna(o);
+        }
     }
     if (okna.isEmpty()) {
         // Queued: what follows may delete the menu whose action asked for it.
@@ -485,14 +490,19 @@ void MainWindow::pokazOstrzezenieWyjscia()
     }
     // One line each; with elements of two windows each line names its own.
     QStringList linie;
-    for (const WlaczoneNaLinii::Wpis& w : wlaczone.wpisy()) {
-        const QString linia = WlaczoneNaLinii::linia(w.rodzaj, w.tekst);
-        linie << (okna.size() > 1 ? QStringLiteral("%1: %2").arg(nazwaOkna(w.okno), linia) : linia);
+    for (WlaczoneNaLinii::Okno o : kolejnosc) {
+        for (const WlaczoneNaLinii::Wpis& w : wlaczone.wpisy()) {
+            if (w.okno != o)
+                continue;
+            const QString linia = WlaczoneNaLinii::linia(w.rodzaj, w.tekst);
+            linie << (okna.size() > 1 ? QStringLiteral("%1: %2").arg(nazwaOkna(o), linia) : linia);
+        }
     }
     // Without a nested event loop: the engine goes on meanwhile. A request
-    // made while it is read still joins the sequence.
-    auto* okno = new QMessageBox(QMessageBox::Warning, okna.join(QStringLiteral(", ")), linie.join(QLatin1Char('\n')),
-                                 QMessageBox::Ok, this);
+    // made while it is read still joins the sequence. The box wraps its
+    // lines: an empty line keeps each element apart.
+    auto* okno = new QMessageBox(QMessageBox::Warning, okna.join(QStringLiteral(", ")),
+                                 linie.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
     okno->setAttribute(Qt::WA_DeleteOnClose);
     connect(okno, &QDialog::finished, this, &MainWindow::wyjscieZakonczone, Qt::QueuedConnection);
     okno->open();

@@ -1411,7 +1411,8 @@ void WidgetTestyElementu::porzucNiewyslane()
         return;
     BlokadaSilnika blokada;
     for (Funkcja* f : funkcjeRozkazow) {
-        if (!f || !f->daneRamki()->doWyslania())
+        // A " D2" is the switch-off round's, never the window's own.
+        if (!f || !f->daneRamki()->doWyslania() || f == funkcjeRozkazow[RozkazSygnalizacjaWylacz])
             continue;
         const DaneRamki* d = f->daneRamki();
         // The element's number follows "31 40 C0" in an element command and

@@ -787,17 +787,38 @@ QString tlumaczenie(const char* kontekst, const char* tekst)
     return QCoreApplication::translate(kontekst, tekst);
 }
 
-// The sounder test on a line of two sounders that never answer: the first
-// confirms neither its switch-on nor, after "Następny", its switch-off, and
-// the second not its switch-on, so the narrow panel says two things at once.
-// The element test window then switches on a third sounder, which does not
-// confirm its switch-off either, and drives a GUZ-7001's output. The port
-// dialog asked for then warns of all four, one line each, each naming its
-// window.
+// The element test window switches on a sounder that never answers, so it
+// does not confirm its switch-off when another element is chosen, and drives
+// a GUZ-7001's output (both at once, while the window still counts the link
+// as up). The sounder test on the same line then has two sounders that never
+// answer: the first confirms neither its switch-on nor, after "Następny",
+// its switch-off, and the second not its switch-on, so the narrow panel says
+// two things at once. The port dialog asked for then warns of all four, one
+// line each, each naming its window.
 void niepotwierdzoneSygnalizatory(MainWindow* o, const Sprawdz& sprawdz)
 {
     podajLinie(o, {elementNaLinii(3, 1), elementNaLinii(81, 2), elementNaLinii(88, 3), elementNaLinii(82, 4),
                    elementNaLinii(65, 5)});
+    auto* element = o->findChild<WidgetTestyElementu*>();
+    QVERIFY(element);
+    wOknie<QToolBox>(element, "toolBox")->setCurrentIndex(0);
+    QVERIFY(wybierzElement(element, QByteArray::fromHex("520004010203"), QStringLiteral("  4")));
+    auto* sygnalizacja = wOknie<QCheckBox>(element, "checkBox");
+    QTRY_VERIFY(sygnalizacja && sygnalizacja->isVisible());
+    sygnalizacja->click();
+    QVERIFY(sygnalizacja->isChecked());
+    QVERIFY(wybierzElement(element, QByteArray::fromHex("410005010203"), QStringLiteral("  5")));
+    wOknie<QToolBox>(element, "toolBox")->setCurrentIndex(2);
+    QSlider* suwak = nullptr;
+    QTRY_VERIFY((suwak = element->findChild<QSlider*>(QStringLiteral("wyjscie0Suwak"))) && suwak->isEnabled());
+    suwak->setValue(1);
+    QTest::mouseClick(wOknie<QPushButton>(element, "pushButtonWyslij_5"), Qt::LeftButton);
+    DialogTestWyjsc* test = nullptr;
+    QTRY_VERIFY((test = widoczny<DialogTestWyjsc>()));
+    test->reject();
+    auto* komunikatElementu = wOknie<QLabel>(element, "labelKomunikat");
+    QTRY_VERIFY_WITH_TIMEOUT(komunikatElementu->isVisible(), 40000);
+
     auto* aku = o->findChild<WidgetTestyAku*>();
     QVERIFY(aku);
     auto* tabela = wOknie<QTableView>(aku, "tableView");
@@ -812,29 +833,10 @@ void niepotwierdzoneSygnalizatory(MainWindow* o, const Sprawdz& sprawdz)
     QTRY_VERIFY_WITH_TIMEOUT(komunikat->text().count(QLatin1Char('\n')) == 1, 40000);
     sprawdz(aku, QStringLiteral("komunikat"));
 
-    auto* element = o->findChild<WidgetTestyElementu*>();
-    QVERIFY(element);
-    wOknie<QToolBox>(element, "toolBox")->setCurrentIndex(0);
-    QVERIFY(wybierzElement(element, QByteArray::fromHex("520004010203"), QStringLiteral("  4")));
-    auto* sygnalizacja = wOknie<QCheckBox>(element, "checkBox");
-    QTRY_VERIFY(sygnalizacja && sygnalizacja->isVisible());
-    sygnalizacja->click();
-    QVERIFY(wybierzElement(element, QByteArray::fromHex("410005010203"), QStringLiteral("  5")));
-    auto* komunikatElementu = wOknie<QLabel>(element, "labelKomunikat");
-    QTRY_VERIFY_WITH_TIMEOUT(komunikatElementu->isVisible(), 40000);
-    wOknie<QToolBox>(element, "toolBox")->setCurrentIndex(2);
-    QSlider* suwak = nullptr;
-    QTRY_VERIFY((suwak = element->findChild<QSlider*>(QStringLiteral("wyjscie0Suwak"))) && suwak->isEnabled());
-    suwak->setValue(1);
-    QTest::mouseClick(wOknie<QPushButton>(element, "pushButtonWyslij_5"), Qt::LeftButton);
-    DialogTestWyjsc* test = nullptr;
-    QTRY_VERIFY((test = widoczny<DialogTestWyjsc>()));
-    test->reject();
-
     o->findChild<QAction*>(QStringLiteral("actionDevices"))->trigger();
     QMessageBox* ostrzezenie = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((ostrzezenie = widoczny<QMessageBox>()), 5000);
-    QCOMPARE(ostrzezenie->text().count(QLatin1Char('\n')), 3);
+    QCOMPARE(ostrzezenie->text().split(QStringLiteral("\n\n")).size(), 4);
     QCOMPARE(ostrzezenie->windowTitle(), tlumaczenie("MainWindow", "Test sygnalizatorów") + QStringLiteral(", ")
                                              + tlumaczenie("MainWindow", "Testy elementu"));
     sprawdz(ostrzezenie, QStringLiteral("ostrzezenie"));
@@ -842,6 +844,9 @@ void niepotwierdzoneSygnalizatory(MainWindow* o, const Sprawdz& sprawdz)
     auto* porty = czekajNaOkno<DialogDevices>(o);
     QVERIFY(porty);
     porty->reject();
+    // The element test window names its two, the outputs too.
+    QTRY_COMPARE(komunikatElementu->text().count(QLatin1Char('\n')), 1);
+    sprawdz(element, QStringLiteral("komunikat okna elementu"));
 }
 
 // Commands no tester confirms: the line configuration (with a report of

@@ -696,7 +696,7 @@ void TestWylaczanieSygnalizatorow::dwaOkna()
     QMessageBox* okno = ostrzezenie(najdluzejMs * 2);
     QVERIFY(okno);
     QCOMPARE(okno->windowTitle(), QStringLiteral("Test sygnalizatorów, Testy elementu"));
-    QCOMPARE(okno->text(), QStringLiteral("Test sygnalizatorów: ") + kojMozeGrac + QLatin1Char('\n')
+    QCOMPARE(okno->text(), QStringLiteral("Test sygnalizatorów: ") + kojMozeGrac + QStringLiteral("\n\n")
                                + QStringLiteral("Testy elementu: ") + cuvMozeGrac);
     // Each window names its own.
     QTRY_COMPARE(testy->findChild<QLabel*>(QStringLiteral("labelKomunikat"))->text(), cuvMozeGrac);
