@@ -405,12 +405,13 @@ void WlaczoneNaLinii::takt()
     ++m_takty;
     if (!m_modul)
         return;
-    // An element asked back and seen at rest by its own report leaves the
-    // record and every warning, whether its round is on or over. One only
-    // switched on stays: its switch-on may still be on its way.
+    // An element the round gave up on, seen at rest by its own report,
+    // leaves the record and every warning. One only switched on stays, its
+    // switch-on may still be on its way; and so does one waiting for its
+    // round, which judges it against its own command.
     for (int i = 0; i < m_wpisy.size();) {
         const Wpis& w = m_wpisy.at(i);
-        if (i != m_biezacy && w.stan != Stan::Wlaczony && naSpoczynku(w))
+        if (i != m_biezacy && w.stan == Stan::Niepotwierdzony && naSpoczynku(w))
             usun(i);
         else
             ++i;

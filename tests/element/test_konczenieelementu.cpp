@@ -581,10 +581,21 @@ void TestKonczenieElementu::ponowneWlaczenieKonczyWylaczanie()
     QVERIFY(wybierz(czujkaB, QStringLiteral("  6")));
     QTRY_VERIFY_WITH_TIMEOUT(rozkazy(sygnalizatorA, 0xD2, od) > 0, 20000);
     QVERIFY(!gra(indeksSygnalizatoraA));
-    wlaczSygnalizator(sygnalizatorA, QStringLiteral("  3"), indeksSygnalizatoraA);
+    QVERIFY(wybierz(sygnalizatorA, QStringLiteral("  3")));
+    auto* sygnalizacja = m_testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    QTRY_VERIFY(sygnalizacja->isVisible());
+    // Each unanswered " D2" holds the link for the reply time-out: a click
+    // that meets it is lost, and the user clicks "Włączenie" again.
+    auto* wlaczenie = m_testy->findChild<QRadioButton*>(QStringLiteral("radioButtonWlaczSygnalizcja"));
     const QByteArray d1 = QByteArray::fromHex("3140c0") + bajtyNumeru(sygnalizatorA) + char(0xD1);
-    const int poWlaczeniu = m_program.strona().indeks(d1, od);
-    QVERIFY(poWlaczeniu >= 0);
+    const int poWlaczeniu = m_program.powtarzajAzDotrze(d1, [&] {
+        if (sygnalizacja->isChecked())
+            wlaczenie->click();
+        else
+            sygnalizacja->click();
+    });
+    QVERIFY2(poWlaczeniu >= 0, qPrintable(m_program.strona().opis(od)));
+    QTRY_VERIFY_WITH_TIMEOUT(gra(indeksSygnalizatoraA), 10000);
     tester().usunZaklocenia();
     tester().zwolnijWstrzymane();
     QVERIFY(m_program.czekajOdswiezen(60));
