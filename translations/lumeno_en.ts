@@ -2246,10 +2246,6 @@ Save the page&apos;s text to %2 anyway?
         <source>Sygnalizator %1 nie potwierdził włączenia.</source>
         <translation>Sounder %1 did not confirm switching on.</translation>
     </message>
-    <message>
-        <source>Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.</source>
-        <translation>Sounder %1 did not confirm switching off and may still be sounding.</translation>
-    </message>
 </context>
 <context>
     <name>WidgetTestyElementu</name>
@@ -3211,10 +3207,6 @@ p, li { white-space: pre-wrap; }
         <source>Aktualny tryb pracy (%1 %2 %3 %4 %5 %6 %7)</source>
         <translation>Current operating mode (%1 %2 %3 %4 %5 %6 %7)</translation>
     </message>
-    <message>
-        <source>Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.</source>
-        <translation>Sounder %1 did not confirm switching off and may still be sounding.</translation>
-    </message>
 </context>
 <context>
     <name>WidgetUstawTrybp</name>
@@ -3547,6 +3539,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>&quot;%1&quot; nie jest numerem fabrycznym: potrzeba sześciu grup, np. 16 00 6Y 00 00 11.</source>
         <translation>&quot;%1&quot; is no factory number: it takes six groups, e.g. 16 00 6Y 00 00 11.</translation>
+    </message>
+</context>
+<context>
+    <name>WlaczoneNaLinii</name>
+    <message>
+        <source>Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.</source>
+        <translation>Sounder %1 did not confirm switching off and may still be sounding.</translation>
+    </message>
+    <message>
+        <source>Wyjścia elementu %1 nie potwierdziły powrotu do stanu sprzed testu i mogą nadal być włączone.</source>
+        <translation>The outputs of element %1 did not confirm going back to where they were before the test and may still be on.</translation>
     </message>
 </context>
 <context>

@@ -287,9 +287,11 @@ void MainWindow::utworzOkna()
     oknoKonfig = new WidgetKonfig;
     oknoKonfig->ustawListePlikow(listaPlikow);
     oknoTestyElementu = new WidgetTestyElementu;
+    oknoTestyElementu->ustawWlaczone(&wlaczone);
     oknoStatus = new WidgetStatus;
     oknoZasiegRAV = new WidgetZasiegRAV;
     oknoTestyAku = new WidgetTestyAku;
+    oknoTestyAku->ustawWlaczone(&wlaczone);
     oknoAutokonfiguracja = new WidgetAutokonfiguracja;
     oknoTesty = new WidgetTesty;
     oknoLinia = new WidgetLinia;
@@ -358,6 +360,8 @@ void MainWindow::usunOknaIObiekty()
     delete kodeki[0];
     delete kodeki[1];
     kodeki[0] = kodeki[1] = nullptr;
+    // The record outlives the module: what it holds is judged by the next one.
+    wlaczone.ustawModul(nullptr);
     for (ModulCentrali** tabela : {moduly69, moduly64, moduly65}) {
         for (int i = 0; i < 100; ++i) {
             delete tabela[i];
@@ -396,105 +400,158 @@ void MainWindow::restartuj()
     showMaximized();
 }
 
-void MainWindow::poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)())
+void MainWindow::zakonczPraceNaLinii(void (MainWindow::*dalej)())
 {
     auto waga = [](void (MainWindow::*f)()) {
         if (f == &MainWindow::zakoncz || f == &MainWindow::zamknijOkno)
             return 2;
         return f == &MainWindow::restartuj ? 1 : 0;
     };
-    if (wylaczanieSygnalizatorow) {
-        // One wait serves both: the user asked for each, and the end of the
-        // program, asked for once, is never lost behind a dialog or a restart.
-        if (!poWylaczeniu || waga(dalej) > waga(poWylaczeniu))
-            poWylaczeniu = dalej;
+    if (krokWyjscia != KrokWyjscia::Brak) {
+        // One sequence serves both: the user asked for each, and the end of
+        // the program, asked for once, is never lost behind a dialog or a
+        // restart.
+        if (!poWyjsciu || waga(dalej) > waga(poWyjsciu))
+            poWyjsciu = dalej;
         return;
     }
-    wylaczanieSygnalizatorow = true;
-    poWylaczeniu = dalej;
-    const bool lacze = laczeDziala();
-    // The sounder test's round, then the element test window's: each names
-    // the sounders it may have left sounding. Each window calls back from its
-    // own update, and what follows may delete it: the next step is queued.
-    // Then the tester gets the user's polling choice back.
-    auto poAku = [this, lacze](const QString& ostrzezenieAku) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, lacze, ostrzezenieAku] {
-                oknoTestyElementu->wylaczPrzedZamknieciem(lacze, [this, lacze, ostrzezenieAku](const QString& ostrzezenieElementu) {
-                    QStringList ostrzezenia{ostrzezenieAku, ostrzezenieElementu};
-                    ostrzezenia.removeAll(QString());
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, lacze, ostrzezenia] {
-                            przywrocOdpytywanie(lacze, [this, ostrzezenia] {
-                                pokazOstrzezenieSygnalizatorow(ostrzezenia.join(QStringLiteral("\n\n")));
-                            });
-                        },
-                        Qt::QueuedConnection);
-                });
-            },
-            Qt::QueuedConnection);
+    poWyjsciu = dalej;
+    krokWyjscia = KrokWyjscia::Runda;
+    rundaWyjsciaZadana = false;
+    taktyWyjscia = 0;
+    trybNaWyjsciuZadany = false;
+    laczeWyjscia = laczeDziala();
+    wlaczone.ustawZamykanie(true);
+    // (1) What the windows do ends: what they switched on is the round's.
+    oknoTestyAku->zatrzymajPrzedWyjsciem();
+    oknoTestyElementu->zakonczPrzedWyjsciem();
+    prowadzWyjscie();
+}
+
+void MainWindow::prowadzWyjscie()
+{
+    if (krokWyjscia == KrokWyjscia::Runda) {
+        BlokadaSilnika blokada;
+        if (laczeWyjscia && !rundaWyjsciaZadana) {
+            // A ring clear a window asked for as it stopped (the sounder
+            // test's) would wipe the first switch-off from the transmit ring.
+            if (stan.czyscBuforNadawczy || stan.czyscBuforOdbiorczy)
+                return;
+            rundaWyjsciaZadana = true;
+            wlaczone.ustawModul(biezacyModul());
+            wlaczone.wylaczWszystko();
+            // Every element its attempts, and a little more for the link.
+            limitWyjscia = int(wlaczone.wpisy().size())
+                    * (WlaczoneNaLinii::taktyProby * WlaczoneNaLinii::probyRozkazu + 2)
+                + 20;
+        }
+        if (laczeWyjscia) {
+            // A tester that has said nothing for this long is taken for lost
+            // by the link too: waiting on would only hold the user.
+            const bool laczeMilczy = stan.taktyBezRamki > 100;
+            if (wlaczone.rundaTrwa() && taktyWyjscia++ < limitWyjscia && !laczeMilczy)
+                return;
+            wlaczone.porzucRunde();
+        } else {
+            // Nothing can reach the tester: the user is told at once.
+            wlaczone.porzucWszystko();
+        }
+        krokWyjscia = KrokWyjscia::TrybOdpytywania;
+    }
+    if (krokWyjscia == KrokWyjscia::TrybOdpytywania) {
+        if (!przywrocOdpytywanieNaWyjsciu())
+            return;
+        krokWyjscia = KrokWyjscia::Ostrzezenie;
+        pokazOstrzezenieWyjscia();
+    }
+}
+
+bool MainWindow::przywrocOdpytywanieNaWyjsciu()
+{
+    // From here on the user's choice holds, whatever the windows still
+    // need: the line panel sends it on its next update where the tester
+    // may be in the other mode.
+    if (!trybNaWyjsciuZadany) {
+        trybNaWyjsciuZadany = true;
+        stan.laczeKonczone = 1;
+        odswiezenieTrybuNaWyjsciu = licznikOdswiezen;
+    }
+    if (!laczeWyjscia)
+        return true;
+    const quint32 minelo = licznikOdswiezen - odswiezenieTrybuNaWyjsciu;
+    // The panel has not looked at the request yet.
+    if (minelo == 0)
+        return false;
+    // Written, and its reply taken or waited out: the tester has had it. A
+    // tester silent for as long as the link counts as lost, or a command
+    // that never got out in the time allowed, holds the user no longer.
+    BlokadaSilnika blokada;
+    const bool wyslany = oknoLinia->trybWyslany() && flagaOdebrane == 1;
+    return wyslany || stan.taktyBezRamki > 100 || minelo >= najwiecejOdswiezenTrybu;
+}
+
+void MainWindow::pokazOstrzezenieWyjscia()
+{
+    const auto nazwaOkna = [this](WlaczoneNaLinii::Okno o) {
+        return o == WlaczoneNaLinii::Okno::TestSygnalizatorow ? tr("Test sygnalizatorów") : tr("Testy elementu");
     };
-    oknoTestyAku->wylaczPrzedZamknieciem(lacze, poAku);
+    // The windows in the order of the Okna menu, each with its elements.
+    const WlaczoneNaLinii::Okno kolejnosc[] = {WlaczoneNaLinii::Okno::TestSygnalizatorow,
+                                              WlaczoneNaLinii::Okno::TestyElementu};
+    QStringList okna;
+    for (WlaczoneNaLinii::Okno o : kolejnosc) {
+        for (const WlaczoneNaLinii::Wpis& w : wlaczone.wpisy()) {
+            if (w.okno == o && !okna.contains(nazwaOkna(o)))
+                okna << nazwaOkna(o);
+        }
+    }
+    if (okna.isEmpty()) {
+        // Queued: what follows may delete the menu whose action asked for it.
+        QMetaObject::invokeMethod(this, &MainWindow::wyjscieZakonczone, Qt::QueuedConnection);
+        return;
+    }
+    // One line each; with elements of two windows each line names its own.
+    QStringList linie;
+    for (WlaczoneNaLinii::Okno o : kolejnosc) {
+        for (const WlaczoneNaLinii::Wpis& w : wlaczone.wpisy()) {
+            if (w.okno != o)
+                continue;
+            const QString linia = WlaczoneNaLinii::linia(w.rodzaj, w.tekst);
+            linie << (okna.size() > 1 ? QStringLiteral("%1: %2").arg(nazwaOkna(o), linia) : linia);
+        }
+    }
+    // Without a nested event loop: the engine goes on meanwhile. A request
+    // made while it is read still joins the sequence. The box wraps its
+    // lines: an empty line keeps each element apart.
+    auto* okno = new QMessageBox(QMessageBox::Warning, okna.join(QStringLiteral(", ")),
+                                 linie.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    connect(okno, &QDialog::finished, this, &MainWindow::wyjscieZakonczone, Qt::QueuedConnection);
+    okno->open();
+}
+
+void MainWindow::wyjscieZakonczone()
+{
+    const auto dalej = poWyjsciu;
+    krokWyjscia = KrokWyjscia::Brak;
+    poWyjsciu = nullptr;
+    wlaczone.ustawZamykanie(false);
+    if (dalej)
+        (this->*dalej)();
+}
+
+bool MainWindow::wyjscieWymagaLacza() const
+{
+    // The tester out of polling, or perhaps so: it gets the user's choice
+    // back before the program goes.
+    const bool odpytywanie = laczeDziala() && oknoLinia
+        && (stan.potrzebyBezOdpytywania || !oknoLinia->testerWTrybie(stan.trybUzytkownika));
+    return krokWyjscia != KrokWyjscia::Brak || !wlaczone.pusty() || odpytywanie;
 }
 
 bool MainWindow::laczeDziala() const
 {
     return silnikDziala && port && port->isOpen() && !portUszkodzony;
-}
-
-void MainWindow::przywrocOdpytywanie(bool lacze, std::function<void()> dalej)
-{
-    // From here on the user's choice holds, whatever the windows still need;
-    // the line panel sends it on its next update where the tester may be
-    // in the other mode.
-    stan.laczeKonczone = 1;
-    if (!lacze) {
-        dalej();
-        return;
-    }
-    poPrzywroceniuOdpytywania = std::move(dalej);
-    odswiezeniaPrzywracania = najwiecejOdswiezenPrzywracania;
-}
-
-void MainWindow::pilnujPrzywroceniaOdpytywania()
-{
-    if (!poPrzywroceniuOdpytywania)
-        return;
-    // Written, and its reply taken or waited out: the tester has had it. A
-    // tester silent for as long as the link counts as lost, or a command
-    // that never got out in the time allowed, holds the user no longer.
-    const bool wyslany = oknoLinia->trybWyslany() && flagaOdebrane == 1;
-    if (!wyslany && stan.taktyBezRamki <= 100 && --odswiezeniaPrzywracania > 0)
-        return;
-    std::function<void()> dalej;
-    dalej.swap(poPrzywroceniuOdpytywania);
-    // Out of the refresh and its lock: what follows may show a box.
-    QMetaObject::invokeMethod(this, std::move(dalej), Qt::QueuedConnection);
-}
-
-void MainWindow::pokazOstrzezenieSygnalizatorow(const QString& ostrzezenie)
-{
-    if (ostrzezenie.isEmpty()) {
-        wylaczanieZakonczone();
-        return;
-    }
-    // Without a nested event loop: the engine goes on meanwhile. A request
-    // made while it is read still joins the wait.
-    auto* okno = new QMessageBox(QMessageBox::Warning, tr("Test sygnalizatorów"), ostrzezenie, QMessageBox::Ok, this);
-    okno->setAttribute(Qt::WA_DeleteOnClose);
-    connect(okno, &QDialog::finished, this, &MainWindow::wylaczanieZakonczone, Qt::QueuedConnection);
-    okno->open();
-}
-
-void MainWindow::wylaczanieZakonczone()
-{
-    const auto dalej = poWylaczeniu;
-    wylaczanieSygnalizatorow = false;
-    poWylaczeniu = nullptr;
-    if (dalej)
-        (this->*dalej)();
 }
 
 void MainWindow::zakoncz()
@@ -508,21 +565,18 @@ void MainWindow::zamknijOkno()
     close();
 }
 
+// The window's close button and the window manager's close (Alt+F4, the
+// session's end) take the way out that "Zakończ" takes whenever something
+// may still be on at the line. A sequence under way for something else is
+// joined: the close takes the place of what it was for.
 void MainWindow::closeEvent(QCloseEvent* zdarzenie)
 {
-    // A wait under way for something else ends first: the close takes the
-    // place of what it was for.
-    const bool sygnalizatory = oknoTestyAku && oknoTestyAku->mogaSygnalizowac();
-    // The tester out of polling, or perhaps so: it gets the user's choice
-    // back before the program goes.
-    const bool odpytywanie = laczeDziala() && oknoLinia
-        && (stan.potrzebyBezOdpytywania || !oknoLinia->testerWTrybie(stan.trybUzytkownika));
-    if (zamkniecieDozwolone || (!sygnalizatory && !odpytywanie && !wylaczanieSygnalizatorow)) {
+    if (zamkniecieDozwolone || !wyjscieWymagaLacza()) {
         QMainWindow::closeEvent(zdarzenie);
         return;
     }
     zdarzenie->ignore();
-    poWylaczeniuSygnalizatorow(&MainWindow::zamknijOkno);
+    zakonczPraceNaLinii(&MainWindow::zamknijOkno);
 }
 
 void MainWindow::otworzDialogInfo()
@@ -543,7 +597,7 @@ void MainWindow::otworzDialogInfo()
     // a sounder left on is switched off first.
     okno->ustawKoniecProgramu([this] {
         instalatorUruchomiony = true;
-        poWylaczeniuSygnalizatorow(&MainWindow::zakoncz);
+        zakonczPraceNaLinii(&MainWindow::zakoncz);
     });
     okno->show();
 }
@@ -614,6 +668,8 @@ void MainWindow::onTimerTick_1()
         BlokadaSilnika blokada;
         przeniesBledy();
     }
+    if (krokWyjscia != KrokWyjscia::Brak)
+        prowadzWyjscie();
 
     if (etapStartu != 0) {
         // The start-up dialogs are opened outside the engine lock: the port
@@ -660,7 +716,7 @@ void MainWindow::onTimerTick_1()
             przebuduj = ustawienia.konfig_expert != 0;
         }
         odswiezWszystko();
-        pilnujPrzywroceniaOdpytywania();
+        ++licznikOdswiezen;
         oknoLinia->ustawPowtarzanieStatusu(stan);
         oknoAutoOdpowiedz->obsluzCzyszczenie();
         oknoAutoWlasne->obsluzCzyszczenie();
@@ -678,6 +734,10 @@ void MainWindow::odswiezWszystko()
 {
     ModulCentrali* m = biezacyModul();
     wyslijZadanyReset(m);
+    // The switch-off round first: a window waiting for it goes on in this
+    // same refresh once it is over.
+    wlaczone.ustawModul(m);
+    wlaczone.takt();
 
     if (stan.zadanieBlokadyNarzedzi) {
         ustawDostepnoscNarzedzi(false);

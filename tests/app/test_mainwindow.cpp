@@ -365,7 +365,7 @@ void TestMainWindow::restart()
     // Deferred out of the menu's own signal.
     QVERIFY(stareOkno);
     QTRY_VERIFY(!stareOkno);
-    QVERIFY(!okno->wylaczanieSygnalizatorow);
+    QVERIFY(okno->krokWyjscia == MainWindow::KrokWyjscia::Brak);
 
     QCOMPARE(okno->ui->menuOkno->actions().size(), pelneMenu);
     ModulCentrali* m = okno->biezacyModul();

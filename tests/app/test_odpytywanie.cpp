@@ -300,7 +300,7 @@ void TestOdpytywanie::stopTestuSygnalizatorowPrzyStronieElementu()
     m_strony->setCurrentIndex(StronaStanu);
     // Sent again, confirmed; the tester polled only after that.
     QTRY_VERIFY2_WITH_TIMEOUT(strona().ile(d2Sygnalizatora, od) >= 2, qPrintable(opis(od)), 15000);
-    QTRY_VERIFY2_WITH_TIMEOUT(!m_aku->mogaSygnalizowac(), qPrintable(opis(od)), 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_program.okno->wlaczone.pusty(), qPrintable(opis(od)), 15000);
     QVERIFY(!(tester().linia()[2].stan1 & 0x80));
     QVERIFY2(trybTestera(StanProgramu::trybOdpytywania), qPrintable(opis(od)));
     QVERIFY(strona().indeks(odpytywanie, od) > strona().indeks(d2Sygnalizatora, strona().indeks(d2Sygnalizatora, od) + 1));

@@ -384,10 +384,9 @@ void TestTestyAkuLacze::zapomnianeWylaczenie()
 }
 
 // A new read of the line, without the sounding KOJ, rebuilds the table; the
-// KOJ is still on the line all the same, and Stop sends it " D2". No report
-// of it can be read while it is missing from the program's lists, so it is
-// named as one that may sound; once it is back and reports itself quiet,
-// the name goes.
+// KOJ is still on the line all the same, and Stop sends it " D2". Missing
+// from the program's lists, it is judged by its own report all the same:
+// quiet, it is named nowhere.
 void TestTestyAkuLacze::wypadniecieZTabeli()
 {
     StronaTestera& s = m_program.strona();
@@ -399,13 +398,8 @@ void TestTestyAkuLacze::wypadniecieZTabeli()
     QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
 
     stopWylacza(d2Koj, wierszKoj);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(linie(), QStringList{kojMozeGrac});
-
+    QCOMPARE(linie(), QStringList{});
     odczytajLinie(wierszKoj + 1);
-    s.sim.wyslijStanElementu(wierszKoj);
-    QTRY_COMPARE_WITH_TIMEOUT(linie(), QStringList{}, 5000);
 }
 
 // The KOJ is selected again while it sounds: its " D2" is taken, but the
