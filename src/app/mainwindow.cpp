@@ -492,7 +492,7 @@ bool MainWindow::przywrocOdpytywanieNaWyjsciu()
 
 void MainWindow::pokazOstrzezenieWyjscia()
 {
-    const auto nazwaOkna = [this](WlaczoneNaLinii::Okno o) {
+    const auto nazwaOkna = [](WlaczoneNaLinii::Okno o) {
         return o == WlaczoneNaLinii::Okno::TestSygnalizatorow ? tr("Test sygnalizatorów") : tr("Testy elementu");
     };
     // The windows in the order of the Okna menu, each with its elements.
