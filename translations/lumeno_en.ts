@@ -883,6 +883,12 @@ It has been kept as %3. The program starts with the default settings.</translati
         <source>wiersz %1: %2</source>
         <translation>line %1: %2</translation>
     </message>
+    <message>
+        <source>Plik %1 został zapisany, ale może nie przetrwać zaniku zasilania:
+folderu pliku nie udało się utrwalić na dysku (%2).</source>
+        <translation>The file %1 is saved, but it may not survive a power cut:
+its folder could not be synced to disk (%2).</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -2240,10 +2246,6 @@ Save the page&apos;s text to %2 anyway?
         <source>Sygnalizator %1 nie potwierdził włączenia.</source>
         <translation>Sounder %1 did not confirm switching on.</translation>
     </message>
-    <message>
-        <source>Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.</source>
-        <translation>Sounder %1 did not confirm switching off and may still be sounding.</translation>
-    </message>
 </context>
 <context>
     <name>WidgetTestyElementu</name>
@@ -3205,10 +3207,6 @@ p, li { white-space: pre-wrap; }
         <source>Aktualny tryb pracy (%1 %2 %3 %4 %5 %6 %7)</source>
         <translation>Current operating mode (%1 %2 %3 %4 %5 %6 %7)</translation>
     </message>
-    <message>
-        <source>Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.</source>
-        <translation>Sounder %1 did not confirm switching off and may still be sounding.</translation>
-    </message>
 </context>
 <context>
     <name>WidgetUstawTrybp</name>
@@ -3541,6 +3539,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>&quot;%1&quot; nie jest numerem fabrycznym: potrzeba sześciu grup, np. 16 00 6Y 00 00 11.</source>
         <translation>&quot;%1&quot; is no factory number: it takes six groups, e.g. 16 00 6Y 00 00 11.</translation>
+    </message>
+</context>
+<context>
+    <name>WlaczoneNaLinii</name>
+    <message>
+        <source>Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.</source>
+        <translation>Sounder %1 did not confirm switching off and may still be sounding.</translation>
+    </message>
+    <message>
+        <source>Wyjścia elementu %1 nie potwierdziły powrotu do stanu sprzed testu i mogą nadal być włączone.</source>
+        <translation>The outputs of element %1 did not confirm going back to where they were before the test and may still be on.</translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,9 @@ void MainWindow::inicjuj()
     stan.potwierdzenieCzyszczenia = 0;
     stan.czyscBuforNadawczy = 0;
     stan.czyscBuforOdbiorczy = 0;
-    stan.trybAutomatyczny = 9;
+    stan.trybUzytkownika = StanProgramu::trybOdpytywania;
+    stan.potrzebyBezOdpytywania = 0;
+    stan.laczeKonczone = 0;
     stan.pokazKonfiguracjeLinii = 1;
     stan.pokazKonfiguracjeElementow = 1;
     stan.pokazTestyLinii = 1;
@@ -285,9 +287,11 @@ void MainWindow::utworzOkna()
     oknoKonfig = new WidgetKonfig;
     oknoKonfig->ustawListePlikow(listaPlikow);
     oknoTestyElementu = new WidgetTestyElementu;
+    oknoTestyElementu->ustawWlaczone(&wlaczone);
     oknoStatus = new WidgetStatus;
     oknoZasiegRAV = new WidgetZasiegRAV;
     oknoTestyAku = new WidgetTestyAku;
+    oknoTestyAku->ustawWlaczone(&wlaczone);
     oknoAutokonfiguracja = new WidgetAutokonfiguracja;
     oknoTesty = new WidgetTesty;
     oknoLinia = new WidgetLinia;
@@ -356,6 +360,8 @@ void MainWindow::usunOknaIObiekty()
     delete kodeki[0];
     delete kodeki[1];
     kodeki[0] = kodeki[1] = nullptr;
+    // The record outlives the module: what it holds is judged by the next one.
+    wlaczone.ustawModul(nullptr);
     for (ModulCentrali** tabela : {moduly69, moduly64, moduly65}) {
         for (int i = 0; i < 100; ++i) {
             delete tabela[i];
@@ -394,64 +400,158 @@ void MainWindow::restartuj()
     showMaximized();
 }
 
-void MainWindow::poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)())
+void MainWindow::zakonczPraceNaLinii(void (MainWindow::*dalej)())
 {
     auto waga = [](void (MainWindow::*f)()) {
         if (f == &MainWindow::zakoncz || f == &MainWindow::zamknijOkno)
             return 2;
         return f == &MainWindow::restartuj ? 1 : 0;
     };
-    if (wylaczanieSygnalizatorow) {
-        // One wait serves both: the user asked for each, and the end of the
-        // program, asked for once, is never lost behind a dialog or a restart.
-        if (!poWylaczeniu || waga(dalej) > waga(poWylaczeniu))
-            poWylaczeniu = dalej;
+    if (krokWyjscia != KrokWyjscia::Brak) {
+        // One sequence serves both: the user asked for each, and the end of
+        // the program, asked for once, is never lost behind a dialog or a
+        // restart.
+        if (!poWyjsciu || waga(dalej) > waga(poWyjsciu))
+            poWyjsciu = dalej;
         return;
     }
-    wylaczanieSygnalizatorow = true;
-    poWylaczeniu = dalej;
-    const bool lacze = silnikDziala && port && port->isOpen() && !portUszkodzony;
-    // The sounder test's round, then the element test window's: each names
-    // the sounders it may have left sounding. Each window calls back from its
-    // own update, and what follows may delete it: the next step is queued.
-    auto poAku = [this, lacze](const QString& ostrzezenieAku) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, lacze, ostrzezenieAku] {
-                oknoTestyElementu->wylaczPrzedZamknieciem(lacze, [this, ostrzezenieAku](const QString& ostrzezenieElementu) {
-                    QStringList ostrzezenia{ostrzezenieAku, ostrzezenieElementu};
-                    ostrzezenia.removeAll(QString());
-                    QMetaObject::invokeMethod(
-                        this, [this, ostrzezenia] { pokazOstrzezenieSygnalizatorow(ostrzezenia.join(QStringLiteral("\n\n"))); },
-                        Qt::QueuedConnection);
-                });
-            },
-            Qt::QueuedConnection);
-    };
-    oknoTestyAku->wylaczPrzedZamknieciem(lacze, poAku);
+    poWyjsciu = dalej;
+    krokWyjscia = KrokWyjscia::Runda;
+    rundaWyjsciaZadana = false;
+    taktyWyjscia = 0;
+    trybNaWyjsciuZadany = false;
+    laczeWyjscia = laczeDziala();
+    wlaczone.ustawZamykanie(true);
+    // (1) What the windows do ends: what they switched on is the round's.
+    oknoTestyAku->zatrzymajPrzedWyjsciem();
+    oknoTestyElementu->zakonczPrzedWyjsciem();
+    prowadzWyjscie();
 }
 
-void MainWindow::pokazOstrzezenieSygnalizatorow(const QString& ostrzezenie)
+void MainWindow::prowadzWyjscie()
 {
-    if (ostrzezenie.isEmpty()) {
-        wylaczanieZakonczone();
+    if (krokWyjscia == KrokWyjscia::Runda) {
+        BlokadaSilnika blokada;
+        if (laczeWyjscia && !rundaWyjsciaZadana) {
+            // A ring clear a window asked for as it stopped (the sounder
+            // test's) would wipe the first switch-off from the transmit ring.
+            if (stan.czyscBuforNadawczy || stan.czyscBuforOdbiorczy)
+                return;
+            rundaWyjsciaZadana = true;
+            wlaczone.ustawModul(biezacyModul());
+            wlaczone.wylaczWszystko();
+            // Every element its attempts, and a little more for the link.
+            limitWyjscia = int(wlaczone.wpisy().size())
+                    * (WlaczoneNaLinii::taktyProby * WlaczoneNaLinii::probyRozkazu + 2)
+                + 20;
+        }
+        if (laczeWyjscia) {
+            // A tester that has said nothing for this long is taken for lost
+            // by the link too: waiting on would only hold the user.
+            const bool laczeMilczy = stan.taktyBezRamki > 100;
+            if (wlaczone.rundaTrwa() && taktyWyjscia++ < limitWyjscia && !laczeMilczy)
+                return;
+            wlaczone.porzucRunde();
+        } else {
+            // Nothing can reach the tester: the user is told at once.
+            wlaczone.porzucWszystko();
+        }
+        krokWyjscia = KrokWyjscia::TrybOdpytywania;
+    }
+    if (krokWyjscia == KrokWyjscia::TrybOdpytywania) {
+        if (!przywrocOdpytywanieNaWyjsciu())
+            return;
+        krokWyjscia = KrokWyjscia::Ostrzezenie;
+        pokazOstrzezenieWyjscia();
+    }
+}
+
+bool MainWindow::przywrocOdpytywanieNaWyjsciu()
+{
+    // From here on the user's choice holds, whatever the windows still
+    // need: the line panel sends it on its next update where the tester
+    // may be in the other mode.
+    if (!trybNaWyjsciuZadany) {
+        trybNaWyjsciuZadany = true;
+        stan.laczeKonczone = 1;
+        odswiezenieTrybuNaWyjsciu = licznikOdswiezen;
+    }
+    if (!laczeWyjscia)
+        return true;
+    const quint32 minelo = licznikOdswiezen - odswiezenieTrybuNaWyjsciu;
+    // The panel has not looked at the request yet.
+    if (minelo == 0)
+        return false;
+    // Written, and its reply taken or waited out: the tester has had it. A
+    // tester silent for as long as the link counts as lost, or a command
+    // that never got out in the time allowed, holds the user no longer.
+    BlokadaSilnika blokada;
+    const bool wyslany = oknoLinia->trybWyslany() && flagaOdebrane == 1;
+    return wyslany || stan.taktyBezRamki > 100 || minelo >= najwiecejOdswiezenTrybu;
+}
+
+void MainWindow::pokazOstrzezenieWyjscia()
+{
+    const auto nazwaOkna = [](WlaczoneNaLinii::Okno o) {
+        return o == WlaczoneNaLinii::Okno::TestSygnalizatorow ? tr("Test sygnalizatorów") : tr("Testy elementu");
+    };
+    // The windows in the order of the Okna menu, each with its elements.
+    const WlaczoneNaLinii::Okno kolejnosc[] = {WlaczoneNaLinii::Okno::TestSygnalizatorow,
+                                              WlaczoneNaLinii::Okno::TestyElementu};
+    QStringList okna;
+    for (WlaczoneNaLinii::Okno o : kolejnosc) {
+        for (const WlaczoneNaLinii::Wpis& w : wlaczone.wpisy()) {
+            if (w.okno == o && !okna.contains(nazwaOkna(o)))
+                okna << nazwaOkna(o);
+        }
+    }
+    if (okna.isEmpty()) {
+        // Queued: what follows may delete the menu whose action asked for it.
+        QMetaObject::invokeMethod(this, &MainWindow::wyjscieZakonczone, Qt::QueuedConnection);
         return;
     }
+    // One line each; with elements of two windows each line names its own.
+    QStringList linie;
+    for (WlaczoneNaLinii::Okno o : kolejnosc) {
+        for (const WlaczoneNaLinii::Wpis& w : wlaczone.wpisy()) {
+            if (w.okno != o)
+                continue;
+            const QString linia = WlaczoneNaLinii::linia(w.rodzaj, w.tekst);
+            linie << (okna.size() > 1 ? QStringLiteral("%1: %2").arg(nazwaOkna(o), linia) : linia);
+        }
+    }
     // Without a nested event loop: the engine goes on meanwhile. A request
-    // made while it is read still joins the wait.
-    auto* okno = new QMessageBox(QMessageBox::Warning, tr("Test sygnalizatorów"), ostrzezenie, QMessageBox::Ok, this);
+    // made while it is read still joins the sequence. The box wraps its
+    // lines: an empty line keeps each element apart.
+    auto* okno = new QMessageBox(QMessageBox::Warning, okna.join(QStringLiteral(", ")),
+                                 linie.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
     okno->setAttribute(Qt::WA_DeleteOnClose);
-    connect(okno, &QDialog::finished, this, &MainWindow::wylaczanieZakonczone, Qt::QueuedConnection);
+    connect(okno, &QDialog::finished, this, &MainWindow::wyjscieZakonczone, Qt::QueuedConnection);
     okno->open();
 }
 
-void MainWindow::wylaczanieZakonczone()
+void MainWindow::wyjscieZakonczone()
 {
-    const auto dalej = poWylaczeniu;
-    wylaczanieSygnalizatorow = false;
-    poWylaczeniu = nullptr;
+    const auto dalej = poWyjsciu;
+    krokWyjscia = KrokWyjscia::Brak;
+    poWyjsciu = nullptr;
+    wlaczone.ustawZamykanie(false);
     if (dalej)
         (this->*dalej)();
+}
+
+bool MainWindow::wyjscieWymagaLacza() const
+{
+    // The tester out of polling, or perhaps so: it gets the user's choice
+    // back before the program goes.
+    const bool odpytywanie = laczeDziala() && oknoLinia
+        && (stan.potrzebyBezOdpytywania || !oknoLinia->testerWTrybie(stan.trybUzytkownika));
+    return krokWyjscia != KrokWyjscia::Brak || !wlaczone.pusty() || odpytywanie;
+}
+
+bool MainWindow::laczeDziala() const
+{
+    return silnikDziala && port && port->isOpen() && !portUszkodzony;
 }
 
 void MainWindow::zakoncz()
@@ -465,17 +565,18 @@ void MainWindow::zamknijOkno()
     close();
 }
 
+// The window's close button and the window manager's close (Alt+F4, the
+// session's end) take the way out that "Zakończ" takes whenever something
+// may still be on at the line. A sequence under way for something else is
+// joined: the close takes the place of what it was for.
 void MainWindow::closeEvent(QCloseEvent* zdarzenie)
 {
-    // A wait under way for something else ends first: the close takes the
-    // place of what it was for.
-    const bool sygnalizatory = oknoTestyAku && oknoTestyAku->mogaSygnalizowac();
-    if (zamkniecieDozwolone || (!sygnalizatory && !wylaczanieSygnalizatorow)) {
+    if (zamkniecieDozwolone || !wyjscieWymagaLacza()) {
         QMainWindow::closeEvent(zdarzenie);
         return;
     }
     zdarzenie->ignore();
-    poWylaczeniuSygnalizatorow(&MainWindow::zamknijOkno);
+    zakonczPraceNaLinii(&MainWindow::zamknijOkno);
 }
 
 void MainWindow::otworzDialogInfo()
@@ -496,7 +597,7 @@ void MainWindow::otworzDialogInfo()
     // a sounder left on is switched off first.
     okno->ustawKoniecProgramu([this] {
         instalatorUruchomiony = true;
-        poWylaczeniuSygnalizatorow(&MainWindow::zakoncz);
+        zakonczPraceNaLinii(&MainWindow::zakoncz);
     });
     okno->show();
 }
@@ -508,6 +609,9 @@ void MainWindow::otworzDialogPortu()
     portUszkodzony = false;
     auto* okno = new DialogDevices(this);
     connect(okno, &QDialog::accepted, this, &MainWindow::portWybrany);
+    // The old link has had the user's polling choice; what the windows need
+    // holds again on the link the dialog leaves open, once it has closed.
+    connect(okno, &QDialog::finished, this, [this] { stan.laczeKonczone = 0; });
     okno->ustawPort(port);
     // May show "Unable to open port." in a nested event loop, so the engine
     // lock is not held here.
@@ -564,6 +668,8 @@ void MainWindow::onTimerTick_1()
         BlokadaSilnika blokada;
         przeniesBledy();
     }
+    if (krokWyjscia != KrokWyjscia::Brak)
+        prowadzWyjscie();
 
     if (etapStartu != 0) {
         // The start-up dialogs are opened outside the engine lock: the port
@@ -610,6 +716,7 @@ void MainWindow::onTimerTick_1()
             przebuduj = ustawienia.konfig_expert != 0;
         }
         odswiezWszystko();
+        ++licznikOdswiezen;
         oknoLinia->ustawPowtarzanieStatusu(stan);
         oknoAutoOdpowiedz->obsluzCzyszczenie();
         oknoAutoWlasne->obsluzCzyszczenie();
@@ -627,6 +734,10 @@ void MainWindow::odswiezWszystko()
 {
     ModulCentrali* m = biezacyModul();
     wyslijZadanyReset(m);
+    // The switch-off round first: a window waiting for it goes on in this
+    // same refresh once it is over.
+    wlaczone.ustawModul(m);
+    wlaczone.takt();
 
     if (stan.zadanieBlokadyNarzedzi) {
         ustawDostepnoscNarzedzi(false);
@@ -717,7 +828,9 @@ void MainWindow::zajetyPrzerwany()
 
 void MainWindow::zajetyOdrzucony()
 {
-    stan.trybAutomatyczny = 9;
+    // The operation's need of the tester without polling ends with its
+    // dialog; a window still running keeps the tester out of polling.
+    stan.ustawBezOdpytywania(StanProgramu::OperacjaZajetosci, false);
     ustawDostepnoscNarzedzi(true);
     stan.oknoZajetosciOtwarte = 0;
     ustawDostepnoscMenu(true);

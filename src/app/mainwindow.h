@@ -4,6 +4,7 @@
 #include "app/stanprogramu.h"
 #include "app/ustawieniajezyka.h"
 #include "app/ustawieniaprogramu.h"
+#include "app/wlaczonenalinii.h"
 #include "app/wersjaprogramu.h"
 #include "app/zapisbezpieczny.h"
 #include "link/kodekramek.h"
@@ -19,6 +20,7 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <functional>
 
 class BuforRamek;
 class DaneRamki;
@@ -129,6 +131,7 @@ private:
     friend class TestAutokonfiguracjaLacze;
     friend class TestZasiegLacze;
     friend class TestWylaczanieSygnalizatorow;
+    friend class TestOdpytywanie;
     friend class ProgramNaLaczu;
 
     struct RamkaWychodzaca
@@ -151,22 +154,38 @@ private:
     void infoZamkniete();
     void jezykWybrany();
     void portWybrany();
-    // Before the link goes (the end, a port change, a restart): the sounders
-    // the sounder test may have left sounding get " D2" first, within a
-    // bounded wait; those still unconfirmed are named in a warning, and
-    // `dalej` runs once it is acknowledged (at once when there is none).
-    // Asked while such a wait or its warning is under way, the request
-    // joins it and the weightier of the two runs at its end: the end of the
-    // program before a restart, a restart (whose start-up opens the port
-    // dialog) before the port dialog.
-    void poWylaczeniuSygnalizatorow(void (MainWindow::*dalej)());
-    // The wait and its warning are over: what was asked for runs.
-    void wylaczanieZakonczone();
-    // The warning naming the sounders that may still sound, when there are
-    // any; then what waited for the switch-off.
-    void pokazOstrzezenieSygnalizatorow(const QString& ostrzezenie);
+    // Every way out of the link (the end of the program from the menu, the
+    // window's close or the installer, a restart, the port dialog) goes
+    // through here, in one sequence: (1) the windows end their work (the
+    // sounder test stops, the element test window's pages end); (2) the
+    // switch-off round for everything the record holds, bounded: it ends
+    // once every element is confirmed or told of, the tester has been
+    // silent as long as the link counts as lost, or each element could
+    // have had all its attempts; at once with no link; (3) the tester's
+    // polling mode (przywrocOdpytywanieNaWyjsciu); (4) one warning naming
+    // each element that may still be on and the window it belongs to;
+    // (5) `dalej`, queued. Asked while a sequence is under way (its warning
+    // included), the request joins it and the weightier of the two runs at
+    // its end: the end of the program before a restart, a restart (whose
+    // start-up opens the port dialog) before the port dialog.
+    void zakonczPraceNaLinii(void (MainWindow::*dalej)());
+    // The sequence's next step; run at its start and on every refresh.
+    void prowadzWyjscie();
+    // Step 3 of the way out, after the switch-off round and before the
+    // warning: true once the sequence may go on. Run on every refresh until
+    // it says so.
+    bool przywrocOdpytywanieNaWyjsciu();
+    // Step 4, then step 5 once the warning is acknowledged (at once when
+    // there is none).
+    void pokazOstrzezenieWyjscia();
+    void wyjscieZakonczone();
+    // Whether the window's close must wait for the sequence: something is
+    // on the record, the tester is (or may be) out of the user's polling
+    // choice, or a sequence is under way.
+    bool wyjscieWymagaLacza() const;
     void zakoncz();
     void zamknijOkno();
+    bool laczeDziala() const;
 
     // Sending. A queued frame carries its source (zrodloRamki: which active
     // module and which of its functions) to the transmit tick, which records
@@ -318,12 +337,29 @@ private:
     bool portUszkodzony = false;
     // Read by the worker without the engine lock.
     std::atomic<bool> silnikDziala{false};
-    // A switch-off before the link goes is under way, or the warning that
-    // ends it is shown; the window's close may go through once it is over.
-    bool wylaczanieSygnalizatorow = false;
-    // What runs when it is over.
-    void (MainWindow::*poWylaczeniu)() = nullptr;
+    // What the program switched on at the line: outlives a restart and a
+    // change of port.
+    WlaczoneNaLinii wlaczone;
+    // The way out under way, and what runs at its end.
+    enum class KrokWyjscia { Brak, Runda, TrybOdpytywania, Ostrzezenie };
+    KrokWyjscia krokWyjscia = KrokWyjscia::Brak;
+    void (MainWindow::*poWyjsciu)() = nullptr;
+    // Whether the link could carry the round when the way out was asked,
+    // whether the round was asked of the record, and the refreshes it has
+    // had and may have.
+    bool laczeWyjscia = false;
+    bool rundaWyjsciaZadana = false;
+    int taktyWyjscia = 0;
+    int limitWyjscia = 0;
     bool zamkniecieDozwolone = false;
+    // The refreshes run so far; and the one at which the way out gave the
+    // tester's mode back to the user's choice (step 3), once it has. The
+    // mode command may wait out a reply awaited before it, then its own,
+    // and go once more when the engine dropped it: so many refreshes at most.
+    quint32 licznikOdswiezen = 0;
+    bool trybNaWyjsciuZadany = false;
+    quint32 odswiezenieTrybuNaWyjsciu = 0;
+    static constexpr quint32 najwiecejOdswiezenTrybu = 80;
     // "Tak" in an update check has started the installer from the download
     // folder: the folder stays for the rest of the run, however the about
     // box ends, since the installer may run itself again from there.

@@ -106,6 +106,8 @@ void MainWindow::zapiszWyslana(int zrodlo, const quint8* ramka, int n, const qui
     d->ustawRamkeTekst(tekstHex(ramka, n));
     d->ustawWyslana(true);
     d->dodajZapisana();
+    // What each element still owes an answer for is counted per element.
+    adresat->zapisanoRamke(dane, m);
     // A function can send again before the log's next refresh; the queue
     // keeps each frame for it, in the order they went out.
     if (d->rejestrowanie())

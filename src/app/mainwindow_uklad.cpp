@@ -82,12 +82,12 @@ void MainWindow::onMenuPlik(QAction* akcja)
         zapiszElementyTekst();
     } else if (akcja == ui->actionReset_programu) {
         // The restart replaces the menu whose signal is being delivered:
-        // it runs once the event loop has finished with it.
-        // The sounders the sounder test may have left sounding are
-        // switched off first, while the link still exists.
-        poWylaczeniuSygnalizatorow(&MainWindow::restartuj);
+        // it runs once the event loop has finished with it. What the
+        // windows switched on at the line is switched off first, while the
+        // link still exists.
+        zakonczPraceNaLinii(&MainWindow::restartuj);
     } else if (akcja == ui->actionZako_cz) {
-        poWylaczeniuSygnalizatorow(&MainWindow::zakoncz);
+        zakonczPraceNaLinii(&MainWindow::zakoncz);
     }
 }
 
@@ -95,7 +95,7 @@ void MainWindow::onMenuKomunikacja(QAction* akcja)
 {
     // The dialog closes the port the moment another one is picked.
     if (akcja == ui->actionDevices)
-        poWylaczeniuSygnalizatorow(&MainWindow::otworzDialogPortu);
+        zakonczPraceNaLinii(&MainWindow::otworzDialogPortu);
     else if (akcja == ui->actionWyb_r_jezyka)
         otworzDialogJezyka();
 }
@@ -390,6 +390,8 @@ bool MainWindow::zapiszKonfiguracje(int zapis)
         pokazOstrzezenie(tr("Recent Files"), wynik.komunikat);
         return false;
     }
+    if (!wynik.komunikat.isEmpty())
+        pokazOstrzezenie(tr("Recent Files"), wynik.komunikat);
     return true;
 }
 
@@ -588,10 +590,10 @@ int MainWindow::zapiszElementyTekstDo(const QString& nazwa)
 
 int MainWindow::pokazWynikZapisu(const WynikZapisu& wynik)
 {
-    if (wynik.ok)
-        return 1;
-    pokazOstrzezenie(tr("Recent Files"), wynik.komunikat);
-    return 0;
+    // A saved file can have its word too (a folder not synced).
+    if (!wynik.komunikat.isEmpty())
+        pokazOstrzezenie(tr("Recent Files"), wynik.komunikat);
+    return wynik.ok ? 1 : 0;
 }
 
 void MainWindow::pokazOstrzezenie(const QString& tytul, const QString& tekst)

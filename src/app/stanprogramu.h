@@ -69,8 +69,44 @@ struct StanProgramu
         Niepotwierdzona = 3
     };
     quint8 potwierdzenieOperacji = BrakPotwierdzenia;
-    // 9: the tester polls the line for status; 10: no polling.
-    qint32 trybAutomatyczny = 9;
+
+    // The tester's automatic mode: 9 it polls the line for status, 10 it
+    // does not. The line panel makes the tester follow trybAutomatyczny().
+    static constexpr qint32 trybOdpytywania = 9;
+    static constexpr qint32 trybBezOdpytywania = 10;
+    // Who needs the tester out of polling now. The mode is one for the whole
+    // program, so no window sets it: each says only whether it needs polling
+    // off, from the start of its work until its end, and the mode is the
+    // user's choice whenever none does. One window's end then never gives
+    // the tester polling back over another's run, nor leaves it unpolled
+    // after the last one ended.
+    enum PotrzebaBezOdpytywania : quint8 {
+        // A line test or an autoconfiguration, from its start until its busy
+        // dialog ends.
+        OperacjaZajetosci = 0x01,
+        // The element test window, while it shows its mode or I/O page.
+        StronaElementu = 0x02,
+        // The sounder test, from a selection until its last switch-off round.
+        TestSygnalizatorow = 0x04,
+        // The radio-range window's Start, until Stop.
+        MonitorowanieZasiegu = 0x08,
+    };
+    void ustawBezOdpytywania(PotrzebaBezOdpytywania kto, bool potrzebuje)
+    {
+        potrzebyBezOdpytywania = quint8(potrzebuje ? potrzebyBezOdpytywania | kto : potrzebyBezOdpytywania & ~kto);
+    }
+    bool potrzebujeBezOdpytywania(PotrzebaBezOdpytywania kto) const { return potrzebyBezOdpytywania & kto; }
+    qint32 trybAutomatyczny() const
+    {
+        return potrzebyBezOdpytywania && !laczeKonczone ? trybBezOdpytywania : trybUzytkownika;
+    }
+    // "odpytywanie linii" or "brak odpytywania linii" in "Testy linii".
+    qint32 trybUzytkownika = trybOdpytywania;
+    quint8 potrzebyBezOdpytywania = 0;
+    // The link is about to go (the end of the program, a restart, the port
+    // dialog): the user's choice holds whatever the windows still need, so
+    // the tester is not left unpolled behind a program that no longer runs.
+    quint8 laczeKonczone = 0;
 
     // Window flags, one per entry of the Okna menu. A window's close button
     // clears its own; the 20 ms dispatch mirrors them into the menu.

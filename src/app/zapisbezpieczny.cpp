@@ -271,10 +271,12 @@ private:
 // Rewrites a file in place: the same file, its owner, group, mode, ACL,
 // extended attributes and every other name it has stay what they were. The
 // old text is kept aside until the new one is written and synced, and put
-// back if the write fails. Empty when written, else why not.
+// back if the write fails. Empty when written, else why not. *po: the file
+// as the write left it, when written or, *przywrocony, put back.
 QString piszWMiejscu(int katalog, const QByteArray& nazwa, const struct stat& stary, const QByteArray& tresc,
-                     struct stat* po)
+                     struct stat* po, bool* przywrocony)
 {
+    *przywrocony = false;
     const int plik = ::openat(katalog, nazwa.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (plik < 0)
         return bladSystemu(errno);
@@ -304,9 +306,13 @@ QString piszWMiejscu(int katalog, const QByteArray& nazwa, const struct stat& st
         numer = errno;
     int numerPowrotu = 0;
     if (kopiuj(kopia.uchwyt, plik, st.st_size, &numerPowrotu) && ::ftruncate(plik, st.st_size) == 0
-        && ::fsync(plik) == 0)
+        && ::fsync(plik) == 0) {
+        // Taken now, not when the user has read the message: whatever
+        // happens to the file after this is somebody else's doing.
+        *przywrocony = ::fstat(plik, po) == 0;
         return QCoreApplication::translate("PlikiProgramu", "%1; the file was put back as it was")
             .arg(bladSystemu(numer));
+    }
     const QString zostaje = kopia.zachowaj(nazwa);
     if (zostaje.isEmpty())
         return QCoreApplication::translate("PlikiProgramu", "%1; the old text could not be put back and the "
@@ -320,6 +326,13 @@ QString piszWMiejscu(int katalog, const QByteArray& nazwa, const struct stat& st
 QString komunikatBleduZapisu(const QString& sciezka, const QString& blad)
 {
     return QCoreApplication::translate("PlikiProgramu", "Cannot write file %1:\n%2.").arg(sciezka, blad);
+}
+
+QString komunikatZapisuNietrwalego(const QString& sciezka, const QString& blad)
+{
+    return QCoreApplication::translate("PlikiProgramu", "Plik %1 został zapisany, ale może nie przetrwać zaniku "
+                                                        "zasilania:\nfolderu pliku nie udało się utrwalić na dysku "
+                                                        "(%2).").arg(sciezka, blad);
 }
 
 QString komunikatBleduOdczytu(const QString& sciezka, const QString& blad)
@@ -363,8 +376,10 @@ WynikZapisu zapiszPlikBezpiecznie(const QString& sciezka, QIODevice::OpenMode tr
     }
     if (!plik.commit())
         return blad(plik.errorString());
+    // The new file is in place whatever the folder's sync says: the user is
+    // told it is saved, and with what risk.
     if (const int numer = synchronizujFolder(AT_FDCWD, QFile::encodeName(QFileInfo(sciezka).absolutePath()).constData()))
-        return blad(bladSystemu(numer));
+        wynik.komunikat = komunikatZapisuNietrwalego(sciezka, bladSystemu(numer));
     oglosZapis(sciezka);
     return wynik;
 }
@@ -566,8 +581,16 @@ WynikZapisu ZapisWMiejscePliku::zapisz(const QByteArray& tresc, StanPliku* nowy,
     }
     if (wMiejscu) {
         struct stat po;
-        const QString powod = piszWMiejscu(katalog_, nazwa, stary, tresc, &po);
+        bool przywrocony = false;
+        const QString powod = piszWMiejscu(katalog_, nazwa, stary, tresc, &po, &przywrocony);
         if (!powod.isEmpty()) {
+            // The old text is back, with new times: kept as the program
+            // left them, the next save does not take this write for
+            // somebody else's.
+            if (przywrocony) {
+                *nowy = stanPo(po);
+                oglosZapis(miejsce_, po.st_dev, po.st_ino, autor);
+            }
             wynik.ok = false;
             wynik.komunikat = komunikatBleduZapisu(sciezka_, powod);
             return wynik;
@@ -603,9 +626,12 @@ WynikZapisu ZapisWMiejscePliku::zapisz(const QByteArray& tresc, StanPliku* nowy,
         ::unlinkat(katalog_, tymczasowa.constData(), 0);
         return blad(numer);
     }
+    // The text is under the name from here on; an unsynced folder only
+    // puts it at risk, and the user hears of both.
+    wynik = zapisany(st, nowy, autor);
     if (const int numer = synchronizujFolder(katalog_, "."))
-        return blad(numer);
-    return zapisany(st, nowy, autor);
+        wynik.komunikat = komunikatZapisuNietrwalego(sciezka_, bladSystemu(numer));
+    return wynik;
 }
 
 WynikZapisu ZapisWMiejscePliku::zapisany(const struct stat& plik, StanPliku* nowy, const SluchaczZapisow* autor)
@@ -618,7 +644,13 @@ WynikZapisu ZapisWMiejscePliku::zapisany(const struct stat& plik, StanPliku* now
     if (::fstatat(katalog_, nazwa.constData(), &podNazwa, AT_SYMLINK_NOFOLLOW) == 0 && podNazwa.st_dev == st.st_dev
         && podNazwa.st_ino == st.st_ino)
         st = podNazwa;
+    *nowy = stanPo(st);
+    oglosZapis(miejsce_, st.st_dev, st.st_ino, autor);
+    return WynikZapisu();
+}
 
+StanPliku ZapisWMiejscePliku::stanPo(const struct stat& st) const
+{
     StanPliku s = stan_;
     s.wczytany = true;
     s.miejsce = miejsce_;
@@ -633,7 +665,5 @@ WynikZapisu ZapisWMiejscePliku::zapisany(const struct stat& plik, StanPliku* now
     struct stat przezNazwe;
     s.przezDowiazanie = ::lstat(QFile::encodeName(sciezka_).constData(), &przezNazwe) == 0
                      && S_ISLNK(przezNazwe.st_mode);
-    *nowy = s;
-    oglosZapis(miejsce_, st.st_dev, st.st_ino, autor);
-    return WynikZapisu();
+    return s;
 }

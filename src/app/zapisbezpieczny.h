@@ -13,7 +13,11 @@ struct stat;
 // box would let a timer handler run into it. The caller shows `komunikat`.
 struct WynikZapisu {
     bool ok = true;
-    QString komunikat; // "Cannot write file %1:\n%2." when ok is false
+    // "Cannot write file %1:\n%2." when ok is false. With ok, what the user
+    // must still hear of a file that is in place under its name, or nothing:
+    // a folder that could not be synced after the rename
+    // (komunikatZapisuNietrwalego).
+    QString komunikat;
 };
 
 // Writes a file so that it is either complete or not replaced at all: `pisz`
@@ -25,6 +29,8 @@ WynikZapisu zapiszPlikBezpiecznie(const QString& sciezka, QIODevice::OpenMode tr
                                   const std::function<void(QIODevice*)>& pisz);
 
 QString komunikatBleduZapisu(const QString& sciezka, const QString& blad);
+// The file is saved, but a power cut soon after may bring the old one back.
+QString komunikatZapisuNietrwalego(const QString& sciezka, const QString& blad);
 QString komunikatBleduOdczytu(const QString& sciezka, const QString& blad);
 
 // True when both names lead, through any links, to one existing file.
@@ -110,12 +116,15 @@ public:
     // The file zapisz replaces.
     QString miejsce() const { return miejsce_; }
     // *nowy: what the name leads to after the write. Listeners but `autor`
-    // hear of it.
+    // hear of it. A write in place that failed and put the old text back
+    // has still moved the file's times: *nowy is then the file as that
+    // left it (nowy->wczytany), else it stays as it was.
     WynikZapisu zapisz(const QByteArray& tresc, StanPliku* nowy, const SluchaczZapisow* autor = nullptr);
 
 private:
     // What the page keeps of the file written, told to the listeners.
     WynikZapisu zapisany(const struct stat& plik, StanPliku* nowy, const SluchaczZapisow* autor);
+    StanPliku stanPo(const struct stat& plik) const;
 
     QString sciezka_;
     StanPliku stan_;

@@ -317,8 +317,3 @@ const char* const* etykietyStanu(quint8 typ)
         return blok14;
     return nullptr;
 }
-
-bool czyTypSygnalizacji(quint8 typ)
-{
-    return typ == 18 || typ == 24 || typ == 56 || (typ >= 80 && typ <= 88);
-}

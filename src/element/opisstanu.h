@@ -10,8 +10,4 @@
 // context "WidgetTestyElementu". Null for a type whose bits have no labels.
 const char* const* etykietyStanu(quint8 typ);
 
-// Elements with acoustic signalling: their status page offers the
-// signalling controls.
-bool czyTypSygnalizacji(quint8 typ);
-
 #endif

@@ -4,6 +4,7 @@
 
 #include "app/blokadasilnika.h"
 #include "app/stanprogramu.h"
+#include "app/wlaczonenalinii.h"
 #include "element/dialogtestwyjsc.h"
 #include "element/dialogtrybpracy.h"
 #include "element/opisstanu.h"
@@ -179,15 +180,11 @@ void WidgetTestyElementu::przetlumacz()
     pokazCzasy(RozkazDiodaZolta);
     if (rozkazNiepotwierdzony >= 0)
         pokazNiepotwierdzony(rozkazNiepotwierdzony);
-    pokazNieWylaczone();
+    pokazWlaczone(true);
 }
 
 void WidgetTestyElementu::wyczyscNumerElementu()
 {
-    // The main window clears the number when another window starts a tester
-    // operation and asks for its own automatic mode in the same refresh; the
-    // deselection that follows must not put polling back over that request.
-    trybPoWyborzeZachowany = 1;
     if (QTableWidgetItem* p = ui->tableWidgetNrFabryczny->item(0, 0))
         p->setData(Qt::DisplayRole, numerPusty);
     wybierzPonownie = 1;
@@ -246,8 +243,8 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         wybierzElement();
         // The selection rewrites the cell itself; that change is no new request.
         wybierzPonownie = 0;
-        trybPoWyborzeZachowany = 0;
     }
+    ustawPotrzebeOdpytywania();
 
     if (element) {
         const quint8 typ = typElementu();
@@ -354,10 +351,22 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
     ui->frame1->setEnabled(!brakLacza);
 
     const bool nowaRamka = modul && modul->nowaRamkaLiniiElementu();
-    // The sounders' " D2" round goes first and alone; a closed window sends
-    // nothing else.
-    const bool rundaTrwa = pilnujWylaczen();
-    zakonczenieRundy();
+    // The round that puts back what the window switched on goes first and
+    // alone; a closed window sends nothing else.
+    pokazWlaczone();
+    const bool rundaTrwa = wlaczone && wlaczone->rundaOkna(WlaczoneNaLinii::Okno::TestyElementu);
+    if (rundaTrwala && !rundaTrwa) {
+        // The round is over: the page of the element shown starts at once.
+        ruszSekwencje = 1;
+    }
+    rundaTrwala = rundaTrwa;
+    if (!odlozone.isEmpty() && element
+        && !(wlaczone && wlaczone->rundaInnych(WlaczoneNaLinii::Okno::TestyElementu, element->daneNumeru()))) {
+        const QVector<OdlozonyRozkaz> teraz = odlozone;
+        odlozone.clear();
+        for (const OdlozonyRozkaz& r : teraz)
+            wyslijOdUzytkownika(r.numer, r.dane);
+    }
     if (rundaTrwa || !oknoWidoczne) {
         licznikCiszy = 0;
         return;
@@ -472,33 +481,19 @@ void WidgetTestyElementu::wybierzStrone(int zapamietana)
     ui->toolBox->setCurrentIndex(StronaStanu);
 }
 
-void WidgetTestyElementu::ustawTrybAutomatyczny(int strona)
+// The tester stops polling the line while the mode or the I/O page is
+// shown, so that the element's answers are not crowded out. Taken from the
+// page actually shown: a selection that falls back to the status page (an
+// invalid number, a type without a mode page) ends the need as leaving the
+// page does. When polling comes back is the program's rule, not the
+// window's: the user's choice, once no other window needs it off.
+void WidgetTestyElementu::ustawPotrzebeOdpytywania()
 {
-    constexpr int bezOdpytywania = 10;
     if (!stanProgramu)
         return;
-    // Another window has just asked for its own mode: that request stands,
-    // and what was here before is no longer the window's to put back.
-    if (trybPoWyborzeZachowany) {
-        odpytywanieWylaczone = 0;
-        return;
-    }
-    // The tester stops polling the line while the mode or the I/O page is
-    // shown, so that the element's answers are not crowded out; leaving
-    // the page (or closing the window) puts back what was asked before.
-    const bool bezOdpytywaniaStrony = oknoWidoczne && (strona == StronaTrybu || strona == StronaWeWy);
-    if (bezOdpytywaniaStrony) {
-        if (!odpytywanieWylaczone) {
-            trybPrzedStrona = stanProgramu->trybAutomatyczny;
-            odpytywanieWylaczone = 1;
-        }
-        stanProgramu->trybAutomatyczny = bezOdpytywania;
-    } else if (odpytywanieWylaczone) {
-        // Unless someone asked for another mode meanwhile.
-        if (stanProgramu->trybAutomatyczny == bezOdpytywania)
-            stanProgramu->trybAutomatyczny = trybPrzedStrona;
-        odpytywanieWylaczone = 0;
-    }
+    const int strona = ui->toolBox->currentIndex();
+    stanProgramu->ustawBezOdpytywania(StanProgramu::StronaElementu,
+                                      oknoWidoczne && (strona == StronaTrybu || strona == StronaWeWy));
 }
 
 void WidgetTestyElementu::wybierzElement()
@@ -578,7 +573,7 @@ void WidgetTestyElementu::wybierzElement()
             stanTrybu = 5;
         ruszSekwencje = 1;
     }
-    ustawTrybAutomatyczny(zapamietana);
+    ustawPotrzebeOdpytywania();
     ustawTabeleTypu();
 }
 
@@ -616,7 +611,7 @@ QStandardItemModel* WidgetTestyElementu::opisStanuElementu(quint8 typ, quint8 st
     napiszEtykietyStanu(typ);
     // A sounder's signalling is switched by the user's click alone: its
     // selection or its report never sends " D1" (nor " D2").
-    if (czyTypSygnalizacji(typ)) {
+    if (czySygnalizator(typ)) {
         ui->frame_11->show();
     } else {
         ui->frame_11->hide();
@@ -839,11 +834,20 @@ bool WidgetTestyElementu::przyjmijOdpowiedz(int numer)
 void WidgetTestyElementu::wyslijOdUzytkownika(int numer, quint8 dane)
 {
     BlokadaSilnika blokada;
+    // The element left is put back first: nothing reaches the one chosen
+    // before that.
+    if (element && wlaczone && wlaczone->rundaInnych(WlaczoneNaLinii::Okno::TestyElementu, element->daneNumeru())) {
+        odlozone.append(OdlozonyRozkaz{numer, dane});
+        return;
+    }
     if (!budujRozkazElementu(numer, dane))
         return;
     uzbrojRozkaz(numer);
     if (!element)
         return;
+    if (numer == RozkazSygnalizacjaWlacz && wlaczone)
+        wlaczone->wlaczonoSygnalizator(WlaczoneNaLinii::Okno::TestyElementu, numerDoRozkazu(),
+                                       numerFabrycznyTekst(element).trimmed(), element->daneNumeru());
     // What the element sent before this command answers the earlier ones.
     przyjmijRamkiElementu();
     RozkazUzytkownika r;
@@ -895,9 +899,24 @@ void WidgetTestyElementu::pilnujRozkazowUzytkownika()
 void WidgetTestyElementu::pokazNiepotwierdzony(int numer)
 {
     rozkazNiepotwierdzony = numer;
-    ui->labelKomunikat->setText(
-        tr("%1: element nie odpowiedział na rozkaz wysłany dwa razy. Rozkaz mógł nie dotrzeć do testera.")
-            .arg(nazwaRozkazu(numer)));
+    pokazKomunikat();
+}
+
+void WidgetTestyElementu::pokazKomunikat()
+{
+    QString tekst;
+    if (rozkazNiepotwierdzony >= 0)
+        tekst = tr("%1: element nie odpowiedział na rozkaz wysłany dwa razy. Rozkaz mógł nie dotrzeć do testera.")
+                    .arg(nazwaRozkazu(rozkazNiepotwierdzony));
+    else
+        tekst = linieWlaczonych.join(QLatin1Char('\n'));
+    if (tekst.isEmpty()) {
+        ui->labelKomunikat->clear();
+        ui->labelKomunikat->setWordWrap(false);
+        ui->labelKomunikat->hide();
+        return;
+    }
+    ui->labelKomunikat->setText(tekst);
     ui->labelKomunikat->setStyleSheet(QStringLiteral("color: red"));
     // Wrapped to the window's width, and only while it is shown: a
     // wrapping label, even hidden, makes the window's height depend
@@ -916,9 +935,7 @@ void WidgetTestyElementu::zapomnijRozkazyUzytkownika()
 void WidgetTestyElementu::ukryjKomunikat()
 {
     rozkazNiepotwierdzony = -1;
-    ui->labelKomunikat->clear();
-    ui->labelKomunikat->setWordWrap(false);
-    ui->labelKomunikat->hide();
+    pokazKomunikat();
 }
 
 QString WidgetTestyElementu::nazwaRozkazu(int numer) const
@@ -1129,6 +1146,9 @@ void WidgetTestyElementu::on_pushButtonWyslij_5_clicked()
     QMutexLocker blokada(&mutex);
     if (!element || !czyTypWeWy(typElementu()))
         return;
+    // The link is about to go: outputs driven now would stay where they are.
+    if (wlaczone && wlaczone->zamykanie())
+        return;
     zadanieWyjsc = 1;
     wyjsciaGotowe = 0;
     bladWyjsc = 0;
@@ -1142,6 +1162,17 @@ void WidgetTestyElementu::otworzDialogTestuWyjsc()
     for (int i = 0; i < liczbaWyjsc && i < 8; ++i) {
         const bool wlaczone = suwaki[i] && suwaki[i]->value() != 0;
         maskaUstawien = quint8(wlaczone ? (maskaUstawien | (1 << i)) : (maskaUstawien & ~(1 << i)));
+    }
+    // Outputs driven away from where the element reported them are put
+    // back when the element is left: where they stood before the first
+    // test is kept.
+    if (wlaczone && element) {
+        const quint8 maska = liczbaWyjsc >= 8 ? quint8(0xFF) : quint8((1u << liczbaWyjsc) - 1);
+        const quint8 przed = wyjsciaElementu();
+        if (((maskaUstawien ^ przed) & maska) != 0
+            || wlaczone->wpis(WlaczoneNaLinii::Rodzaj::Wyjscia, element->daneNumeru()))
+            wlaczone->wlaczonoWyjscia(WlaczoneNaLinii::Okno::TestyElementu, numerDoRozkazu(),
+                                      numerFabrycznyTekst(element).trimmed(), element->daneNumeru(), przed, maska);
     }
     ui->pushButtonWyslij_5->setEnabled(false);
     d->ustawFlageGotowe(&wyjsciaGotowe);
@@ -1188,7 +1219,7 @@ void WidgetTestyElementu::on_tableWidgetNrFabryczny_clicked(const QModelIndex&) 
 
 void WidgetTestyElementu::on_toolBox_currentChanged(int indeks)
 {
-    ustawTrybAutomatyczny(indeks);
+    ustawPotrzebeOdpytywania();
     // The new page starts its own commands; what the old one waited for
     // is none of its business.
     oczekiwanyRozkaz = -1;
@@ -1213,9 +1244,7 @@ void WidgetTestyElementu::on_toolBox_objectNameChanged(const QString&) {}
 void WidgetTestyElementu::on_checkBox_toggled(bool zaznaczony)
 {
     ui->frame_13->setEnabled(zaznaczony);
-    const bool wlacz = zaznaczony && ui->radioButtonWlaczSygnalizcja->isChecked();
-    zapamietajSygnalizacje(wlacz);
-    wyslijOdUzytkownika(wlacz ? RozkazSygnalizacjaWlacz : RozkazSygnalizacjaWylacz, 1);
+    ustawSygnalizacje(zaznaczony && ui->radioButtonWlaczSygnalizcja->isChecked());
 }
 
 void WidgetTestyElementu::on_checkBox_clicked(bool) {}
@@ -1224,14 +1253,12 @@ void WidgetTestyElementu::on_checkBox_pressed() {}
 
 void WidgetTestyElementu::on_radioButtonWlaczSygnalizcja_clicked()
 {
-    zapamietajSygnalizacje(true);
-    wyslijOdUzytkownika(RozkazSygnalizacjaWlacz, 1);
+    ustawSygnalizacje(true);
 }
 
 void WidgetTestyElementu::on_radioButtonWylaczSynalizacje_clicked()
 {
-    zapamietajSygnalizacje(false);
-    wyslijOdUzytkownika(RozkazSygnalizacjaWylacz, 1);
+    ustawSygnalizacje(false);
 }
 
 void WidgetTestyElementu::on_pushButtonWyslij_1_clicked()
@@ -1326,30 +1353,32 @@ void WidgetTestyElementu::zakonczPraceElementu()
     if (!wyjsciaGotowe)
         bladWyjsc = 1;
     zapomnijRozkazyUzytkownika();
-    // A sounder switched on here is switched off before anything else goes
-    // out; the controls start unticked for the next one.
-    for (const SygnalizatorWlaczony& w : qAsConst(wlaczoneSygnalizatory)) {
-        bool juz = false;
-        for (const SygnalizatorWlaczony& d : qAsConst(doWylaczenia))
-            juz = juz || d.numer == w.numer;
-        if (!juz)
-            doWylaczenia.append(w);
-    }
-    wlaczoneSygnalizatory.clear();
+    odlozone.clear();
+    // What the window switched on is put back before anything else goes
+    // out, those it could not confirm before too; the controls start
+    // unticked for the next element.
+    if (wlaczone)
+        wlaczone->wylaczOkna(WlaczoneNaLinii::Okno::TestyElementu);
     {
         const QSignalBlocker cisza(ui->checkBox);
         ui->checkBox->setChecked(false);
     }
     ui->frame_13->setEnabled(false);
-    // zapomnijRozkazyUzytkownika hid the sounders' warning too.
-    pokazNieWylaczone();
+    pokazWlaczone(true);
+}
+
+void WidgetTestyElementu::zakonczPrzedWyjsciem()
+{
+    QMutexLocker blokada(&mutex);
+    if (element)
+        zakonczPraceElementu();
 }
 
 void WidgetTestyElementu::zamknijPrace()
 {
     if (element)
         zakonczPraceElementu();
-    ustawTrybAutomatyczny(ui->toolBox->currentIndex());
+    ustawPotrzebeOdpytywania();
 }
 
 void WidgetTestyElementu::wznowPrace()
@@ -1364,7 +1393,8 @@ void WidgetTestyElementu::porzucNiewyslane()
         return;
     BlokadaSilnika blokada;
     for (Funkcja* f : funkcjeRozkazow) {
-        if (!f || !f->daneRamki()->doWyslania())
+        // A " D2" is the switch-off round's, never the window's own.
+        if (!f || !f->daneRamki()->doWyslania() || f == funkcjeRozkazow[RozkazSygnalizacjaWylacz])
             continue;
         const DaneRamki* d = f->daneRamki();
         // The element's number follows "31 40 C0" in an element command and
@@ -1379,79 +1409,68 @@ void WidgetTestyElementu::porzucNiewyslane()
     }
 }
 
-void WidgetTestyElementu::zapamietajSygnalizacje(bool wlaczona)
+void WidgetTestyElementu::ustawWlaczone(WlaczoneNaLinii* w)
+{
+    QMutexLocker blokada(&mutex);
+    wlaczone = w;
+}
+
+void WidgetTestyElementu::ustawSygnalizacje(bool wlacz)
 {
     if (!element)
         return;
-    const QString numer = numerDoRozkazu();
-    for (int i = 0; i < wlaczoneSygnalizatory.size(); ++i) {
-        if (wlaczoneSygnalizatory.at(i).numer == numer)
-            wlaczoneSygnalizatory.removeAt(i--);
-    }
-    if (!wlaczona)
+    if (wlacz) {
+        // The link is about to go: a sounder switched on now would stay on.
+        if (wlaczone && wlaczone->zamykanie()) {
+            const QSignalBlocker cisza(ui->checkBox);
+            ui->checkBox->setChecked(false);
+            ui->frame_13->setEnabled(false);
+            return;
+        }
+        wyslijOdUzytkownika(RozkazSygnalizacjaWlacz, 1);
         return;
-    SygnalizatorWlaczony s;
-    s.numer = numer;
-    s.tekst = numerFabrycznyTekst(element).trimmed();
-    for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
-        s.bajty[i] = element->numerFabryczny(i);
-    wlaczoneSygnalizatory.append(s);
-    nieWylaczone.removeAll(s.tekst);
-}
-
-void WidgetTestyElementu::wyslijWylaczenie(const QString& numerTekst)
-{
-    Funkcja* f = funkcjeRozkazow[RozkazSygnalizacjaWylacz];
-    if (!f)
-        return;
-    BlokadaSilnika blokada;
-    f->ustawDaneSlotu(QStringLiteral("31 40 C0 ") + numerTekst + QStringLiteral(" D2"), 0);
-    uzbrojRozkaz(RozkazSygnalizacjaWylacz);
-}
-
-// Only the sounder's own report, counted after the " D2" first went out, can
-// confirm it; where the line list holds it, that report must show its
-// acoustic signalling off (a late answer to the " D1" shows it on).
-bool WidgetTestyElementu::sygnalizatorCichy(const quint8* bajty) const
-{
-    if (!modul || modul->ramkiElementu(bajty) == ramkiPrzedWylaczeniem)
-        return false;
-    const LiniaDozorowa* lista = modul->listaLinii();
-    const ElementLinii* e = lista ? lista->znajdz(bajty) : nullptr;
-    return !e || !e->mozeSygnalizowac();
-}
-
-bool WidgetTestyElementu::pilnujWylaczen()
-{
-    if (doWylaczenia.isEmpty() || !modul)
-        return false;
-    const SygnalizatorWlaczony s = doWylaczenia.first();
-    if (!potwierdzenieWylaczenia.czeka()) {
-        ramkiPrzedWylaczeniem = modul->ramkiElementu(s.bajty);
-        wyslijWylaczenie(s.numer);
-        potwierdzenieWylaczenia.wyslano();
-        return true;
     }
-    bool koniec = false;
-    if (sygnalizatorCichy(s.bajty)) {
-        potwierdzenieWylaczenia.potwierdzono();
-        koniec = true;
-    } else if (!potwierdzenieWylaczenia.pilnuj([&] { wyslijWylaczenie(s.numer); },
-                                               [&] {
-                                                   if (!nieWylaczone.contains(s.tekst))
-                                                       nieWylaczone << s.tekst;
-                                               })) {
-        koniec = true;
+    // A switch-on not yet answered is not sent again, nor one still waiting
+    // to go out: it would undo the switch-off.
+    for (int i = 0; i < rozkazyUzytkownika.size();) {
+        if (rozkazyUzytkownika.at(i).numer == RozkazSygnalizacjaWlacz)
+            rozkazyUzytkownika.removeAt(i);
+        else
+            ++i;
     }
-    if (!koniec)
-        return true;
-    doWylaczenia.removeFirst();
-    pokazNieWylaczone();
-    if (!doWylaczenia.isEmpty())
-        return true;
-    // The round is over: the page of the element shown starts at once.
-    ruszSekwencje = 1;
-    return false;
+    for (int i = 0; i < odlozone.size();) {
+        if (odlozone.at(i).numer == RozkazSygnalizacjaWlacz)
+            odlozone.removeAt(i);
+        else
+            ++i;
+    }
+    if (Funkcja* f = funkcjeRozkazow[RozkazSygnalizacjaWlacz]) {
+        BlokadaSilnika blokada;
+        const DaneRamki* d = f->daneRamki();
+        bool nasz = d->doWyslania() && d->dlugosc() >= 3 + ElementLinii::dlugoscNumeru;
+        for (int i = 0; nasz && i < ElementLinii::dlugoscNumeru; ++i)
+            nasz = d->bajt(3 + i) == element->numerFabryczny(i);
+        if (nasz)
+            f->daneRamki()->ustawDoWyslania(false);
+    }
+    // The switch-off stays on the record until the sounder confirms it or
+    // the round tells the user it did not, whatever the window does next.
+    if (wlaczone)
+        wlaczone->wylaczSygnalizator(WlaczoneNaLinii::Okno::TestyElementu, numerDoRozkazu(),
+                                     numerFabrycznyTekst(element).trimmed(), element->daneNumeru());
+}
+
+quint8 WidgetTestyElementu::wyjsciaElementu() const
+{
+    if (!element || element == elementWlasny.get())
+        return 0;
+    const quint8 typ = typElementu();
+    // The VOM-7001 reports its relay in bit 7 of status byte 1.
+    if (typ == 64)
+        return quint8((element->stan1() >> 7) & 1);
+    if (typ == 65 || typ == 66)
+        return element->stanWeWy4();
+    return element->stanRozszerzony4();
 }
 
 void WidgetTestyElementu::obsluzOdpowiedzElementu(const OdpowiedzElementu& o, bool* przyjeto)
@@ -1503,66 +1522,16 @@ void WidgetTestyElementu::obsluzOdpowiedzElementu(const OdpowiedzElementu& o, bo
     krokWeWy = 2;
 }
 
-void WidgetTestyElementu::pokazNieWylaczone()
+void WidgetTestyElementu::pokazWlaczone(bool zawsze)
 {
-    // A warning about a command of the user's on show says its own.
-    if (nieWylaczone.isEmpty() || rozkazNiepotwierdzony >= 0)
+    if (!wlaczone || (!zawsze && wlaczone->zmiany() == zmianyPokazane))
         return;
-    ui->labelKomunikat->setText(tekstNieWylaczonych());
-    ui->labelKomunikat->setStyleSheet(QStringLiteral("color: red"));
-    ui->labelKomunikat->setWordWrap(true);
-    ui->labelKomunikat->show();
-}
-
-QString WidgetTestyElementu::tekstNieWylaczonych() const
-{
-    return tr("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.")
-        .arg(nieWylaczone.join(QStringLiteral(", ")));
-}
-
-void WidgetTestyElementu::porzucWylaczenia()
-{
-    for (const SygnalizatorWlaczony& s : qAsConst(doWylaczenia)) {
-        if (!nieWylaczone.contains(s.tekst))
-            nieWylaczone << s.tekst;
-    }
-    doWylaczenia.clear();
-    potwierdzenieWylaczenia.anuluj();
-    pokazNieWylaczone();
-}
-
-void WidgetTestyElementu::wylaczPrzedZamknieciem(bool laczeDziala, std::function<void(const QString&)> gotowe)
-{
-    QString ostrzezenie;
-    {
-        QMutexLocker blokada(&mutex);
-        if (element)
-            zakonczPraceElementu();
-        if (laczeDziala && !doWylaczenia.isEmpty()) {
-            poWylaczeniu = std::move(gotowe);
-            return;
-        }
-        porzucWylaczenia();
-        if (!nieWylaczone.isEmpty())
-            ostrzezenie = tekstNieWylaczonych();
-    }
-    if (gotowe)
-        gotowe(ostrzezenie);
-}
-
-void WidgetTestyElementu::zakonczenieRundy()
-{
-    if (!poWylaczeniu)
+    zmianyPokazane = wlaczone->zmiany();
+    const QStringList linie = wlaczone->linieZgloszonych(WlaczoneNaLinii::Okno::TestyElementu);
+    if (linie == linieWlaczonych && !zawsze)
         return;
-    // A tester that has said nothing for this long is taken for lost by the
-    // link too: waiting on would only hold the user.
-    const bool laczeMilczy = stanProgramu && stanProgramu->taktyBezRamki > 100;
-    if (!doWylaczenia.isEmpty() && !laczeMilczy)
-        return;
-    porzucWylaczenia();
-    std::function<void(const QString&)> f;
-    f.swap(poWylaczeniu);
-    f(nieWylaczone.isEmpty() ? QString() : tekstNieWylaczonych());
+    linieWlaczonych = linie;
+    pokazKomunikat();
 }
 
 bool WidgetTestyElementu::trybKanaluZnany(int kanal) const

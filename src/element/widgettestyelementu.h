@@ -34,6 +34,7 @@ class QTabWidget;
 class QVBoxLayout;
 struct OdpowiedzElementu;
 struct StanProgramu;
+class WlaczoneNaLinii;
 
 namespace Ui {
 class WidgetTestyElementu;
@@ -91,12 +92,14 @@ public:
     void przetlumacz();
     // Zeroes the factory-number cell; the next update deselects the element.
     void wyczyscNumerElementu();
+    // The record of what is switched on at the line, the main window's;
+    // given once, when the window is made.
+    void ustawWlaczone(WlaczoneNaLinii* wlaczone);
     // Before the link goes (the end of the program, a restart, the port
-    // dialog): what the pages do ends, and a sounder the user switched on
-    // here gets its " D2" round first. `gotowe` runs once, from an update or
-    // at once, with the warning naming every sounder the window may have
-    // left sounding, or empty when none.
-    void wylaczPrzedZamknieciem(bool laczeDziala, std::function<void(const QString&)> gotowe);
+    // dialog): what the pages do ends, as when another element is chosen;
+    // the main window's switch-off round then reaches what the window
+    // switched on.
+    void zakonczPrzedWyjsciem();
 
     // Status page.
     void pokazStanElementu(quint8 typ, quint8 stan1, quint8 stan2);
@@ -462,7 +465,7 @@ private:
     // where it is on the line, none for a typed number that is not.
     void ustawStrony(quint8 typ, quint8 stan1, quint8 stan2, const quint8* tryb);
     void wybierzStrone(int zapamietana);
-    void ustawTrybAutomatyczny(int strona);
+    void ustawPotrzebeOdpytywania();
     void otworzDialogTrybu();
     void otworzDialogTestuWyjsc();
     void wyslijRozkaz(int numer, quint8 dane);
@@ -502,8 +505,9 @@ private:
 
     // What the pages do for the element shown ends: the LED repeat and the
     // flashing, the mode reads and a write, the output test, commands still
-    // waiting to go out; a sounder the window switched on is queued for its
-    // " D2". Run when another element is chosen and when the window closes.
+    // waiting to go out; what the window switched on (a sounder, outputs)
+    // is put back by the record's round before anything else goes out. Run
+    // when another element is chosen and when the window closes.
     void zakonczPraceElementu();
     // The window was closed (its own button or the Okna menu) or opened again.
     void zamknijPrace();
@@ -511,26 +515,23 @@ private:
     // Element commands flagged for the element shown and not yet taken by
     // the engine stay unsent.
     void porzucNiewyslane();
-    // The " D2" round of the sounders the window switched on: one at a
-    // time, sent again while unconfirmed, and named under the pages when it
-    // never is. True while it runs: nothing else goes to the line meanwhile.
-    bool pilnujWylaczen();
-    bool sygnalizatorCichy(const quint8* bajty) const;
-    // " D2" to a sounder that may no longer be the element shown.
-    void wyslijWylaczenie(const QString& numerTekst);
-    void zapamietajSygnalizacje(bool wlaczona);
+    // The user switches the acoustic signalling of the element shown on
+    // (" D1", on the record) or off (the record's round).
+    void ustawSygnalizacje(bool wlacz);
+    // The outputs the element shown reported last (bit i output i); 0 for
+    // an element not on the line list, which reports none here.
+    quint8 wyjsciaElementu() const;
     // A mode or output answer the tester module kept, from any element.
     void obsluzOdpowiedzElementu(const OdpowiedzElementu& o, bool* przyjeto);
     // Whether the mode of channel `kanal` of the element shown is known: an
     // element not on the line list knows only what it answered.
     bool trybKanaluZnany(int kanal) const;
-    void pokazNieWylaczone();
-    QString tekstNieWylaczonych() const;
-    // The round's sounders not reached are given up: they may still sound.
-    void porzucWylaczenia();
-    // Runs what waits for the round before the link goes, once the round is
-    // over or the tester has long been silent.
-    void zakonczenieRundy();
+    // The record changed (or the words did): what it says of this window's
+    // elements is shown under the pages.
+    void pokazWlaczone(bool zawsze = false);
+    // The label under the pages: the warning about a command of the user's,
+    // else the elements that may still be on, else nothing.
+    void pokazKomunikat();
 
     WierszWeWy* dodajWiersz(RodzajWiersza rodzaj, int i, QWidget* wiersz);
     QString tekstNaglowkaWeWy(int indeks) const;
@@ -613,45 +614,32 @@ private:
     // I/O page query: 0 wait, 1 status (0x80), 2 parameters (0xB0).
     qint32 krokWeWy = 0;
     quint8 wybierzPonownie = 0;
-    // Set by wyczyscNumerElementu until the deselection it causes has run:
-    // that deselection leaves the requested automatic mode alone.
-    quint8 trybPoWyborzeZachowany = 0;
     quint8 odswiezSuwaki = 0;
 
     Funkcja* funkcjeRozkazow[LiczbaRozkazow] = {};
 
     // Whether the window is shown (StanProgramu's flag at the last update).
     bool oknoWidoczne = true;
-    // The window switched the tester's line polling off for its mode or I/O
-    // page, and the request it replaced (the user's own choice in "Testy
-    // linii" or the default), put back when the page is left.
-    quint8 odpytywanieWylaczone = 0;
-    qint32 trybPrzedStrona = 9;
     // The sequencer runs at once in this update: a new element was chosen
     // or the sounders' round is over, and nothing is awaited.
     quint8 ruszSekwencje = 0;
     // Channels of an element not on the line whose mode it answered (bit c).
     quint8 kanalyZnane = 0;
-    // A sounder as the commands carry its number, as the tables write it,
-    // and its number bytes.
-    struct SygnalizatorWlaczony
+    WlaczoneNaLinii* wlaczone = nullptr;
+    // The record's change count and the lines shown of it.
+    quint32 zmianyPokazane = 0;
+    QStringList linieWlaczonych;
+    // The record's round for this window's elements ran at the last update.
+    bool rundaTrwala = false;
+    // Commands the user sent while the round put back another element:
+    // they go once it is over, so that nothing reaches the element chosen
+    // before its predecessor is back at rest.
+    struct OdlozonyRozkaz
     {
-        QString numer;
-        QString tekst;
-        quint8 bajty[6] = {};
+        int numer = 0;
+        quint8 dane = 0;
     };
-    // Switched on by the user here and not switched off since.
-    QVector<SygnalizatorWlaczony> wlaczoneSygnalizatory;
-    // Still to get their " D2", the first one's awaited; its frame count
-    // when the command first went out.
-    QVector<SygnalizatorWlaczony> doWylaczenia;
-    quint32 ramkiPrzedWylaczeniem = 0;
-    // About 2 s an attempt, beyond the link's reply time-out, four in all.
-    PotwierdzenieRozkazu potwierdzenieWylaczenia{20, 4};
-    // Sounders whose " D2" was never confirmed: they may still sound.
-    QStringList nieWylaczone;
-    // What the link's end waits for: called when the round is over.
-    std::function<void(const QString&)> poWylaczeniu;
+    QVector<OdlozonyRozkaz> odlozone;
 
     QVBoxLayout* ukladStronyWeWy = nullptr;
     QWidget* naglowekWeWy = nullptr;

@@ -757,7 +757,8 @@ void WidgetAutokonfiguracja::on_pushButtonWyslij_clicked()
         stan->czyscBuforOdbiorczy = 1;
         stan->zadanieOknaZajetosci = 1;
         stan->kodOperacji = rodzajAutokonfiguracji;
-        stan->trybAutomatyczny = 10;
+        // Until the busy dialog ends.
+        stan->ustawBezOdpytywania(StanProgramu::OperacjaZajetosci, true);
         stan->zadanieBlokadyNarzedzi = 1;
     }
     ui->pushButtonWyslij->setEnabled(false);

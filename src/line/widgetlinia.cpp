@@ -209,23 +209,52 @@ void WidgetLinia::pilnujTrybuAutomatycznego()
     const StatusTestera& s = statusTestera();
     const int tryb = s.bajty[bajtTrybu];
     const bool zajety = s.bajty[bajtZajetosci] != 0;
-    const int zadany = stan->trybAutomatyczny;
+    const int zadany = stan->trybAutomatyczny();
     const bool trybAutomatu = tryb == trybOdpytywania || tryb == trybBezOdpytywania;
     const bool rozny = trybAutomatu ? tryb != zadany : !zajety;
     const bool sekcjaWlaczona = ui->frame_13->isEnabledTo(this);
 
     if (zadany == trybOdpytywania) {
         if (!sekcjaWlaczona || rozny) {
-            wyslijTrybOdpytywania();
+            wyslijTryb(funkcjaOdpytywanie);
             ui->frame_13->setEnabled(true);
             stan->potwierdzenieCzyszczenia = 0;
         }
     } else if (zadany == trybBezOdpytywania) {
         if (sekcjaWlaczona || rozny) {
-            wyslijTrybBezOdpytywania();
+            wyslijTryb(funkcjaBezOdpytywania);
             ui->frame_13->setEnabled(false);
         }
     }
+    // Before the link goes the command has to get out: one the engine
+    // dropped, coming up while it awaited another reply (its time-out is
+    // under 3 s), goes once more.
+    if (!stan->laczeKonczone || trybWyslany()) {
+        odswiezeniaTrybu = 0;
+    } else if (++odswiezeniaTrybu >= odswiezeniaDoPonowieniaTrybu) {
+        odswiezeniaTrybu = 0;
+        wyslijTryb(trybWysylany);
+    }
+}
+
+void WidgetLinia::wyslijTryb(Funkcja* f)
+{
+    if (!f)
+        return;
+    wyslij(f);
+    trybWysylany = f;
+    zapisaneTrybu = f->daneRamki()->zapisane();
+}
+
+bool WidgetLinia::trybWyslany() const
+{
+    return !trybWysylany || trybWysylany->daneRamki()->zapisane() != zapisaneTrybu;
+}
+
+bool WidgetLinia::testerWTrybie(int tryb) const
+{
+    const bool sekcjaWlaczona = ui->frame_13->isEnabledTo(this);
+    return statusTestera().bajty[bajtTrybu] == tryb && sekcjaWlaczona == (tryb == trybOdpytywania);
 }
 
 void WidgetLinia::odswiezTabele()

@@ -29,8 +29,8 @@ class WidgetLinia;
 // state icons and an alarm summary with the "Kasuj" button.
 //
 // Besides showing, its 100 ms update does three jobs for the whole program:
-// it keeps the tester in the automatic mode that StanProgramu::trybAutomatyczny
-// asks for (the windows that run tester operations only write that request),
+// it keeps the tester in the automatic mode that StanProgramu::trybAutomatyczny()
+// gives (the user's choice, or no polling while a window needs that),
 // it sends the status request whenever the tester reports a configuration
 // change, and it answers the tester's listening request. It also keeps
 // StanProgramu::testerZajety in step with the tester's busy byte, which the
@@ -55,6 +55,14 @@ public:
     // the first update has found that command.
     void ustawPowtarzanieStatusu(StanProgramu stan);
     void przetlumacz();
+
+    // Whether the last mode command the panel flagged has been written to
+    // the port (or none was flagged): before the link goes, the main window
+    // waits for the tester to get the user's mode.
+    bool trybWyslany() const;
+    // Whether the tester reports this automatic mode and the panel last
+    // commanded it: nothing needs sending for it.
+    bool testerWTrybie(int tryb) const;
 
 private slots:
     void on_pushButton_clicked();
@@ -94,8 +102,7 @@ private:
     void wyslij(Funkcja* f);
     void wyslijZapytanieStatusu() { wyslij(funkcjaZapytanieStatusu); }
     void wyslijZapytanieNasluchu() { wyslij(funkcjaZapytanieNasluchu); }
-    void wyslijTrybOdpytywania() { wyslij(funkcjaOdpytywanie); }
-    void wyslijTrybBezOdpytywania() { wyslij(funkcjaBezOdpytywania); }
+    void wyslijTryb(Funkcja* f);
     void wyslijKasowanie() { wyslij(funkcjaKasowanie); }
     void przygotujKasowanie();
 
@@ -118,6 +125,12 @@ private:
     Funkcja* funkcjaBezOdpytywania = nullptr;
     Funkcja* funkcjaKasowanie = nullptr;
     quint8 brakPolaczenia = 1;
+    // The mode command flagged last, its written-frame count then, and the
+    // updates since, while the link is about to go.
+    static constexpr int odswiezeniaDoPonowieniaTrybu = 30;
+    Funkcja* trybWysylany = nullptr;
+    int zapisaneTrybu = 0;
+    int odswiezeniaTrybu = 0;
 
     std::unique_ptr<ModelListyElementow> daneElementow;
     QStandardItem* komorkiElementow[maksWierszy][kolumnyElementow] = {};

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int rodzajTestu = 14;
-constexpr int trybZOdpytywaniem = 9;
-constexpr int trybBezOdpytywania = 10;
 // 50 ms ticks without a received frame above which the link counts as lost.
 constexpr int taktyUtratyLacza = 100;
 
@@ -119,7 +117,7 @@ void WidgetTesty::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     bool zadanoStart = false;
     if (oczekujacyTest != 0) {
         if (!trybZadany) {
-            zadajTryb(trybBezOdpytywania);
+            zadajBezOdpytywania();
             trybZadany = 1;
             zadanoStart = true;
         } else if (!stan->czyscBuforOdbiorczy && !stan->czyscBuforNadawczy) {
@@ -132,7 +130,7 @@ void WidgetTesty::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
         }
     }
 
-    pokazTryb(!zadanoStart && stan->trybAutomatyczny == trybZOdpytywaniem);
+    pokazTryb(!zadanoStart && stan->trybAutomatyczny() == StanProgramu::trybOdpytywania);
 
     ui->frame1->setEnabled(polaczenieUtracone == 0);
 }
@@ -227,9 +225,18 @@ void WidgetTesty::dopasujSzerokosc()
     ui->toolBox->setMinimumWidth(najszerszy + 60);
 }
 
-void WidgetTesty::zadajTryb(int tryb)
+void WidgetTesty::wybierzTryb(int tryb)
 {
-    stan->trybAutomatyczny = tryb;
+    stan->trybUzytkownika = tryb;
+    stan->czyscBuforOdbiorczy = 1;
+    stan->czyscBuforNadawczy = 1;
+}
+
+// The test's need: the tester leaves polling until the busy dialog ends,
+// whatever the user's choice.
+void WidgetTesty::zadajBezOdpytywania()
+{
+    stan->ustawBezOdpytywania(StanProgramu::OperacjaZajetosci, true);
     stan->czyscBuforOdbiorczy = 1;
     stan->czyscBuforNadawczy = 1;
 }
@@ -369,12 +376,14 @@ void WidgetTesty::on_toolBox_currentChanged(int index)
     }
 }
 
-// The buttons show the choice at once; the next update shows the mode asked.
+// The user's choice. The buttons show it at once; the next update shows the
+// mode the tester is asked for, which stays without polling while another
+// window needs that, and follows the choice once none does.
 void WidgetTesty::on_radioButton_clicked()
 {
     if (!stan)
         return;
-    zadajTryb(trybZOdpytywaniem);
+    wybierzTryb(StanProgramu::trybOdpytywania);
     pokazTryb(true);
 }
 
@@ -382,7 +391,7 @@ void WidgetTesty::on_radioButton_2_clicked()
 {
     if (!stan)
         return;
-    zadajTryb(trybBezOdpytywania);
+    wybierzTryb(StanProgramu::trybBezOdpytywania);
     pokazTryb(false);
 }
 
@@ -400,7 +409,7 @@ void WidgetTesty::on_checkBox_clicked(bool checked)
     if (checked) {
         stan->potwierdzenieCzyszczenia = 1;
         pokazTryb(false);
-        stan->trybAutomatyczny = trybBezOdpytywania;
+        stan->trybUzytkownika = StanProgramu::trybBezOdpytywania;
     } else {
         stan->potwierdzenieCzyszczenia = 0;
     }

@@ -85,8 +85,10 @@ private:
     void pilnujPotwierdzenia();
     // The result area of a test code; null for a code that is no line test.
     QPlainTextEdit* poleTestu(int kod) const;
-    // Mode request with both rings emptied, as the line status panel expects.
-    void zadajTryb(int tryb);
+    // The user's polling choice, or the test's need of no polling, each with
+    // both rings emptied, as the line status panel expects.
+    void wybierzTryb(int tryb);
+    void zadajBezOdpytywania();
     void pokazTryb(bool odpytywanie);
     void dopasujSzerokosc();
 

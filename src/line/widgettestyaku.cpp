@@ -4,6 +4,7 @@
 
 #include "app/blokadasilnika.h"
 #include "app/stanprogramu.h"
+#include "app/wlaczonenalinii.h"
 #include "line/dialogdodajfunkcje.h"
 #include "link/elementlinii.h"
 #include "link/funkcja.h"
@@ -49,12 +50,6 @@ enum Krok : int {
     CzekajNaWlaczenie = 10,
     CzekajNaWylaczeniePrzyStopie = 12,
 };
-
-// Elements with acoustic signalling.
-bool czySygnalizator(int typ)
-{
-    return typ == 18 || typ == 24 || typ == 56 || (typ >= 80 && typ <= 88);
-}
 
 // The sounders that show their confirmation with the red indicator; the
 // others (81 to 88) report a hardware fault in status byte 2.
@@ -125,16 +120,9 @@ void WidgetTestyAku::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     QMutexLocker blokada(&mutex);
     stan = s;
     if (m != modul) {
-        // The objects of the module before belong to it and may be gone, and
-        // its frame counts mean nothing to the next: what was awaited from
-        // it is dropped, and a sounder on the list is judged by the new
-        // module's reports alone.
+        // The objects of the module before belong to it and may be gone:
+        // what was awaited from it is dropped.
         potwierdzenie.anuluj();
-        zalegleOdpowiedzi.clear();
-        for (Wlaczony& w : wlaczone) {
-            w.ramkiPrzedWylaczeniem = 0;
-            w.zalegleWylaczenia = 0;
-        }
         modul = m;
         std::fill(std::begin(rozkazy), std::end(rozkazy), nullptr);
         if (m && m->typ() == typTestera) {
@@ -152,7 +140,7 @@ void WidgetTestyAku::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     // Closing the panel (its own button or the Okna menu) stops the test:
     // the sounders it switched on are not left sounding behind a hidden panel.
     const bool widoczny = s && s->pokazTestSygnalizatorow;
-    if (panelWidoczny && !widoczny && (testUruchomiony || !wlaczone.isEmpty())
+    if (panelWidoczny && !widoczny && (testUruchomiony || maWlaczone())
         && krok != WylaczPrzyStopie && krok != CzekajNaWylaczeniePrzyStopie)
         zatrzymaj();
     panelWidoczny = widoczny;
@@ -173,10 +161,9 @@ void WidgetTestyAku::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     // The sounders that may sound are known by their numbers, not by their
     // rows: a switch-off round under way goes on over the new table, and
     // the next round reaches a sounder that left it. What the selection
-    // was doing ends; its sounder stays on the list.
+    // was doing ends; its sounder stays on the record.
     if (krok != WylaczPrzyStopie && krok != CzekajNaWylaczeniePrzyStopie && krok != Koniec) {
-        przerwijOczekiwanie();
-        doWylaczenia.clear();
+        potwierdzenie.anuluj();
         krok = Bezczynny;
     }
     pomalujWiersze();
@@ -232,7 +219,7 @@ int WidgetTestyAku::typWiersza(int wiersz) const
 void WidgetTestyAku::rozpocznijWybor()
 {
     if (stan)
-        stan->trybAutomatyczny = 10;
+        stan->ustawBezOdpytywania(StanProgramu::TestSygnalizatorow, true);
     zadajCzyszczenia();
     licznikCzasu = oknoObserwacji;
 }
@@ -269,161 +256,47 @@ int WidgetTestyAku::wierszNumeru(const QString& numer) const
 
 // --- Sounders that may sound ---------------------------------------------
 
-WidgetTestyAku::Wlaczony* WidgetTestyAku::wlaczony(const QString& numer)
+void WidgetTestyAku::ustawWlaczone(WlaczoneNaLinii* w)
 {
-    for (Wlaczony& w : wlaczone) {
-        if (w.numer == numer)
-            return &w;
-    }
-    return nullptr;
+    QMutexLocker blokada(&mutex);
+    wlaczone = w;
 }
 
-const WidgetTestyAku::Wlaczony* WidgetTestyAku::wlaczony(const QString& numer) const
+bool WidgetTestyAku::maWlaczone() const
 {
-    return const_cast<WidgetTestyAku*>(this)->wlaczony(numer);
+    if (!wlaczone)
+        return false;
+    const auto& wpisy = wlaczone->wpisy();
+    return std::any_of(wpisy.begin(), wpisy.end(),
+                       [](const WlaczoneNaLinii::Wpis& w) { return w.okno == WlaczoneNaLinii::Okno::TestSygnalizatorow; });
 }
 
-void WidgetTestyAku::dodajWlaczony(const QString& numer, const QString& tekst, const quint8* bajty)
+void WidgetTestyAku::czekajNa(const QString& numer)
 {
-    Wlaczony* w = wlaczony(numer);
-    if (!w) {
-        wlaczone.append(Wlaczony());
-        w = &wlaczone.last();
-        w->numer = numer;
-    }
-    w->tekst = tekst;
-    std::copy(bajty, bajty + ElementLinii::dlugoscNumeru, w->bajty);
-    // Switched on again: what it did not confirm before is now this
-    // switch-on's to tell.
-    w->wylaczenieNiepotwierdzone = false;
-}
-
-bool WidgetTestyAku::mogaSygnalizowac() const
-{
-    return !wlaczone.isEmpty();
-}
-
-const ElementLinii* WidgetTestyAku::elementLinii(const quint8* bajty) const
-{
-    const LiniaDozorowa* linia = modul ? modul->listaLinii() : nullptr;
-    return linia ? linia->znajdz(bajty) : nullptr;
-}
-
-int WidgetTestyAku::zalegle(const QString& numer) const
-{
-    const auto z = zalegleOdpowiedzi.constFind(numer);
-    return z != zalegleOdpowiedzi.constEnd() && z->doTaktu >= takty ? z->ile : 0;
-}
-
-void WidgetTestyAku::czekajNa(const QString& numer, bool wlaczenie)
-{
-    const Wlaczony* w = wlaczony(numer);
     oczekiwanie = Oczekiwanie();
     oczekiwanie.numer = numer;
-    oczekiwanie.wlaczenie = wlaczenie;
-    if (w)
-        std::copy(std::begin(w->bajty), std::end(w->bajty), oczekiwanie.bajty);
-    oczekiwanie.ramkiPrzed = modul ? modul->ramkiElementu(oczekiwanie.bajty) : 0;
-    const Funkcja* f = rozkazy[wlaczenie ? podkodWlacz : podkodWylacz];
-    oczekiwanie.zapisanePrzed = f ? f->daneRamki()->zapisane() : 0;
-    oczekiwanie.zalegle = zalegle(numer);
+    std::copy(std::begin(bajtyBiezace), std::end(bajtyBiezace), oczekiwanie.bajty);
     potwierdzenie.wyslano();
 }
 
-// Only the sounder's own report, counted after the command went out and past
-// the answers it still owed for earlier sends, can confirm: a record that
-// still shows an old state, another element at the same row, or a late
-// answer to an earlier command would otherwise pass for the answer.
+// Only the sounder's own report, counted after the switch-on went out and
+// past the answers it still owed for earlier sends, can confirm: a record
+// that still shows an old state, another element at the same row, or a late
+// answer to an earlier switch-off would otherwise pass for the answer.
 bool WidgetTestyAku::potwierdzone() const
 {
-    if (!modul || !potwierdzenie.czeka())
-        return false;
-    const quint32 nowe = modul->ramkiElementu(oczekiwanie.bajty) - oczekiwanie.ramkiPrzed;
-    if (nowe <= quint32(oczekiwanie.zalegle))
-        return false;
-    const ElementLinii* e = elementLinii(oczekiwanie.bajty);
-    return e && e->mozeSygnalizowac() == oczekiwanie.wlaczenie;
+    quint8 stan1 = 0;
+    return potwierdzenie.czeka() && wlaczone && wlaczone->swiezyStan(oczekiwanie.bajty, &stan1)
+        && ElementLinii::sygnalizuje(stan1);
 }
 
-// Every frame of the command that went out owes one answer; one that did not
-// come may still come, late, after the next command to the sounder. One at
-// most is expected: a line that loses answers would otherwise make every
-// later command wait for answers that never come.
-void WidgetTestyAku::zakonczOczekiwanie()
+// A sounder that now sounds as asked has passed what it failed before.
+void WidgetTestyAku::potwierdzony(const QString& numer)
 {
-    const Funkcja* f = rozkazy[oczekiwanie.wlaczenie ? podkodWlacz : podkodWylacz];
-    const int wyslane = f ? f->daneRamki()->zapisane() - oczekiwanie.zapisanePrzed : 0;
-    const int odebrane = modul ? int(modul->ramkiElementu(oczekiwanie.bajty) - oczekiwanie.ramkiPrzed) : 0;
-    const int ile = qBound(0, oczekiwanie.zalegle + wyslane - odebrane, 1);
-    if (ile > 0)
-        zalegleOdpowiedzi.insert(oczekiwanie.numer, Zalegle{ile, takty + taktyZaleglych});
-    else
-        zalegleOdpowiedzi.remove(oczekiwanie.numer);
-}
-
-void WidgetTestyAku::przerwijOczekiwanie()
-{
-    if (potwierdzenie.czeka())
-        zakonczOczekiwanie();
-    potwierdzenie.anuluj();
-}
-
-void WidgetTestyAku::zaplanujWylaczenia()
-{
-    doWylaczenia.clear();
-    for (const Wlaczony& w : qAsConst(wlaczone))
-        doWylaczenia << w.numer;
-}
-
-bool WidgetTestyAku::wylaczNastepny()
-{
-    while (!doWylaczenia.isEmpty()) {
-        const QString numer = doWylaczenia.takeFirst();
-        if (!wlaczony(numer))
-            continue;
-        wyslijDoNumeru(podkodWylacz, numer);
-        czekajNa(numer, false);
-        return true;
-    }
-    return false;
-}
-
-void WidgetTestyAku::sprawdzNiepotwierdzone()
-{
-    if (!modul)
-        return;
-    // The quiet ones are named first and taken off the list after: taking
-    // one off moves the entries behind it, and an entry read meanwhile
-    // would be another sounder's.
-    QStringList ciche;
-    for (const Wlaczony& w : qAsConst(wlaczone)) {
-        if (!w.wylaczenieNiepotwierdzone || (potwierdzenie.czeka() && oczekiwanie.numer == w.numer))
-            continue;
-        const ElementLinii* e = elementLinii(w.bajty);
-        const quint32 nowe = modul->ramkiElementu(w.bajty) - w.ramkiPrzedWylaczeniem;
-        if (e && nowe > quint32(w.zalegleWylaczenia) && !e->mozeSygnalizowac())
-            ciche << w.numer;
-    }
-    for (const QString& numer : qAsConst(ciche))
-        potwierdzony(numer, false);
-}
-
-// A sounder that now sounds as asked has passed whatever it failed before; one
-// that is now quiet leaves the list of those that may sound, while a switch-on
-// it never confirmed stays named: that is what the test found.
-void WidgetTestyAku::potwierdzony(QString numer, bool wlaczenie)
-{
-    if (wlaczenie) {
-        const int i = nieWlaczone.indexOf(numer);
-        if (i >= 0) {
-            nieWlaczone.removeAt(i);
-            tekstyNieWlaczonych.removeAt(i);
-        }
-    } else {
-        for (int i = 0; i < wlaczone.size(); ++i) {
-            if (wlaczone.at(i).numer == numer)
-                wlaczone.removeAt(i--);
-        }
+    const int i = nieWlaczone.indexOf(numer);
+    if (i >= 0) {
+        nieWlaczone.removeAt(i);
+        tekstyNieWlaczonych.removeAt(i);
     }
     const int w = wierszNumeru(numer);
     if (w >= 0)
@@ -431,22 +304,34 @@ void WidgetTestyAku::potwierdzony(QString numer, bool wlaczenie)
     pokazKomunikat();
 }
 
-void WidgetTestyAku::niepotwierdzony(const QString& numer, bool wlaczenie)
+// It may sound all the same: it stays on the record, and the next round
+// switches it off first.
+void WidgetTestyAku::niepotwierdzony(const QString& numer)
 {
-    Wlaczony* w = wlaczony(numer);
-    if (wlaczenie) {
-        if (!nieWlaczone.contains(numer)) {
-            nieWlaczone << numer;
-            tekstyNieWlaczonych << (w ? w->tekst : numer);
-        }
-    } else if (w) {
-        w->wylaczenieNiepotwierdzone = true;
-        w->ramkiPrzedWylaczeniem = oczekiwanie.ramkiPrzed;
-        w->zalegleWylaczenia = oczekiwanie.zalegle;
+    if (!nieWlaczone.contains(numer)) {
+        nieWlaczone << numer;
+        tekstyNieWlaczonych << tekstBiezacy;
     }
     const int wiersz = wierszNumeru(numer);
     if (wiersz >= 0)
         pomalujWiersz(wiersz);
+    pokazKomunikat();
+}
+
+void WidgetTestyAku::pokazWlaczone()
+{
+    if (!wlaczone || wlaczone->zmiany() == zmianyPokazane)
+        return;
+    zmianyPokazane = wlaczone->zmiany();
+    QStringList teraz;
+    for (const WlaczoneNaLinii::Wpis& w : wlaczone->wpisy()) {
+        if (w.okno == WlaczoneNaLinii::Okno::TestSygnalizatorow && w.zgloszony)
+            teraz << w.numer;
+    }
+    if (teraz == zgloszone)
+        return;
+    zgloszone = teraz;
+    pomalujWiersze();
     pokazKomunikat();
 }
 
@@ -456,32 +341,19 @@ QStringList WidgetTestyAku::linieKomunikatu() const
     auto numer = [](QString t) { return t.replace(QLatin1Char(' '), QChar::Nbsp); };
     QStringList linie;
     QStringList nazwane;
-    for (const Wlaczony& w : wlaczone) {
-        if (!w.wylaczenieNiepotwierdzone)
-            continue;
-        linie << mozeSygnalizowac(numer(w.tekst));
-        nazwane << w.numer;
+    if (wlaczone) {
+        for (const WlaczoneNaLinii::Wpis& w : wlaczone->wpisy()) {
+            if (w.okno != WlaczoneNaLinii::Okno::TestSygnalizatorow || !w.zgloszony)
+                continue;
+            linie << WlaczoneNaLinii::linia(w.rodzaj, numer(w.tekst));
+            nazwane << w.numer;
+        }
     }
     for (int i = 0; i < nieWlaczone.size(); ++i) {
         if (!nazwane.contains(nieWlaczone.at(i)))
             linie << tr("Sygnalizator %1 nie potwierdził włączenia.").arg(numer(tekstyNieWlaczonych.at(i)));
     }
     return linie;
-}
-
-QString WidgetTestyAku::mozeSygnalizowac(const QString& numer) const
-{
-    return tr("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.").arg(numer);
-}
-
-// Every sounder still on the list, whether its switch-off went out or not:
-// none of them was seen quiet.
-QString WidgetTestyAku::tekstOstrzezenia() const
-{
-    QStringList linie;
-    for (const Wlaczony& w : wlaczone)
-        linie << mozeSygnalizowac(w.tekst);
-    return linie.join(QLatin1Char('\n'));
 }
 
 // Built again on a language switch: the lines name the sounders and what
@@ -511,10 +383,9 @@ void WidgetTestyAku::wybierz(int wiersz)
     if (LiniaDozorowa* lista = modul ? modul->listaAutokonfiguracji() : nullptr)
         e = wiersz < liczbaWierszy ? lista->element(wiersz) : nullptr;
     tekstBiezacy = e ? numerFabrycznyTekst(e).trimmed() : numerWiersza(wiersz).trimmed();
-    krok = WylaczPoprzedni;
-    przerwijOczekiwanie();
     // Every sounder that may sound goes quiet first, the one selected too.
-    zaplanujWylaczenia();
+    krok = WylaczPoprzedni;
+    potwierdzenie.anuluj();
     biezacyWiersz = wiersz;
     LiniaDozorowa* lista = modul ? modul->listaAutokonfiguracji() : nullptr;
     ui->tableView->setModel(wyroznijWiersz(lista, wiersz));
@@ -645,10 +516,9 @@ void WidgetTestyAku::pomalujWiersz(int wiersz)
     const bool wybrany = wiersz == wyroznionyWiersz;
     QColor kolor = wybrany ? kolorWyroznienia : kolorTla;
     bool niepotwierdzony = false;
-    if (!nieWlaczone.isEmpty() || !wlaczone.isEmpty()) {
+    if (!nieWlaczone.isEmpty() || !zgloszone.isEmpty()) {
         const QString numer = normalizujNumerFabryczny(numerWiersza(wiersz));
-        const Wlaczony* w = wlaczony(numer);
-        niepotwierdzony = nieWlaczone.contains(numer) || (w && w->wylaczenieNiepotwierdzone);
+        niepotwierdzony = nieWlaczone.contains(numer) || zgloszone.contains(numer);
     }
     if (niepotwierdzony)
         kolor = wybrany ? kolorNiepotwierdzonegoWybranego : kolorNiepotwierdzonego;
@@ -720,7 +590,7 @@ void WidgetTestyAku::on_pushButtonStart_clicked()
         return;
     }
     // The link is about to go: a new test would switch a sounder on behind it.
-    if (poZamknieciu)
+    if (wlaczone && wlaczone->zamykanie())
         return;
     // A new test: the switch-ons the last one did not see confirmed are its
     // own findings. A sounder that may still sound stays named until it is
@@ -743,13 +613,12 @@ void WidgetTestyAku::zatrzymaj()
     ui->pushButtonNatepny->hide();
     ui->pushButtonPoprzedni->hide();
     ui->tableView->setModel(wyczyscWyroznienie(modul ? modul->listaAutokonfiguracji() : nullptr));
-    przerwijOczekiwanie();
-    if (wlaczone.isEmpty()) {
+    potwierdzenie.anuluj();
+    if (!maWlaczone()) {
         // Nothing may sound: status polling comes back at once, also before
         // the table (and with it the step machine) exists.
-        doWylaczenia.clear();
         if (stan)
-            stan->trybAutomatyczny = 9;
+            stan->ustawBezOdpytywania(StanProgramu::TestSygnalizatorow, false);
         licznikCzasu = 0;
         krok = Bezczynny;
         return;
@@ -757,51 +626,15 @@ void WidgetTestyAku::zatrzymaj()
     // Every sounder that may sound is switched off once this clear is
     // served: the " D2" must not be wiped by it.
     rozpocznijWybor();
-    zaplanujWylaczenia();
     krok = WylaczPrzyStopie;
 }
 
-void WidgetTestyAku::wylaczPrzedZamknieciem(bool laczeDziala, std::function<void(const QString&)> gotowe)
+void WidgetTestyAku::zatrzymajPrzedWyjsciem()
 {
-    QString ostrzezenie;
-    {
-        QMutexLocker blokada(&mutex);
-        const bool stopTrwa = krok == WylaczPrzyStopie || krok == CzekajNaWylaczeniePrzyStopie;
-        if (testUruchomiony || (!wlaczone.isEmpty() && !stopTrwa))
-            zatrzymaj();
-        if (laczeDziala && !wlaczone.isEmpty() && zegar.isActive()) {
-            poZamknieciu = std::move(gotowe);
-            // Every sounder its attempts, the ring clear and a little more.
-            koniecZamykania = takty + qint64(wlaczone.size()) * (taktyProby * probyRozkazu + 2) + 10;
-            return;
-        }
-        for (Wlaczony& w : wlaczone)
-            w.wylaczenieNiepotwierdzone = true;
-        pokazKomunikat();
-        pomalujWiersze();
-        ostrzezenie = tekstOstrzezenia();
-    }
-    if (gotowe)
-        gotowe(ostrzezenie);
-}
-
-std::function<void(const QString&)> WidgetTestyAku::zamykanieSkonczone()
-{
-    if (!poZamknieciu)
-        return {};
-    const bool rundaTrwa = krok == WylaczPrzyStopie || krok == CzekajNaWylaczeniePrzyStopie;
-    // A tester that has said nothing for this long is taken for lost by
-    // the link too: waiting on would only hold the user.
-    const bool laczeMilczy = stan && stan->taktyBezRamki > 100;
-    if (rundaTrwa && takty < koniecZamykania && !laczeMilczy)
-        return {};
-    for (Wlaczony& w : wlaczone)
-        w.wylaczenieNiepotwierdzone = true;
-    pokazKomunikat();
-    pomalujWiersze();
-    std::function<void(const QString&)> f;
-    f.swap(poZamknieciu);
-    return f;
+    QMutexLocker blokada(&mutex);
+    const bool stopTrwa = krok == WylaczPrzyStopie || krok == CzekajNaWylaczeniePrzyStopie;
+    if (testUruchomiony || (maWlaczone() && !stopTrwa))
+        zatrzymaj();
 }
 
 void WidgetTestyAku::on_pushButtonPoprzedni_clicked()
@@ -837,25 +670,15 @@ void WidgetTestyAku::funkcjaDodana()
 
 void WidgetTestyAku::onTimerTick()
 {
-    QString ostrzezenie;
-    std::function<void(const QString&)> poZamknieciuRundy;
-    {
-        QMutexLocker blokada(&mutex);
-        ++takty;
-        krokMaszyny();
-        poZamknieciuRundy = zamykanieSkonczone();
-        if (poZamknieciuRundy)
-            ostrzezenie = tekstOstrzezenia();
-    }
-    if (poZamknieciuRundy)
-        poZamknieciuRundy(ostrzezenie);
+    QMutexLocker blokada(&mutex);
+    krokMaszyny();
 }
 
 void WidgetTestyAku::krokMaszyny()
 {
     if (LiniaDozorowa* linia = modul ? modul->listaLinii() : nullptr)
         odswiezStany(linia);
-    sprawdzNiepotwierdzone();
+    pokazWlaczone();
     // The watch window counts only once the sounder has confirmed.
     if ((krok == Bezczynny || krok == ZapytajOStan || krok == ObserwujStan || krok == Koniec
          || krok == SwiecCzerwona)
@@ -879,62 +702,41 @@ void WidgetTestyAku::krokMaszyny()
     switch (krok) {
     case WylaczPoprzedni:
     case WylaczPrzyStopie:
-        wylaczNastepny();
+        if (wlaczone)
+            wlaczone->wylaczOkna(WlaczoneNaLinii::Okno::TestSygnalizatorow);
         krok = krok == WylaczPrzyStopie ? CzekajNaWylaczeniePrzyStopie : CzekajNaWylaczenie;
         break;
     case CzekajNaWylaczenie:
-    case CzekajNaWylaczeniePrzyStopie: {
-        const bool przyStopie = krok == CzekajNaWylaczeniePrzyStopie;
-        const QString numer = oczekiwanie.numer;
-        // The next sounder of the round at once; the round over, the
-        // selected one goes on, or a Stop restores polling.
-        auto dalej = [&] {
-            if (wylaczNastepny())
-                return;
-            krok = przyStopie ? Koniec : WlaczBiezacy;
-        };
-        if (!potwierdzenie.czeka()) {
-            dalej();
+    case CzekajNaWylaczeniePrzyStopie:
+        // The round is the record's: each sounder confirmed, or told of
+        // and left on the record, and the round goes on. Then the selected
+        // one sounds, or a Stop restores polling.
+        if (wlaczone && wlaczone->rundaOkna(WlaczoneNaLinii::Okno::TestSygnalizatorow))
             break;
-        }
-        if (potwierdzone()) {
-            zakonczOczekiwanie();
-            potwierdzenie.potwierdzono();
-            potwierdzony(numer, false);
-            dalej();
-            break;
-        }
-        // Told, and the round goes on: holding here would keep the next
-        // sounder silent and the tester out of status polling. The sounder
-        // stays on the list: the next round tries it again.
-        if (!potwierdzenie.pilnuj([&] { wyslijDoNumeru(podkodWylacz, numer); },
-                                  [&] {
-                                      zakonczOczekiwanie();
-                                      niepotwierdzony(numer, false);
-                                  }))
-            dalej();
+        pokazWlaczone();
+        krok = krok == CzekajNaWylaczeniePrzyStopie ? Koniec : WlaczBiezacy;
         break;
-    }
     case WlaczBiezacy:
-        if (numerBiezacy.isEmpty()) {
+        if (numerBiezacy.isEmpty() || (wlaczone && wlaczone->zamykanie())) {
             krok = Bezczynny;
             break;
         }
-        // On the list from the moment the command may reach it.
-        dodajWlaczony(numerBiezacy, tekstBiezacy, bajtyBiezace);
         // The red indicator of the indicator group is first commanded this
         // many ticks after the sounder confirms.
         licznikPowtorzen = powtorzenie;
         wyslijDoNumeru(podkodWlacz, numerBiezacy);
-        czekajNa(numerBiezacy, true);
+        // On the record from the moment the command may reach it.
+        if (wlaczone)
+            wlaczone->wlaczonoSygnalizator(WlaczoneNaLinii::Okno::TestSygnalizatorow, numerBiezacy, tekstBiezacy,
+                                           bajtyBiezace);
+        czekajNa(numerBiezacy);
         krok = CzekajNaWlaczenie;
         break;
     case CzekajNaWlaczenie: {
         const QString numer = oczekiwanie.numer;
         if (potwierdzone()) {
-            zakonczOczekiwanie();
             potwierdzenie.potwierdzono();
-            potwierdzony(numer, true);
+            potwierdzony(numer);
             const int typ = typWiersza(biezacyWiersz);
             krok = (typ < 0 || czyGrupaWskaznika(typ)) ? SwiecCzerwona : ZapytajOStan;
             break;
@@ -943,8 +745,7 @@ void WidgetTestyAku::krokMaszyny()
         // next selection or Stop switches it off first.
         potwierdzenie.pilnuj([&] { wyslijDoNumeru(podkodWlacz, numer); },
                              [&] {
-                                 zakonczOczekiwanie();
-                                 niepotwierdzony(numer, true);
+                                 niepotwierdzony(numer);
                                  licznikCzasu = 0;
                                  krok = Bezczynny;
                              });
@@ -977,7 +778,7 @@ void WidgetTestyAku::krokMaszyny()
     case Koniec:
         licznikCzasu = 0;
         if (!testUruchomiony && stan)
-            stan->trybAutomatyczny = 9;
+            stan->ustawBezOdpytywania(StanProgramu::TestSygnalizatorow, false);
         krok = Bezczynny;
         break;
     case SwiecCzerwona:

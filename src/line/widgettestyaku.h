@@ -4,15 +4,11 @@
 #include "link/elementlinii.h"
 #include "link/potwierdzenierozkazu.h"
 
-#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <QVector>
 #include <QWidget>
-
-#include <functional>
 
 class Funkcja;
 class LiniaDozorowa;
@@ -21,6 +17,7 @@ class QModelIndex;
 class QStandardItem;
 class QStandardItemModel;
 struct StanProgramu;
+class WlaczoneNaLinii;
 
 namespace Ui {
 class WidgetTestyAku;
@@ -34,25 +31,25 @@ class WidgetTestyAku;
 // carry are read back from that text). The states shown in a row come from the
 // element at the same position of the tester's current line list.
 //
-// The window's own 200 ms timer runs the step machine: switch off (" D2")
-// every sounder that may still sound, one after another, switch the selected
-// one on (" D1"), wait until it reports it, then either keep its red
-// indicator lit (" 82", the indicator group) or ask for its status (" 80") and
-// watch status byte 2 bit 7 for 10 seconds (the watched group). An
-// unconfirmed switch-on or switch-off is sent again every 1.4 s, a few times;
-// a sounder that never confirms is marked in its row and named under the
-// table, and the test goes on. The machine only steps once the main window
-// has served the ring clear that every selection and Stop request; the line
-// status panel withdraws that acknowledgement whenever it restores status
-// polling, which parks the machine again.
+// The window's own 200 ms timer runs the step machine: every sounder this
+// window switched on and may still sound is switched off first (the shared
+// switch-off round of WlaczoneNaLinii, which it waits for), then the selected
+// one is switched on (" D1"), and once it reports it, either its red
+// indicator is kept lit (" 82", the indicator group) or its status is asked
+// (" 80") and status byte 2 bit 7 watched for 10 seconds (the watched
+// group). An unconfirmed switch-on is sent again every 1.4 s, five times in
+// all; a sounder that never confirms is marked in its row and named under
+// the table, and the test goes on. The machine only steps once the main
+// window has served the ring clear that every selection and Stop request;
+// the line status panel withdraws that acknowledgement whenever it
+// restores status polling, which parks the machine again.
 //
-// A sounder stays on the window's list of those that may sound from the
-// moment its switch-on goes out until a report of its own, counted after a
-// switch-off was sent to it, shows it quiet. Its place in the table does not
-// matter: a rebuilt table, a language switch or a sounder that left the
-// table changes nothing on that list, and every switch-off round (the next
-// selection, Stop, closing the panel, and wylaczPrzedZamknieciem before the
-// link goes) works through all of it.
+// What may sound is the record's (WlaczoneNaLinii), kept by number from the
+// moment a " D1" goes out: a rebuilt table, a language switch or a sounder
+// that left the table changes nothing there. Every round of this window (the
+// next selection, Stop, closing the panel) works through all of its
+// sounders, those whose switch-off went unconfirmed before too; the rows and
+// the message under the table name those.
 class WidgetTestyAku : public QWidget
 {
     Q_OBJECT
@@ -69,18 +66,13 @@ public:
     // the table stay as they are.
     void przetlumacz();
 
+    // The record of what is switched on at the line, the main window's;
+    // given once, when the window is made.
+    void ustawWlaczone(WlaczoneNaLinii* wlaczone);
     // Before the link goes (the program ends, the port changes, the program
-    // restarts): the test is stopped and every sounder that may still sound
-    // is sent " D2", as at Stop. `gotowe` is called once, from the window's
-    // timer or from here, outside the window's lock, with the warning that
-    // names the sounders that may still sound (empty when none may): when
-    // the round is over; at once when `laczeDziala` is false (nothing can
-    // reach the tester); once the tester has said nothing for as long as
-    // the link counts as lost; and at the latest when every sounder on the
-    // list could have had all its attempts.
-    void wylaczPrzedZamknieciem(bool laczeDziala, std::function<void(const QString&)> gotowe);
-    // Whether a sounder the test switched on has not been seen quiet since.
-    bool mogaSygnalizowac() const;
+    // restarts): the test stops as at Stop. The main window's switch-off
+    // round then reaches every sounder the test may have left sounding.
+    void zatrzymajPrzedWyjsciem();
 
 private slots:
     void on_pushButtonStart_clicked();
@@ -100,50 +92,16 @@ private:
     static constexpr int kolumnaTypu = 3;
     // Columns 5, 6 and 7: element fault, sounder hardware fault, alarm/signalling.
     static constexpr int pierwszaKolumnaStanu = 5;
-    // An unconfirmed switch-on or switch-off goes out again after 7 ticks
-    // (1.4 s), five times in all: enough to outlast a link held for 2.6 s by
-    // a frame whose answer was lost, which drops every frame meanwhile.
+    // An unconfirmed switch-on goes out again after 7 ticks (1.4 s), five
+    // times in all, as the switch-off round's commands do.
     static constexpr int taktyProby = 7;
     static constexpr int probyRozkazu = 5;
-    // How long answers a sounder still owes for earlier sends are expected
-    // (ticks): a late answer after that is no longer told from a fresh one.
-    static constexpr int taktyZaleglych = 150;
 
-    // A sounder the test switched on and has not seen quiet since.
-    struct Wlaczony
-    {
-        // As the commands carry it and as the tables write it.
-        QString numer;
-        QString tekst;
-        quint8 bajty[ElementLinii::dlugoscNumeru] = {};
-        // Its switch-off went unconfirmed: named under the table. Its own
-        // report, counted beyond `ramkiPrzedWylaczeniem` and the answers
-        // still owed then, takes it off the list even with no round running.
-        bool wylaczenieNiepotwierdzone = false;
-        quint32 ramkiPrzedWylaczeniem = 0;
-        int zalegleWylaczenia = 0;
-    };
-    // An answer the line may still bring a sounder for a command that went
-    // out to it and was never answered (one at most is kept): a later report
-    // counts as the answer to a later command only beyond it. Expected
-    // until the tick `doTaktu`.
-    struct Zalegle
-    {
-        int ile = 0;
-        qint64 doTaktu = 0;
-    };
-    // The switch-on or switch-off the machine waits for the sounder to report.
+    // The switch-on the machine waits for the sounder to report.
     struct Oczekiwanie
     {
         QString numer;
         quint8 bajty[ElementLinii::dlugoscNumeru] = {};
-        bool wlaczenie = false;
-        // The sounder's frame count and the command object's written
-        // frames when the command was first flagged, and how many reports
-        // to pass over as answers to earlier sends.
-        quint32 ramkiPrzed = 0;
-        int zapisanePrzed = 0;
-        int zalegle = 0;
     };
 
     // The fault pop-up's OK; connected by pointer, there is no child of that name.
@@ -162,49 +120,27 @@ private:
     // Row of the table whose number addresses the element as `numer` does; -1 when none.
     int wierszNumeru(const QString& numer) const;
 
-    // The list of sounders that may sound.
-    Wlaczony* wlaczony(const QString& numer);
-    const Wlaczony* wlaczony(const QString& numer) const;
-    void dodajWlaczony(const QString& numer, const QString& tekst, const quint8* bajty);
+    // Whether a sounder this window switched on is on the record.
+    bool maWlaczone() const;
     // Stop, also for closing the panel and before the link goes: every
-    // sounder on the list gets " D2", then polling comes back.
+    // sounder of this window is switched off, then polling comes back.
     void zatrzymaj();
-    // The switch-off round of a selection or a Stop: the numbers still to go.
-    void zaplanujWylaczenia();
-    // The next sounder of the round gets " D2"; false when the round is over.
-    bool wylaczNastepny();
-    // The command goes out for the first time and its confirmation is awaited.
-    void czekajNa(const QString& numer, bool wlaczenie);
-    // Whether the sounder's own report, counted after the awaited command,
-    // shows it sounding as asked.
+    // The switch-on goes out for the first time and its confirmation is awaited.
+    void czekajNa(const QString& numer);
+    // Whether the sounder's own report, counted after the switch-on, shows
+    // it sounding.
     bool potwierdzone() const;
-    // The wait is over: what the line may still answer is kept for the next command.
-    void zakonczOczekiwanie();
-    // A wait dropped by a new selection, a Stop or a rebuilt table.
-    void przerwijOczekiwanie();
-    // Answers the sounder may still owe, as of now.
-    int zalegle(const QString& numer) const;
-    // A sounder whose switch-off was given up, seen quiet by its own later report.
-    void sprawdzNiepotwierdzone();
-    // The line element with these number bytes in the current line list; null when none.
-    const ElementLinii* elementLinii(const quint8* bajty) const;
-    // The sounder of the row did (not) confirm a switch-on or switch-off.
-    // The number is a copy: the caller's text may be an entry of the lists
-    // this changes.
-    void potwierdzony(QString numer, bool wlaczenie);
-    void niepotwierdzony(const QString& numer, bool wlaczenie);
+    // The sounder of the row did (not) confirm its switch-on.
+    void potwierdzony(const QString& numer);
+    void niepotwierdzony(const QString& numer);
+    // The record changed: the rows and the message follow it.
+    void pokazWlaczone();
     // The sounders the user is told of: switch-offs never confirmed (they
     // may still sound), then switch-ons never confirmed in this test.
     QStringList linieKomunikatu() const;
-    // The line that names a sounder which may still sound.
-    QString mozeSygnalizowac(const QString& numer) const;
-    QString tekstOstrzezenia() const;
     void pokazKomunikat();
     void pomalujWiersz(int wiersz);
     void pomalujWiersze();
-    // The closing before the link goes, when its round is over or its time
-    // ran out: the callback to call, taken out of the window.
-    std::function<void(const QString&)> zamykanieSkonczone();
     // One step of the machine, under the window's lock.
     void krokMaszyny();
 
@@ -250,24 +186,20 @@ private:
     quint8 kodyStanu[maksWierszy][3] = {};
     // The row shown selected; -1 when none.
     int wyroznionyWiersz = -1;
-    // The window's ticks so far.
-    qint64 takty = 0;
-    // Sounders that may sound, in the order they were switched on.
-    QVector<Wlaczony> wlaczone;
-    // The numbers the running switch-off round has still to reach.
-    QStringList doWylaczenia;
+    WlaczoneNaLinii* wlaczone = nullptr;
+    // The record's change count the rows and the message show.
+    quint32 zmianyPokazane = 0;
+    // Numbers (as the commands carry them) of this window's sounders whose
+    // switch-off went unconfirmed.
+    QStringList zgloszone;
     PotwierdzenieRozkazu potwierdzenie{taktyProby, probyRozkazu};
     Oczekiwanie oczekiwanie;
-    QHash<QString, Zalegle> zalegleOdpowiedzi;
     // Sounders that did not confirm a switch-on in this test, as the
     // commands carry them and as the tables write them.
     QStringList nieWlaczone;
     QStringList tekstyNieWlaczonych;
     // Whether the panel was shown at the last update: closing it stops the test.
     bool panelWidoczny = false;
-    // The closing before the link goes: its callback and its last tick.
-    std::function<void(const QString&)> poZamknieciu;
-    qint64 koniecZamykania = 0;
 };
 
 #endif

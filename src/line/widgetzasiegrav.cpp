@@ -29,8 +29,6 @@ constexpr int typKoncentratora = 16;
 constexpr int taktyCiszy = 100;
 // The automatic modes of the tester: polling the line, and not, which the
 // radio traffic of the operations needs.
-constexpr int trybZOdpytywaniem = 9;
-constexpr int trybBezOdpytywania = 10;
 // A tick counter above this repeats the step: 13 ticks (6.5 s) for a query
 // or a parameters request, 7 ticks for a slot read, which counts by two.
 constexpr int limitTaktow = 10;
@@ -207,6 +205,13 @@ void WidgetZasiegRAV::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     QMutexLocker blokada(&mutex);
     brakPolaczenia = (s && s->taktyBezRamki > taktyCiszy) ? 1 : 0;
     stan = s;
+    // Closing the window (its own button or the Okna menu) ends what it
+    // runs, as its Stop does: nothing queries the concentrator behind a
+    // window the user no longer sees, nor keeps the tester out of polling.
+    const bool widoczne = s && s->pokazTestZasiegu;
+    if (oknoWidoczne && !widoczne)
+        zakonczOperacje();
+    oknoWidoczne = widoczne;
     if (m != modul) {
         modul = m;
         std::fill(std::begin(funkcje), std::end(funkcje), nullptr);
@@ -264,6 +269,7 @@ void WidgetZasiegRAV::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
         }
     }
     ui->frame1->setEnabled(brakPolaczenia == 0);
+    ustawPotrzebeOdpytywania();
 }
 
 void WidgetZasiegRAV::przetworzRaportZasiegu()
@@ -482,8 +488,7 @@ void WidgetZasiegRAV::on_pushButtonStart_clicked(bool checked)
             krok = krokParametry;
             tryb = StanZadeklarowanych;
         }
-        if (stan)
-            stan->trybAutomatyczny = trybBezOdpytywania;
+        ustawPotrzebeOdpytywania();
         ui->pushButtonStart->setText(tr("Stop"));
         ui->pushButtonReset->hide();
         ui->pushButtonZapisz->hide();
@@ -495,12 +500,30 @@ void WidgetZasiegRAV::on_pushButtonStart_clicked(bool checked)
 
 void WidgetZasiegRAV::zakonczStart()
 {
-    if (stan)
-        stan->trybAutomatyczny = trybZOdpytywaniem;
     ui->pushButtonStart->setChecked(false);
     ui->pushButtonStart->setText(tr("Start"));
     pokazPrzyciskiPoOperacji();
     tryb = BrakOperacji;
+    ustawPotrzebeOdpytywania();
+}
+
+// Only the monitoring and the declared elements' state need the tester out
+// of polling; the read of the declared list does not. When polling comes
+// back is the program's rule: the user's choice, once no other window needs
+// the tester without it.
+void WidgetZasiegRAV::ustawPotrzebeOdpytywania()
+{
+    if (stan)
+        stan->ustawBezOdpytywania(StanProgramu::MonitorowanieZasiegu,
+                                  tryb == Monitorowanie || tryb == StanZadeklarowanych);
+}
+
+void WidgetZasiegRAV::zakonczOperacje()
+{
+    if (tryb == Monitorowanie || tryb == StanZadeklarowanych)
+        zakonczStart();
+    else if (tryb == OdczytListy)
+        zakonczOdczyt();
 }
 
 void WidgetZasiegRAV::zakonczOdczyt()
@@ -602,8 +625,6 @@ void WidgetZasiegRAV::znajdzKoncentrator()
             const ElementLinii* e = linia->element(i);
             if (!e->porownajNumerTekst(tekst))
                 continue;
-            if (stan)
-                stan->trybAutomatyczny = trybZOdpytywaniem;
             pokaz(ui->tableViewNrKrotTyp, modelNumeruKrotkiego(i + 1, nazwaTypu(e), ikonaTypu(e)), nullptr,
                   Tabela::Brak);
             zwolnijStart();
@@ -617,8 +638,6 @@ void WidgetZasiegRAV::znajdzKoncentrator()
         // Whatever kept an operation from starting was its number.
         pokazKomunikat(BezKomunikatu);
     } else {
-        if (stan)
-            stan->trybAutomatyczny = trybZOdpytywaniem;
         if (kom) {
             // Not a change of the user's: no second search.
             const QSignalBlocker cisza(ui->tableWidgetNrFabryczny);
@@ -646,6 +665,7 @@ void WidgetZasiegRAV::zwolnijStart()
         pokazPrzyciskiPoOperacji();
         tryb = BrakOperacji;
     }
+    ustawPotrzebeOdpytywania();
 }
 
 void WidgetZasiegRAV::przetlumaczWidok()

@@ -120,6 +120,9 @@ private:
     // declared list, as by the user's own button.
     void zakonczStart();
     void zakonczOdczyt();
+    // Whichever of them runs, as when the window is closed.
+    void zakonczOperacje();
+    void ustawPotrzebeOdpytywania();
     void pokazPrzyciskiPoOperacji();
     // Why no command can go out: every command carries the concentrator's
     // number, and the parameters requests a declared element's.
@@ -197,6 +200,8 @@ private:
     int licznikTaktow = 0;
     quint8 brakPolaczenia = 1;
     int tryb = BrakOperacji;
+    // The window's flag at the last update: its closing ends the operation.
+    bool oknoWidoczne = false;
     // The number cell names a RAV-7001 of the current line list.
     bool koncentratorZnaleziony = false;
     // Reserved to their capacities at construction: a report never moves them.

@@ -58,7 +58,8 @@ public:
     quint8 stan1() const { return m_bajty[78]; }
     // Status byte 1: bit 7 acoustic signalling, bit 5 alarm. A sounder that
     // reports either may be sounding.
-    bool mozeSygnalizowac() const { return (stan1() & 0xA0) != 0; }
+    static bool sygnalizuje(quint8 stan1) { return (stan1 & 0xA0) != 0; }
+    bool mozeSygnalizowac() const { return sygnalizuje(stan1()); }
     void ustawStan1(quint8 v) { m_bajty[78] = v; }
     quint8 stan2() const { return m_bajty[79]; }
     void ustawStan2(quint8 v) { m_bajty[79] = v; }

@@ -70,6 +70,8 @@ public:
     bool nowaRamkaLinii() override;
     bool nowaRamkaLiniiElementu() override;
     quint32 ramkiElementu(const quint8* numer) const override;
+    RaportElementu raportElementu(const quint8* numer) const override;
+    void zapisanoRamke(const quint8* dane, int dlugosc) override;
     int wynikTestu() override;
     bool echoOperacji(int kod) override;
     quint8 typElementuWeWy() override;
@@ -125,8 +127,9 @@ private:
     StatusTestera m_status;
     quint8 m_nowaRamkaLinii = 0;
     quint8 m_nowaRamkaLiniiElementu = 0;
-    // Frames of each element, by its factory number in the low six bytes.
-    QHash<quint64, quint32> m_ramkiElementow;
+    // What each element said, by its factory number in the low six bytes.
+    QHash<quint64, RaportElementu> m_raportyElementow;
+    RaportElementu& raport(const quint8* numer);
     quint8 m_nowyStatus = 1;
     quint8 m_statusPoKonfiguracji = 1;
     quint8 m_zresetowany = 0;

@@ -144,18 +144,44 @@ void Kvt::odbierzRamkeLinii(const quint8* dane, int dlugosc)
     m_nowaRamkaLiniiElementu = 1;
     if (dlugosc >= pozNumeru + ElementLinii::dlugoscNumeru && dane[2] == odbiorcaTester0
         && dane[3] == odbiorcaTester1 && (dane[pozRodzaju] == rodzajOdpowiedz || dane[pozRodzaju] == rodzajStan)) {
-        // Numbers come from the line: a garbled stream must not grow the
-        // table without end. A line holds 250 elements.
-        if (m_ramkiElementow.size() >= 1024)
-            m_ramkiElementow.clear();
-        ++m_ramkiElementow[kluczNumeru(dane + pozNumeru)];
+        RaportElementu& r = raport(dane + pozNumeru);
+        ++r.ramki;
+        if (dane[pozRodzaju] == rodzajStan && dlugosc >= dlugoscStanu) {
+            r.ramkaStanu = r.ramki;
+            r.stan1 = dane[14];
+            r.stan2 = dlugosc > dlugoscJednegoBajtuStanu ? dane[15] : 0;
+        }
     }
     parsujRamkeLinii(dane, dlugosc);
 }
 
+RaportElementu& Kvt::raport(const quint8* numer)
+{
+    // Numbers come from the line: a garbled stream must not grow the table
+    // without end. A line holds 250 elements.
+    const quint64 k = kluczNumeru(numer);
+    if (m_raportyElementow.size() >= 1024 && !m_raportyElementow.contains(k))
+        m_raportyElementow.clear();
+    return m_raportyElementow[k];
+}
+
 quint32 Kvt::ramkiElementu(const quint8* numer) const
 {
-    return numer ? m_ramkiElementow.value(kluczNumeru(numer)) : 0;
+    return raportElementu(numer).ramki;
+}
+
+RaportElementu Kvt::raportElementu(const quint8* numer) const
+{
+    return numer ? m_raportyElementow.value(kluczNumeru(numer)) : RaportElementu();
+}
+
+void Kvt::zapisanoRamke(const quint8* dane, int dlugosc)
+{
+    // "31 40 C0", the six number bytes and the command byte.
+    if (!dane || dlugosc < 3 + ElementLinii::dlugoscNumeru + 1 || dane[0] != 0x31 || dane[1] != 0x40
+        || dane[2] != 0xC0)
+        return;
+    ++raport(dane + 3).rozkazy;
 }
 
 int Kvt::parsujRamkeLinii(const quint8* dane, int dlugosc)
@@ -385,6 +411,11 @@ void Kvt::parsujOdpowiedzA4A8(const quint8* dane, int dlugosc)
     if (!czyOdpowiedzKompletna(dane, dlugosc))
         return;
     const quint8 typ = dane[pozNumeru];
+    if ((dane[pozKodu] == 0xA4 && typ == 65) || (dane[pozKodu] == 0xA8 && czyWielokanalowy(typ))) {
+        RaportElementu& r = raport(dane + pozNumeru);
+        r.ramkaWyjsc = r.ramki;
+        r.wyjscia = dane[14];
+    }
     if (dane[pozKodu] == 0xA4) {
         if (typ != 65)
             return;

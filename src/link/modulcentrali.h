@@ -29,6 +29,25 @@ struct OdpowiedzElementu
     quint8 bajty[9] = {};
 };
 
+// What the module last heard of one line element, by its factory number.
+// Frame counts are running counts, so a window compares them with what it
+// saw before: `ramkaStanu` and `ramkaWyjsc` give the count at which the last
+// state report and the last output answer came (0: none yet). The element
+// is judged by what it said itself, whether or not it is on the line list.
+struct RaportElementu
+{
+    // Its frames taken so far, and the element commands written to it.
+    quint32 ramki = 0;
+    quint32 rozkazy = 0;
+    // Status bytes 1 and 2 of its last state report.
+    quint32 ramkaStanu = 0;
+    quint8 stan1 = 0;
+    quint8 stan2 = 0;
+    // The outputs its last answer to an output switch (0xA4, 0xA8) carried.
+    quint32 ramkaWyjsc = 0;
+    quint8 wyjscia = 0;
+};
+
 // One addressable device on the serial link. The link engine hands every
 // received frame's data block to the handlers below (chosen by the first data
 // byte); the windows read what was decoded through the flags and pointers.
@@ -114,6 +133,10 @@ public:
     // six-byte factory number the module took so far. A running count, not
     // an event: several windows may compare it with what they saw before.
     virtual quint32 ramkiElementu(const quint8* numer) const;
+    virtual RaportElementu raportElementu(const quint8* numer) const;
+    // The engine wrote a frame with this data block to the port for this
+    // module: element commands are counted by the element they address.
+    virtual void zapisanoRamke(const quint8* dane, int dlugosc);
     // The operation the tester reported as started, once; else 0.
     virtual int wynikTestu();
     // Whether the tester echoed operation `kod` (0..31, any number, started

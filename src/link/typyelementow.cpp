@@ -173,6 +173,11 @@ bool czyZnanyTyp(quint8 kod)
     return kod != 0 && wpisTypu(kod) != nullptr;
 }
 
+bool czySygnalizator(quint8 kod)
+{
+    return kod == 18 || kod == 24 || kod == 56 || (kod >= 80 && kod <= 88);
+}
+
 QString nazwaTypu(const ElementLinii* element)
 {
     const WpisTypu* w = wpisElementu(element);

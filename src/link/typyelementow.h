@@ -14,6 +14,11 @@ class ElementLinii;
 // Whether the type table has the code; 0, the empty entry, names no element.
 bool czyZnanyTyp(quint8 kod);
 
+// Elements with acoustic signalling, switched on by " D1" and off by " D2":
+// the KOJ-8046AD, NAX-8064AD, NAX-5000AD, CIM-7001 and the CUV and CEF
+// sounders.
+bool czySygnalizator(quint8 kod);
+
 // Model name; codes 160 and 161 are refined by the subtype byte.
 QString nazwaTypu(const ElementLinii* element);
 

@@ -79,6 +79,9 @@ bool zapiszEksport(QWidget* okno, const QString& nazwaPliku, const QString& teks
     // the new text already (SluchaczZapisow).
     if (lista && lista->znajdz(nazwaPliku) < 0)
         lista->dodaj(nazwaPliku);
+    // Saved, yet at risk (its folder not synced).
+    if (!wynik.komunikat.isEmpty())
+        QMessageBox::warning(okno, QCoreApplication::translate("EksportLogu", "Recent Files"), wynik.komunikat);
     return true;
 }
 

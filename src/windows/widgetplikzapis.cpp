@@ -161,6 +161,11 @@ void WidgetPlikZapis::on_pushButton_clicked()
     StanPliku nowy;
     const WynikZapisu wynik = zapis.zapisz(bajty, &nowy, this);
     if (!wynik.ok) {
+        // Put back as it was, the file is the one the page knows, only with
+        // the times of this write: the next "Zapisz" asks only about what
+        // somebody else does to it from now on.
+        if (nowy.wczytany && sciezka == wczytana)
+            stan = nowy;
         ostrzez(wynik.komunikat);
         return;
     }
@@ -169,6 +174,10 @@ void WidgetPlikZapis::on_pushButton_clicked()
     oznaczAkapity();
     wczytana = sciezka;
     stan = nowy;
+    // Saved, yet at risk (its folder not synced): said after the page has
+    // taken the new file as its own.
+    if (!wynik.komunikat.isEmpty())
+        ostrzez(wynik.komunikat);
 }
 
 // Asked from the button's slot, with no lock held. "Nie" is the default: a

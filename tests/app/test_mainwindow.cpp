@@ -30,6 +30,7 @@
 #include "narzedzia.h"
 #include "support/ramkisymulatora.h"
 #include "support/uprawnienia.h"
+#include "wierszpodstrace.h"
 #include "windows/widgetautoodpowiedz.h"
 #include "windows/widgetautowlasne.h"
 #include "windows/widgetfunkcja.h"
@@ -160,6 +161,8 @@ private slots:
 
     void katalogPobieranUsuwany();
     void plikiSesjiIElementow();
+    void zapisBezUtrwaleniaFolderu_data();
+    void zapisBezUtrwaleniaFolderu();
     void odrzuconaSesja_data();
     void odrzuconaSesja();
     void zakonczenie();
@@ -362,7 +365,7 @@ void TestMainWindow::restart()
     // Deferred out of the menu's own signal.
     QVERIFY(stareOkno);
     QTRY_VERIFY(!stareOkno);
-    QVERIFY(!okno->wylaczanieSygnalizatorow);
+    QVERIFY(okno->krokWyjscia == MainWindow::KrokWyjscia::Brak);
 
     QCOMPARE(okno->ui->menuOkno->actions().size(), pelneMenu);
     ModulCentrali* m = okno->biezacyModul();
@@ -818,7 +821,7 @@ void TestMainWindow::blokadaNarzedziIOknoZajetosci()
         okno->stan.zadanieBlokadyNarzedzi = 1;
         okno->stan.zadanieOknaZajetosci = 1;
         okno->stan.testerZajety = 1;
-        okno->stan.trybAutomatyczny = 10;
+        okno->stan.ustawBezOdpytywania(StanProgramu::OperacjaZajetosci, true);
         okno->stan.kodOperacji = 6;
         okno->odswiezWszystko();
         // Both requests in the same refresh, the tools first.
@@ -860,7 +863,7 @@ void TestMainWindow::blokadaNarzedziIOknoZajetosci()
             QVERIFY(w->isEnabled());
         QVERIFY(okno->ui->actionInfo->isEnabled());
         QCOMPARE(okno->stan.oknoZajetosciOtwarte, quint8(0));
-        QCOMPARE(okno->stan.trybAutomatyczny, 9);
+        QCOMPARE(okno->stan.trybAutomatyczny(), 9);
         QCOMPARE(okno->stan.testerZajety, quint8(zatwierdz ? 0 : 1));
         QTRY_COMPARE(okno->oknoLinia->findChildren<DialogZajety*>().size(), 0);
         QCOMPARE(okno->stan.licznikCzasuWlaczony, quint8(0));
@@ -1432,6 +1435,70 @@ void TestMainWindow::plikiSesjiIElementow()
 // "Otwórz sesje" on a file it refuses (an element file picked under "All
 // files", a project with a slip or cut short): a box names the file and the
 // reader's reason, and nothing changes, neither the menus nor "config.xml".
+void TestMainWindow::zapisBezUtrwaleniaFolderu_data()
+{
+    QTest::addColumn<QString>("plik");
+    QTest::addColumn<bool>("angielski");
+
+    QTest::newRow("projekt") << QStringLiteral("projekt.xml") << false;
+    QTest::newRow("plik elementow") << QStringLiteral("linia.kvt") << false;
+    QTest::newRow("elementy jako tekst") << QStringLiteral("linia.txt") << false;
+    QTest::newRow("config.xml") << QStringLiteral("config.xml") << false;
+    QTest::newRow("projekt, po angielsku") << QStringLiteral("projekt.xml") << true;
+}
+
+// A file of the program whose folder could not be synced once the new file
+// was renamed into place is saved: the command says so (1), and the box
+// says it may not survive a power cut and why, not "Cannot write file".
+void TestMainWindow::zapisBezUtrwaleniaFolderu()
+{
+    QFETCH(QString, plik);
+    QFETCH(bool, angielski);
+    const QString folder = folderNieutrwalony();
+    if (folder.isEmpty()) {
+        const QString nieutrwalony = m_katalog->sciezka(QStringLiteral("nieutrwalony"));
+        QVERIFY(QDir().mkpath(nieutrwalony));
+        // The settings the program starts with, in the folder it works in.
+        UstawieniaProgramu u = ustawieniaDomyslne(angielski ? QStringLiteral("lumeno_en.qm") : QStringLiteral("lumeno_pl.qm"));
+        QVERIFY(zapiszPlikUstawien(nieutrwalony + QStringLiteral("/config.xml"), &u).ok);
+        const QString wynik = wierszZNieutrwalonymFolderem(nieutrwalony, QString::fromLatin1(metaObject()->className()));
+        QVERIFY2(wynik.isEmpty(), qPrintable(wynik));
+        QVERIFY(QFileInfo::exists(nieutrwalony + QLatin1Char('/') + plik));
+        return;
+    }
+
+    QVERIFY(QDir::setCurrent(folder));
+    MainWindow* okno = uruchom(nullptr);
+    QVERIFY(okno);
+    const QString sciezka = folder + QLatin1Char('/') + plik;
+    QString nazwa = sciezka;
+    if (plik == QLatin1String("projekt.xml")) {
+        QCOMPARE(okno->zapiszSesjeDo(sciezka), 1);
+    } else if (plik == QLatin1String("linia.kvt")) {
+        QCOMPARE(okno->zapiszElementyDo(sciezka), 1);
+    } else if (plik == QLatin1String("linia.txt")) {
+        QCOMPARE(okno->zapiszElementyTekstDo(sciezka), 1);
+    } else {
+        // Any change of the window menu writes the settings.
+        const QByteArray przed = wczytaj(plik);
+        okno->ui->actionTesty_linii->trigger();
+        QVERIFY(wczytaj(plik) != przed);
+        nazwa = plik;
+    }
+    auto* okienko = czekajNaOkno<QMessageBox>(okno);
+    QVERIFY(okienko);
+    QCOMPARE(okienko->windowTitle(), QStringLiteral("Recent Files"));
+    QCOMPARE(okienko->icon(), QMessageBox::Warning);
+    const QString tekst = angielski ? QStringLiteral("The file %1 is saved, but it may not survive a power cut:\n"
+                                                     "its folder could not be synced to disk (Input/output error).")
+                                    : QStringLiteral("Plik %1 został zapisany, ale może nie przetrwać zaniku "
+                                                     "zasilania:\nfolderu pliku nie udało się utrwalić na dysku "
+                                                     "(Input/output error).");
+    QCOMPARE(okienko->text(), tekst.arg(nazwa));
+    okienko->close();
+    QTRY_COMPARE(ileWidocznych<QMessageBox>(okno), 0);
+}
+
 void TestMainWindow::odrzuconaSesja_data()
 {
     QTest::addColumn<QString>("rodzaj");

@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -786,17 +787,42 @@ QString tlumaczenie(const char* kontekst, const char* tekst)
     return QCoreApplication::translate(kontekst, tekst);
 }
 
-// The sounder test on a line of two sounders that never answer: the first
-// confirms neither its switch-on nor, after "Następny", its switch-off, and
-// the second not its switch-on, so the narrow panel says two things at once.
-// The port dialog asked for then warns of both sounders.
+// The element test window switches on a sounder that never answers, so it
+// does not confirm its switch-off when another element is chosen, and drives
+// a GUZ-7001's output (both at once, while the window still counts the link
+// as up). The sounder test on the same line then has two sounders that never
+// answer: the first confirms neither its switch-on nor, after "Następny",
+// its switch-off, and the second not its switch-on, so the narrow panel says
+// two things at once. The port dialog asked for then warns of all four, one
+// line each, each naming its window.
 void niepotwierdzoneSygnalizatory(MainWindow* o, const Sprawdz& sprawdz)
 {
-    podajLinie(o, {elementNaLinii(3, 1), elementNaLinii(81, 2), elementNaLinii(88, 3)});
+    podajLinie(o, {elementNaLinii(3, 1), elementNaLinii(81, 2), elementNaLinii(88, 3), elementNaLinii(82, 4),
+                   elementNaLinii(65, 5)});
+    auto* element = o->findChild<WidgetTestyElementu*>();
+    QVERIFY(element);
+    wOknie<QToolBox>(element, "toolBox")->setCurrentIndex(0);
+    QVERIFY(wybierzElement(element, QByteArray::fromHex("520004010203"), QStringLiteral("  4")));
+    auto* sygnalizacja = wOknie<QCheckBox>(element, "checkBox");
+    QTRY_VERIFY(sygnalizacja && sygnalizacja->isVisible());
+    sygnalizacja->click();
+    QVERIFY(sygnalizacja->isChecked());
+    QVERIFY(wybierzElement(element, QByteArray::fromHex("410005010203"), QStringLiteral("  5")));
+    wOknie<QToolBox>(element, "toolBox")->setCurrentIndex(2);
+    QSlider* suwak = nullptr;
+    QTRY_VERIFY((suwak = element->findChild<QSlider*>(QStringLiteral("wyjscie0Suwak"))) && suwak->isEnabled());
+    suwak->setValue(1);
+    QTest::mouseClick(wOknie<QPushButton>(element, "pushButtonWyslij_5"), Qt::LeftButton);
+    DialogTestWyjsc* test = nullptr;
+    QTRY_VERIFY((test = widoczny<DialogTestWyjsc>()));
+    test->reject();
+    auto* komunikatElementu = wOknie<QLabel>(element, "labelKomunikat");
+    QTRY_VERIFY_WITH_TIMEOUT(komunikatElementu->isVisible(), 40000);
+
     auto* aku = o->findChild<WidgetTestyAku*>();
     QVERIFY(aku);
     auto* tabela = wOknie<QTableView>(aku, "tableView");
-    QTRY_VERIFY(tabela && tabela->model() && tabela->model()->rowCount() == 3);
+    QTRY_VERIFY(tabela && tabela->model() && tabela->model()->rowCount() == 5);
     auto* komunikat = wOknie<QLabel>(aku, "labelKomunikat");
     auto* nastepny = wOknie<QPushButton>(aku, "pushButtonNatepny");
     QVERIFY(komunikat && nastepny);
@@ -810,12 +836,17 @@ void niepotwierdzoneSygnalizatory(MainWindow* o, const Sprawdz& sprawdz)
     o->findChild<QAction*>(QStringLiteral("actionDevices"))->trigger();
     QMessageBox* ostrzezenie = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((ostrzezenie = widoczny<QMessageBox>()), 5000);
-    QCOMPARE(ostrzezenie->text().count(QLatin1Char('\n')), 1);
+    QCOMPARE(ostrzezenie->text().split(QStringLiteral("\n\n")).size(), 4);
+    QCOMPARE(ostrzezenie->windowTitle(), tlumaczenie("MainWindow", "Test sygnalizatorów") + QStringLiteral(", ")
+                                             + tlumaczenie("MainWindow", "Testy elementu"));
     sprawdz(ostrzezenie, QStringLiteral("ostrzezenie"));
     QTest::mouseClick(ostrzezenie->button(QMessageBox::Ok), Qt::LeftButton);
     auto* porty = czekajNaOkno<DialogDevices>(o);
     QVERIFY(porty);
     porty->reject();
+    // The element test window names its two, the outputs too.
+    QTRY_COMPARE(komunikatElementu->text().count(QLatin1Char('\n')), 1);
+    sprawdz(element, QStringLiteral("komunikat okna elementu"));
 }
 
 // Commands no tester confirms: the line configuration (with a report of
@@ -1051,7 +1082,7 @@ void niewylaczonySygnalizator(MainWindow* o, const Sprawdz& sprawdz)
     auto* komunikat = wOknie<QLabel>(element, "labelKomunikat");
     QTRY_VERIFY_WITH_TIMEOUT(komunikat->isVisible() && komunikat->text().contains(numerFabrycznyTekst(&wybrany).trimmed()), 40000);
     QCOMPARE(komunikat->text(),
-             tlumaczenie("WidgetTestyElementu", "Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.")
+             tlumaczenie("WlaczoneNaLinii", "Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.")
                  .arg(numerFabrycznyTekst(&wybrany).trimmed()));
     sprawdz(element, QStringLiteral("sygnalizator"));
 }

@@ -1,11 +1,15 @@
-// Before the link goes, the sounder the sounder test left sounding is
-// switched off: the running program against the simulated tester over a real
-// serial link, with the KOJ-8046AD sounding when the user ends the program
-// (menu or the window's close button), restarts it or opens the port dialog.
-// Checked in the bytes that reach the tester: " D2" arrives before the port
-// can go. A tester that stays silent, or a port that is closed, holds the
-// user only briefly, and the user is told which sounder may still sound.
-// One program start for each case, so each starts from a fresh link.
+// Before the link goes, what the windows switched on at the line is put
+// back: the running program against the simulated tester over a real serial
+// link, with the KOJ-8046AD sounding (switched on by the sounder test, or by
+// the user in the element test window), or a GUZ-7001's output driven on by
+// the element test window's output test, when the user ends the program
+// (menu, the window's close as the window manager sends it, the installer's
+// start), restarts it or opens the port dialog. Checked in the bytes that
+// reach the tester: the command that puts the element back arrives before
+// the port can go. A tester that stays silent, or a port that is closed,
+// holds the user only briefly, and one warning names each element that may
+// still be on and the window it belongs to. One program start for each
+// case, so each starts from a fresh link.
 
 #include "app/mainwindow.h"
 
@@ -22,6 +26,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
@@ -40,12 +48,34 @@ namespace {
 
 constexpr int rodzajAutokonfiguracji = 8;
 constexpr int wierszKoj = 1;
+constexpr int wierszGuz = 2;
+constexpr int wierszCuv = 3;
 
 const QByteArray autokonfiguracja = QByteArray::fromHex("31230801");
 const QByteArray d2Koj = QByteArray::fromHex("3140c0120014000102d2");
 const QByteArray czerwonaKoj = QByteArray::fromHex("3140c012001400010282");
+const QByteArray d2Cuv = QByteArray::fromHex("3140c05100b3000007d2");
+const QByteArray wyjsciaGuzPrzed = QByteArray::fromHex("3140c041001e000009a400");
 
 const QString kojMozeGrac = QStringLiteral("Sygnalizator 12 00 4Y 00 01 02 nie potwierdził wyłączenia i może nadal sygnalizować.");
+const QString cuvMozeGrac = QStringLiteral("Sygnalizator 51 00 ZD 00 00 07 nie potwierdził wyłączenia i może nadal sygnalizować.");
+
+// Notes what the tester had got when the window it watches was hidden.
+class StrazUkrycia : public QObject
+{
+public:
+    std::function<void()> przyUkryciu;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::Hide && przyUkryciu) {
+            przyUkryciu();
+            przyUkryciu = {};
+        }
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+};
 
 ElementSymulowany element(symulator::NumerFabryczny numer)
 {
@@ -83,6 +113,10 @@ private slots:
     void koniecPodczasOstrzezenia();
     void sygnalizatorOknaElementu_data();
     void sygnalizatorOknaElementu();
+    void utrataLacza();
+    void wyjsciaOknaElementu_data();
+    void wyjsciaOknaElementu();
+    void dwaOkna();
 
 private:
     QAction* akcja(const char* nazwa) const
@@ -103,6 +137,11 @@ private:
     // (the window's close button) or "instalator" (the about box's update
     // check started the installer).
     void popros(const QString& droga);
+    // The sounder test stopped (the KOJ switched off), the element test
+    // window shown and the element with these number bytes chosen in it.
+    WidgetTestyElementu* oknoElementu(const QByteArray& numer, const QString& krotki);
+    // The KOJ switched on by the user in the element test window.
+    WidgetTestyElementu* kojWOknieElementu();
 
     ProgramNaLaczu m_program;
     QPointer<WidgetTestyAku> m_aku;
@@ -114,15 +153,16 @@ void TestWylaczanieSygnalizatorow::init()
     u.flagi.oknoTestySygnalizatorow = 1;
     QCOMPARE(m_program.uruchom(u), QString());
     symulator::SymulatorTestera& sim = m_program.strona().sim;
-    // A detector and a KOJ-8046AD.
-    sim.ustawLinie({element({3, 0x12, 7, 0x34, 0x56, 0x78}), element({18, 0, 20, 0, 1, 2})});
+    // A detector, a KOJ-8046AD, a GUZ-7001 with its outputs off and a CUV-8001.
+    sim.ustawLinie({element({3, 0x12, 7, 0x34, 0x56, 0x78}), element({18, 0, 20, 0, 1, 2}),
+                    element({65, 0, 30, 0, 0, 9}), element({81, 0, 179, 0, 0, 7})});
     m_aku = m_program.okno->findChild<WidgetTestyAku*>();
     QVERIFY(m_aku);
     StronaTestera& s = m_program.strona();
     const int odczyt = m_program.powtarzajAzDotrze(autokonfiguracja, [&] { m_program.uzbroj(rodzajAutokonfiguracji); });
     QVERIFY2(odczyt >= 0, qPrintable(s.opis()));
     auto* widok = m_aku->findChild<QTableView*>(QStringLiteral("tableView"));
-    QTRY_COMPARE_WITH_TIMEOUT(widok->model()->rowCount(), 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(widok->model()->rowCount(), 4, 15000);
 
     // The KOJ sounds, its red indicator commanded.
     const int poStarcie = s.liczba();
@@ -445,51 +485,227 @@ void TestWylaczanieSygnalizatorow::koniecPodczasOstrzezenia()
     QVERIFY(m_aku);
 }
 
+WidgetTestyElementu* TestWylaczanieSygnalizatorow::oknoElementu(const QByteArray& numer, const QString& krotki)
+{
+    StronaTestera& s = m_program.strona();
+    const int przed = s.liczba();
+    m_aku->findChild<QPushButton*>(QStringLiteral("pushButtonStart"))->click();
+    if (!QTest::qWaitFor([&] { return s.dotarla(d2Koj, przed) && !(s.sim.linia()[wierszKoj].stan1 & 0x80); },
+                         najdluzejMs)) {
+        qWarning().noquote() << opis(przed);
+        return nullptr;
+    }
+    auto* testy = m_program.okno->findChild<WidgetTestyElementu*>();
+    if (!testy || !testy->isVisible() || !wybierzElement(testy, numer, krotki))
+        return nullptr;
+    return testy;
+}
+
+WidgetTestyElementu* TestWylaczanieSygnalizatorow::kojWOknieElementu()
+{
+    StronaTestera& s = m_program.strona();
+    WidgetTestyElementu* testy = oknoElementu(QByteArray::fromHex("120014000102"), QStringLiteral("  2"));
+    if (!testy)
+        return nullptr;
+    auto* sygnalizacja = testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    if (!QTest::qWaitFor([&] { return sygnalizacja->isVisible(); }, 5000))
+        return nullptr;
+    sygnalizacja->click();
+    if (!QTest::qWaitFor([&] { return s.sim.linia()[wierszKoj].stan1 & 0x80; }, 20000))
+        return nullptr;
+    return testy;
+}
+
 // The sounder test stopped, the KOJ switched on by the user in the element
-// test window: the end of the program sends it " D2" first. A silent tester
-// holds the user only briefly, then the warning names the KOJ.
+// test window: every way out sends it " D2" first, and goes on once it
+// confirmed. The window's close is sent as the window manager sends it; the
+// " D2" has reached the tester by the time the window goes. A silent tester
+// holds the user only briefly, then the warning names the KOJ and the window
+// it belongs to. A switch-off the user clicked just before, whose one frame
+// was lost, is not forgotten by the way out.
 void TestWylaczanieSygnalizatorow::sygnalizatorOknaElementu_data()
 {
+    QTest::addColumn<QString>("droga");
     QTest::addColumn<bool>("milczy");
-    QTest::newRow("Zakończ") << false;
-    QTest::newRow("Zakończ, tester milczy") << true;
+    QTest::addColumn<bool>("odznaczony");
+    QTest::newRow("Zakończ") << "actionZako_cz" << false << false;
+    QTest::newRow("Zakończ, tester milczy") << "actionZako_cz" << true << false;
+    QTest::newRow("Zakończ tuż po odznaczeniu") << "actionZako_cz" << false << true;
+    QTest::newRow("zamknięcie okna") << "zamkniecie" << false << false;
+    QTest::newRow("zamknięcie okna, tester milczy") << "zamkniecie" << true << false;
+    QTest::newRow("Restart programu") << "actionReset_programu" << false << false;
+    QTest::newRow("Port szeregowy") << "actionDevices" << false << false;
+    QTest::newRow("instalator") << "instalator" << false << false;
 }
 
 void TestWylaczanieSygnalizatorow::sygnalizatorOknaElementu()
 {
+    QFETCH(QString, droga);
     QFETCH(bool, milczy);
+    QFETCH(bool, odznaczony);
     StronaTestera& s = m_program.strona();
-    int przed = s.liczba();
-    m_aku->findChild<QPushButton*>(QStringLiteral("pushButtonStart"))->click();
-    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, przed) && !(s.sim.linia()[wierszKoj].stan1 & 0x80),
-                              qPrintable(opis(przed)), najdluzejMs);
-    auto* testy = m_program.okno->findChild<WidgetTestyElementu*>();
-    QVERIFY(testy && testy->isVisible());
-    QVERIFY(wybierzElement(testy, QByteArray::fromHex("120014000102"), QStringLiteral("  2")));
-    auto* sygnalizacja = testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
-    QTRY_VERIFY(sygnalizacja->isVisible());
-    sygnalizacja->click();
-    QTRY_VERIFY2_WITH_TIMEOUT(s.sim.linia()[wierszKoj].stan1 & 0x80, qPrintable(opis(przed)), 20000);
+    QPointer<WidgetTestyElementu> testy = kojWOknieElementu();
+    QVERIFY2(testy, qPrintable(opis(0)));
+    if (odznaczony) {
+        // The user's own switch-off, its frame lost on the line.
+        s.sim.zgubZadanie(symulator::SymulatorTestera::rozkazElementu(0xD2));
+        const int przed = s.liczba();
+        testy->findChild<QCheckBox*>(QStringLiteral("checkBox"))->click();
+        QTRY_VERIFY2_WITH_TIMEOUT(s.sim.zgubione().size() > 0, qPrintable(opis(przed)), najdluzejMs);
+        QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
+    }
 
     if (milczy)
         s.sim.ustawMilczenie(true);
-    przed = s.liczba();
+    const int przed = s.liczba();
     QElapsedTimer zegar;
     zegar.start();
-    QTimer::singleShot(0, akcja("actionZako_cz"), &QAction::trigger);
-    if (!milczy) {
-        QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
-        QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
-        QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
-        QVERIFY(zadnegoOkna<QMessageBox>());
-        return;
+    int d2PrzyZamknieciu = -1;
+    StrazUkrycia straz;
+    straz.przyUkryciu = [&] { d2PrzyZamknieciu = s.ile(d2Koj, przed); };
+    m_program.okno->installEventFilter(&straz);
+    if (droga == QLatin1String("zamkniecie")) {
+        QCloseEvent zamkniecie;
+        QCoreApplication::sendEvent(m_program.okno.get(), &zamkniecie);
+        QVERIFY(!zamkniecie.isAccepted());
+        QVERIFY(m_program.okno->isVisible());
+    } else if (droga == QLatin1String("actionZako_cz") || droga == QLatin1String("instalator")) {
+        QTimer::singleShot(0, this, [this, droga] { popros(droga); });
+    } else {
+        popros(droga);
     }
-    QMessageBox* okno = ostrzezenie(najdluzejMs);
-    QVERIFY2(okno, qPrintable(opis(przed)));
-    QVERIFY(zegar.elapsed() < najdluzejMs);
+    if (milczy) {
+        QMessageBox* okno = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            okno = ostrzezenie(najdluzejMs);
+            if (okno) {
+                QCOMPARE(okno->text(), kojMozeGrac);
+                QCOMPARE(okno->windowTitle(), QStringLiteral("Testy elementu"));
+                okno->button(QMessageBox::Ok)->click();
+            }
+        });
+        if (droga == QLatin1String("zamkniecie"))
+            QTRY_VERIFY_WITH_TIMEOUT(okno, najdluzejMs);
+    }
+    if (droga == QLatin1String("zamkniecie")) {
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_program.okno->isVisible(), qPrintable(opis(przed)), najdluzejMs + 5000);
+        if (!milczy)
+            QVERIFY2(d2PrzyZamknieciu > 0, qPrintable(opis(przed)));
+    } else if (droga == QLatin1String("actionZako_cz") || droga == QLatin1String("instalator")) {
+        QVERIFY2(petlaZakonczona(najdluzejMs + 5000), qPrintable(opis(przed)));
+    } else if (droga == QLatin1String("actionReset_programu")) {
+        QTRY_VERIFY2_WITH_TIMEOUT(!testy, qPrintable(opis(przed)), najdluzejMs);
+    } else {
+        DialogDevices* porty = czekajNaOkno<DialogDevices>(m_program.okno.get(), najdluzejMs);
+        QVERIFY(porty);
+        porty->reject();
+    }
+    QVERIFY(zegar.elapsed() < najdluzejMs + 5000);
+    if (milczy)
+        return;
+    QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    QVERIFY(zadnegoOkna<QMessageBox>());
+}
+
+// The cable pulled while the KOJ sounds: "Port szeregowy" tells the user at
+// once, and with the port back the next way out switches the KOJ off: the
+// program has not forgotten it.
+void TestWylaczanieSygnalizatorow::utrataLacza()
+{
+    StronaTestera& s = m_program.strona();
+    QVERIFY2(kojWOknieElementu(), qPrintable(opis(0)));
+    m_program.okno->portLacza()->close();
+    QVERIFY(m_program.czekajOdswiezen(20));
+    akcja("actionDevices")->trigger();
+    QMessageBox* okno = ostrzezenie(2000);
+    QVERIFY(okno);
     QCOMPARE(okno->text(), kojMozeGrac);
-    QTimer::singleShot(0, okno, [okno] { okno->button(QMessageBox::Ok)->click(); });
-    QVERIFY(petlaZakonczona(5000));
+    // The user reads it while the cable is still out.
+    QVERIFY(m_program.czekajOdswiezen(10));
+    okno->button(QMessageBox::Ok)->click();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_program.okno.get());
+    QVERIFY(porty);
+    // The dialog opens the port the settings name: the same one, back.
+    QVERIFY(m_program.okno->portLacza()->isOpen());
+    porty->accept();
+    QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int przed = s.liczba();
+    QTimer::singleShot(0, akcja("actionZako_cz"), &QAction::trigger);
+    QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
+    QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    QVERIFY(zadnegoOkna<QMessageBox>());
+}
+
+// The output test of the element test window drove the GUZ-7001's first
+// output on: the end of the program puts the outputs back where they were,
+// and so does the window manager's close.
+void TestWylaczanieSygnalizatorow::wyjsciaOknaElementu_data()
+{
+    QTest::addColumn<QString>("droga");
+    QTest::newRow("Zakończ") << "actionZako_cz";
+    QTest::newRow("zamknięcie okna") << "zamkniecie";
+}
+
+void TestWylaczanieSygnalizatorow::wyjsciaOknaElementu()
+{
+    QFETCH(QString, droga);
+    StronaTestera& s = m_program.strona();
+    WidgetTestyElementu* testy = oknoElementu(QByteArray::fromHex("41001e000009"), QStringLiteral("  3"));
+    QVERIFY2(testy, qPrintable(opis(0)));
+    testy->findChild<QToolBox*>(QStringLiteral("toolBox"))->setCurrentIndex(2);
+    QSlider* suwak = nullptr;
+    QTRY_VERIFY((suwak = testy->findChild<QSlider*>(QStringLiteral("wyjscie0Suwak"))) && suwak->isEnabled());
+    // The page has set its sliders from the element.
+    QVERIFY(m_program.czekajOdswiezen(3));
+    suwak->setValue(1);
+    testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_5"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(s.sim.linia()[wierszGuz].wyjscia, quint8(0x01), 20000);
+
+    const int przed = s.liczba();
+    if (droga == QLatin1String("zamkniecie")) {
+        QCloseEvent zamkniecie;
+        QCoreApplication::sendEvent(m_program.okno.get(), &zamkniecie);
+        QVERIFY(!zamkniecie.isAccepted());
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_program.okno->isVisible(), qPrintable(opis(przed)), najdluzejMs);
+    } else {
+        QTimer::singleShot(0, akcja("actionZako_cz"), &QAction::trigger);
+        QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
+    }
+    QVERIFY2(s.dotarla(wyjsciaGuzPrzed, przed), qPrintable(opis(przed)));
+    QCOMPARE(s.sim.linia()[wierszGuz].wyjscia, quint8(0x00));
+    QVERIFY(zadnegoOkna<QMessageBox>());
+}
+
+// Both windows have a sounder on and the tester has gone silent: one
+// warning, one line for each sounder, each naming its window.
+void TestWylaczanieSygnalizatorow::dwaOkna()
+{
+    StronaTestera& s = m_program.strona();
+    auto* testy = m_program.okno->findChild<WidgetTestyElementu*>();
+    QVERIFY(testy && wybierzElement(testy, QByteArray::fromHex("5100b3000007"), QStringLiteral("  4")));
+    auto* sygnalizacja = testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    QTRY_VERIFY(sygnalizacja->isVisible());
+    sygnalizacja->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(s.sim.linia()[wierszCuv].stan1 & 0x80, qPrintable(opis(0)), 20000);
+    QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
+    s.sim.ustawMilczenie(true);
+    akcja("actionDevices")->trigger();
+    QMessageBox* okno = ostrzezenie(najdluzejMs * 2);
+    QVERIFY(okno);
+    QCOMPARE(okno->windowTitle(), QStringLiteral("Test sygnalizatorów, Testy elementu"));
+    QCOMPARE(okno->text(), QStringLiteral("Test sygnalizatorów: ") + kojMozeGrac + QStringLiteral("\n\n")
+                               + QStringLiteral("Testy elementu: ") + cuvMozeGrac);
+    // Each window names its own.
+    QTRY_COMPARE(testy->findChild<QLabel*>(QStringLiteral("labelKomunikat"))->text(), cuvMozeGrac);
+    QTRY_COMPARE(m_aku->findChild<QLabel*>(QStringLiteral("labelKomunikat"))->text().replace(QChar::Nbsp, QLatin1Char(' ')),
+                 kojMozeGrac);
+    okno->button(QMessageBox::Ok)->click();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_program.okno.get());
+    QVERIFY(porty);
+    porty->reject();
 }
 
 LACZE_TEST_MAIN(TestWylaczanieSygnalizatorow)

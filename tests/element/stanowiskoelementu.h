@@ -7,6 +7,7 @@
 // to the simulated tester and hands its replies to the module.
 
 #include "app/stanprogramu.h"
+#include "app/wlaczonenalinii.h"
 #include "element/widgettestyelementu.h"
 #include "link/danetestera.h"
 #include "link/elementlinii.h"
@@ -60,9 +61,14 @@ inline symulator::ElementSymulowany elementSymulowany(quint8 typ, quint8 ostatni
 
 struct Stanowisko
 {
+    Stanowisko() { okno->ustawWlaczone(&wlaczone); }
+
     Kvt modul{1};
     symulator::SymulatorTestera tester;
     StanProgramu stan;
+    // The main window's record of what is switched on at the line, its
+    // switch-off round stepped with every update.
+    WlaczoneNaLinii wlaczone;
     std::unique_ptr<WidgetTestyElementu> okno = std::make_unique<WidgetTestyElementu>();
     // Data blocks of every command carried to the tester, in order.
     QVector<QByteArray> wyslane;
@@ -103,7 +109,14 @@ struct Stanowisko
         odswiez();
     }
 
-    void odswiez() { okno->odswiezZModulu(&modul, &stan); }
+    // One refresh of the main window: the switch-off round's step, then the
+    // window's update.
+    void odswiez()
+    {
+        wlaczone.ustawModul(&modul);
+        wlaczone.takt();
+        okno->odswiezZModulu(&modul, &stan);
+    }
 
     // The line loaded, element i selected and page `strona` open, as a user
     // leaves them before a click.

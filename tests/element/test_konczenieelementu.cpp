@@ -3,14 +3,18 @@
 // through the program's own port dialog), judged by the frames that reach
 // the tester: closing the window (its ✕ and the Okna menu) on "Tryb pracy"
 // puts the tester back to polling the line and leaves the element alone;
-// choosing another element stops the previous one's LED repeat and switches
-// off the sounder the user switched on, without switching on the next one;
+// choosing another element stops the previous one's LED repeat, switches
+// off the sounder the user switched on before anything goes to the next
+// one, and puts back the outputs an output test drove; a switch-off the user
+// clicked is kept until the sounder confirms it or the user is told; the
+// warning about a sounder that may still sound goes once it is seen quiet;
 // the mode page reads the channels of the element shown and takes a mode
 // answer only from it; an element not on the line shows the mode it
 // answered; an output test ends only on the answer to its own command.
 //
-// One program runs through the rows in order: the first two before any
-// autoconfiguration, when no element is on the program's line list.
+// Every row starts the program anew and sets up what it needs; the first
+// two before any autoconfiguration, when no element is on the program's
+// line list.
 
 #include "app/mainwindow.h"
 
@@ -48,15 +52,33 @@ QByteArray bajtyNumeru(const NumerFabryczny& n)
 }
 
 // The line of the simulated tester: its sample line with a second detector
-// of the same type and a second sounder.
+// of the same type, a second sounder and a GUZ-7001.
 const NumerFabryczny czujkaA = {3, 0x12, 7, 0x34, 0x56, 0x78};
 const NumerFabryczny vom8044 = {70, 0x01, 50, 0x00, 0x10, 0x02};
 const NumerFabryczny sygnalizatorA = {81, 0x00, 179, 0x00, 0x00, 0x07};
+const NumerFabryczny vom7001 = {64, 0x00, 12, 0x01, 0x02, 0x03};
 const NumerFabryczny czujkaB = {3, 0x12, 7, 0x34, 0x56, 0x79};
 const NumerFabryczny sygnalizatorC = {82, 0x00, 179, 0x00, 0x00, 0x08};
+const NumerFabryczny guz = {65, 0x00, 30, 0x00, 0x00, 0x09};
+constexpr int indeksVom8044 = 1;
 constexpr int indeksSygnalizatoraA = 2;
+constexpr int indeksVom7001 = 3;
 constexpr int indeksCzujkiB = 5;
 constexpr int indeksSygnalizatoraC = 6;
+constexpr int indeksGuz = 7;
+
+QString tekstNumeru(const NumerFabryczny& n)
+{
+    ElementLinii e;
+    for (int i = 0; i < ElementLinii::dlugoscNumeru; ++i)
+        e.ustawNumerFabryczny(i, n[size_t(i)]);
+    return numerFabrycznyTekst(&e).trimmed();
+}
+
+QString mozeSygnalizowac(const NumerFabryczny& n)
+{
+    return QStringLiteral("Sygnalizator %1 nie potwierdził wyłączenia i może nadal sygnalizować.").arg(tekstNumeru(n));
+}
 
 enum Strona { StronaStanu = 0, StronaTrybu = 1, StronaWeWy = 2, StronaDiodyZoltej = 3 };
 
@@ -67,11 +89,12 @@ class TestKonczenieElementu : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void init();
+    void cleanup();
     // Before any autoconfiguration: elements not on the program's list.
     void trybElementuSpozaLinii();
     void odczytTrybuInnegoElementu();
+    void spoznionaOdpowiedzNaWlaczenie();
     // On the line.
     void kanalyNastepnegoElementu();
     void zamkniecieNaStronieTrybu_data();
@@ -79,6 +102,14 @@ private slots:
     void wyborStronyZachowujeBrakOdpytywania();
     void powtarzanieDiody();
     void sygnalizacjaSygnalizatorow();
+    void wylaczeniePrzedNowymElementem();
+    void wylaczenieUzytkownika_data();
+    void wylaczenieUzytkownika();
+    void ostrzezenieZnika_data();
+    void ostrzezenieZnika();
+    void ponowneWlaczenieKonczyWylaczanie();
+    void wyjsciaWracaja_data();
+    void wyjsciaWracaja();
     void testWyjscKonczyWlasnaOdpowiedz();
 
 private:
@@ -93,6 +124,11 @@ private:
     QSet<int> kanalyOdczytu(const NumerFabryczny& numer, int od) const;
     bool wybierz(const NumerFabryczny& numer, const QString& krotki) const;
     bool trybTestera(int tryb, int ms = 30000) const;
+    bool gra(int indeks) const { return tester().linia().at(indeks).stan1 & 0x80; }
+    // The sounder chosen and switched on by the user, sounding.
+    void wlaczSygnalizator(const NumerFabryczny& numer, const QString& krotki, int indeks);
+    // The lines under the pages; none while the label is hidden.
+    QStringList komunikat() const;
     void pokazOkno(bool widoczne);
     QAction* akcjaOkna() const;
     StanProgramu* stan() const;
@@ -102,7 +138,7 @@ private:
     QToolBox* m_strony = nullptr;
 };
 
-void TestKonczenieElementu::initTestCase()
+void TestKonczenieElementu::init()
 {
     QCOMPARE(m_program.uruchom(ustawieniaDomyslne()), QString());
     m_testy = m_program.okno->findChild<WidgetTestyElementu*>();
@@ -116,15 +152,45 @@ void TestKonczenieElementu::initTestCase()
     c.numer = sygnalizatorC;
     c.tryb[0] = 0x06;
     c.bajtyStanu = 2;
+    symulator::ElementSymulowany g;
+    g.numer = guz;
+    g.bajtyStanu = 2;
     QVector<symulator::ElementSymulowany> linia = SymulatorTestera::liniaPrzykladowa();
     QCOMPARE(bajtyNumeru(linia.at(indeksSygnalizatoraA).numer), bajtyNumeru(sygnalizatorA));
-    linia << b << c;
+    QCOMPARE(bajtyNumeru(linia.at(indeksVom7001).numer), bajtyNumeru(vom7001));
+    // The VOM-8044 reports its outputs off, as its output answers do, and
+    // the VOM-7001 its relay off in its parameters too, as in its status.
+    linia[indeksVom8044].stanRozszerzony[4] = 0;
+    linia[indeksVom7001].parametry = symulator::bajty({0x00, 0x00});
+    linia << b << c << g;
     tester().ustawLinie(linia);
 }
 
-void TestKonczenieElementu::cleanupTestCase()
+void TestKonczenieElementu::cleanup()
 {
     m_program.zatrzymaj();
+    m_testy = nullptr;
+    m_strony = nullptr;
+}
+
+void TestKonczenieElementu::wlaczSygnalizator(const NumerFabryczny& numer, const QString& krotki, int indeks)
+{
+    m_strony->setCurrentIndex(StronaStanu);
+    QVERIFY(wybierz(numer, krotki));
+    auto* sygnalizacja = m_testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    QTRY_VERIFY(sygnalizacja->isVisible());
+    QVERIFY(!sygnalizacja->isChecked());
+    QVERIFY(m_testy->findChild<QRadioButton*>(QStringLiteral("radioButtonWlaczSygnalizcja"))->isChecked());
+    sygnalizacja->click();
+    QTRY_VERIFY_WITH_TIMEOUT(gra(indeks), 20000);
+}
+
+QStringList TestKonczenieElementu::komunikat() const
+{
+    auto* etykieta = m_testy->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
+    if (!etykieta->isVisible())
+        return {};
+    return etykieta->text().split(QLatin1Char('\n'));
 }
 
 int TestKonczenieElementu::rozkazy(const NumerFabryczny& numer, quint8 rozkaz, int od) const
@@ -219,7 +285,9 @@ void TestKonczenieElementu::odczytTrybuInnegoElementu()
     // first read's answer lost. A's answer then comes, late: it is not B's.
     const QByteArray odczytA = QByteArray::fromHex("3140c0") + bajtyNumeru(czujkaA) + char(0x88);
     const QByteArray odczytB = QByteArray::fromHex("3140c0") + bajtyNumeru(czujkaB) + char(0x88);
-    QCOMPARE(m_strony->currentIndex(), int(StronaTrybu));
+    QVERIFY(wybierz(czujkaA, QStringLiteral("  0")));
+    m_strony->setCurrentIndex(StronaTrybu);
+    QTRY_VERIFY_WITH_TIMEOUT(rozkazy(czujkaA, 0x88) > 0, 20000);
     tester().wstrzymajOdpowiedz(SymulatorTestera::poczatek(odczytA));
     int od = tester().odebrane().size();
     QTRY_VERIFY_WITH_TIMEOUT(rozkazy(czujkaA, 0x88, od) > 0, 20000);
@@ -268,9 +336,9 @@ void TestKonczenieElementu::zamkniecieNaStronieTrybu_data()
 void TestKonczenieElementu::zamkniecieNaStronieTrybu()
 {
     QFETCH(bool, przezMenu);
-    pokazOkno(true);
-    if (!m_testy->isVisible())
-        return;
+    zglosAutokonfiguracje(tester());
+    QVERIFY(wybierz(vom8044, QStringLiteral("  2")));
+    m_strony->setCurrentIndex(StronaTrybu);
     QCOMPARE(m_strony->currentIndex(), int(StronaTrybu));
     // Opened again, the page starts anew: no polling, the channels read.
     const int przed = tester().odebrane().size();
@@ -286,7 +354,7 @@ void TestKonczenieElementu::zamkniecieNaStronieTrybu()
     QTRY_VERIFY(!m_testy->isVisible());
     QVERIFY2(trybTestera(9), "the tester was not put back to polling the line");
     QVERIFY(m_program.strona().dotarla(QByteArray::fromHex("312309"), od));
-    QCOMPARE(stan()->trybAutomatyczny, 9);
+    QCOMPARE(stan()->trybAutomatyczny(), 9);
     auto* odpytywanie = m_program.okno->findChild<WidgetTesty*>()->findChild<QRadioButton*>(QStringLiteral("radioButton"));
     QTRY_VERIFY(odpytywanie->isChecked());
     // A frame already on its way may still arrive; nothing after it.
@@ -296,9 +364,9 @@ void TestKonczenieElementu::zamkniecieNaStronieTrybu()
 
 void TestKonczenieElementu::wyborStronyZachowujeBrakOdpytywania()
 {
-    pokazOkno(true);
-    if (!m_testy->isVisible())
-        return;
+    zglosAutokonfiguracje(tester());
+    QVERIFY(wybierz(czujkaA, QStringLiteral("  1")));
+    m_strony->setCurrentIndex(StronaTrybu);
     QVERIFY(trybTestera(10));
     // The user's own choice in "Testy linii": no polling. Leaving the mode
     // page keeps it; so does closing the window.
@@ -312,21 +380,19 @@ void TestKonczenieElementu::wyborStronyZachowujeBrakOdpytywania()
     m_strony->setCurrentIndex(StronaTrybu);
     m_strony->setCurrentIndex(StronaStanu);
     QVERIFY(m_program.czekajOdswiezen(5));
-    QCOMPARE(stan()->trybAutomatyczny, 10);
+    QCOMPARE(stan()->trybAutomatyczny(), 10);
     QVERIFY(bezOdpytywania->isChecked());
     m_strony->setCurrentIndex(StronaTrybu);
     pokazOkno(false);
     QVERIFY(m_program.czekajOdswiezen(5));
-    QCOMPARE(stan()->trybAutomatyczny, 10);
+    QCOMPARE(stan()->trybAutomatyczny(), 10);
     odpytywanie->click();
     QVERIFY(trybTestera(9));
 }
 
 void TestKonczenieElementu::powtarzanieDiody()
 {
-    pokazOkno(true);
-    if (!m_testy->isVisible())
-        return;
+    zglosAutokonfiguracje(tester());
     m_strony->setCurrentIndex(StronaStanu);
     QVERIFY(wybierz(czujkaA, QStringLiteral("  1")));
     m_strony->setCurrentIndex(StronaDiodyZoltej);
@@ -363,46 +429,255 @@ void TestKonczenieElementu::powtarzanieDiody()
     QVERIFY(!powtarzaj->isChecked());
 }
 
+// The Bar: choosing a sounder sends it nothing, the tick sends " D1", and
+// choosing another element switches it off without switching on the next.
 void TestKonczenieElementu::sygnalizacjaSygnalizatorow()
 {
-    pokazOkno(true);
-    if (!m_testy->isVisible())
-        return;
+    zglosAutokonfiguracje(tester());
     m_strony->setCurrentIndex(StronaStanu);
+    int od = tester().odebrane().size();
     QVERIFY(wybierz(sygnalizatorA, QStringLiteral("  3")));
     auto* sygnalizacja = m_testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    QTRY_VERIFY(sygnalizacja->isVisible());
+    QVERIFY(m_program.czekajOdswiezen(20));
+    QCOMPARE(rozkazy(sygnalizatorA, 0, od), 0);
     QVERIFY(m_testy->findChild<QRadioButton*>(QStringLiteral("radioButtonWlaczSygnalizcja"))->isChecked());
     // The user switches A on (a click lost on the link goes again by itself).
-    int od = tester().odebrane().size();
+    od = tester().odebrane().size();
     sygnalizacja->click();
-    QTRY_VERIFY_WITH_TIMEOUT(tester().linia().at(indeksSygnalizatoraA).stan1 & 0x80, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(gra(indeksSygnalizatoraA), 20000);
+    QVERIFY(rozkazy(sygnalizatorA, 0xD1, od) > 0);
 
     // C chosen: A is switched off, C is not switched on.
     od = tester().odebrane().size();
     QVERIFY(wybierz(sygnalizatorC, QStringLiteral("  7")));
     QVERIFY(!sygnalizacja->isChecked());
-    QTRY_VERIFY_WITH_TIMEOUT(!(tester().linia().at(indeksSygnalizatoraA).stan1 & 0x80), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gra(indeksSygnalizatoraA), 20000);
     QVERIFY(rozkazy(sygnalizatorA, 0xD2, od) > 0);
     QVERIFY(m_program.czekajOdswiezen(60));
     QCOMPARE(rozkazy(sygnalizatorC, 0xD1, od), 0);
     QCOMPARE(rozkazy(sygnalizatorC, 0xD2, od), 0);
-    QVERIFY(!(tester().linia().at(indeksSygnalizatoraC).stan1 & 0x80));
+    QVERIFY(!gra(indeksSygnalizatoraC));
 
     // C switched on by the user, then the window closed: C goes quiet.
     sygnalizacja->click();
-    QTRY_VERIFY_WITH_TIMEOUT(tester().linia().at(indeksSygnalizatoraC).stan1 & 0x80, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(gra(indeksSygnalizatoraC), 20000);
     od = tester().odebrane().size();
     pokazOkno(false);
-    QTRY_VERIFY_WITH_TIMEOUT(!(tester().linia().at(indeksSygnalizatoraC).stan1 & 0x80), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!gra(indeksSygnalizatoraC), 20000);
     QVERIFY(rozkazy(sygnalizatorC, 0xD2, od) > 0);
     QCOMPARE(rozkazy(sygnalizatorC, 0xD1, od), 0);
 }
 
+// The Bar: the sounder's " D2" reaches the tester before anything the
+// window sends to the element chosen next (here the mode page's reads).
+void TestKonczenieElementu::wylaczeniePrzedNowymElementem()
+{
+    zglosAutokonfiguracje(tester());
+    wlaczSygnalizator(sygnalizatorA, QStringLiteral("  3"), indeksSygnalizatoraA);
+    m_strony->setCurrentIndex(StronaTrybu);
+    QVERIFY(trybTestera(10));
+    const int od = tester().odebrane().size();
+    QVERIFY(wybierz(czujkaB, QStringLiteral("  6")));
+    QTRY_VERIFY_WITH_TIMEOUT(rozkazy(czujkaB, 0x88, od) > 0, 20000);
+    const QByteArray d2 = QByteArray::fromHex("3140c0") + bajtyNumeru(sygnalizatorA) + char(0xD2);
+    const QByteArray doB = QByteArray::fromHex("3140c0") + bajtyNumeru(czujkaB);
+    int pierwszyDoB = -1;
+    for (int i = od; i < tester().odebrane().size() && pierwszyDoB < 0; ++i) {
+        if (tester().odebrane().at(i).dane.startsWith(doB))
+            pierwszyDoB = i;
+    }
+    const int wylaczenie = m_program.strona().indeks(d2, od);
+    QVERIFY2(wylaczenie >= 0 && wylaczenie < pierwszyDoB, qPrintable(m_program.strona().opis(od)));
+    QVERIFY(!gra(indeksSygnalizatoraA));
+}
+
+// The user switches the sounder off (the box unticked, or "Wyłączenie
+// sygnalizacji akustycznej") and its one frame is lost; at once another
+// element is chosen or the window closed. The switch-off is not dropped:
+// it goes again until the sounder confirms.
+void TestKonczenieElementu::wylaczenieUzytkownika_data()
+{
+    QTest::addColumn<bool>("przyciskWylaczenia");
+    QTest::addColumn<bool>("zamkniecie");
+    QTest::newRow("odznaczenie, inny element") << false << false;
+    QTest::newRow("wyłączenie, inny element") << true << false;
+    QTest::newRow("odznaczenie, zamknięcie okna") << false << true;
+}
+
+void TestKonczenieElementu::wylaczenieUzytkownika()
+{
+    QFETCH(bool, przyciskWylaczenia);
+    QFETCH(bool, zamkniecie);
+    zglosAutokonfiguracje(tester());
+    wlaczSygnalizator(sygnalizatorA, QStringLiteral("  3"), indeksSygnalizatoraA);
+    tester().zgubZadanie(SymulatorTestera::rozkazElementu(0xD2));
+    const int od = tester().odebrane().size();
+    if (przyciskWylaczenia)
+        m_testy->findChild<QRadioButton*>(QStringLiteral("radioButtonWylaczSynalizacje"))->click();
+    else
+        m_testy->findChild<QCheckBox*>(QStringLiteral("checkBox"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(tester().zgubione().size() > 0, 20000);
+    if (zamkniecie)
+        pokazOkno(false);
+    else
+        QVERIFY(wybierz(czujkaB, QStringLiteral("  6")));
+    QTRY_VERIFY2_WITH_TIMEOUT(!gra(indeksSygnalizatoraA), qPrintable(m_program.strona().opis(od)), 20000);
+    QVERIFY(rozkazy(sygnalizatorA, 0xD2, od) > 0);
+    QCOMPARE(komunikat(), QStringList{});
+}
+
+// Two sounders whose switch-offs were all lost are named, one line each;
+// a sounder named leaves the warning once a later round confirms its
+// switch-off, or once its own report shows it quiet.
+void TestKonczenieElementu::ostrzezenieZnika_data()
+{
+    QTest::addColumn<bool>("wlasnyRaport");
+    QTest::newRow("następne wyłączenie") << false;
+    QTest::newRow("raport sygnalizatora") << true;
+}
+
+void TestKonczenieElementu::ostrzezenieZnika()
+{
+    QFETCH(bool, wlasnyRaport);
+    zglosAutokonfiguracje(tester());
+    wlaczSygnalizator(sygnalizatorA, QStringLiteral("  3"), indeksSygnalizatoraA);
+    tester().zgubZadanie(SymulatorTestera::rozkazElementu(0xD2), -1);
+    QVERIFY(wybierz(sygnalizatorC, QStringLiteral("  7")));
+    QTRY_COMPARE_WITH_TIMEOUT(komunikat(), QStringList{mozeSygnalizowac(sygnalizatorA)}, 30000);
+    auto* sygnalizacja = m_testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    QTRY_VERIFY(sygnalizacja->isVisible() && sygnalizacja->isEnabled());
+    sygnalizacja->click();
+    QTRY_VERIFY_WITH_TIMEOUT(gra(indeksSygnalizatoraC), 20000);
+    QVERIFY(wybierz(czujkaB, QStringLiteral("  6")));
+    QTRY_COMPARE_WITH_TIMEOUT(komunikat(), (QStringList{mozeSygnalizowac(sygnalizatorA), mozeSygnalizowac(sygnalizatorC)}),
+                              40000);
+    QVERIFY(gra(indeksSygnalizatoraA) && gra(indeksSygnalizatoraC));
+
+    tester().usunZaklocenia();
+    if (wlasnyRaport) {
+        // Switched off at the panel: the tester polling the line forwards
+        // A's new state.
+        QVERIFY(trybTestera(9));
+        tester().ustawStanElementu(indeksSygnalizatoraA, 0x00);
+        QTRY_COMPARE_WITH_TIMEOUT(komunikat(), QStringList{mozeSygnalizowac(sygnalizatorC)}, 10000);
+        return;
+    }
+    // The next element chosen: both are tried again, and confirm.
+    QVERIFY(wybierz(czujkaA, QStringLiteral("  1")));
+    QTRY_COMPARE_WITH_TIMEOUT(komunikat(), QStringList{}, 20000);
+    QVERIFY(!gra(indeksSygnalizatoraA) && !gra(indeksSygnalizatoraC));
+}
+
+// A sounder switched on again while its switch-off is awaited: that
+// switch-off ends, and no " D2" follows the " D1".
+void TestKonczenieElementu::ponowneWlaczenieKonczyWylaczanie()
+{
+    zglosAutokonfiguracje(tester());
+    wlaczSygnalizator(sygnalizatorA, QStringLiteral("  3"), indeksSygnalizatoraA);
+    // A's answers to its switch-off are held back: the round keeps waiting.
+    tester().wstrzymajOdpowiedz(SymulatorTestera::rozkazElementu(0xD2), -1);
+    int od = tester().odebrane().size();
+    QVERIFY(wybierz(czujkaB, QStringLiteral("  6")));
+    QTRY_VERIFY_WITH_TIMEOUT(rozkazy(sygnalizatorA, 0xD2, od) > 0, 20000);
+    QVERIFY(!gra(indeksSygnalizatoraA));
+    QVERIFY(wybierz(sygnalizatorA, QStringLiteral("  3")));
+    auto* sygnalizacja = m_testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    QTRY_VERIFY(sygnalizacja->isVisible());
+    // Each unanswered " D2" holds the link for the reply time-out: a click
+    // that meets it is lost, and the user clicks "Włączenie" again.
+    auto* wlaczenie = m_testy->findChild<QRadioButton*>(QStringLiteral("radioButtonWlaczSygnalizcja"));
+    const QByteArray d1 = QByteArray::fromHex("3140c0") + bajtyNumeru(sygnalizatorA) + char(0xD1);
+    const int poWlaczeniu = m_program.powtarzajAzDotrze(d1, [&] {
+        if (sygnalizacja->isChecked())
+            wlaczenie->click();
+        else
+            sygnalizacja->click();
+    });
+    QVERIFY2(poWlaczeniu >= 0, qPrintable(m_program.strona().opis(od)));
+    QTRY_VERIFY_WITH_TIMEOUT(gra(indeksSygnalizatoraA), 10000);
+    tester().usunZaklocenia();
+    tester().zwolnijWstrzymane();
+    QVERIFY(m_program.czekajOdswiezen(60));
+    QCOMPARE(rozkazy(sygnalizatorA, 0xD2, poWlaczeniu), 0);
+    QVERIFY(gra(indeksSygnalizatoraA));
+}
+
+// An element not on the program's line list: the answer to its " D1" comes
+// late, while its " D2" cannot get through the link. That answer shows it
+// sounding; the " D2" goes again until the sounder's own quiet report.
+void TestKonczenieElementu::spoznionaOdpowiedzNaWlaczenie()
+{
+    QVERIFY(wybierz(sygnalizatorA, QStringLiteral("  0")));
+    auto* sygnalizacja = m_testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    QTRY_VERIFY(sygnalizacja->isVisible());
+    tester().opoznijOdpowiedz(SymulatorTestera::rozkazElementu(0xD1), 2000);
+    const int od = tester().odebrane().size();
+    sygnalizacja->click();
+    QTRY_VERIFY_WITH_TIMEOUT(gra(indeksSygnalizatoraA), 20000);
+    QVERIFY(wybierz(czujkaA, QStringLiteral("  0")));
+    QTRY_VERIFY2_WITH_TIMEOUT(!gra(indeksSygnalizatoraA), qPrintable(m_program.strona().opis(od)), 20000);
+    QVERIFY(rozkazy(sygnalizatorA, 0xD2, od) > 0);
+}
+
+// Outputs an output test drove on go back where they were when the element
+// is left (another one chosen, or the window closed): the GUZ-7001's and a
+// VOM-8044's to their mask, the VOM-7001's relay off.
+void TestKonczenieElementu::wyjsciaWracaja_data()
+{
+    QTest::addColumn<int>("indeks");
+    QTest::addColumn<QString>("krotki");
+    QTest::addColumn<QByteArray>("powrot");
+    QTest::addColumn<bool>("zamkniecie");
+    const QByteArray przed = QByteArray::fromHex("3140c0");
+    QTest::newRow("GUZ-7001, inny element") << indeksGuz << "  8" << (przed + bajtyNumeru(guz) + QByteArray::fromHex("a400"))
+                                           << false;
+    QTest::newRow("VOM-8044, inny element") << indeksVom8044 << "  2"
+                                           << (przed + bajtyNumeru(vom8044) + QByteArray::fromHex("a800")) << false;
+    QTest::newRow("VOM-7001, inny element") << indeksVom7001 << "  4" << (przed + bajtyNumeru(vom7001) + char(0x95))
+                                           << false;
+    QTest::newRow("GUZ-7001, zamknięcie okna") << indeksGuz << "  8"
+                                              << (przed + bajtyNumeru(guz) + QByteArray::fromHex("a400")) << true;
+}
+
+void TestKonczenieElementu::wyjsciaWracaja()
+{
+    QFETCH(int, indeks);
+    QFETCH(QString, krotki);
+    QFETCH(QByteArray, powrot);
+    QFETCH(bool, zamkniecie);
+    zglosAutokonfiguracje(tester());
+    const NumerFabryczny numer = tester().linia().at(indeks).numer;
+    QVERIFY(wybierz(numer, krotki));
+    m_strony->setCurrentIndex(StronaWeWy);
+    QSlider* suwak = nullptr;
+    QTRY_VERIFY((suwak = m_testy->findChild<QSlider*>(QStringLiteral("wyjscie0Suwak"))) && suwak->isEnabled());
+    // The page has set its sliders from the element.
+    QVERIFY(m_program.czekajOdswiezen(3));
+    auto stan = [&] {
+        const symulator::ElementSymulowany& e = tester().linia().at(indeks);
+        return numer[0] == 64 ? quint8(e.stan1 >> 7) : e.wyjscia;
+    };
+    QCOMPARE(stan(), quint8(0));
+    suwak->setValue(1);
+    m_testy->findChild<QPushButton*>(QStringLiteral("pushButtonWyslij_5"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(stan(), quint8(1), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_testy->findChild<DialogTestWyjsc*>(), 20000);
+
+    const int od = tester().odebrane().size();
+    if (zamkniecie) {
+        pokazOkno(false);
+    } else {
+        m_strony->setCurrentIndex(StronaStanu);
+        QVERIFY(wybierz(czujkaA, QStringLiteral("  1")));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(stan(), quint8(0), 20000);
+    QVERIFY2(m_program.strona().dotarla(powrot, od), qPrintable(m_program.strona().opis(od)));
+}
+
 void TestKonczenieElementu::testWyjscKonczyWlasnaOdpowiedz()
 {
-    pokazOkno(true);
-    if (!m_testy->isVisible())
-        return;
+    zglosAutokonfiguracje(tester());
     m_strony->setCurrentIndex(StronaStanu);
     QVERIFY(wybierz(vom8044, QStringLiteral("  2")));
     m_strony->setCurrentIndex(StronaWeWy);

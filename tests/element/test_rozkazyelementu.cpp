@@ -388,7 +388,7 @@ void TestRozkazyElementu::odczytTrybuJednegoKanalu()
     s.odswiez();
     s.wybierz(0);
     s.strony()->setCurrentIndex(1);
-    QCOMPARE(s.stan.trybAutomatyczny, 10);
+    QCOMPARE(s.stan.trybAutomatyczny(), 10);
     s.ramkaLinii(0);
     s.odswiez();
     // Channel 0 of a one-byte type carries no channel number, at every answer.
@@ -657,7 +657,7 @@ void TestRozkazyElementu::trybAutomatycznyWedlugStrony()
     for (int i : {1, 2, 3, 4, 0}) {
         s.strony()->setCurrentIndex(i);
         QCOMPARE(s.strony()->currentIndex(), i);
-        QCOMPARE(s.stan.trybAutomatyczny, oczekiwany[i]);
+        QCOMPARE(s.stan.trybAutomatyczny(), oczekiwany[i]);
     }
 }
 

@@ -205,7 +205,7 @@ void TestTestyElementu::wyborElementuZLinii()
     QVERIFY(s.strony()->isItemEnabled(3));
     QVERIFY(s.strony()->isItemEnabled(4));
     QVERIFY(!s.strony()->isItemEnabled(5));
-    QCOMPARE(s.stan.trybAutomatyczny, 9);
+    QCOMPARE(s.stan.trybAutomatyczny(), 9);
 
     // A new status report of the element reaches the page on the next update.
     s.podaj(s.tester.odpowiedzNaDane(symulator::bajty({0x31, 0x40, 0xC0, 3, 0x12, 7, 0x34, 0x56, 0x78, 0x80})));
@@ -250,7 +250,7 @@ void TestTestyElementu::wyborBlednegoNumeru()
     s.odswiez();
     s.wybierz(1);
     s.strony()->setCurrentIndex(2);
-    QCOMPARE(s.stan.trybAutomatyczny, 10);
+    QCOMPARE(s.stan.trybAutomatyczny(), 10);
     s.wpiszNumer(QStringLiteral("abc"));
     s.odswiez();
     QCOMPARE(s.komorka()->item(0, 0)->text(), QStringLiteral(" 00 00 00 00 00 00"));
@@ -260,8 +260,9 @@ void TestTestyElementu::wyborBlednegoNumeru()
     QCOMPARE(s.strony()->currentIndex(), 0);
     for (int i = 0; i < 6; ++i)
         QVERIFY(!s.strony()->isItemEnabled(i));
-    // The automatic mode follows the page shown before the selection.
-    QCOMPARE(s.stan.trybAutomatyczny, 10);
+    // The automatic mode follows the page shown: the status page needs no
+    // tester without polling.
+    QCOMPARE(s.stan.trybAutomatyczny(), 9);
     // The cell's own rewrite is no new request.
     s.odswiez();
     QCOMPARE(s.komorka()->item(0, 0)->text(), QStringLiteral(" 00 00 00 00 00 00"));
@@ -304,20 +305,20 @@ void TestTestyElementu::wyczyscNumerZostawiaTrybInnegoOkna()
     s.wybierz(1);
     s.strony()->setCurrentIndex(strona);
     s.odswiez();
-    QCOMPARE(s.stan.trybAutomatyczny, strona == 0 ? 9 : 10);
+    QCOMPARE(s.stan.trybAutomatyczny(), strona == 0 ? 9 : 10);
 
-    s.stan.trybAutomatyczny = 10;
+    s.stan.ustawBezOdpytywania(StanProgramu::OperacjaZajetosci, true);
     s.okno->wyczyscNumerElementu();
     s.odswiez();
-    QCOMPARE(s.stan.trybAutomatyczny, 10);
+    QCOMPARE(s.stan.trybAutomatyczny(), 10);
     s.odswiez();
-    QCOMPARE(s.stan.trybAutomatyczny, 10);
+    QCOMPARE(s.stan.trybAutomatyczny(), 10);
 
     // The user's own choices still set the mode on the I/O page; the status
     // page never switched polling off and leaves the request alone.
     s.wpiszNumer(QStringLiteral("abc"));
     s.odswiez();
-    QCOMPARE(s.stan.trybAutomatyczny, 10);
+    QCOMPARE(s.stan.trybAutomatyczny(), 10);
 }
 
 void TestTestyElementu::przetlumaczenie()

@@ -271,7 +271,7 @@ void TestWeWyElementu::odpytywanieStronyWeWy()
     s.odswiez();
     s.wybierz(1);
     s.strony()->setCurrentIndex(2);
-    QCOMPARE(s.stan.trybAutomatyczny, 10);
+    QCOMPARE(s.stan.trybAutomatyczny(), 10);
     s.ramkaLinii(0);
     s.odswiez();
     QStringList kody;
@@ -334,8 +334,14 @@ void TestWeWyElementu::testWyjscPorownujeTylkoSwojeWyjscia()
     for (auto* d : s.okno->findChildren<DialogTestWyjsc*>())
         delete d;
 
-    // The four-output VOM compares outputs 0 to 3 only.
+    // The GUZ's outputs go back where they were before anything reaches
+    // the VOM.
     s.wybierz(1);
+    QCOMPARE(s.uzbrojone(), QVector<int>{14});
+    QVERIFY(s.slot0(14).endsWith(QStringLiteral(" A4 00")));
+    s.runda();
+    QCOMPARE(s.tester.linia().at(0).wyjscia, quint8(0x00));
+    // The four-output VOM compares outputs 0 to 3 only.
     s.odswiez();
     suwak(s, 0)->setValue(1);
     suwak(s, 1)->setValue(1);

@@ -312,7 +312,7 @@ void TestCzujkiRadiowe::zapisTabeli()
 
     const QByteArray pierwszy = rozpocznij(Zapis);
     QCOMPARE(s->stan.kodOperacji, 8);
-    QCOMPARE(s->stan.trybAutomatyczny, 10);
+    QCOMPARE(s->stan.trybAutomatyczny(), 10);
     QCOMPARE(hex(pierwszy), "31 40 c0 10 99 19 00 00 01 b6 01 " + hex(QByteArray(reinterpret_cast<const char*>(czujka54.data()), 6)));
     // The table shows the list again before the first command.
     QCOMPARE(model()->index(2, 0).data().toString(), QStringLiteral(" 00 00 0Y 00 00 00"));

@@ -5,6 +5,7 @@
 // line, written as the tables write it.
 
 #include "app/stanprogramu.h"
+#include "app/wlaczonenalinii.h"
 #include "line/dialogdodajfunkcje.h"
 #include "line/widgettestyaku.h"
 #include "link/funkcja.h"
@@ -63,7 +64,12 @@ void TestDialogDodajFunkcje::numerWJednejLinii()
     tester.ustawLinie({sygnalizator});
     Kvt kvt(1);
     StanProgramu stan;
+    // The main window's record of what is switched on, which judges the
+    // sounder's switch-on by its report.
+    WlaczoneNaLinii wlaczone;
+    wlaczone.ustawModul(&kvt);
     WidgetTestyAku okno;
+    okno.ustawWlaczone(&wlaczone);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     auto odswiez = [&] {
@@ -87,6 +93,7 @@ void TestDialogDodajFunkcje::numerWJednejLinii()
     odswiez();
     // The window's ticks, each command it arms answered by the tester.
     for (int t = 0; t < 10 && !okno.findChild<DialogDodajFunkcje*>(); ++t) {
+        wlaczone.takt();
         QVERIFY(QMetaObject::invokeMethod(&okno, "onTimerTick"));
         for (int i = 0; i < kvt.liczbaFunkcji(); ++i) {
             DaneRamki* d = kvt.funkcja(i)->daneRamki();

@@ -183,14 +183,14 @@ QString TestTestyAkuLacze::opis(int od) const
     return QStringLiteral("krok %1, potwierdzenie %2, tryb %3/%4, %5")
         .arg(m_aku->krok)
         .arg(m_aku->stan->potwierdzenieCzyszczenia)
-        .arg(m_aku->stan->trybAutomatyczny)
+        .arg(m_aku->stan->trybAutomatyczny())
         .arg(m_program.strona().sim.tryb())
         .arg(m_program.strona().opis(od));
 }
 
 bool TestTestyAkuLacze::spoczynek() const
 {
-    return !m_aku->testUruchomiony && m_aku->krok == 0 && m_aku->stan->trybAutomatyczny == 9
+    return !m_aku->testUruchomiony && m_aku->krok == 0 && m_aku->stan->trybAutomatyczny() == 9
         && m_program.strona().sim.tryb() == 9;
 }
 
@@ -245,14 +245,14 @@ void TestTestyAkuLacze::testSygnalizatorow()
     QVERIFY2(s.indeks(d1Koj, poNastepnym) > wylaczenie, qPrintable(opis(poNastepnym)));
     QVERIFY(!(s.sim.linia()[1].stan1 & 0x80));
     QVERIFY(s.sim.linia()[3].stan1 & 0x80);
-    QCOMPARE(m_aku->stan->trybAutomatyczny, 10);
+    QCOMPARE(m_aku->stan->trybAutomatyczny(), 10);
 
     // Stop: the KOJ off, status polling requested again.
     const int poStopie = s.liczba();
     start->click();
     QCOMPARE(start->text(), QStringLiteral("Start"));
     QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, poStopie), qPrintable(opis(poStopie)), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_aku->stan->trybAutomatyczny, 9, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_aku->stan->trybAutomatyczny(), 9, 15000);
     QVERIFY(!(s.sim.linia()[3].stan1 & 0x80));
     QVERIFY(!nastepny->isVisible());
     QTRY_VERIFY2_WITH_TIMEOUT(spoczynek(), qPrintable(opis(poStopie)), 15000);
@@ -278,7 +278,7 @@ void TestTestyAkuLacze::klikniecieBezTestu()
     QVERIFY(m_program.czekajNaWolneLacze());
     QVERIFY2(!s.dotarla(trybBezOdpytywania, poKliknieciu), qPrintable(opis(poKliknieciu)));
     QCOMPARE(s.sim.tryb(), quint8(9));
-    QCOMPARE(m_aku->stan->trybAutomatyczny, 9);
+    QCOMPARE(m_aku->stan->trybAutomatyczny(), 9);
     QCOMPARE(m_aku->krok, 0);
 }
 
@@ -384,10 +384,9 @@ void TestTestyAkuLacze::zapomnianeWylaczenie()
 }
 
 // A new read of the line, without the sounding KOJ, rebuilds the table; the
-// KOJ is still on the line all the same, and Stop sends it " D2". No report
-// of it can be read while it is missing from the program's lists, so it is
-// named as one that may sound; once it is back and reports itself quiet,
-// the name goes.
+// KOJ is still on the line all the same, and Stop sends it " D2". Missing
+// from the program's lists, it is judged by its own report all the same:
+// quiet, it is named nowhere.
 void TestTestyAkuLacze::wypadniecieZTabeli()
 {
     StronaTestera& s = m_program.strona();
@@ -399,13 +398,8 @@ void TestTestyAkuLacze::wypadniecieZTabeli()
     QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
 
     stopWylacza(d2Koj, wierszKoj);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(linie(), QStringList{kojMozeGrac});
-
+    QCOMPARE(linie(), QStringList{});
     odczytajLinie(wierszKoj + 1);
-    s.sim.wyslijStanElementu(wierszKoj);
-    QTRY_COMPARE_WITH_TIMEOUT(linie(), QStringList{}, 5000);
 }
 
 // The KOJ is selected again while it sounds: its " D2" is taken, but the

@@ -182,7 +182,7 @@ void TestWidgetAutokonfiguracja::startCzekaNaWyczyszczeniePierscieni()
     QCOMPARE(s->stan.czyscBuforOdbiorczy, quint8(1));
     QCOMPARE(s->stan.zadanieOknaZajetosci, quint8(1));
     QCOMPARE(s->stan.kodOperacji, 8);
-    QCOMPARE(s->stan.trybAutomatyczny, 10);
+    QCOMPARE(s->stan.trybAutomatyczny(), 10);
     QCOMPARE(s->stan.zadanieBlokadyNarzedzi, quint8(1));
     QVERIFY(!uruchomBtn->isEnabled());
 

@@ -337,7 +337,7 @@ void TestWidgetLinia::trybAutomatyczny()
     s->wyslane();
     s->sekcjaElementow()->setEnabled(sekcjaPrzed);
     s->podaj(statusWTrybie(quint8(tryb), quint8(zajety)));
-    s->stan.trybAutomatyczny = zadany;
+    s->stan.trybUzytkownika = zadany;
     s->stan.potwierdzenieCzyszczenia = 1;
     s->odswiez();
     QCOMPARE(s->wyslane(), rozkaz.isEmpty() ? QStringList() : QStringList{rozkaz});
@@ -354,7 +354,7 @@ void TestWidgetLinia::zmianaTrybuZadanego()
     s->polacz();
     s->odswiez();
     QCOMPARE(s->wyslane(), QStringList());
-    s->stan.trybAutomatyczny = 10;
+    s->stan.ustawBezOdpytywania(StanProgramu::MonitorowanieZasiegu, true);
     s->odswiez();
     QCOMPARE(s->wyslane(), QStringList{"31 23 0a"});
     QVERIFY(!s->sekcjaElementow()->isEnabled());
@@ -365,7 +365,7 @@ void TestWidgetLinia::zmianaTrybuZadanego()
     s->odswiez();
     s->odswiez();
     QCOMPARE(s->wyslane(), QStringList());
-    s->stan.trybAutomatyczny = 9;
+    s->stan.ustawBezOdpytywania(StanProgramu::MonitorowanieZasiegu, false);
     s->odswiez();
     QCOMPARE(s->wyslane(), QStringList{"31 23 09"});
     QVERIFY(s->sekcjaElementow()->isEnabled());

@@ -194,7 +194,7 @@ void TestWidgetTesty::ukladOkna()
     // Nothing asked of the main window by the update alone.
     QCOMPARE(m_stan.zadanieOknaZajetosci, quint8(0));
     QCOMPARE(m_stan.czyscBuforNadawczy, quint8(0));
-    QCOMPARE(m_stan.trybAutomatyczny, 9);
+    QCOMPARE(m_stan.trybAutomatyczny(), 9);
 }
 
 void TestWidgetTesty::start_data()
@@ -228,7 +228,7 @@ void TestWidgetTesty::start()
     // The first update asks for the mode without polling and both rings
     // emptied, and sends nothing yet.
     odswiez();
-    QCOMPARE(m_stan.trybAutomatyczny, 10);
+    QCOMPARE(m_stan.trybAutomatyczny(), 10);
     QCOMPARE(m_stan.czyscBuforNadawczy, quint8(1));
     QCOMPARE(m_stan.czyscBuforOdbiorczy, quint8(1));
     QVERIFY(w<QRadioButton>("radioButton_2")->isChecked());
@@ -527,13 +527,13 @@ void TestWidgetTesty::tryb()
     QFETCH(int, tryb);
     QFETCH(bool, odpytywanie);
     // From the opposite state, so that each row shows a change.
-    m_stan.trybAutomatyczny = odpytywanie ? 10 : 9;
+    m_stan.trybUzytkownika = odpytywanie ? 10 : 9;
     odswiez();
-    m_stan.trybAutomatyczny = tryb;
+    m_stan.trybUzytkownika = tryb;
     odswiez();
     QCOMPARE(w<QRadioButton>("radioButton")->isChecked(), odpytywanie);
     QCOMPARE(w<QRadioButton>("radioButton_2")->isChecked(), !odpytywanie);
-    QCOMPARE(m_stan.trybAutomatyczny, tryb);
+    QCOMPARE(m_stan.trybAutomatyczny(), tryb);
 }
 
 void TestWidgetTesty::przelacznikiTrybu_data()
@@ -548,12 +548,12 @@ void TestWidgetTesty::przelacznikiTrybu()
 {
     QFETCH(QString, przycisk);
     QFETCH(int, tryb);
-    m_stan.trybAutomatyczny = tryb == 9 ? 10 : 9;
+    m_stan.trybUzytkownika = tryb == 9 ? 10 : 9;
     odswiez();
     // On the button's circle: the button is wider than its text.
     auto* radio = m_okno->findChild<QRadioButton*>(przycisk);
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
-    QCOMPARE(m_stan.trybAutomatyczny, tryb);
+    QCOMPARE(m_stan.trybAutomatyczny(), tryb);
     QCOMPARE(m_stan.czyscBuforNadawczy, quint8(1));
     QCOMPARE(m_stan.czyscBuforOdbiorczy, quint8(1));
     // Nothing is sent by the window itself: the line status panel switches the tester.
@@ -569,12 +569,12 @@ void TestWidgetTesty::blokuj()
     auto* blokuj = w<QCheckBox>("checkBox");
     blokuj->click();
     QCOMPARE(m_stan.potwierdzenieCzyszczenia, quint8(1));
-    QCOMPARE(m_stan.trybAutomatyczny, 10);
+    QCOMPARE(m_stan.trybAutomatyczny(), 10);
     QVERIFY(w<QRadioButton>("radioButton_2")->isChecked());
     QVERIFY(!w<QRadioButton>("radioButton")->isChecked());
     blokuj->click();
     QCOMPARE(m_stan.potwierdzenieCzyszczenia, quint8(0));
-    QCOMPARE(m_stan.trybAutomatyczny, 10);
+    QCOMPARE(m_stan.trybAutomatyczny(), 10);
 }
 
 void TestWidgetTesty::utrataLacza_data()

@@ -1,11 +1,13 @@
 // The sounder test window as a real widget on a tester module: the table
 // built from an autoconfiguration of the simulated tester, the choice of the
-// sounder, the commands the step machine arms tick by tick (answered by the
-// simulated tester in-process, or not at all), the fault pop-up and what the
-// window writes into the status record for the main window.
+// sounder, the commands the step machine and the shared switch-off round arm
+// tick by tick (answered by the simulated tester in-process, or not at all),
+// the fault pop-up and what the window writes into the status record for
+// the main window.
 
 #include "app/narzedzia.h"
 #include "app/stanprogramu.h"
+#include "app/wlaczonenalinii.h"
 #include "line/dialogdodajfunkcje.h"
 #include "line/widgettestyaku.h"
 #include "link/funkcja.h"
@@ -101,18 +103,20 @@ private slots:
     void startStopPrzedTabela();
     void zmianaModulu();
     void zamkniecieIPrzetlumaczenie();
-    void wylaczeniePrzedZamknieciem_data();
-    void wylaczeniePrzedZamknieciem();
+    void zatrzymaniePrzedWyjsciem();
     void dialogBledu();
 
 private:
     // One refresh of the main window: serves the ring-clear requests as its
-    // engine does, then updates the window twice, as its refresh does.
+    // engine does, hands the record the module, then updates the window
+    // twice, as its refresh does.
     void odswiez();
     void autokonfiguracja();
-    // One tick of the window's timer; the commands it armed are delivered to
-    // the simulated tester (unless `milczy`), whose answers reach the module.
-    // Returns the data of the armed commands as hex text.
+    // One tick of the window's timer, after the two steps the switch-off
+    // round takes meanwhile in the main window's refreshes; the commands
+    // armed are delivered to the simulated tester (unless `milczy`), whose
+    // answers reach the module. Returns the data of the armed commands as
+    // hex text.
     QStringList takt(bool milczy = false);
     // `n` ticks; each armed command as "tick: text", ticks counted from 1.
     QStringList takty(int n, bool milczy = false);
@@ -124,10 +128,12 @@ private:
     QLabel* etykieta() const { return okno->findChild<QLabel*>(QStringLiteral("labelKomunikat")); }
     // The message under the table, its lines with plain spaces.
     QStringList komunikat() const;
-    // The numbers of the sounders that may sound, as the commands carry them.
-    QStringList wlaczone() const;
+    // The numbers of the sounders the window switched on that may sound,
+    // as the commands carry them.
+    QStringList mogaGrac() const;
 
     std::unique_ptr<Kvt> kvt;
+    std::unique_ptr<WlaczoneNaLinii> wlaczone;
     std::unique_ptr<StanProgramu> stan;
     std::unique_ptr<symulator::SymulatorTestera> tester;
     std::unique_ptr<WidgetTestyAku> okno;
@@ -140,7 +146,9 @@ void TestWidgetTestyAku::init()
     stan = std::make_unique<StanProgramu>();
     tester = std::make_unique<symulator::SymulatorTestera>();
     tester->ustawLinie(liniaTestowa());
+    wlaczone = std::make_unique<WlaczoneNaLinii>();
     okno = std::make_unique<WidgetTestyAku>();
+    okno->ustawWlaczone(wlaczone.get());
     sprawdzacz = std::make_unique<QAbstractItemModelTester>(okno->model,
                                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
     // The tester's list-changed event of a fresh module is taken by the first refresh.
@@ -152,6 +160,7 @@ void TestWidgetTestyAku::cleanup()
 {
     sprawdzacz.reset();
     okno.reset();
+    wlaczone.reset();
     tester.reset();
     stan.reset();
     kvt.reset();
@@ -166,6 +175,7 @@ void TestWidgetTestyAku::odswiez()
         stan->czyscBuforOdbiorczy = 0;
         stan->potwierdzenieCzyszczenia = 1;
     }
+    wlaczone->ustawModul(kvt.get());
     okno->odswiezZModulu(kvt.get(), stan.get());
     okno->odswiezZModulu(kvt.get(), stan.get());
 }
@@ -180,6 +190,8 @@ void TestWidgetTestyAku::autokonfiguracja()
 
 QStringList TestWidgetTestyAku::takt(bool milczy)
 {
+    wlaczone->takt();
+    wlaczone->takt();
     okno->onTimerTick();
     QStringList teksty;
     for (int i = 0; i < kvt->liczbaFunkcji(); ++i) {
@@ -220,11 +232,13 @@ QStringList TestWidgetTestyAku::komunikat() const
     return etykieta()->text().replace(QChar::Nbsp, QLatin1Char(' ')).split(QLatin1Char('\n'));
 }
 
-QStringList TestWidgetTestyAku::wlaczone() const
+QStringList TestWidgetTestyAku::mogaGrac() const
 {
     QStringList n;
-    for (const auto& w : okno->wlaczone)
-        n << w.numer;
+    for (const auto& w : wlaczone->wpisy()) {
+        if (w.okno == WlaczoneNaLinii::Okno::TestSygnalizatorow)
+            n << w.numer;
+    }
     return n;
 }
 
@@ -410,7 +424,7 @@ void TestWidgetTestyAku::wybor()
     for (int w = 0; w < 6; ++w)
         QCOMPARE(wyroznionyWiersz(w), w == wybrany);
     // The handshake: out of polling, both rings cleared, a fresh watch window.
-    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->trybAutomatyczny(), 10);
     QCOMPARE(stan->czyscBuforNadawczy, quint8(1));
     QCOMPARE(stan->czyscBuforOdbiorczy, quint8(1));
     QCOMPARE(okno->licznikCzasu, 50);
@@ -427,7 +441,7 @@ void TestWidgetTestyAku::nieczytelnyNumerIBrakSygnalizatorow()
     QCOMPARE(okno->biezacyWiersz, 1);
     QCOMPARE(okno->krok, 0);
     QCOMPARE(okno->numerBiezacy, QString());
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Stop"));
     QMetaObject::invokeMethod(okno.get(), "on_pushButtonNatepny_clicked");
     QCOMPARE(okno->biezacyWiersz, 3);
@@ -441,7 +455,7 @@ void TestWidgetTestyAku::nieczytelnyNumerIBrakSygnalizatorow()
         QMetaObject::invokeMethod(okno.get(), slot);
         QCOMPARE(okno->krok, 0);
         QCOMPARE(okno->numerBiezacy, QString());
-        QCOMPARE(stan->trybAutomatyczny, 9);
+        QCOMPARE(stan->trybAutomatyczny(), 9);
     }
 }
 
@@ -512,7 +526,7 @@ void TestWidgetTestyAku::przebiegObserwowany()
     QCOMPARE(okno->krok, 0);
     QCOMPARE(okno->licznikCzasu, 0);
     QVERIFY(przycisk("pushButtonNatepny")->isEnabled());
-    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->trybAutomatyczny(), 10);
     QCOMPARE(okno->testUruchomiony, quint8(1));
 
     auto* blad = okno->findChild<DialogDodajFunkcje*>();
@@ -599,7 +613,7 @@ void TestWidgetTestyAku::przejscieMiedzySygnalizatorami()
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
     QCOMPARE(tester->linia()[4].stan1 & 0x80, 0x80);
     // Only the sounder now sounding may sound.
-    QCOMPARE(wlaczone(), QStringList{okno->numerBiezacy});
+    QCOMPARE(mogaGrac(), QStringList{okno->numerBiezacy});
 }
 
 void TestWidgetTestyAku::stop()
@@ -616,7 +630,7 @@ void TestWidgetTestyAku::stop()
     QVERIFY(!przycisk("pushButtonPoprzedni")->isVisible());
     for (int w = 0; w < 6; ++w)
         QVERIFY(!wyroznionyWiersz(w));
-    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->trybAutomatyczny(), 10);
     QCOMPARE(okno->krok, 7);
     // " D2" waits for Stop's own clear: flagged before it, it would be wiped
     // from the transmit ring. Nothing moves while either ring waits.
@@ -627,7 +641,7 @@ void TestWidgetTestyAku::stop()
     odswiez();
     QCOMPARE(takty(3), QStringList{"1: " + rozkaz(3, "d2")});
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     QCOMPARE(okno->krok, 0);
     QCOMPARE(okno->testUruchomiony, quint8(0));
     QVERIFY(!okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"))->isVisible());
@@ -662,7 +676,7 @@ void TestWidgetTestyAku::stopPoNiepotwierdzonymWlaczeniu()
     odswiez();
     QCOMPARE(takty(40, !odpowiada), rozkazy);
     QCOMPARE(okno->krok, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     auto* etykieta = okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
     QCOMPARE(etykieta->isVisible(), !komunikat.isEmpty());
     QCOMPARE(etykieta->text().replace(QChar::Nbsp, QLatin1Char(' ')), komunikat);
@@ -674,17 +688,17 @@ void TestWidgetTestyAku::stopPrzedWlaczeniem()
 {
     autokonfiguracja();
     przycisk("pushButtonStart")->click();
-    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->trybAutomatyczny(), 10);
     // An element in alarm in the row the machine would have waited on.
     kvt->listaLinii()->element(0)->ustawStan1(0x80);
     przycisk("pushButtonStart")->click();
     // Nothing was switched on, so nothing is switched off and polling comes
     // back at once.
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     QCOMPARE(okno->krok, 0);
     odswiez();
     QCOMPARE(takty(10, true), QStringList{});
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
 }
 
 void TestWidgetTestyAku::bezOdpowiedziIBezPotwierdzenia()
@@ -714,7 +728,7 @@ void TestWidgetTestyAku::bezOdpowiedziIBezPotwierdzenia()
     auto tlo = [this](int w) { return widok()->model()->index(w, 4).data(Qt::BackgroundRole).value<QBrush>().color(); };
     QVERIFY(tlo(1) != QColor(0xf0, 0xf0, 0xf0) && tlo(1) != QColor(192, 192, 192));
     QCOMPARE(tlo(3), QColor(0xf0, 0xf0, 0xf0));
-    QCOMPARE(stan->trybAutomatyczny, 10);
+    QCOMPARE(stan->trybAutomatyczny(), 10);
 
     // It may sound all the same: "Następny" switches it off first, and only
     // its own report counts; the next sounder then sounds, while the row
@@ -751,7 +765,7 @@ void TestWidgetTestyAku::klikniecia()
         kliknij(wiersz);
         QCOMPARE(okno->krok, 0);
         QCOMPARE(okno->numerBiezacy, QString());
-        QCOMPARE(stan->trybAutomatyczny, 9);
+        QCOMPARE(stan->trybAutomatyczny(), 9);
         QCOMPARE(stan->czyscBuforNadawczy, quint8(0));
         QCOMPARE(stan->czyscBuforOdbiorczy, quint8(0));
         QCOMPARE(stan->potwierdzenieCzyszczenia, quint8(1));
@@ -782,8 +796,8 @@ void TestWidgetTestyAku::klikniecia()
 
 // A new autoconfiguration during a test rebuilds the table and ends what the
 // selection was doing. The sounder switched on is still known by its number:
-// Stop switches it off even when it has left the table, and says that it
-// may still sound when no report of it can be read any more.
+// Stop switches it off even when it has left the table and the line list,
+// judged by its own report.
 void TestWidgetTestyAku::przebudowaWTrakcieTestu()
 {
     autokonfiguracja();
@@ -801,7 +815,7 @@ void TestWidgetTestyAku::przebudowaWTrakcieTestu()
     QCOMPARE(okno->krok, 0);
     QCOMPARE(okno->biezacyWiersz, 0);
     QCOMPARE(okno->numerBiezacy, QString());
-    QCOMPARE(wlaczone(), QStringList{koj});
+    QCOMPARE(mogaGrac(), QStringList{koj});
     QCOMPARE(okno->testUruchomiony, quint8(1));
     QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Stop"));
 
@@ -810,13 +824,11 @@ void TestWidgetTestyAku::przebudowaWTrakcieTestu()
     tester->linia()[3].stan1 = 0x80;
     przycisk("pushButtonStart")->click();
     odswiez();
-    const QString d2 = rozkaz(3, "d2");
-    QCOMPARE(takty(40), (QStringList{"1: " + d2, "8: " + d2, "15: " + d2, "22: " + d2, "29: " + d2}));
+    QCOMPARE(takty(40), QStringList{"1: " + rozkaz(3, "d2")});
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
-    // Its answers name no element of the current line list: nothing shows it quiet.
-    QCOMPARE(komunikat(), QStringList{"Sygnalizator 12 00 4Y 00 01 02 nie potwierdził wyłączenia i może nadal sygnalizować."});
-    QCOMPARE(wlaczone(), QStringList{koj});
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(komunikat(), QStringList{});
+    QCOMPARE(mogaGrac(), QStringList{});
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     QCOMPARE(okno->krok, 0);
 }
 
@@ -839,10 +851,10 @@ void TestWidgetTestyAku::przebudowaWTrakcieStopu()
     QCOMPARE(okno->krok, 12);
     QCOMPARE(takty(4), QStringList{"1: " + d2});
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     QCOMPARE(okno->krok, 0);
     QCOMPARE(komunikat(), QStringList{});
-    QCOMPARE(wlaczone(), QStringList{});
+    QCOMPARE(mogaGrac(), QStringList{});
 }
 
 // The program's record of the sounder saying it is quiet, with no report of
@@ -893,7 +905,7 @@ void TestWidgetTestyAku::zapomnianeWylaczenie()
     QCOMPARE(okno->krok, 0);
     const QString cefNieWlaczony = QStringLiteral("Sygnalizator 58 10 8Y 00 02 03 nie potwierdził włączenia.");
     QCOMPARE(komunikat(), (QStringList{kojGra, cefNieWlaczony}));
-    QCOMPARE(wlaczone().size(), 2);
+    QCOMPARE(mogaGrac().size(), 2);
     QVERIFY(tester->linia()[3].stan1 & 0x80);
 
     // Stop on the same line: both are tried, neither confirms.
@@ -902,7 +914,7 @@ void TestWidgetTestyAku::zapomnianeWylaczenie()
     const QStringList stop = takty(80);
     QCOMPARE(stop.filter(kojWylacz).size(), 5);
     QCOMPARE(stop.filter(cefWylacz).size(), 5);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     const QString cefGra = QStringLiteral("Sygnalizator 58 10 8Y 00 02 03 nie potwierdził wyłączenia i może nadal sygnalizować.");
     QCOMPARE(komunikat(), (QStringList{kojGra, cefGra}));
 
@@ -916,7 +928,7 @@ void TestWidgetTestyAku::zapomnianeWylaczenie()
     QCOMPARE(takty(5), (QStringList{"1: " + kojWylacz, "2: " + cefWylacz, "4: " + rozkaz(1, "d1")}));
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
     QCOMPARE(komunikat(), QStringList{});
-    QCOMPARE(wlaczone(), QStringList{okno->numerBiezacy});
+    QCOMPARE(mogaGrac(), QStringList{okno->numerBiezacy});
 }
 
 // A language switch changes words only: wherever the test stands, it goes on
@@ -996,16 +1008,16 @@ void TestWidgetTestyAku::startStopPrzedTabela()
     przycisk("pushButtonStart")->click();
     QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Stop"));
     QCOMPARE(okno->krok, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     // Stop with nothing switched on asks for polling at once: the step
     // machine that would have done it does not run before the table exists.
     przycisk("pushButtonStart")->click();
     QCOMPARE(okno->krok, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     QVERIFY(!okno->zegar.isActive());
     autokonfiguracja();
     QCOMPARE(okno->krok, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
 }
 
 // A window handed another module drops the command objects of the one
@@ -1054,7 +1066,7 @@ void TestWidgetTestyAku::zamkniecieIPrzetlumaczenie()
     odswiez();
     QCOMPARE(takty(3), QStringList{"1: " + rozkaz(3, "d2")});
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
-    QCOMPARE(stan->trybAutomatyczny, 9);
+    QCOMPARE(stan->trybAutomatyczny(), 9);
     // Hidden with nothing on, it stays idle.
     odswiez();
     QCOMPARE(takty(10), QStringList{});
@@ -1068,71 +1080,28 @@ void TestWidgetTestyAku::zamkniecieIPrzetlumaczenie()
     QCOMPARE(okno->model->headerData(4, Qt::Horizontal).toString(), QStringLiteral(" Factory number"));
 }
 
-// Before the link goes, every sounder that may sound gets " D2"; the caller
-// learns once, with the warning that names those still unconfirmed, and
-// never waits on a tester that cannot answer.
-void TestWidgetTestyAku::wylaczeniePrzedZamknieciem_data()
+// Before the link goes the test stops as at Stop: its round, with the one
+// the main window asks of every element, switches the sounder off, and the
+// tester is given back its polling.
+void TestWidgetTestyAku::zatrzymaniePrzedWyjsciem()
 {
-    QTest::addColumn<bool>("wlaczony");
-    QTest::addColumn<bool>("laczeDziala");
-    QTest::addColumn<bool>("milczy");
-    QTest::addColumn<int>("taktyBezRamki");
-    QTest::addColumn<int>("wylaczen");   // " D2" sent
-    QTest::addColumn<int>("maksTaktow"); // ticks before the answer, -1: at once
-    QTest::addColumn<bool>("ostrzezenie");
-
-    QTest::newRow("nic nie gra") << false << true << false << 0 << 0 << -1 << false;
-    QTest::newRow("sygnalizator potwierdza") << true << true << false << 0 << 1 << 4 << false;
-    QTest::newRow("sygnalizator milczy") << true << true << true << 0 << 5 << 48 << true;
-    QTest::newRow("tester od dawna milczy") << true << true << true << 101 << 1 << 3 << true;
-    QTest::newRow("brak łącza") << true << false << false << 0 << 0 << -1 << true;
-}
-
-void TestWidgetTestyAku::wylaczeniePrzedZamknieciem()
-{
-    QFETCH(bool, wlaczony);
-    QFETCH(bool, laczeDziala);
-    QFETCH(bool, milczy);
-    QFETCH(int, taktyBezRamki);
-    QFETCH(int, wylaczen);
-    QFETCH(int, maksTaktow);
-    QFETCH(bool, ostrzezenie);
     autokonfiguracja();
     okno->biezacyWiersz = 3;
     start();
-    if (wlaczony)
-        takty(5);
-    QCOMPARE(okno->mogaSygnalizowac(), wlaczony);
-    int wywolan = 0;
-    QString tekst;
-    okno->wylaczPrzedZamknieciem(laczeDziala, [&](const QString& t) {
-        ++wywolan;
-        tekst = t;
-    });
+    takty(5);
+    okno->zatrzymajPrzedWyjsciem();
     QCOMPARE(okno->testUruchomiony, quint8(0));
-    stan->taktyBezRamki = taktyBezRamki;
-    QStringList wyslane;
-    int takt = 0;
-    if (maksTaktow < 0) {
-        QCOMPARE(wywolan, 1);
-    } else {
-        odswiez();
-        while (wywolan == 0 && takt < 100) {
-            ++takt;
-            for (const QString& r : this->takt(milczy))
-                wyslane << r;
-        }
-        QVERIFY2(takt <= maksTaktow, qPrintable(QString::number(takt)));
-    }
-    takty(60, milczy);
-    QCOMPARE(wywolan, 1);
-    QCOMPARE(wyslane.filter(QStringLiteral(" d2")).size(), wylaczen);
-    QCOMPARE(tekst.isEmpty(), !ostrzezenie);
-    if (ostrzezenie) {
-        QCOMPARE(tekst, QStringLiteral("Sygnalizator 12 00 4Y 00 01 02 nie potwierdził wyłączenia i może nadal sygnalizować."));
-        // The window names it too.
-        QCOMPARE(komunikat(), QStringList{tekst});
-    }
+    QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Start"));
+    wlaczone->ustawZamykanie(true);
+    wlaczone->wylaczWszystko();
+    odswiez();
+    QCOMPARE(takty(4), QStringList{"1: " + rozkaz(3, "d2")});
+    QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
+    QCOMPARE(mogaGrac(), QStringList{});
+    QCOMPARE(stan->trybAutomatyczny(), 9);
+    // Start is refused while the link is about to go.
+    przycisk("pushButtonStart")->click();
+    QCOMPARE(okno->testUruchomiony, quint8(0));
 }
 
 void TestWidgetTestyAku::dialogBledu()

@@ -314,9 +314,12 @@ void TestWidgetZasiegRAV::wyborKoncentratora()
     QFETCH(bool, znaleziony);
     s->autokonfiguruj();
     s->odswiez();
-    s->stan.trybAutomatyczny = 10;
+    // Another window needs the tester out of polling: a number search,
+    // found or not, leaves that alone.
+    s->stan.ustawBezOdpytywania(StanProgramu::StronaElementu, true);
     s->wpisz(wpisany);
-    QCOMPARE(s->stan.trybAutomatyczny, 9);
+    QCOMPARE(s->stan.trybAutomatyczny(), 10);
+    QVERIFY(!s->stan.potrzebujeBezOdpytywania(StanProgramu::MonitorowanieZasiegu));
     QCOMPARE(widoczny(s->widok()), znaleziony);
     if (znaleziony) {
         QCOMPARE(s->numerWKomorce(), wpisany);
@@ -334,7 +337,7 @@ void TestWidgetZasiegRAV::monitorowanie()
 {
     s->przygotuj();
     s->start()->click();
-    QCOMPARE(s->stan.trybAutomatyczny, 10);
+    QCOMPARE(s->stan.trybAutomatyczny(), 10);
     QCOMPARE(s->start()->text(), QStringLiteral("Stop"));
     QVERIFY(!widoczny(s->reset()) && !widoczny(s->zapisz()));
     QVERIFY(!s->widok()->isEnabled());
@@ -386,7 +389,7 @@ void TestWidgetZasiegRAV::monitorowanie()
     QCOMPARE(s->tabela()->model(), wZasiegu);
 
     s->start()->click();
-    QCOMPARE(s->stan.trybAutomatyczny, 9);
+    QCOMPARE(s->stan.trybAutomatyczny(), 9);
     QCOMPARE(s->start()->text(), QStringLiteral("Start"));
     QVERIFY(widoczny(s->reset()) && widoczny(s->zapisz()));
     QVERIFY(s->widok()->isEnabled());
@@ -509,7 +512,7 @@ void TestWidgetZasiegRAV::odczytListy()
     QVERIFY(!widoczny(s->start()) && !widoczny(s->zapisz()));
     QVERIFY(!s->widok()->isEnabled());
     // The read does not take the tester out of polling.
-    QCOMPARE(s->stan.trybAutomatyczny, 9);
+    QCOMPARE(s->stan.trybAutomatyczny(), 9);
     QAbstractItemModel* lista = s->zasieg()->model();
     QAbstractItemModelTester tester(lista, QAbstractItemModelTester::FailureReportingMode::QtTest);
     for (int slot = 1; slot <= 16; ++slot) {
@@ -633,7 +636,7 @@ void TestWidgetZasiegRAV::stanZadeklarowanych()
         s->takt();
 
     s->start()->click();
-    QCOMPARE(s->stan.trybAutomatyczny, 10);
+    QCOMPARE(s->stan.trybAutomatyczny(), 10);
     QCOMPARE(s->start()->text(), QStringLiteral("Stop"));
     QVERIFY(!widoczny(s->reset()));
     QCOMPARE(s->takt(), parametryTir);
@@ -662,7 +665,7 @@ void TestWidgetZasiegRAV::stanZadeklarowanych()
     // A new Start forgets the states; the table shows the old ones until
     // the first answer.
     s->start()->click();
-    QCOMPARE(s->stan.trybAutomatyczny, 9);
+    QCOMPARE(s->stan.trybAutomatyczny(), 9);
     s->start()->click();
     QCOMPARE(s->tabela()->model()->rowCount(), 1);
     QCOMPARE(s->takt(), parametryTir);
@@ -856,7 +859,7 @@ void TestWidgetZasiegRAV::zmianaNumeruPodczasMonitorowania()
     s->wpisz(QStringLiteral("10 99 5Y 00 00 01"));
     QVERIFY(!s->start()->isChecked());
     QCOMPARE(s->start()->text(), QStringLiteral("Start"));
-    QCOMPARE(s->stan.trybAutomatyczny, 9);
+    QCOMPARE(s->stan.trybAutomatyczny(), 9);
     QVERIFY(widoczny(s->reset()) && widoczny(s->zapisz()) && s->widok()->isEnabled());
     QCOMPARE(s->zasieg()->model()->rowCount(), 0);
     QCOMPARE(s->tabela()->model()->rowCount(), 0);

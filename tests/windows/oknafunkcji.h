@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 // The data bytes a command holds for its next frame.
 inline QByteArray bajtyDanych(const DaneRamki* d)
 {
@@ -86,7 +88,8 @@ inline Funkcja* funkcjaRodzaju(const ModulCentrali& modul, int rodzaj)
 // texts of the last one: it keeps watching until 3 s have passed without a
 // box since it was armed or since its last box, so that a second box is
 // counted too (and a row expecting one box sees two). Armed again, it goes on
-// counting. Its timer dies with it.
+// counting. Its timer dies with it. `przyKomunikacie`, when set, runs while
+// each box is still open: what happens meanwhile elsewhere.
 struct ZamykaczKomunikatu
 {
     QString tytul;
@@ -94,6 +97,7 @@ struct ZamykaczKomunikatu
     int ile = 0;
     QTimer zegar;
     int proby = 0;
+    std::function<void()> przyKomunikacie;
     ZamykaczKomunikatu()
     {
         zegar.setInterval(10);
@@ -112,6 +116,7 @@ struct ZamykaczKomunikatu
         ile = 0;
         tytul.clear();
         tekst.clear();
+        przyKomunikacie = nullptr;
     }
     void sprawdz()
     {
@@ -125,6 +130,8 @@ struct ZamykaczKomunikatu
         tekst = box->text();
         ++ile;
         proby = 300;
+        if (przyKomunikacie)
+            przyKomunikacie();
         box->accept();
     }
 };
@@ -159,13 +166,14 @@ struct OdpowiedzNaPytanie
     void uzbroj(QMessageBox::StandardButton p) { przycisk = p; }
 };
 
-// Answers the next file dialog: picks `sciezka`, or cancels when empty. With
-// `usunPrzedOtwarciem` the file disappears between the choice and its
-// opening, which is what a file the program cannot read looks like to it.
+// Answers the next file dialog: picks `sciezka`, or cancels when empty.
+// `poWyborze` runs between the choice and the program's opening of the file:
+// what the file becomes meanwhile (gone, a folder) is what the program then
+// meets, though the dialog itself would never hand it over.
 struct OdpowiedzPliku
 {
     QString sciezka;
-    bool usunPrzedOtwarciem = false;
+    std::function<void()> poWyborze;
     bool widziany = false;
     QString podpis;
     int proby = 300;
@@ -187,10 +195,8 @@ struct OdpowiedzPliku
             d->reject();
             return;
         }
-        if (usunPrzedOtwarciem) {
-            const QString s = sciezka;
-            QObject::connect(d, &QFileDialog::fileSelected, [s] { QFile::remove(s); });
-        }
+        if (poWyborze)
+            QObject::connect(d, &QFileDialog::fileSelected, poWyborze);
         d->selectFile(sciezka);
         QMetaObject::invokeMethod(d, "accept");
     }

@@ -1,6 +1,7 @@
 #include "windows/eksportlogu.h"
 
 #include "app/listaplikow.h"
+#include "app/wierszpodstrace.h"
 #include "narzedzialogow.h"
 
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ private slots:
     void tekstPliku();
     void zapisDoPliku();
     void nieudanyZapis();
+    void zapisBezUtrwaleniaFolderu();
 
 private:
     QTemporaryDir katalog;
@@ -169,6 +171,36 @@ void TestEksportLogu::nieudanyZapis()
     QVERIFY2(komunikat.startsWith(QStringLiteral("Cannot write file ") + zwykly), qPrintable(komunikat));
     QCOMPARE(wczytajPlik(zwykly), QByteArray("stary"));
     QCOMPARE(lista.liczba(), 0);
+}
+
+// A log whose folder could not be synced once the new file was renamed into
+// place is saved all the same: it is listed, and the user hears it is saved
+// and what it risks, not that it could not be written.
+void TestEksportLogu::zapisBezUtrwaleniaFolderu()
+{
+    const QString tekst = tekstEksportu(QStringLiteral("Plik: Funkcje Wysłane "), QDateTime::currentDateTime(),
+                                        StylDaty::Zwykly, QStringList{liniaLogu(1, QStringLiteral("31 23 09 "))});
+    const QString folder = folderNieutrwalony();
+    if (!folder.isEmpty()) {
+        ListaPlikow lista;
+        const QString s = folder + QStringLiteral("/log.txt");
+        OdpowiedzNaOkno odpowiedz;
+        QVERIFY(zapiszEksport(nullptr, s, tekst, &lista));
+        QVERIFY(odpowiedz.bylo());
+        QCOMPARE(odpowiedz.tytul(), QStringLiteral("Recent Files"));
+        QCOMPARE(odpowiedz.tekst(), QStringLiteral("Plik %1 został zapisany, ale może nie przetrwać zaniku zasilania:\n"
+                                                   "folderu pliku nie udało się utrwalić na dysku (Input/output "
+                                                   "error).").arg(s));
+        QCOMPARE(wczytajPlik(s), QTextCodec::codecForLocale()->fromUnicode(tekst));
+        QCOMPARE(lista.liczba(), 1);
+        QCOMPARE(lista.sciezka(0), s);
+        return;
+    }
+    const QString nieutrwalony = katalog.filePath(QStringLiteral("nieutrwalony"));
+    QVERIFY(QDir().mkpath(nieutrwalony));
+    const QString wynik = wierszZNieutrwalonymFolderem(nieutrwalony, QString::fromLatin1(metaObject()->className()));
+    QVERIFY2(wynik.isEmpty(), qPrintable(wynik));
+    QVERIFY(QFile::exists(nieutrwalony + QStringLiteral("/log.txt")));
 }
 
 QTEST_MAIN(TestEksportLogu)

@@ -3,7 +3,7 @@
 // through the codec and the 20 ms dispatch, and the 100 ms refresh; and the
 // whole running program against the simulated tester over a socat
 // pseudo-terminal pair found through the program's own port dialog (needs
-// root and socat).
+// socat; an ordinary user's run binds the pair in a namespace of its own).
 
 #include "app/mainwindow.h"
 

@@ -15,6 +15,7 @@
 #include "app/plikiustawien.h"
 #include "app/stanprogramu.h"
 #include "app/straznikfifo.h"
+#include "app/wierszpodstrace.h"
 #include "link/kvt.h"
 #include "oknafunkcji.h"
 #include "support/innyuzytkownik.h"
@@ -37,6 +38,8 @@
 #include <sys/fanotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <linux/magic.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -217,21 +220,6 @@ struct CzymJestPlik
     }
 };
 
-// The row's own PASS line in a test program's output: the program passes a
-// row it skipped, and always passes initTestCase.
-QString wynikWiersza(QProcess& proces, const QString& klasa)
-{
-    if (!proces.waitForFinished(60000))
-        return QStringLiteral("the row's run did not end");
-    const QString wyjscie = QString::fromLocal8Bit(proces.readAll());
-    const QString zdany = QStringLiteral("PASS   : %1::%2(%3)\n")
-                              .arg(klasa, QString::fromLatin1(QTest::currentTestFunction()),
-                                   QString::fromUtf8(QTest::currentDataTag()));
-    if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0 || !wyjscie.contains(zdany))
-        return wyjscie.isEmpty() ? QStringLiteral("the row's run failed without a word") : wyjscie;
-    return QString();
-}
-
 } // namespace
 
 class TestOknaPlikow : public QObject
@@ -255,6 +243,9 @@ private slots:
     void zapisNaPelnymDysku();
     void zapisNaPelnymDyskuCudzego_data();
     void zapisNaPelnymDyskuCudzego();
+    void zapisNaMalymDysku();
+    void zapisBezUtrwaleniaFolderu_data();
+    void zapisBezUtrwaleniaFolderu();
     void zapisUtrwalaFolder_data();
     void zapisUtrwalaFolder();
     void zapisTylkoGdzieWolno_data();
@@ -381,26 +372,33 @@ void TestOknaPlikow::otworzTylkoZwyklyPlik()
 {
     QFETCH(QString, rodzaj);
     QFETCH(bool, czytany);
-    if (rodzaj == QLatin1String("katalog"))
-        QSKIP("the file dialog opens a chosen folder instead of returning it");
 
     const QString zwykly = plik(QStringLiteral("log.txt"), "ramki\n");
     const QString s = katalog.filePath(QStringLiteral("wybrany.txt"));
+    // The dialog opens a folder it is given instead of returning it: the
+    // file the user picks becomes one between the choice and its opening.
     const bool znika = rodzaj == QLatin1String("znika");
-    QVERIFY(postawRodzajPliku(znika ? QStringLiteral("zwykly") : rodzaj, s, zwykly));
+    const bool poWyborze = znika || rodzaj == QLatin1String("katalog");
+    QVERIFY(postawRodzajPliku(poWyborze ? QStringLiteral("zwykly") : rodzaj, s, zwykly));
     ListaPlikow pliki;
     WidgetPlikOtworz okno;
     okno.ustawListePlikow(&pliki);
     okno.show();
     OdpowiedzPliku odpowiedz;
     odpowiedz.sciezka = s;
-    odpowiedz.usunPrzedOtwarciem = znika;
+    bool zmieniony = false;
+    if (poWyborze) {
+        odpowiedz.poWyborze = [&] {
+            zmieniony = QFile::remove(s) && (znika || QDir().mkpath(s));
+        };
+    }
     odpowiedz.uzbroj();
     komunikat.uzbroj();
     StraznikFifo straznik(s);
     okno.findChild<QPushButton*>(QStringLiteral("pushButton_2"))->click();
     QVERIFY2(!straznik.zakoncz(), "the window waited on the FIFO");
     QVERIFY(odpowiedz.widziany);
+    QCOMPARE(zmieniony, poWyborze);
     if (czytany) {
         QCOMPARE(komunikat.ile, 0);
         QCOMPARE(pliki.liczba(), 1);
@@ -553,6 +551,8 @@ void TestOknaPlikow::kolumnyPelnegoDysku()
     QTest::addColumn<bool>("dlugi");
     // Why the save failed, as the page says it; empty: any reason.
     QTest::addColumn<QString>("powod");
+    // Another program writes the file while the page says the save failed.
+    QTest::addColumn<bool>("obcaZmiana");
 }
 
 // Another user's file: a test function of its own, since only root can give
@@ -561,7 +561,7 @@ void TestOknaPlikow::zapisNaPelnymDyskuCudzego_data()
 {
     kolumnyPelnegoDysku();
     QTest::newRow("w miejscu, plik innego uzytkownika") << QStringLiteral("cudzy") << false
-                                                        << "File too large; the file was put back as it was";
+                                                        << "File too large; the file was put back as it was" << false;
 }
 
 void TestOknaPlikow::zapisNaPelnymDyskuCudzego()
@@ -572,24 +572,32 @@ void TestOknaPlikow::zapisNaPelnymDyskuCudzego()
 void TestOknaPlikow::zapisNaPelnymDysku_data()
 {
     kolumnyPelnegoDysku();
-    QTest::newRow("przez nowy plik") << QString() << false << QString();
+    QTest::newRow("przez nowy plik") << QString() << false << QString() << false;
     QTest::newRow("w miejscu, drugie dowiazanie") << QStringLiteral("dowiazanie") << false
-                                                  << "File too large; the file was put back as it was";
+                                                  << "File too large; the file was put back as it was" << false;
     // No room even for the copy of the old text: the file is not touched.
     QTest::newRow("w miejscu, bez miejsca na kopie") << QStringLiteral("dowiazanie") << true
                                                      << "the old text could not be kept aside (File too large); "
-                                                        "the file was left as it was";
+                                                        "the file was left as it was"
+                                                     << false;
+    // The page keeps the file as its failed write left it, not as it finds
+    // it later: a change made after that is still asked about.
+    QTest::newRow("w miejscu, zmiana obcego programu po bledzie")
+        << QStringLiteral("dowiazanie") << false << "File too large; the file was put back as it was" << true;
 }
 
 // A page's write that runs out of room (the file-size limit stands in for a
 // full disk: root passes every permission check) leaves the old file whole,
 // no temporary file beside it, and says so; the page keeps its edits. A file
-// rewritten in place gets its old text back, under every name it has.
+// rewritten in place gets its old text back, under every name it has. Once
+// there is room, "Zapisz" saves the edits without asking whether the file
+// changed: only the program touched it.
 void TestOknaPlikow::zapisNaPelnymDysku()
 {
     QFETCH(QString, rodzaj);
     QFETCH(bool, dlugi);
     QFETCH(QString, powod);
+    QFETCH(bool, obcaZmiana);
     const QByteArray stary = dlugi ? QByteArray(1500, 'o') + '\n' : QByteArray("stary\n");
     QDir(katalog.filePath(QStringLiteral("pelny"))).removeRecursively();
     QDir(katalog.filePath(QStringLiteral("do wyslania"))).removeRecursively();
@@ -619,25 +627,140 @@ void TestOknaPlikow::zapisNaPelnymDysku()
     const auto staryHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit maly = przedLimitem;
     maly.rlim_cur = 1000;
+    const QByteArray obcy("z innego programu\n");
+    bool zmieniony = false;
     komunikat.uzbroj();
+    if (obcaZmiana)
+        komunikat.przyKomunikacie = [&] { zmieniony = zapisz(s, obcy); };
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
     strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
     setrlimit(RLIMIT_FSIZE, &przedLimitem);
     std::signal(SIGXFSZ, staryHandler);
     QTRY_COMPARE(komunikat.ile, 1);
+    QCOMPARE(zmieniony, obcaZmiana);
+    const QByteArray poBledzie = obcaZmiana ? obcy : stary;
     if (powod.isEmpty())
         QVERIFY2(komunikat.tekst.startsWith(QStringLiteral("Cannot write file %1:\n").arg(s)), qPrintable(komunikat.tekst));
     else
         QCOMPARE(komunikat.tekst, QStringLiteral("Cannot write file %1:\n%2.").arg(s, powod));
     if (!rodzaj.isEmpty())
         QCOMPARE(wezel(s), przed);
-    QCOMPARE(wczytaj(s), stary);
+    QCOMPARE(wczytaj(s), poBledzie);
     if (rodzaj == QLatin1String("dowiazanie"))
-        QCOMPARE(wczytaj(drugaNazwa), stary);
+        QCOMPARE(wczytaj(drugaNazwa), poBledzie);
     QCOMPARE(QDir(katalog.filePath(QStringLiteral("pelny"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList{QStringLiteral("log.txt")});
     QVERIFY(tekst->document()->isModified());
     QCOMPARE(tekst->toPlainText().size(), stary.size() + 5000);
+
+    // Room again. Every box counts: a warning would be one more.
+    komunikat.rozbroj();
+    OdpowiedzNaPytanie odpowiedz;
+    odpowiedz.uzbroj(QMessageBox::No);
+    strona.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    if (obcaZmiana) {
+        QCOMPARE(odpowiedz.ile, 1);
+        QVERIFY2(odpowiedz.tekst.contains(QStringLiteral("został zmieniony")), qPrintable(odpowiedz.tekst));
+        QCOMPARE(wczytaj(s), obcy);
+        QVERIFY(tekst->document()->isModified());
+        return;
+    }
+    QTest::qWait(50);
+    QVERIFY2(odpowiedz.ile == 0, qPrintable(odpowiedz.tekst));
+    const QByteArray zapisany = stary + QByteArray(5000, 'x');
+    QCOMPARE(wczytaj(s), zapisany);
+    if (rodzaj == QLatin1String("dowiazanie"))
+        QCOMPARE(wczytaj(drugaNazwa), zapisany);
+    if (!rodzaj.isEmpty())
+        QCOMPARE(wezel(s), przed);
+    QVERIFY(!tekst->document()->isModified());
+}
+
+// A report with a second name ("to send") on a small disk that has filled
+// up: "Zapisz" fails, says so, and the report keeps its text under both
+// names. Once room is made, "Zapisz" saves the edits without asking whether
+// the file changed: only the failed save touched it. A real disk (tmpfs,
+// mounted in a mount namespace of the row's own run) fails as a full one
+// does, where the file-size limit above only stands in for it.
+void TestOknaPlikow::zapisNaMalymDysku()
+{
+    const QString dysk = qEnvironmentVariable("LUMENO_MALY_DYSK");
+    if (dysk.isEmpty()) {
+        WYMAGA_ROOTA("mounts a small disk");
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        QVERIFY2(!unshare.isEmpty(), "needs unshare (util-linux)");
+        QTemporaryDir punkt;
+        QVERIFY(punkt.isValid());
+        QProcess proces;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("LUMENO_MALY_DYSK"), punkt.path());
+        proces.setProcessEnvironment(srodowisko);
+        proces.setProcessChannelMode(QProcess::MergedChannels);
+        proces.start(unshare, {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                               QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                               QStringLiteral("mount -t tmpfs -o size=256k lumeno-maly \"$0\" && exec \"$@\""),
+                               punkt.path(), QCoreApplication::applicationFilePath(),
+                               QString::fromLatin1(QTest::currentTestFunction())});
+        const QString wynik = wynikWiersza(proces, QString::fromLatin1(metaObject()->className()));
+        QVERIFY2(wynik.isEmpty(), qPrintable(wynik));
+        return;
+    }
+
+    struct statfs system;
+    QCOMPARE(::statfs(QFile::encodeName(dysk).constData(), &system), 0);
+    QCOMPARE(quint64(system.f_type), quint64(TMPFS_MAGIC));
+    QVERIFY(QDir(dysk).mkpath(QStringLiteral("pomiary")));
+    QVERIFY(QDir(dysk).mkpath(QStringLiteral("do wysłania")));
+    const QString s = dysk + QStringLiteral("/pomiary/raport.txt");
+    const QString drugaNazwa = dysk + QStringLiteral("/do wysłania/raport.txt");
+    QByteArray stary;
+    for (int i = 1; i <= 100; ++i)
+        stary += "pomiar " + QByteArray::number(i) + ": 23,5 V\n";
+    QVERIFY(zapisz(s, stary));
+    QCOMPARE(::link(QFile::encodeName(s).constData(), QFile::encodeName(drugaNazwa).constData()), 0);
+    const ino_t przed = wezel(s);
+    Strona strona(s);
+    strona.tekst->moveCursor(QTextCursor::End);
+    strona.tekst->insertPlainText(QString(8192, QLatin1Char('x')));
+
+    // The disk filled to its last byte.
+    const QString wypelniacz = dysk + QStringLiteral("/wypelniacz");
+    {
+        QFile plik(wypelniacz);
+        QVERIFY(plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray blok(4096, 'w');
+        while (plik.write(blok) > 0) {
+        }
+        QCOMPARE(plik.error(), QFileDevice::ResourceError);
+    }
+    QCOMPARE(::statfs(QFile::encodeName(dysk).constData(), &system), 0);
+    QCOMPARE(quint64(system.f_bavail), quint64(0));
+
+    komunikat.uzbroj();
+    strona.zapisz->click();
+    QTRY_COMPARE(komunikat.ile, 1);
+    QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
+    QCOMPARE(komunikat.tekst, QStringLiteral("Cannot write file %1:\nNo space left on device; the file was put "
+                                             "back as it was.").arg(s));
+    QCOMPARE(wczytaj(s), stary);
+    QCOMPARE(wczytaj(drugaNazwa), stary);
+    QCOMPARE(wezel(s), przed);
+    QVERIFY(strona.tekst->document()->isModified());
+
+    QVERIFY(QFile::remove(wypelniacz));
+    komunikat.rozbroj();
+    OdpowiedzNaPytanie odpowiedz;
+    odpowiedz.uzbroj(QMessageBox::No);
+    strona.zapisz->click();
+    QTest::qWait(50);
+    QVERIFY2(odpowiedz.ile == 0, qPrintable(odpowiedz.tekst));
+    const QByteArray nowy = stary + QByteArray(8192, 'x');
+    QCOMPARE(wczytaj(s), nowy);
+    QCOMPARE(wczytaj(drugaNazwa), nowy);
+    QCOMPARE(wezel(s), przed);
+    QVERIFY(!strona.tekst->document()->isModified());
+    QCOMPARE(QDir(dysk + QStringLiteral("/pomiary")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList{QStringLiteral("raport.txt")});
 }
 
 // The folder is synced after the rename that puts the new file in place:
@@ -710,6 +833,66 @@ void TestOknaPlikow::zapisUtrwalaFolder()
     const QString caly = linie.join(QLatin1Char('\n'));
     QVERIFY2(zmianaNazwy >= 0, qPrintable(caly));
     QVERIFY2(synchronizacja > zmianaNazwy, qPrintable(caly));
+}
+
+void TestOknaPlikow::zapisBezUtrwaleniaFolderu_data()
+{
+    QTest::addColumn<bool>("strona"); // else a file the program writes whole (settings, project, export)
+
+    QTest::newRow("strona") << true;
+    QTest::newRow("plik programu") << false;
+}
+
+// A save whose rename worked but whose folder could not be synced has put
+// the text under the name: it is said to be saved, with the risk and its
+// reason, never as a failed save. The page takes the new file as its own,
+// so its next "Zapisz" asks nothing about a file "replaced" by its own save;
+// a page showing a file the program wrote reads it again.
+void TestOknaPlikow::zapisBezUtrwaleniaFolderu()
+{
+    QFETCH(bool, strona);
+    const QString folder = folderNieutrwalony();
+    const QString ostrzezenie = QStringLiteral("Plik %1 został zapisany, ale może nie przetrwać zaniku zasilania:\n"
+                                               "folderu pliku nie udało się utrwalić na dysku (Input/output error).");
+    if (!folder.isEmpty()) {
+        const QString s = folder + QStringLiteral("/log.txt");
+        Strona okno(s);
+        if (strona) {
+            okno.dopisz(QStringLiteral("nowy"));
+            komunikat.uzbroj();
+            okno.zapisz->click();
+            QCOMPARE(komunikat.ile, 1);
+            QCOMPARE(komunikat.tytul, QStringLiteral("Recent Files"));
+            QCOMPARE(komunikat.tekst, ostrzezenie.arg(s));
+            QCOMPARE(wczytaj(s), QByteArray("stary\nnowy"));
+            QVERIFY(!okno.tekst->document()->isModified());
+            // The same word again, and no question about the file.
+            komunikat.rozbroj();
+            OdpowiedzNaPytanie odpowiedz;
+            odpowiedz.uzbroj(QMessageBox::No);
+            okno.dopisz(QStringLiteral("!"));
+            okno.zapisz->click();
+            QCOMPARE(odpowiedz.ile, 1);
+            QCOMPARE(odpowiedz.tekst, ostrzezenie.arg(s));
+            QCOMPARE(wczytaj(s), QByteArray("stary\nnowy!"));
+        } else {
+            const WynikZapisu w = zapiszPlikBezpiecznie(s, {}, [](QIODevice* plik) { plik->write("stary\nnowy!"); });
+            QVERIFY(w.ok);
+            QCOMPARE(w.komunikat, ostrzezenie.arg(s));
+            QCOMPARE(wczytaj(s), QByteArray("stary\nnowy!"));
+            QCOMPARE(okno.tekst->toPlainText(), QStringLiteral("stary\nnowy!"));
+        }
+        return;
+    }
+
+    QDir(katalog.filePath(QStringLiteral("nieutrwalony"))).removeRecursively();
+    QVERIFY(QDir(katalog.path()).mkpath(QStringLiteral("nieutrwalony")));
+    const QString s = katalog.filePath(QStringLiteral("nieutrwalony/log.txt"));
+    QVERIFY(zapisz(s, "stary\n"));
+    const QString wynik = wierszZNieutrwalonymFolderem(katalog.filePath(QStringLiteral("nieutrwalony")),
+                                                       QString::fromLatin1(metaObject()->className()));
+    QVERIFY2(wynik.isEmpty(), qPrintable(wynik));
+    QCOMPARE(wczytaj(s), QByteArray("stary\nnowy!"));
 }
 
 QString TestOknaPlikow::wierszJakoTechnik(const QString& folder, const QStringList& zmienne)
