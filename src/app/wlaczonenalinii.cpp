@@ -188,23 +188,7 @@ void WlaczoneNaLinii::wlaczonoSygnalizator(Okno okno, const QString& numer, cons
 {
     BlokadaSilnika blokada;
     wyslano(bajty, true);
-    Wpis* w = znajdz(Rodzaj::Sygnalizacja, bajty);
-    if (!w) {
-        m_wpisy.append(Wpis());
-        w = &m_wpisy.last();
-        w->rodzaj = Rodzaj::Sygnalizacja;
-        std::copy(bajty, bajty + ElementLinii::dlugoscNumeru, w->bajty);
-    } else if (w->stan == Stan::DoWylaczenia) {
-        cofnijNiewyslany(*w);
-        if (m_biezacy == indeks(Rodzaj::Sygnalizacja, bajty))
-            zakonczBiezacy();
-    }
-    w->okno = okno;
-    w->numer = numer;
-    w->tekst = tekst;
-    w->stan = Stan::Wlaczony;
-    // What it did not confirm before is now this switch-on's to tell.
-    w->zgloszony = false;
+    wpisWlaczany(okno, Rodzaj::Sygnalizacja, numer, tekst, bajty);
     ++m_zmiany;
     rusz();
 }
@@ -216,26 +200,46 @@ void WlaczoneNaLinii::wlaczonoWyjscia(Okno okno, const QString& numer, const QSt
         return;
     BlokadaSilnika blokada;
     wyslano(bajty, true);
-    Wpis* w = znajdz(Rodzaj::Wyjscia, bajty);
+    bool nowy = false;
+    Wpis& w = wpisWlaczany(okno, Rodzaj::Wyjscia, numer, tekst, bajty, &nowy);
+    // What the outputs go back to is what they were before the first
+    // switch-on the record knows of, not before a later one.
+    if (nowy)
+        w.wyjsciaPrzed = przed;
+    w.maskaWyjsc = maska;
+    ++m_zmiany;
+    rusz();
+}
+
+WlaczoneNaLinii::Wpis& WlaczoneNaLinii::dodaj(Rodzaj rodzaj, const quint8* bajty)
+{
+    m_wpisy.append(Wpis());
+    Wpis& w = m_wpisy.last();
+    w.rodzaj = rodzaj;
+    std::copy(bajty, bajty + ElementLinii::dlugoscNumeru, w.bajty);
+    return w;
+}
+
+WlaczoneNaLinii::Wpis& WlaczoneNaLinii::wpisWlaczany(Okno okno, Rodzaj rodzaj, const QString& numer,
+                                                     const QString& tekst, const quint8* bajty, bool* nowy)
+{
+    Wpis* w = znajdz(rodzaj, bajty);
+    if (nowy)
+        *nowy = !w;
     if (!w) {
-        m_wpisy.append(Wpis());
-        w = &m_wpisy.last();
-        w->rodzaj = Rodzaj::Wyjscia;
-        std::copy(bajty, bajty + ElementLinii::dlugoscNumeru, w->bajty);
-        w->wyjsciaPrzed = przed;
+        w = &dodaj(rodzaj, bajty);
     } else if (w->stan == Stan::DoWylaczenia) {
         cofnijNiewyslany(*w);
-        if (m_biezacy == indeks(Rodzaj::Wyjscia, bajty))
+        if (m_biezacy == indeks(rodzaj, bajty))
             zakonczBiezacy();
     }
     w->okno = okno;
     w->numer = numer;
     w->tekst = tekst;
-    w->maskaWyjsc = maska;
     w->stan = Stan::Wlaczony;
+    // What it did not confirm before is now this switch-on's to tell.
     w->zgloszony = false;
-    ++m_zmiany;
-    rusz();
+    return *w;
 }
 
 void WlaczoneNaLinii::wylaczSygnalizator(Okno okno, const QString& numer, const QString& tekst,
@@ -244,10 +248,7 @@ void WlaczoneNaLinii::wylaczSygnalizator(Okno okno, const QString& numer, const 
     BlokadaSilnika blokada;
     Wpis* w = znajdz(Rodzaj::Sygnalizacja, bajty);
     if (!w) {
-        m_wpisy.append(Wpis());
-        w = &m_wpisy.last();
-        w->rodzaj = Rodzaj::Sygnalizacja;
-        std::copy(bajty, bajty + ElementLinii::dlugoscNumeru, w->bajty);
+        w = &dodaj(Rodzaj::Sygnalizacja, bajty);
         w->okno = okno;
         w->numer = numer;
         w->tekst = tekst;

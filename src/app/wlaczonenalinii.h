@@ -159,6 +159,11 @@ private:
     };
 
     Wpis* znajdz(Rodzaj rodzaj, const quint8* bajty);
+    Wpis& dodaj(Rodzaj rodzaj, const quint8* bajty);
+    // The entry of an element a window switches on: new (`*nowy` then), or
+    // the one it had, whose pending switch-off this switch-on ends.
+    Wpis& wpisWlaczany(Okno okno, Rodzaj rodzaj, const QString& numer, const QString& tekst,
+                       const quint8* bajty, bool* nowy = nullptr);
     int indeks(Rodzaj rodzaj, const quint8* bajty) const;
     Funkcja* funkcjaPowrotu(const Wpis& w, QString* tekst) const;
     // The command that puts the element back; `pierwszy` for the first

@@ -110,7 +110,6 @@ private:
     // no polling at every one, and no polling command reaches it.
     void bezOdpytywaniaPrzez(int odswiezen);
     // Runs the event loop as main() does, until the program is ended or `ms` pass.
-    bool petlaZakonczona(int ms) const;
 
     mutable ProgramNaLaczu m_program;
     QPointer<WidgetTestyElementu> m_element;
@@ -196,16 +195,6 @@ void TestOdpytywanie::bezOdpytywaniaPrzez(int odswiezen)
     QCOMPARE(zadanOdpytywania, 0);
     QVERIFY2(!strona().dotarla(odpytywanie, od), qPrintable(opis(od)));
     QCOMPARE(int(tester().tryb()), int(StanProgramu::trybBezOdpytywania));
-}
-
-bool TestOdpytywanie::petlaZakonczona(int ms) const
-{
-    // The application's own loop, as main() runs it.
-    QTimer straz;
-    straz.setSingleShot(true);
-    connect(&straz, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    straz.start(ms);
-    return QCoreApplication::exec() == 0;
 }
 
 // "Tryb pracy" shown, then the radio-range monitoring started: leaving the

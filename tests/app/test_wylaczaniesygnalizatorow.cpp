@@ -132,7 +132,6 @@ private:
     template<class T>
     bool zadnegoOkna(int takty = 3) const;
     // Runs the event loop as the program does, until it is ended or `ms` pass: true when it was ended.
-    bool petlaZakonczona(int ms) const;
     // What the user does: a menu entry by its action's name, "zamkniecie"
     // (the window's close button) or "instalator" (the about box's update
     // check started the installer).
@@ -191,17 +190,6 @@ bool TestWylaczanieSygnalizatorow::zadnegoOkna(int takty) const
     QSignalSpy odswiezenia(&m_program.okno->timerOdswiezania, &QTimer::timeout);
     (void)QTest::qWaitFor([&] { return otwarte() || odswiezenia.size() >= takty; }, takty * 1000);
     return !otwarte() && odswiezenia.size() >= takty;
-}
-
-bool TestWylaczanieSygnalizatorow::petlaZakonczona(int ms) const
-{
-    // The application's own loop, as main() runs it: a plain QEventLoop
-    // would return at once once any case before has ended the program.
-    QTimer straz;
-    straz.setSingleShot(true);
-    connect(&straz, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    straz.start(ms);
-    return QCoreApplication::exec() == 0;
 }
 
 void TestWylaczanieSygnalizatorow::popros(const QString& droga)

@@ -55,7 +55,9 @@ struct KonfiguracjaTestu
     KonfiguracjaTestu()
     {
         const char* tymczasowy = std::getenv("TMPDIR");
-        std::string wzor = std::string(tymczasowy && *tymczasowy ? tymczasowy : "/tmp") + "/lumeno-konfiguracja-XXXXXX";
+        // Named after the test program: one left behind says whose it was.
+        std::string wzor = std::string(tymczasowy && *tymczasowy ? tymczasowy : "/tmp") + "/lumeno-konfiguracja-"
+                           + program_invocation_short_name + "-XXXXXX";
         if (::mkdtemp(&wzor[0]) != nullptr)
             folder = wzor;
         // Should no folder be had, a name that cannot exist: never the
@@ -227,6 +229,33 @@ void zakonczPotomkow()
     }
 }
 
+// The configuration folder, removed with what it holds, by system calls
+// alone: the program leaves by _exit(), past the destructor that removes it
+// otherwise. Qt writes a file or two there, seldom a folder.
+void usunFolder(int rodzic, const char* nazwa, int glebokosc)
+{
+    const int katalog = ::openat(rodzic, nazwa, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (katalog < 0)
+        return;
+    alignas(8) char wpisy[4096];
+    for (;;) {
+        const long n = ::syscall(SYS_getdents64, katalog, wpisy, sizeof wpisy);
+        if (n <= 0)
+            break;
+        for (long i = 0; i < n;) {
+            const auto* wpis = reinterpret_cast<const dirent64*>(wpisy + i);
+            i += wpis->d_reclen;
+            const char* w = wpis->d_name;
+            if (w[0] == '.' && (w[1] == '\0' || (w[1] == '.' && w[2] == '\0')))
+                continue;
+            if (::unlinkat(katalog, w, 0) != 0 && glebokosc < 8)
+                usunFolder(katalog, w, glebokosc + 1);
+        }
+    }
+    ::close(katalog);
+    ::unlinkat(rodzic, nazwa, AT_REMOVEDIR);
+}
+
 void poTerminie(int)
 {
     Tekst t;
@@ -249,6 +278,8 @@ void poTerminie(int)
     t.dopisz(" s after the program's start: ended by the test's watchdog before CTest's time-out\n");
     wypisz(t);
     zakonczPotomkow();
+    if (!konfiguracja.folder.empty())
+        usunFolder(AT_FDCWD, konfiguracja.folder.c_str(), 0);
     ::_exit(1);
 }
 

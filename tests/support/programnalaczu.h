@@ -176,6 +176,19 @@ public:
     std::unique_ptr<MainWindow> okno;
 };
 
+// True once the program ended its own loop (QCoreApplication::exit(0), as
+// its way out does) within `ms`. The application's own loop, as main() runs
+// it: a plain QEventLoop would return at once once any case before has ended
+// the program.
+inline bool petlaZakonczona(int ms)
+{
+    QTimer straz;
+    straz.setSingleShot(true);
+    QObject::connect(&straz, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    straz.start(ms);
+    return QCoreApplication::exec() == 0;
+}
+
 // The operation the busy dialog names in its first row.
 inline QString operacjaZajetosci(DialogZajety* zajety)
 {

@@ -5,7 +5,8 @@
 # each way CTest starts a test: by itself, through bezfunkcji.sh (the part of
 # a test that is not its _root part), on an X screen of its own through
 # naekranie.sh, and both. Every run must end as failed before that time-out,
-# name the function and row it hung in, and leave nothing running: each run
+# name the function and row it hung in, and leave nothing running nor
+# anything in its temporary folder: each run
 # has a session of its own, which must be empty once it has ended (the
 # program's children and grandchildren, the X server).
 # Usage: sprawdzstraznika.sh <program> <time-out in s>
@@ -40,9 +41,10 @@ uruchom() { # <name> <command...>
   (
     poczatek=$(date +%s%3N)
     kod=0
+    mkdir "$katalog/$nazwa.tmp"
     # Ended in any case some time after the time-out, for a watchdog that
     # does not work.
-    timeout -s KILL $((czas + 10)) setsid -w sh -c 'echo $$ >"$0"; exec "$@"' "$katalog/$nazwa.sesja" "$@" \
+    TMPDIR="$katalog/$nazwa.tmp" timeout -s KILL $((czas + 10)) setsid -w sh -c 'echo $$ >"$0"; exec "$@"' "$katalog/$nazwa.sesja" "$@" \
       >"$katalog/$nazwa.log" 2>&1 || kod=$?
     echo "$kod $poczatek $(($(date +%s%3N) - poczatek))" >"$katalog/$nazwa.wynik"
   ) &
@@ -95,6 +97,13 @@ sprawdz() { # <name>
   pozostale=$(wSesji | tr '\n' ' ')
   if [ -n "$pozostale" ]; then
     bledy="$bledy; left running: $pozostale"
+  fi
+  # The program's own configuration folder (XDG_CONFIG_HOME) too. (Qt's
+  # runtime-<user>, made where XDG_RUNTIME_DIR is unset, is shared by every
+  # Qt program and stays by design.)
+  pozostawione=$(cd "$katalog/$nazwa.tmp" && ls -d lumeno-konfiguracja-* 2>/dev/null || true)
+  if [ -n "$pozostawione" ]; then
+    bledy="$bledy; left behind in its temporary folder: $pozostawione"
   fi
   if [ -n "$bledy" ]; then
     echo "FAIL   : $nazwa${bledy#;}"

@@ -7,6 +7,8 @@
 // run: too late for Qt's deadline, which runs from the row's start.
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
 
@@ -22,6 +24,13 @@ private slots:
         // A child that has a child of its own, as sshd has one a connection.
         wnuk.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 600 & wait")});
         QVERIFY(wnuk.waitForStarted());
+        // What Qt may leave in the configuration folder, which the
+        // watchdog's way out must take with it.
+        const QString konfiguracja = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(QDir(konfiguracja).mkpath(QStringLiteral("QtProject")));
+        QFile plik(konfiguracja + QStringLiteral("/QtProject/QtProject.conf"));
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        plik.write("[FileDialog]\n");
     }
 
     void praca_data()
