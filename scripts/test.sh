@@ -10,8 +10,11 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc 2>/dev/null || echo 2)
 # Most tests spend their time waiting, for the simulated tester's answers and
-# the program's own time-outs, not computing: two at a time a core.
-tests=$((jobs * 2))
+# the program's own time-outs, not computing: the normal tests use some 7 %
+# of a core each, three at a time a core. The sanitizer tests compute several
+# times as much, two at a time a core.
+tests=$((jobs * 3))
+sanitizerTests=$((jobs * 2))
 sanitizers=1
 [ "${LUMENO_SKIP_SANITIZERS:-0}" = 1 ] && sanitizers=0
 
@@ -29,7 +32,7 @@ if [ "$sanitizers" = 1 ]; then
   # keep their pace. Their output follows the normal tests'.
   (
     nice -n 19 cmake --build build-asan --parallel "$jobs" > build-asan/budowa.log 2>&1 || exit 100
-    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$tests" > build-asan/testy.log 2>&1
+    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$sanitizerTests" > build-asan/testy.log 2>&1
   ) &
   sanitizery=$!
 fi
