@@ -19,23 +19,29 @@ sanitizers=1
 [ "${LUMENO_SKIP_SANITIZERS:-0}" = 1 ] && sanitizers=0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$jobs"
 
 if [ "$sanitizers" = 1 ]; then
   CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug -DLUMENO_SANITIZE=ON -DLUMENO_FUZZ=ON -DLUMENO_BENCHMARKS=OFF
-  # The sanitizer tree builds while the normal tests run, at the lowest
-  # priority: the tests mostly wait, and the build takes the time they leave
+  # The sanitizer tree builds beside the normal one and then while the
+  # normal tests run, at the lowest priority: it takes what the normal build
+  # leaves (its single-threaded steps) and the time the tests spend waiting,
   # without delaying their answers. Its tests start as soon as it is built,
   # beside the normal tests' longest ones, which spend minutes waiting out
   # the tester's time-outs; at a lower priority than those, so that they
   # keep their pace. Their output follows the normal tests'.
-  (
-    nice -n 19 cmake --build build-asan --parallel "$jobs" > build-asan/budowa.log 2>&1 || exit 100
-    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$sanitizerTests" > build-asan/testy.log 2>&1
-  ) &
+  # A session of its own, so that whatever ends this script (a failed
+  # build, Ctrl-C) ends all of it too.
+  setsid sh -c '
+    nice -n 19 cmake --build build-asan --parallel "$1" > build-asan/budowa.log 2>&1 || exit 100
+    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$2" > build-asan/testy.log 2>&1
+  ' sh "$jobs" "$sanitizerTests" &
   sanitizery=$!
+  trap 'kill -- "-$sanitizery" 2>/dev/null || true' EXIT
+  trap 'exit 130' INT TERM
 fi
+
+cmake --build build --parallel "$jobs"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "Not root: the link tests run in a user namespace of their own; the tests that act as"
