@@ -30,14 +30,23 @@ if [ "$sanitizers" = 1 ]; then
   # beside the normal tests' longest ones, which spend minutes waiting out
   # the tester's time-outs; at a lower priority than those, so that they
   # keep their pace. Their output follows the normal tests'.
-  # A session of its own, so that whatever ends this script (a failed
-  # build, Ctrl-C) ends all of it too.
-  setsid sh -c '
-    nice -n 19 cmake --build build-asan --parallel "$1" > build-asan/budowa.log 2>&1 || exit 100
-    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$2" > build-asan/testy.log 2>&1
-  ' sh "$jobs" "$sanitizerTests" &
+  # In this script's session: the kernel shares the cores between sessions
+  # whatever their priorities, so a session of its own would take half of
+  # them from the normal build. Whatever ends this script (a failed build,
+  # Ctrl-C) ends the job and everything it started.
+  (
+    nice -n 19 cmake --build build-asan --parallel "$jobs" > build-asan/budowa.log 2>&1 || exit 100
+    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$sanitizerTests" > build-asan/testy.log 2>&1
+  ) &
   sanitizery=$!
-  trap 'kill -- "-$sanitizery" 2>/dev/null || true' EXIT
+  zakonczDrzewo() {
+    dzieci=$(pgrep -P "$1" || true)
+    kill "$1" 2>/dev/null || true
+    for dziecko in $dzieci; do
+      zakonczDrzewo "$dziecko"
+    done
+  }
+  trap 'zakonczDrzewo "$sanitizery"' EXIT
   trap 'exit 130' INT TERM
 fi
 
