@@ -115,6 +115,24 @@ void wypisz(const Tekst& t)
     }
 }
 
+// Each entry of an open folder, by name, read with getdents64 into a
+// buffer on the stack: no allocation, so a signal handler may use it.
+template <typename Funkcja>
+void dlaWpisow(int katalog, Funkcja&& funkcja)
+{
+    alignas(8) char wpisy[4096];
+    for (;;) {
+        const long n = ::syscall(SYS_getdents64, katalog, wpisy, sizeof wpisy);
+        if (n <= 0)
+            return;
+        for (long i = 0; i < n;) {
+            const auto* wpis = reinterpret_cast<const dirent64*>(wpisy + i);
+            i += wpis->d_reclen;
+            funkcja(wpis->d_name);
+        }
+    }
+}
+
 long czytajLiczbe(const char*& p)
 {
     long wynik = 0;
@@ -138,26 +156,18 @@ struct Procesy
         const int katalog = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (katalog < 0)
             return;
-        alignas(8) char wpisy[8192];
-        for (;;) {
-            const long n = ::syscall(SYS_getdents64, katalog, wpisy, sizeof wpisy);
-            if (n <= 0)
-                break;
-            for (long i = 0; i < n;) {
-                const auto* wpis = reinterpret_cast<const dirent64*>(wpisy + i);
-                i += wpis->d_reclen;
-                const char* nazwa = wpis->d_name;
-                if (*nazwa < '0' || *nazwa > '9' || liczba >= pojemnosc)
-                    continue;
-                const pid_t numer = pid_t(czytajLiczbe(nazwa));
-                const pid_t r = rodzicProcesu(katalog, wpis->d_name);
-                if (r > 0) {
-                    pid[liczba] = numer;
-                    rodzic[liczba] = r;
-                    ++liczba;
-                }
+        dlaWpisow(katalog, [&](const char* nazwa) {
+            const char* cyfry = nazwa;
+            if (*cyfry < '0' || *cyfry > '9' || liczba >= pojemnosc)
+                return;
+            const pid_t numer = pid_t(czytajLiczbe(cyfry));
+            const pid_t r = rodzicProcesu(katalog, nazwa);
+            if (r > 0) {
+                pid[liczba] = numer;
+                rodzic[liczba] = r;
+                ++liczba;
             }
-        }
+        });
         ::close(katalog);
     }
 
@@ -237,21 +247,12 @@ void usunFolder(int rodzic, const char* nazwa, int glebokosc)
     const int katalog = ::openat(rodzic, nazwa, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (katalog < 0)
         return;
-    alignas(8) char wpisy[4096];
-    for (;;) {
-        const long n = ::syscall(SYS_getdents64, katalog, wpisy, sizeof wpisy);
-        if (n <= 0)
-            break;
-        for (long i = 0; i < n;) {
-            const auto* wpis = reinterpret_cast<const dirent64*>(wpisy + i);
-            i += wpis->d_reclen;
-            const char* w = wpis->d_name;
-            if (w[0] == '.' && (w[1] == '\0' || (w[1] == '.' && w[2] == '\0')))
-                continue;
-            if (::unlinkat(katalog, w, 0) != 0 && glebokosc < 8)
-                usunFolder(katalog, w, glebokosc + 1);
-        }
-    }
+    dlaWpisow(katalog, [&](const char* w) {
+        if (w[0] == '.' && (w[1] == '\0' || (w[1] == '.' && w[2] == '\0')))
+            return;
+        if (::unlinkat(katalog, w, 0) != 0 && glebokosc < 8)
+            usunFolder(katalog, w, glebokosc + 1);
+    });
     ::close(katalog);
     ::unlinkat(rodzic, nazwa, AT_REMOVEDIR);
 }
