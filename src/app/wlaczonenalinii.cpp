@@ -20,19 +20,6 @@ constexpr int rozkazWyjscieWlacz = 15;
 constexpr int rozkazWyjscieWylacz = 16;
 constexpr int rozkazWyjsciaVom = 17;
 
-constexpr int typVom7001 = 64;
-constexpr int typGuz7001 = 65;
-
-bool czyVomWielokanalowy(quint8 typ)
-{
-    return (typ >= 67 && typ <= 71) || (typ >= 73 && typ <= 78) || typ == 112;
-}
-
-// Whether an output command can put the type's outputs back.
-bool czyWyjsciaDoPowrotu(quint8 typ)
-{
-    return typ == typVom7001 || typ == typGuz7001 || czyVomWielokanalowy(typ);
-}
 
 quint64 klucz(const quint8* bajty)
 {
@@ -167,7 +154,7 @@ bool WlaczoneNaLinii::naSpoczynku(const Wpis& w) const
 {
     if (!m_modul)
         return false;
-    if (w.rodzaj == Rodzaj::Sygnalizacja || w.typ() == typVom7001) {
+    if (w.rodzaj == Rodzaj::Sygnalizacja || rozkazWyjsc(w.typ()) == RozkazWyjsc::Vom7001) {
         quint8 stan1 = 0;
         if (!swiezyStan(w.bajty, &stan1))
             return false;
@@ -196,7 +183,7 @@ void WlaczoneNaLinii::wlaczonoSygnalizator(Okno okno, const QString& numer, cons
 void WlaczoneNaLinii::wlaczonoWyjscia(Okno okno, const QString& numer, const QString& tekst,
                                      const quint8* bajty, quint8 przed, quint8 maska)
 {
-    if (!czyWyjsciaDoPowrotu(bajty[0]))
+    if (rozkazWyjsc(bajty[0]) == RozkazWyjsc::Brak)
         return;
     BlokadaSilnika blokada;
     wyslano(bajty, true);
@@ -319,11 +306,11 @@ Funkcja* WlaczoneNaLinii::funkcjaPowrotu(const Wpis& w, QString* tekst) const
         *tekst = poczatek + QStringLiteral(" D2");
         return m_rozkazy[rozkazWylacz];
     }
-    if (w.typ() == typGuz7001) {
+    if (rozkazWyjsc(w.typ()) == RozkazWyjsc::Guz7001) {
         *tekst = poczatek + QStringLiteral(" A4 ") + hex2(w.wyjsciaPrzed);
         return m_rozkazy[rozkazWyjsciaGuz];
     }
-    if (w.typ() == typVom7001) {
+    if (rozkazWyjsc(w.typ()) == RozkazWyjsc::Vom7001) {
         const bool wlaczony = w.wyjsciaPrzed & 1;
         *tekst = poczatek + (wlaczony ? QStringLiteral(" 94 ") : QStringLiteral(" 95 "));
         return m_rozkazy[wlaczony ? rozkazWyjscieWlacz : rozkazWyjscieWylacz];

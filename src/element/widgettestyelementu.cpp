@@ -1094,14 +1094,20 @@ void WidgetTestyElementu::obsluzStroneWeWy()
         return;
     }
     if (zadanieWyjsc == 1) {
-        const quint8 typ = typElementu();
-        if (typ == 64) {
+        switch (rozkazWyjsc(typElementu())) {
+        case RozkazWyjsc::Vom7001: {
             const bool wlacz = suwaki[0] && suwaki[0]->value() != 0;
             wyslijICzekaj(wlacz ? RozkazWyjscieWlacz : RozkazWyjscieWylacz, maskaUstawien);
-        } else if (typ == 65) {
+            break;
+        }
+        case RozkazWyjsc::Guz7001:
             wyslijICzekaj(RozkazWyjsciaGuz, maskaUstawien);
-        } else if ((typ >= 67 && typ <= 71) || (typ >= 73 && typ <= 78) || typ == 112) {
+            break;
+        case RozkazWyjsc::VomWielokanalowy:
             wyslijICzekaj(RozkazWyjsciaVom, maskaUstawien);
+            break;
+        case RozkazWyjsc::Brak:
+            break;
         }
     }
     zadanieWyjsc = 0;

@@ -178,6 +178,17 @@ bool czySygnalizator(quint8 kod)
     return kod == 18 || kod == 24 || kod == 56 || (kod >= 80 && kod <= 88);
 }
 
+RozkazWyjsc rozkazWyjsc(quint8 kod)
+{
+    if (kod == 64)
+        return RozkazWyjsc::Vom7001;
+    if (kod == 65)
+        return RozkazWyjsc::Guz7001;
+    if ((kod >= 67 && kod <= 71) || (kod >= 73 && kod <= 78) || kod == 112)
+        return RozkazWyjsc::VomWielokanalowy;
+    return RozkazWyjsc::Brak;
+}
+
 QString nazwaTypu(const ElementLinii* element)
 {
     const WpisTypu* w = wpisElementu(element);

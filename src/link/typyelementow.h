@@ -19,6 +19,12 @@ bool czyZnanyTyp(quint8 kod);
 // sounders.
 bool czySygnalizator(quint8 kod);
 
+// The command an output test sends to a type's outputs (and that puts them
+// back): the VOM-7001's one output by " 94"/" 95", the GUZ-7001's by " A4",
+// the multi-channel VOMs' by " A8"; other types have none.
+enum class RozkazWyjsc { Brak, Vom7001, Guz7001, VomWielokanalowy };
+RozkazWyjsc rozkazWyjsc(quint8 kod);
+
 // Model name; codes 160 and 161 are refined by the subtype byte.
 QString nazwaTypu(const ElementLinii* element);
 
