@@ -213,15 +213,19 @@ void WidgetLinia::pilnujTrybuAutomatycznego()
     const bool trybAutomatu = tryb == trybOdpytywania || tryb == trybBezOdpytywania;
     const bool rozny = trybAutomatu ? tryb != zadany : !zajety;
     const bool sekcjaWlaczona = ui->frame_13->isEnabledTo(this);
+    if (trybWysylany && !zapisTrybuWidziany && trybWyslany()) {
+        zapisTrybuWidziany = true;
+        odswiezeniaPoZapisieTrybu = 0;
+    }
 
     if (zadany == trybOdpytywania) {
-        if (!sekcjaWlaczona || rozny) {
+        if (!sekcjaWlaczona || (rozny && ponowicTryb())) {
             wyslijTryb(funkcjaOdpytywanie);
             ui->frame_13->setEnabled(true);
             stan->potwierdzenieCzyszczenia = 0;
         }
     } else if (zadany == trybBezOdpytywania) {
-        if (sekcjaWlaczona || rozny) {
+        if (sekcjaWlaczona || (rozny && ponowicTryb())) {
             wyslijTryb(funkcjaBezOdpytywania);
             ui->frame_13->setEnabled(false);
         }
@@ -237,6 +241,24 @@ void WidgetLinia::pilnujTrybuAutomatycznego()
     }
 }
 
+// The tester tells its mode only in its status report. Once the command is
+// on the wire, sending it again on every update until a report comes would
+// keep the link awaiting the mode command's echo, and the status request,
+// dropped while a reply is awaited, would never get through: the tester's
+// new mode would go unseen for as long as its echo comes late. So a written
+// command goes again only when a report that came after it was flagged still
+// shows another mode (a report answering a request written just before it
+// may so cost one more command, never a stream of them), or when no report
+// came for 3 s (the status request's usual period). One not yet written (the
+// engine may have dropped it) is flagged again at once.
+bool WidgetLinia::ponowicTryb()
+{
+    if (!trybWysylany || !zapisTrybuWidziany)
+        return true;
+    return modul->liczbaStatusow() != statusyPrzyTrybie
+        || ++odswiezeniaPoZapisieTrybu >= odswiezeniaDoPonowieniaTrybu;
+}
+
 void WidgetLinia::wyslijTryb(Funkcja* f)
 {
     if (!f)
@@ -244,6 +266,8 @@ void WidgetLinia::wyslijTryb(Funkcja* f)
     wyslij(f);
     trybWysylany = f;
     zapisaneTrybu = f->daneRamki()->zapisane();
+    zapisTrybuWidziany = false;
+    statusyPrzyTrybie = modul->liczbaStatusow();
 }
 
 bool WidgetLinia::trybWyslany() const

@@ -78,6 +78,8 @@ private:
 
     void odswiezTabele();
     void pilnujTrybuAutomatycznego();
+    // Whether the mode command the tester does not yet follow goes again now.
+    bool ponowicTryb();
 
     QStandardItemModel* modelTestera();
     QStandardItemModel* modelLinii();
@@ -126,11 +128,15 @@ private:
     Funkcja* funkcjaKasowanie = nullptr;
     quint8 brakPolaczenia = 1;
     // The mode command flagged last, its written-frame count then, and the
-    // updates since, while the link is about to go.
+    // updates since, while the link is about to go; the status reports taken
+    // when it was flagged, and the updates since the panel saw it written.
     static constexpr int odswiezeniaDoPonowieniaTrybu = 30;
     Funkcja* trybWysylany = nullptr;
     int zapisaneTrybu = 0;
     int odswiezeniaTrybu = 0;
+    bool zapisTrybuWidziany = false;
+    quint32 statusyPrzyTrybie = 0;
+    int odswiezeniaPoZapisieTrybu = 0;
 
     std::unique_ptr<ModelListyElementow> daneElementow;
     QStandardItem* komorkiElementow[maksWierszy][kolumnyElementow] = {};

@@ -169,6 +169,7 @@ void Kvt::parsujStatus(const quint8* dane, int dlugosc)
     b[18] = dane[31];
     b[19] = dane[32];
     m_nowyStatus = 1;
+    ++m_liczbaStatusow;
     // The line-frame marks are left alone: their readers take them within a
     // refresh, and a status that lands between an element's answer and that
     // refresh would otherwise hide the answer from the element window.

@@ -70,6 +70,7 @@ public:
     bool nowaRamkaLinii() override;
     bool nowaRamkaLiniiElementu() override;
     quint32 ramkiElementu(const quint8* numer) const override;
+    quint32 liczbaStatusow() const override { return m_liczbaStatusow; }
     RaportElementu raportElementu(const quint8* numer) const override;
     void zapisanoRamke(const quint8* dane, int dlugosc) override;
     int wynikTestu() override;
@@ -131,6 +132,7 @@ private:
     QHash<quint64, RaportElementu> m_raportyElementow;
     RaportElementu& raport(const quint8* numer);
     quint8 m_nowyStatus = 1;
+    quint32 m_liczbaStatusow = 0;
     quint8 m_statusPoKonfiguracji = 1;
     quint8 m_zresetowany = 0;
     // Held by pointer: the five tables alone are 140 KB.

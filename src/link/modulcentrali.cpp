@@ -100,6 +100,7 @@ bool ModulCentrali::potwierdzenieDeklaracji() { return false; }
 bool ModulCentrali::nowaRamkaLinii() { return false; }
 bool ModulCentrali::nowaRamkaLiniiElementu() { return false; }
 quint32 ModulCentrali::ramkiElementu(const quint8*) const { return 0; }
+quint32 ModulCentrali::liczbaStatusow() const { return 0; }
 RaportElementu ModulCentrali::raportElementu(const quint8*) const { return {}; }
 void ModulCentrali::zapisanoRamke(const quint8*, int) {}
 int ModulCentrali::wynikTestu() { return 0; }

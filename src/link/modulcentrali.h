@@ -133,6 +133,8 @@ public:
     // six-byte factory number the module took so far. A running count, not
     // an event: several windows may compare it with what they saw before.
     virtual quint32 ramkiElementu(const quint8* numer) const;
+    // How many status reports the module took so far; a running count too.
+    virtual quint32 liczbaStatusow() const;
     virtual RaportElementu raportElementu(const quint8* numer) const;
     // The engine wrote a frame with this data block to the port for this
     // module: element commands are counted by the element they address.

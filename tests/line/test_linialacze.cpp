@@ -43,6 +43,7 @@ private slots:
     void testerWTrybieOdpytywania();
     void zapytaniaTestera();
     void trybZOknaTestow();
+    void wolneEchoTrybu();
     void autokonfiguracjaIElementy();
 
 private:
@@ -85,9 +86,10 @@ void TestLiniaLacze::testerWTrybieOdpytywania()
 {
     StronaTestera& s = m_program.strona();
     QTRY_VERIFY_WITH_TIMEOUT(s.dotarla(trybOdpytywania), 10000);
-    // The mode shows with the next status, which the panel's own mode
-    // commands can keep off a loaded link for many seconds.
-    QTRY_COMPARE_WITH_TIMEOUT(tekst("tableViewTester", 2, 1), QStringLiteral("0x09 "), 30000);
+    // The mode shows with the next status, due within 3 s; a status request
+    // that meets another frame's awaited reply is dropped, and the next one
+    // comes a period later.
+    QTRY_COMPARE_WITH_TIMEOUT(tekst("tableViewTester", 2, 1), QStringLiteral("0x09 "), 15000);
     QCOMPARE(s.sim.tryb(), quint8(9));
     QCOMPARE(tekst("tableViewTester", 0, 1), QStringLiteral("V1.4"));
     QCOMPARE(tekst("tableViewTester", 1, 1), QStringLiteral("Aktywny"));
@@ -147,20 +149,62 @@ void TestLiniaLacze::trybZOknaTestow()
 
     // The window empties both rings with its request; the panel repeats its
     // command until the tester reports the mode, so no wait for a free link.
-    // The report comes with a periodic status request, which the mode
-    // commands can keep off a loaded link for many seconds.
+    // The report comes with the next periodic status request.
     const int od = s.liczba();
     QTest::mouseClick(testy->findChild<QRadioButton*>(QStringLiteral("radioButton_2")), Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(trybBezOdpytywania, od), qPrintable(s.opis(od)), 10000);
     QVERIFY(!sekcja->isEnabled());
     QCOMPARE(s.sim.tryb(), quint8(10));
-    QTRY_COMPARE_WITH_TIMEOUT(tekst("tableViewTester", 2, 1), QStringLiteral("0x0a "), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(tekst("tableViewTester", 2, 1), QStringLiteral("0x0a "), 15000);
 
     const int powrot = s.liczba();
     QTest::mouseClick(testy->findChild<QRadioButton*>(QStringLiteral("radioButton")), Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(trybOdpytywania, powrot), qPrintable(s.opis(powrot)), 10000);
     QVERIFY(sekcja->isEnabled());
     QCOMPARE(s.sim.tryb(), quint8(9));
+}
+
+// A tester whose echo of the mode command comes late, as over a slow line:
+// the panel sends the command and waits for the tester's status report
+// rather than sending it again while the echo is awaited, which would keep
+// the status request, dropped while a reply is awaited, off the link. The
+// status requests keep their period and the new mode shows with the next.
+void TestLiniaLacze::wolneEchoTrybu()
+{
+    StronaTestera& s = m_program.strona();
+    auto* testy = m_program.okno->findChild<WidgetTesty*>();
+    QVERIFY(testy);
+    QTRY_COMPARE_WITH_TIMEOUT(tekst("tableViewTester", 2, 1), QStringLiteral("0x09 "), 15000);
+    QVERIFY(m_program.czekajNaWolneLacze());
+    s.sim.opoznijOdpowiedz(symulator::SymulatorTestera::poczatek(trybBezOdpytywania), 400, -1);
+    s.sim.opoznijOdpowiedz(symulator::SymulatorTestera::poczatek(trybOdpytywania), 400, -1);
+    const int od = s.liczba();
+    const qint64 poczatek = s.teraz();
+    QTest::mouseClick(testy->findChild<QRadioButton*>(QStringLiteral("radioButton_2")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(tekst("tableViewTester", 2, 1), QStringLiteral("0x0a "), 15000);
+    const int powrot = s.liczba();
+    QTest::mouseClick(testy->findChild<QRadioButton*>(QStringLiteral("radioButton")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(tekst("tableViewTester", 2, 1), QStringLiteral("0x09 "), 15000);
+    const qint64 koniec = s.teraz();
+    s.sim.usunZaklocenia();
+
+    // Each mode went out once, or once more after a report that answered a
+    // request written just before it, or after a status request the link
+    // dropped.
+    QVERIFY2(s.ile(trybBezOdpytywania, od) <= 3, qPrintable(s.opis(od)));
+    QVERIFY2(s.ile(trybOdpytywania, powrot) <= 3, qPrintable(s.opis(od)));
+    // One status request in a row may meet the echo awaited and be dropped,
+    // as on any line; never more.
+    qint64 poprzedni = poczatek;
+    qint64 najdluzsza = 0;
+    for (int i = od; i < s.sim.odebrane().size(); ++i) {
+        if (s.sim.odebrane().at(i).dane == zapytanieOStatus) {
+            najdluzsza = qMax(najdluzsza, s.czasy.at(i) - poprzedni);
+            poprzedni = s.czasy.at(i);
+        }
+    }
+    najdluzsza = qMax(najdluzsza, koniec - poprzedni);
+    QVERIFY2(najdluzsza <= 6500, qPrintable(QString::number(najdluzsza) + QStringLiteral(" ms; ") + s.opis(od)));
 }
 
 // "Uruchom" in the element configuration window: the list shows the line

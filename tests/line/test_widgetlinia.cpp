@@ -114,8 +114,10 @@ public:
     void odswiez(bool ekspert = false) { okno.odswiezZModulu(&kvt, &stan, ekspert); }
 
     // The commands armed since the last call, as hex text, their marks
-    // cleared as the link engine's worker does when it queues them.
-    QStringList wyslane()
+    // cleared as the link engine's worker does when it queues them; with
+    // `zapisane`, also counted as written to the port, as the engine's
+    // transmit tick does when the link is free.
+    QStringList wyslane(bool zapisane = false)
     {
         QStringList w;
         for (int i = 0; i < kvt.liczbaFunkcji(); ++i) {
@@ -124,6 +126,8 @@ public:
                 continue;
             w << tekstHex(d->bajty(), d->dlugosc()).trimmed();
             d->ustawDoWyslania(false);
+            if (zapisane)
+                d->dodajZapisana();
         }
         return w;
     }
@@ -230,6 +234,7 @@ private slots:
     void trybAutomatyczny_data();
     void trybAutomatyczny();
     void zmianaTrybuZadanego();
+    void trybPoZapisie();
     void konfiguracjaINasluch();
     void okresStatusu();
 
@@ -369,6 +374,55 @@ void TestWidgetLinia::zmianaTrybuZadanego()
     s->odswiez();
     QCOMPARE(s->wyslane(), QStringList{"31 23 09"});
     QVERIFY(s->sekcjaElementow()->isEnabled());
+}
+
+// A mode command that went out waits for the tester's status report: the
+// status request has to get through, and while the mode command's echo is
+// awaited the link drops it. Only a report that came after the write and
+// still shows the other mode, or 3 s without any report, sends it again.
+void TestWidgetLinia::trybPoZapisie()
+{
+    s->polacz();
+    s->odswiez();
+    QCOMPARE(s->wyslane(true), QStringList());
+    s->stan.ustawBezOdpytywania(StanProgramu::MonitorowanieZasiegu, true);
+    s->odswiez();
+    QCOMPARE(s->wyslane(true), QStringList{"31 23 0a"});
+    for (int i = 0; i < 10; ++i) {
+        s->odswiez();
+        QVERIFY2(s->wyslane(true).isEmpty(), qPrintable(QString::number(i)));
+    }
+    // A report from before the tester took the command.
+    s->podaj(statusWTrybie(9));
+    s->odswiez();
+    QCOMPARE(s->wyslane(true), QStringList{"31 23 0a"});
+    // No report at all: once more after 3 s.
+    int odswiezenia = 0;
+    QStringList w;
+    while (w.isEmpty() && odswiezenia < 40) {
+        s->odswiez();
+        w = s->wyslane(true);
+        ++odswiezenia;
+    }
+    QCOMPARE(w, QStringList{"31 23 0a"});
+    QCOMPARE(odswiezenia, 30);
+    // A command the engine dropped before writing it goes again at once.
+    s->podaj(statusWTrybie(9));
+    s->odswiez();
+    QCOMPARE(s->wyslane(false), QStringList{"31 23 0a"});
+    s->odswiez();
+    QCOMPARE(s->wyslane(true), QStringList{"31 23 0a"});
+    s->rozkaz(QByteArray::fromHex("31230a"));
+    s->podaj(statusWTrybie(10));
+    for (int i = 0; i < 40; ++i) {
+        s->odswiez();
+        QCOMPARE(s->wyslane(true), QStringList());
+    }
+    // The tester drops back to polling on its own (a restart): the report
+    // that shows it sends the command again at once.
+    s->podaj(statusWTrybie(9));
+    s->odswiez();
+    QCOMPARE(s->wyslane(true), QStringList{"31 23 0a"});
 }
 
 // The tester's configuration change and its listening request come
