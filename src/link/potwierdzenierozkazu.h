@@ -35,6 +35,7 @@ public:
     {
         m_proba = 1;
         m_takty = 0;
+        m_ponowiona = false;
     }
     // Its answer came: nothing more is awaited.
     void potwierdzono() { m_proba = 0; }
@@ -43,14 +44,23 @@ public:
 
     // One tick of the window. Powtorz starts the next attempt (the caller
     // flags the command again); Niepotwierdzony comes once, when the last
-    // attempt's wait ran out, and ends the wait.
-    Krok takt()
+    // attempt's wait ran out, and ends the wait. `wyszlo`, for a window that
+    // can tell: whether the attempt's frame was written to the port. One the
+    // engine dropped never reached the tester, so it is flagged again once
+    // without counting as an attempt: the user is not told of a command
+    // sent twice that went out once.
+    Krok takt(bool wyszlo = true)
     {
         if (m_proba == 0)
             return Krok::Nic;
         if (++m_takty < m_taktyNaProbe)
             return Krok::Nic;
         m_takty = 0;
+        if (!wyszlo && !m_ponowiona) {
+            m_ponowiona = true;
+            return Krok::Powtorz;
+        }
+        m_ponowiona = false;
         if (m_proba < m_proby) {
             ++m_proba;
             return Krok::Powtorz;
@@ -63,9 +73,9 @@ public:
     // same command must go out again, `poddaj()` once, when the last
     // attempt's wait ran out. True while an answer is still awaited.
     template<class Powtorz, class Poddaj>
-    bool pilnuj(Powtorz&& powtorz, Poddaj&& poddaj)
+    bool pilnuj(Powtorz&& powtorz, Poddaj&& poddaj, bool wyszlo = true)
     {
-        switch (takt()) {
+        switch (takt(wyszlo)) {
         case Krok::Nic:
             break;
         case Krok::Powtorz:
@@ -87,6 +97,7 @@ private:
     int m_proby;
     int m_proba = 0;
     int m_takty = 0;
+    bool m_ponowiona = false;
 };
 
 #endif

@@ -15,22 +15,32 @@ private slots:
 };
 
 // Each row: wait per attempt, attempts, the tick (1-based) at which the
-// answer comes (0: never), and what the ticks yield as a string: '.' for
-// Nic, 'P' for Powtorz, 'N' for Niepotwierdzony.
+// answer comes (0: never), how many of the first sends the link engine
+// dropped before writing them, and what the ticks yield as a string: '.'
+// for Nic, 'P' for Powtorz, 'N' for Niepotwierdzony.
 void TestPotwierdzenieRozkazu::przebieg_data()
 {
     QTest::addColumn<int>("takty");
     QTest::addColumn<int>("proby");
     QTest::addColumn<int>("odpowiedzW");
+    QTest::addColumn<int>("porzucone");
     QTest::addColumn<QString>("oczekiwane");
 
-    QTest::newRow("answered in the first wait") << 3 << 2 << 2 << "..........";
-    QTest::newRow("never answered, one repetition") << 3 << 2 << 0 << "..P..N....";
-    QTest::newRow("answered after the repetition") << 3 << 2 << 4 << "..P.......";
-    QTest::newRow("answered on the last tick of the last wait") << 3 << 2 << 6 << "..P.......";
-    QTest::newRow("a single attempt") << 4 << 1 << 0 << "...N......";
-    QTest::newRow("three attempts") << 2 << 3 << 0 << ".P.P.N....";
-    QTest::newRow("nonsense limits act as one tick, one attempt") << 0 << 0 << 0 << "N.........";
+    QTest::newRow("answered in the first wait") << 3 << 2 << 2 << 0 << "..........";
+    QTest::newRow("never answered, one repetition") << 3 << 2 << 0 << 0 << "..P..N....";
+    QTest::newRow("answered after the repetition") << 3 << 2 << 4 << 0 << "..P.......";
+    QTest::newRow("answered on the last tick of the last wait") << 3 << 2 << 6 << 0 << "..P.......";
+    QTest::newRow("a single attempt") << 4 << 1 << 0 << 0 << "...N......";
+    QTest::newRow("three attempts") << 2 << 3 << 0 << 0 << ".P.P.N....";
+    QTest::newRow("nonsense limits act as one tick, one attempt") << 0 << 0 << 0 << 0 << "N.........";
+    // A frame the engine dropped never reached the tester: it goes again
+    // without using up an attempt, once per attempt, so a link that writes
+    // nothing still ends in the word for the user.
+    QTest::newRow("first frame dropped, then answered") << 3 << 2 << 5 << 1 << "..P.......";
+    QTest::newRow("first frame dropped, never answered") << 3 << 2 << 0 << 1 << "..P..P..N...";
+    QTest::newRow("repetition dropped, never answered") << 3 << 2 << 0 << 2 << "..P..P..N...";
+    QTest::newRow("nothing ever written") << 3 << 2 << 0 << 99 << "..P..P..P..N....";
+    QTest::newRow("single attempt dropped") << 2 << 1 << 0 << 99 << ".P.N....";
 }
 
 void TestPotwierdzenieRozkazu::przebieg()
@@ -38,6 +48,7 @@ void TestPotwierdzenieRozkazu::przebieg()
     QFETCH(int, takty);
     QFETCH(int, proby);
     QFETCH(int, odpowiedzW);
+    QFETCH(int, porzucone);
     QFETCH(QString, oczekiwane);
 
     PotwierdzenieRozkazu p(takty, proby);
@@ -45,6 +56,7 @@ void TestPotwierdzenieRozkazu::przebieg()
     p.wyslano();
     QCOMPARE(p.proba(), 1);
     QString wynik;
+    int wyslania = 1;
     for (int t = 1; t <= oczekiwane.size(); ++t) {
         // The answer arrives between two ticks; the tick that follows sees it.
         if (t == odpowiedzW)
@@ -52,8 +64,13 @@ void TestPotwierdzenieRozkazu::przebieg()
         // The windows take the step through one call; '.' when it called
         // neither hand.
         const int przed = wynik.size();
-        const bool czeka = p.pilnuj([&] { wynik += QLatin1Char('P'); },
-                                    [&] { wynik += QLatin1Char('N'); });
+        const bool wyszlo = wyslania > porzucone;
+        const bool czeka = p.pilnuj(
+            [&] {
+                wynik += QLatin1Char('P');
+                ++wyslania;
+            },
+            [&] { wynik += QLatin1Char('N'); }, wyszlo);
         QCOMPARE(czeka, p.czeka());
         if (wynik.size() == przed)
             wynik += QLatin1Char('.');

@@ -695,6 +695,10 @@ enum Przypadek {
     InnaKonfiguracja,
     // The tester's echo of the user's mode switch is lost once.
     EchoZgubione,
+    // The same, and the click met a status request's reply awaited: the
+    // engine dropped the first frame. That frame never reached the tester,
+    // so it goes again without using up the attempt the lost echo needs.
+    PorzuconyIEchoZgubione,
 };
 
 // One setting of the line configuration or mode switch window: the buttons
@@ -718,6 +722,8 @@ void TestOknaFunkcjiLacze::zastapioneKlikniecie_data()
     QTest::newRow("trybp: dwa klikniecia od razu") << true << int(DwaKliknieciaOdRazu);
     QTest::newRow("konfiguracja: raport innej konfiguracji") << false << int(InnaKonfiguracja);
     QTest::newRow("trybp: echo zgubione raz") << true << int(EchoZgubione);
+    QTest::newRow("trybp: rozkaz porzucony, echo zgubione") << true << int(PorzuconyIEchoZgubione);
+    QTest::newRow("konfiguracja: rozkaz porzucony, odpowiedz zgubiona") << false << int(PorzuconyIEchoZgubione);
 }
 
 // A setting the user sent counts only when the tester reports that very
@@ -876,6 +882,22 @@ void TestOknaFunkcjiLacze::zastapioneKlikniecie()
         wszystkoOdebrane();
         QCOMPARE(etykieta->text(), QString());
         break;
+    case PorzuconyIEchoZgubione: {
+        const QByteArray status = QByteArray::fromHex("302100");
+        sim.opoznijOdpowiedz(symulator::SymulatorTestera::poczatek(status), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(strona.dotarla(status, od), 5000);
+        sim.zgubOdpowiedz(symulator::SymulatorTestera::poczatek(bajtyWyboru), 1);
+        wyslij(wybor);
+        // The wait for the dropped frame, then for the lost answer.
+        QTRY_VERIFY2_WITH_TIMEOUT(strona.ile(bajtyWyboru, od) == 2, qPrintable(strona.opis(od)), 25000);
+        wszystkoOdebrane();
+        QCOMPARE(etykieta->text(), QString());
+        if (!trybp) {
+            QCOMPARE(konfiguracjaTestera(), wybor.dane.mid(6));
+            QTRY_VERIFY(pokazane(wybor));
+        }
+        break;
+    }
     }
     sim.usunZaklocenia();
     m_przeczytane = sim.odebrane().size();
