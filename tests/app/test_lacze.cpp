@@ -470,9 +470,8 @@ void TestLacze::dialogPortuOtwartyDlugo()
     QTRY_VERIFY_WITH_TIMEOUT(tester().liczba() > 0, 5000);
     QCOMPARE(tester().sim.odebrane().at(0).dane, QByteArray::fromHex("302100"));
 
-    // Then the tester's polling mode, once per refresh until the next status
-    // reports it, and the status request on its period: what any start
-    // brings. A backlog queued meanwhile came at the transmit tick's pace,
+    // Then the tester's polling mode, until a status reports it, and the
+    // status request on its period: what any start brings. A backlog queued meanwhile came at the transmit tick's pace,
     // twice that, for many seconds, and pushed the status requests closer.
     QTRY_COMPARE_WITH_TIMEOUT(trybTestera(), 9, 15000);
     const QByteArray zapytanie = QByteArray::fromHex("302100");

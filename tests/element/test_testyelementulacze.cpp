@@ -89,10 +89,9 @@ void TestTestyElementuLacze::testWyjscVom7001()
 
     strony->setCurrentIndex(2);
     // The page asks the tester to stop polling: the line panel sends that
-    // mode on every refresh until a status reports it, and a command of the
-    // user's meeting one of those awaiting its reply is dropped. On a loaded
-    // machine, where the status requests are dropped as well, that lasts
-    // many seconds: the user's clicks come after the report.
+    // mode until a status reports it, and a command of the user's meeting
+    // the mode command's reply still awaited is dropped: the user's clicks
+    // come after the report.
     QTRY_VERIFY_WITH_TIMEOUT(
         [this] {
             BlokadaSilnika blokada;

@@ -91,11 +91,9 @@ public:
 
     // Right after the next periodic status request, once the program has its
     // reply: the link is free and the next request a period away. False when
-    // no status request came within 30 s. That long, because the line panel
-    // sends its mode command on every refresh until a status reports the
-    // mode: on a loaded machine, where replies take longer than a tick, the
-    // mode commands keep the link busy and the status request that would end
-    // them is dropped again and again, for many seconds.
+    // no status request came within 30 s, a bound well past the few periods a
+    // loaded machine may need: a request that meets another frame's reply
+    // still awaited is dropped, and the next comes a period later.
     bool czekajNaWolneLacze() const
     {
         const QByteArray zapytanieOStatus = QByteArray::fromHex("302100");

@@ -439,12 +439,17 @@ void TestPrzelaczniki::potwierdzenie_data()
     // like the answer to the user's, which never left.
     QTest::newRow("trybp drugie klikniecie upuszczone")
         << t << QVector<int>{Upuszczony, Odpowiedziany} << false << 0b100 << 2 << false << 0;
+    // A frame the engine dropped never reached the tester: it goes again
+    // without using up an attempt, once per attempt, so a link that writes
+    // nothing still ends in the message.
     QTest::newRow("trybp drugie klikniecie upuszczone dwa razy")
-        << t << QVector<int>{Upuszczony, Upuszczony} << false << 0b100 << 2 << true << 0;
+        << t << QVector<int>{Upuszczony, Upuszczony} << false << 0b100 << 3 << true << 0;
+    QTest::newRow("trybp upuszczony zawsze")
+        << t << QVector<int>{Upuszczony, Upuszczony, Upuszczony, Upuszczony} << false << -1 << 4 << true << 0;
 }
 
 // The user sends 0b101; the link answers, loses or answers otherwise, one
-// attempt after the other, over 20 s of updates.
+// attempt after the other, over 30 s of updates.
 void TestPrzelaczniki::potwierdzenie()
 {
     QFETCH(int, rodzaj);
@@ -491,7 +496,7 @@ void TestPrzelaczniki::potwierdzenie()
         echoOperacji(kvt, 1);
     kliknij(okno, "pushButtonWyslij");
     QVector<int> wyslaneW; // the update of each attempt (-1: the click)
-    for (int takt = -1; takt < 200; ++takt) {
+    for (int takt = -1; takt < 300; ++takt) {
         if (takt == 0) {
             for (const QByteArray& ramka : odpowiedziWczesniej)
                 podajModulowi(kvt, symulator::daneRamki(ramka));

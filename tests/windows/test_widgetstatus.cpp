@@ -351,8 +351,10 @@ void TestWidgetStatus::potwierdzenie_data()
     // click, which the engine dropped: they confirm nothing.
     QTest::newRow("drugie klikniecie upuszczone")
         << true << QVector<int>{Upuszczony, Odpowiedziany} << false << 2 << 0 << true;
+    // A dropped frame never reached the tester: it goes again without using
+    // up an attempt, once per attempt.
     QTest::newRow("drugie klikniecie upuszczone dwa razy")
-        << true << QVector<int>{Upuszczony, Upuszczony} << false << 2 << 1 << true;
+        << true << QVector<int>{Upuszczony, Upuszczony} << false << 3 << 1 << true;
     QTest::newRow("raport innej konfiguracji") << false << QVector<int>{Zgubiony, Zgubiony} << true << 2 << 2 << false;
     QTest::newRow("raport innej konfiguracji, potem potwierdzony")
         << false << QVector<int>{Zgubiony, Odpowiedziany} << true << 2 << 0 << true;
