@@ -238,6 +238,21 @@ struct Stanowisko
         for (int i = 0; i < modul.liczbaFunkcji(); ++i)
             modul.funkcja(i)->daneRamki()->ustawDoWyslania(false);
     }
+    // Writes every armed command to the port, where the line loses it; how
+    // many there were.
+    int zgubNaLinii()
+    {
+        int ile = 0;
+        for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
+            DaneRamki* d = modul.funkcja(i)->daneRamki();
+            if (!d->doWyslania())
+                continue;
+            d->ustawDoWyslania(false);
+            d->dodajZapisana();
+            ++ile;
+        }
+        return ile;
+    }
 };
 
 } // namespace stanowisko

@@ -35,6 +35,7 @@ private slots:
     void wyczyscNumerZostawiaTrybInnegoOkna();
     void przetlumaczenie();
     void przetlumaczenieZostawiaOstrzezenie();
+    void rozkazPorzuconyPrzezLacze();
     void przetlumaczenieNieWylaczonego();
 };
 
@@ -356,7 +357,7 @@ void TestTestyElementu::przetlumaczenieZostawiaOstrzezenie()
     s.widget<QPushButton>("pushButtonWyslij_1")->click();
     auto* komunikat = s.widget<QLabel>("labelKomunikat");
     for (int i = 0; i < 2 * 53 && komunikat->isHidden(); ++i) {
-        s.rozbroj();
+        s.zgubNaLinii();
         s.odswiez();
     }
     const QString polski = QStringLiteral(
@@ -384,6 +385,48 @@ void TestTestyElementu::przetlumaczenieZostawiaOstrzezenie()
     s.okno->przetlumacz();
     QVERIFY(komunikat->isHidden());
     QCOMPARE(komunikat->text(), QString());
+}
+
+// The user's LED command met another frame's reply still awaited, and the
+// link engine dropped it before writing it: it goes again without using up
+// an attempt, so a frame the line then loses is still met by the second
+// attempt; a link that writes nothing at all still ends in the warning.
+void TestTestyElementu::rozkazPorzuconyPrzezLacze()
+{
+    auto komunikatPo = [](Stanowisko& s, const QVector<int>& losy, int* wyslania) {
+        enum { Porzucony, Zgubiony, Przeslany };
+        auto* komunikat = s.widget<QLabel>("labelKomunikat");
+        *wyslania = 0;
+        for (int i = 0; i < 6 * 53 && komunikat->isHidden(); ++i) {
+            if (!s.uzbrojone().isEmpty()) {
+                switch (losy.value(*wyslania, Porzucony)) {
+                case Porzucony: s.rozbroj(); break;
+                case Zgubiony: s.zgubNaLinii(); break;
+                default: s.przeslij(); break;
+                }
+                ++*wyslania;
+            }
+            s.odswiez();
+        }
+        return !komunikat->isHidden();
+    };
+    int wyslania = 0;
+    {
+        Stanowisko s;
+        s.otworz(0, 3);
+        s.widget<QPushButton>("pushButtonWyslij_1")->click();
+        // Dropped, lost on the line, then answered: no warning.
+        QVERIFY(!komunikatPo(s, {0, 1, 2}, &wyslania));
+        QCOMPARE(wyslania, 3);
+    }
+    {
+        Stanowisko s;
+        s.otworz(0, 3);
+        s.widget<QPushButton>("pushButtonWyslij_1")->click();
+        // Nothing ever written: once more for each attempt, then the warning.
+        QVERIFY(komunikatPo(s, {}, &wyslania));
+        QCOMPARE(wyslania, 4);
+    }
 }
 
 // A sounder switched on here whose " D2" is never confirmed after another
