@@ -20,7 +20,6 @@ constexpr int rozkazWyjscieWlacz = 15;
 constexpr int rozkazWyjscieWylacz = 16;
 constexpr int rozkazWyjsciaVom = 17;
 
-
 quint64 klucz(const quint8* bajty)
 {
     quint64 k = 0;

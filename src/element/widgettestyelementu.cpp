@@ -853,8 +853,7 @@ void WidgetTestyElementu::wyslijOdUzytkownika(int numer, quint8 dane)
     RozkazUzytkownika r;
     r.numer = numer;
     r.tekst = funkcjeRozkazow[numer]->daneSlotu(0);
-    r.zapisane = funkcjeRozkazow[numer]->daneRamki()->zapisane();
-    r.potwierdzenie.wyslano();
+    r.potwierdzenie.wyslano(funkcjeRozkazow[numer]->daneRamki());
     rozkazyUzytkownika.append(r);
     ukryjKomunikat();
 }
@@ -879,24 +878,17 @@ void WidgetTestyElementu::pilnujRozkazowUzytkownika()
 {
     for (int i = 0; i < rozkazyUzytkownika.size();) {
         RozkazUzytkownika& r = rozkazyUzytkownika[i];
-        Funkcja* f = funkcjeRozkazow[r.numer];
-        bool wyszlo = true;
-        if (f) {
-            BlokadaSilnika blokada;
-            wyszlo = f->daneRamki()->zapisane() != r.zapisane;
-        }
         const bool czeka = r.potwierdzenie.pilnuj(
-            [f, &r] {
+            [this, &r] {
                 // The very text that went out: slot 0 of a shared object may
                 // hold another window's command by now.
-                if (f) {
+                if (Funkcja* f = funkcjeRozkazow[r.numer]) {
                     BlokadaSilnika blokada;
                     f->daneRamki()->ustawDane(r.tekst);
                     f->daneRamki()->ustawDoWyslania(true);
-                    r.zapisane = f->daneRamki()->zapisane();
                 }
             },
-            [this, &r] { pokazNiepotwierdzony(r.numer); }, wyszlo);
+            [this, &r] { pokazNiepotwierdzony(r.numer); });
         if (czeka)
             ++i;
         else

@@ -592,9 +592,6 @@ private:
         // link's reply time-out, so a repetition never meets the reply the
         // engine still awaits for the first sending.
         PotwierdzenieRozkazu potwierdzenie{52, 2};
-        // The command's writes when the attempt flagged it: none since means
-        // the engine dropped the attempt's frame.
-        int zapisane = 0;
     };
     QVector<RozkazUzytkownika> rozkazyUzytkownika;
     // The command the warning on show names, -1 while none is shown.

@@ -213,10 +213,6 @@ void WidgetLinia::pilnujTrybuAutomatycznego()
     const bool trybAutomatu = tryb == trybOdpytywania || tryb == trybBezOdpytywania;
     const bool rozny = trybAutomatu ? tryb != zadany : !zajety;
     const bool sekcjaWlaczona = ui->frame_13->isEnabledTo(this);
-    if (trybWysylany && !zapisTrybuWidziany && trybWyslany()) {
-        zapisTrybuWidziany = true;
-        odswiezeniaPoZapisieTrybu = 0;
-    }
 
     if (zadany == trybOdpytywania) {
         if (!sekcjaWlaczona || (rozny && ponowicTryb())) {
@@ -253,7 +249,7 @@ void WidgetLinia::pilnujTrybuAutomatycznego()
 // engine may have dropped it) is flagged again at once.
 bool WidgetLinia::ponowicTryb()
 {
-    if (!trybWysylany || !zapisTrybuWidziany)
+    if (!trybWysylany || !trybWyslany())
         return true;
     return modul->liczbaStatusow() != statusyPrzyTrybie
         || ++odswiezeniaPoZapisieTrybu >= odswiezeniaDoPonowieniaTrybu;
@@ -266,8 +262,8 @@ void WidgetLinia::wyslijTryb(Funkcja* f)
     wyslij(f);
     trybWysylany = f;
     zapisaneTrybu = f->daneRamki()->zapisane();
-    zapisTrybuWidziany = false;
     statusyPrzyTrybie = modul->liczbaStatusow();
+    odswiezeniaPoZapisieTrybu = 0;
 }
 
 bool WidgetLinia::trybWyslany() const

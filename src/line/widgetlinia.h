@@ -129,12 +129,12 @@ private:
     quint8 brakPolaczenia = 1;
     // The mode command flagged last, its written-frame count then, and the
     // updates since, while the link is about to go; the status reports taken
-    // when it was flagged, and the updates since the panel saw it written.
+    // when it was flagged, and the updates since it was written that found
+    // the tester in another mode.
     static constexpr int odswiezeniaDoPonowieniaTrybu = 30;
     Funkcja* trybWysylany = nullptr;
     int zapisaneTrybu = 0;
     int odswiezeniaTrybu = 0;
-    bool zapisTrybuWidziany = false;
     quint32 statusyPrzyTrybie = 0;
     int odswiezeniaPoZapisieTrybu = 0;
 

@@ -1,6 +1,8 @@
 #ifndef POTWIERDZENIEROZKAZU_H
 #define POTWIERDZENIEROZKAZU_H
 
+#include "link/funkcja.h"
+
 // A command a window must see confirmed by the tester before it shows the
 // user that it took effect.
 //
@@ -30,32 +32,38 @@ public:
     {
     }
 
-    // The command was flagged for the first time: attempt 1 starts.
-    void wyslano()
+    // The command was flagged for the first time: attempt 1 starts. Given
+    // the command's frame data, whose writes the engine counts, an attempt
+    // whose frame the engine dropped before writing it goes again once
+    // without counting as an attempt: it never reached the tester, and the
+    // user is not told of a command sent twice that went out once.
+    void wyslano(const DaneRamki* ramka = nullptr)
     {
         m_proba = 1;
         m_takty = 0;
         m_ponowiona = false;
+        m_ramka = ramka;
+        m_zapisane = ramka ? ramka->zapisane() : 0;
     }
     // Its answer came: nothing more is awaited.
-    void potwierdzono() { m_proba = 0; }
+    void potwierdzono() { zakoncz(); }
     // The user or the window dropped the command.
-    void anuluj() { m_proba = 0; }
+    void anuluj() { zakoncz(); }
 
     // One tick of the window. Powtorz starts the next attempt (the caller
     // flags the command again); Niepotwierdzony comes once, when the last
-    // attempt's wait ran out, and ends the wait. `wyszlo`, for a window that
-    // can tell: whether the attempt's frame was written to the port. One the
-    // engine dropped never reached the tester, so it is flagged again once
-    // without counting as an attempt: the user is not told of a command
-    // sent twice that went out once.
-    Krok takt(bool wyszlo = true)
+    // attempt's wait ran out, and ends the wait.
+    Krok takt()
     {
         if (m_proba == 0)
             return Krok::Nic;
         if (++m_takty < m_taktyNaProbe)
             return Krok::Nic;
         m_takty = 0;
+        const bool wyszlo = !m_ramka || m_ramka->zapisane() != m_zapisane;
+        // The caller flags it again before the engine's next write.
+        if (m_ramka)
+            m_zapisane = m_ramka->zapisane();
         if (!wyszlo && !m_ponowiona) {
             m_ponowiona = true;
             return Krok::Powtorz;
@@ -65,7 +73,7 @@ public:
             ++m_proba;
             return Krok::Powtorz;
         }
-        m_proba = 0;
+        zakoncz();
         return Krok::Niepotwierdzony;
     }
 
@@ -73,9 +81,9 @@ public:
     // same command must go out again, `poddaj()` once, when the last
     // attempt's wait ran out. True while an answer is still awaited.
     template<class Powtorz, class Poddaj>
-    bool pilnuj(Powtorz&& powtorz, Poddaj&& poddaj, bool wyszlo = true)
+    bool pilnuj(Powtorz&& powtorz, Poddaj&& poddaj)
     {
-        switch (takt(wyszlo)) {
+        switch (takt()) {
         case Krok::Nic:
             break;
         case Krok::Powtorz:
@@ -93,11 +101,19 @@ public:
     int proba() const { return m_proba; }
 
 private:
+    void zakoncz()
+    {
+        m_proba = 0;
+        m_ramka = nullptr;
+    }
+
     int m_taktyNaProbe;
     int m_proby;
     int m_proba = 0;
     int m_takty = 0;
     bool m_ponowiona = false;
+    const DaneRamki* m_ramka = nullptr;
+    int m_zapisane = 0;
 };
 
 #endif

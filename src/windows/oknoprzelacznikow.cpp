@@ -83,14 +83,13 @@ void OknoPrzelacznikow::wyslij()
         // Writes counted from here on; an earlier frame of the same command
         // (a click before, a repetition) may still be written after it.
         zapisaneZnane = d->zapisane();
-        zapisanePrzyProbie = zapisaneZnane;
         tekstWyslany = rozkaz.tekst(0);
         zapomnijPotwierdzenia();
     }
     wyszedl = false;
     innyRaport = false;
     if (potwierdzany())
-        potwierdzenie.wyslano();
+        potwierdzenie.wyslano(rozkaz.daneRamki());
     else
         potwierdzenie.anuluj();
     pokazKomunikat(Komunikat::Brak);
@@ -147,27 +146,16 @@ bool OknoPrzelacznikow::przyjmijRaport(bool zgodny)
 void OknoPrzelacznikow::pilnujPotwierdzenia()
 {
     odnotujWyjscie();
-    const DaneRamki* d = rozkaz.daneRamki();
-    bool wyszlo = true;
-    if (d) {
-        BlokadaSilnika blokada;
-        wyszlo = d->zapisane() != zapisanePrzyProbie;
-    }
     potwierdzenie.pilnuj(
-        [this, d] {
+        [this] {
             // The very setting the user sent, whatever slot 0 holds now.
             rozkaz.ustawTekst(0, tekstWyslany);
             rozkaz.wyslij(0);
-            if (d) {
-                BlokadaSilnika blokada;
-                zapisanePrzyProbie = d->zapisane();
-            }
         },
         [this] {
             pokazKomunikat(pokazStanTestera(innyRaport) ? Komunikat::NiepotwierdzonyStanTestera
                                                         : Komunikat::Niepotwierdzony);
-        },
-        wyszlo);
+        });
 }
 
 void OknoPrzelacznikow::pokazKomunikat(Komunikat k)

@@ -157,9 +157,6 @@ private:
     QString zapisWyslany;
     int zapisaneZnane = 0;
     bool wyszedl = false;
-    // The command's writes when the attempt flagged it: none since means the
-    // engine dropped the attempt's frame.
-    int zapisanePrzyProbie = 0;
     bool innyRaport = false;
     Komunikat komunikat = Komunikat::Brak;
     // The period dialog opened last; it deletes itself when closed.

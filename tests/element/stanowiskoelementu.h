@@ -144,20 +144,30 @@ struct Stanowisko
     QString slot0(int numer) const { return obiektRozkazu(modul, numer)->daneSlotu(0); }
     QByteArray dane(int numer) const { return bajtyDanych(obiektRozkazu(modul, numer)->daneRamki()); }
 
-    // What the link engine does for armed commands: takes the mark and sends
-    // the data to the tester. The tester's replies are returned, still on
-    // their way: podaj() hands them to the module. `ostatnie` gets the data
-    // sent last, empty when nothing was armed.
-    QVector<QByteArray> wyslijBezOdpowiedzi(QByteArray* ostatnie = nullptr)
+    // What the link engine does for armed commands: takes the mark and
+    // counts the write. The data written, in the order of the commands.
+    QVector<QByteArray> zapiszUzbrojone()
     {
-        QVector<QByteArray> odpowiedzi;
+        QVector<QByteArray> zapisane;
         for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
             DaneRamki* d = modul.funkcja(i)->daneRamki();
             if (!d->doWyslania())
                 continue;
             d->ustawDoWyslania(false);
             d->dodajZapisana();
-            const QByteArray b = bajtyDanych(d);
+            zapisane << bajtyDanych(d);
+        }
+        return zapisane;
+    }
+
+    // The armed commands written and sent to the tester. The tester's
+    // replies are returned, still on their way: podaj() hands them to the
+    // module. `ostatnie` gets the data sent last, empty when nothing was
+    // armed.
+    QVector<QByteArray> wyslijBezOdpowiedzi(QByteArray* ostatnie = nullptr)
+    {
+        QVector<QByteArray> odpowiedzi;
+        for (const QByteArray& b : zapiszUzbrojone()) {
             wyslane << b;
             odpowiedzi += tester.odpowiedzNaDane(b);
             if (ostatnie)
@@ -238,21 +248,8 @@ struct Stanowisko
         for (int i = 0; i < modul.liczbaFunkcji(); ++i)
             modul.funkcja(i)->daneRamki()->ustawDoWyslania(false);
     }
-    // Writes every armed command to the port, where the line loses it; how
-    // many there were.
-    int zgubNaLinii()
-    {
-        int ile = 0;
-        for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
-            DaneRamki* d = modul.funkcja(i)->daneRamki();
-            if (!d->doWyslania())
-                continue;
-            d->ustawDoWyslania(false);
-            d->dodajZapisana();
-            ++ile;
-        }
-        return ile;
-    }
+    // Writes every armed command to the port, where the line loses it.
+    void zgubNaLinii() { zapiszUzbrojone(); }
 };
 
 } // namespace stanowisko

@@ -148,14 +148,19 @@ void TestLiniaLacze::trybZOknaTestow()
     auto* sekcja = m_panel->findChild<QFrame*>(QStringLiteral("frame_13"));
 
     // The window empties both rings with its request; the panel repeats its
-    // command until the tester reports the mode, so no wait for a free link.
-    // The report comes with the next periodic status request.
+    // command until the tester reports the mode. The click comes right after
+    // a status request, so the report that shows the mode is a period away:
+    // meanwhile the tester, at its own pace, has long echoed the command,
+    // and the panel waits for that report instead of sending it again.
+    QVERIFY(m_program.czekajNaWolneLacze());
     const int od = s.liczba();
     QTest::mouseClick(testy->findChild<QRadioButton*>(QStringLiteral("radioButton_2")), Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(trybBezOdpytywania, od), qPrintable(s.opis(od)), 10000);
     QVERIFY(!sekcja->isEnabled());
     QCOMPARE(s.sim.tryb(), quint8(10));
     QTRY_COMPARE_WITH_TIMEOUT(tekst("tableViewTester", 2, 1), QStringLiteral("0x0a "), 15000);
+    // Once, or once more after a status request the link dropped.
+    QVERIFY2(s.ile(trybBezOdpytywania, od) <= 2, qPrintable(s.opis(od)));
 
     const int powrot = s.liczba();
     QTest::mouseClick(testy->findChild<QRadioButton*>(QStringLiteral("radioButton")), Qt::LeftButton);

@@ -51,12 +51,20 @@ void TestPotwierdzenieRozkazu::przebieg()
     QFETCH(int, porzucone);
     QFETCH(QString, oczekiwane);
 
+    // The command's frame data; the link engine counts each write of it,
+    // and drops the first `porzucone` sends before writing them.
+    DaneRamki ramka;
+    int wyslania = 0;
+    auto silnik = [&] {
+        if (++wyslania > porzucone)
+            ramka.dodajZapisana();
+    };
     PotwierdzenieRozkazu p(takty, proby);
     QVERIFY(!p.czeka());
-    p.wyslano();
+    p.wyslano(&ramka);
+    silnik();
     QCOMPARE(p.proba(), 1);
     QString wynik;
-    int wyslania = 1;
     for (int t = 1; t <= oczekiwane.size(); ++t) {
         // The answer arrives between two ticks; the tick that follows sees it.
         if (t == odpowiedzW)
@@ -64,13 +72,12 @@ void TestPotwierdzenieRozkazu::przebieg()
         // The windows take the step through one call; '.' when it called
         // neither hand.
         const int przed = wynik.size();
-        const bool wyszlo = wyslania > porzucone;
         const bool czeka = p.pilnuj(
             [&] {
                 wynik += QLatin1Char('P');
-                ++wyslania;
+                silnik();
             },
-            [&] { wynik += QLatin1Char('N'); }, wyszlo);
+            [&] { wynik += QLatin1Char('N'); });
         QCOMPARE(czeka, p.czeka());
         if (wynik.size() == przed)
             wynik += QLatin1Char('.');
