@@ -552,7 +552,9 @@ Przebieg TestDialogiPlikow::przejdz(const Dialog& d, const QList<Krok>& kroki)
             return;
         }
         if (!okno) {
-            if (odKroku.hasExpired(5000)) {
+            // Generous: under the sanitizers, with every core busy, Xvfb has
+            // been seen to take over 5 s to hand a new dialog the keyboard.
+            if (odKroku.hasExpired(15000)) {
                 o.blad = QStringLiteral("a dialog never got the keyboard");
                 modalny->reject();
             }
