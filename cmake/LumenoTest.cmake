@@ -25,8 +25,10 @@
 # GCC goes through the whole precompiled header in every compile, and with
 # full debug information it writes out much of it again: with line tables
 # alone (-g1) a test compiles in some two thirds of the time. A backtrace
-# still names each function, file and line; a Debug build, and the sanitizer
-# tree (clang), keep the tests' full debug information.
+# still names each function, file and line; a Debug build with GCC keeps
+# the tests' full debug information. The sanitizer tree (clang) has line
+# tables alone too, as all of that tree has (-gline-tables-only, set in
+# CMakeLists.txt).
 set(LUMENO_TEST_QT Qt5::Test Qt5::Widgets Qt5::SerialPort)
 set(LUMENO_TEST_OPTIONS ${LUMENO_WARNINGS} -O0 $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-g1>)
 add_library(lumeno_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)

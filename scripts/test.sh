@@ -32,21 +32,48 @@ if [ "$sanitizers" = 1 ]; then
   # keep their pace. Their output follows the normal tests'.
   # In this script's session: the kernel shares the cores between sessions
   # whatever their priorities, so a session of its own would take half of
-  # them from the normal build. Whatever ends this script (a failed build,
-  # Ctrl-C) ends the job and everything it started.
-  (
-    nice -n 19 cmake --build build-asan --parallel "$jobs" > build-asan/budowa.log 2>&1 || exit 100
-    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$sanitizerTests" > build-asan/testy.log 2>&1
-  ) &
+  # them from the normal build. A process group of its own within it (perl:
+  # sh gives a job its own group only under job control, which wants a
+  # terminal), so that whatever ends this script (a failed build, Ctrl-C)
+  # ends the job and everything it started with one signal to the group,
+  # a child it is just starting too. (What makes a group of its own, as
+  # timeout does for itself and what it times, ends at its own time-out.)
+  perl -e 'setpgrp or die "setpgrp: $!\n"; exec @ARGV or die "$ARGV[0]: $!\n"' sh -c '
+    nice -n 19 cmake --build build-asan --parallel "$1" > build-asan/budowa.log 2>&1 || exit 100
+    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$2" > build-asan/testy.log 2>&1
+  ' sh "$jobs" "$sanitizerTests" &
   sanitizery=$!
-  zakonczDrzewo() {
-    dzieci=$(pgrep -P "$1" || true)
-    kill "$1" 2>/dev/null || true
-    for dziecko in $dzieci; do
-      zakonczDrzewo "$dziecko"
+  # The job while it still runs: this script's child leading its own group.
+  # The shell reaps it whenever it waits for a command, perhaps minutes
+  # before this script ends, and the number may then be any process's.
+  zadanieDziala() {
+    [ -n "$sanitizery" ] || return 1
+    { read -r linia <"/proc/$sanitizery/stat"; } 2>/dev/null || return 1
+    set -f
+    # shellcheck disable=SC2086
+    set -- ${linia##*) }
+    set +f
+    # state, parent, process group
+    [ "$2" = "$$" ] && [ "$3" = "$sanitizery" ]
+  }
+  # Its group is asked to end, given two seconds, and what is left of it
+  # killed. Once the job's own process has gone, the members left still
+  # keep the group's number from any new process: a group that still has
+  # one is still the job's.
+  zakonczSanitizery() {
+    zadanieDziala || return 0
+    kill -s TERM -- "-$sanitizery" 2>/dev/null || return 0
+    proby=0
+    while kill -s 0 -- "-$sanitizery" 2>/dev/null; do
+      if [ "$proby" -ge 20 ]; then
+        kill -s KILL -- "-$sanitizery" 2>/dev/null || true
+        break
+      fi
+      proby=$((proby + 1))
+      sleep 0.1
     done
   }
-  trap 'zakonczDrzewo "$sanitizery"' EXIT
+  trap zakonczSanitizery EXIT
   trap 'exit 130' INT TERM
 fi
 
@@ -79,6 +106,8 @@ pominiete build
 if [ "$sanitizers" = 1 ]; then
   kod=0
   wait "$sanitizery" || kod=$?
+  # Reaped: the number is no longer the job's.
+  sanitizery=
   if [ "$kod" = 100 ]; then
     cat build-asan/budowa.log
     exit 1

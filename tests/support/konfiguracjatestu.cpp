@@ -37,6 +37,7 @@
 #include <ftw.h>
 #include <stdio.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -141,13 +142,16 @@ long czytajLiczbe(const char*& p)
     return wynik;
 }
 
-// The processes of the machine with their parents, from /proc. What
-// does not fit (a machine of more processes than this) is left out.
+// The processes of the machine with their parents and whether they still
+// run, from /proc. What does not fit (a machine of more processes than
+// this) is left out.
 struct Procesy
 {
     static constexpr int pojemnosc = 16384;
     pid_t pid[pojemnosc];
     pid_t rodzic[pojemnosc];
+    // A zombie, or one being reaped: nothing left to kill.
+    bool zakonczony[pojemnosc];
     int liczba = 0;
 
     void wczytaj()
@@ -161,10 +165,12 @@ struct Procesy
             if (*cyfry < '0' || *cyfry > '9' || liczba >= pojemnosc)
                 return;
             const pid_t numer = pid_t(czytajLiczbe(cyfry));
-            const pid_t r = rodzicProcesu(katalog, nazwa);
+            char stan = 0;
+            const pid_t r = rodzicProcesu(katalog, nazwa, &stan);
             if (r > 0) {
                 pid[liczba] = numer;
                 rodzic[liczba] = r;
+                zakonczony[liczba] = stan == 'Z' || stan == 'X';
                 ++liczba;
             }
         });
@@ -172,8 +178,8 @@ struct Procesy
     }
 
     // The fourth field of /proc/<pid>/stat, after the name in parentheses
-    // (which may hold anything, parentheses too).
-    static pid_t rodzicProcesu(int katalog, const char* nazwa)
+    // (which may hold anything, parentheses too), and the third, the state.
+    static pid_t rodzicProcesu(int katalog, const char* nazwa, char* stan)
     {
         char sciezka[64];
         size_t d = 0;
@@ -199,6 +205,7 @@ struct Procesy
         // ") S 1234 ..."
         if (!nawias || nawias[1] != ' ' || !nawias[2] || nawias[3] != ' ')
             return 0;
+        *stan = nawias[2];
         const char* p = nawias + 4;
         return pid_t(czytajLiczbe(p));
     }
@@ -206,12 +213,15 @@ struct Procesy
 
 Procesy procesy;
 
-// Every descendant of this process, killed. Twice over: one that was
-// starting a child as the first round went gets that child found in the
-// second.
+// Every descendant of this process, killed. In rounds, until one finds
+// none still running: one that was starting a child as a round went gets
+// that child found in the next, which comes to this process once its
+// parent has been killed (Straznik makes it a subreaper). A few dozen
+// rounds at most, for a process the kernel holds past SIGKILL (one stuck
+// in a disk wait).
 void zakonczPotomkow()
 {
-    for (int runda = 0; runda < 2; ++runda) {
+    for (int runda = 0; runda < 40; ++runda) {
         procesy.wczytaj();
         static bool potomek[Procesy::pojemnosc];
         for (int i = 0; i < procesy.liczba; ++i)
@@ -232,10 +242,18 @@ void zakonczPotomkow()
                 }
             }
         }
+        bool zywy = false;
         for (int i = 0; i < procesy.liczba; ++i) {
-            if (potomek[i])
+            if (potomek[i] && !procesy.zakonczony[i]) {
                 ::kill(procesy.pid[i], SIGKILL);
+                zywy = true;
+            }
         }
+        if (!zywy)
+            return;
+        // Time for those killed to go.
+        const timespec chwila{0, 5 * 1000 * 1000};
+        ::nanosleep(&chwila, nullptr);
     }
 }
 
@@ -293,6 +311,15 @@ struct Straznik
         limitMs = limit ? std::strtol(limit, &koniec, 10) : 0;
         if (!limit || koniec == limit || *koniec != '\0')
             return;
+        // What the test starts and leaves behind when it ends (a daemon's
+        // worker whose parent has gone, a program started detached) comes
+        // to this process, not to init, so that the watchdog still finds
+        // it among its descendants. Nothing reaps those of them that end
+        // before the test does: a reaper of our own (SIGCHLD, waitpid(-1))
+        // could take QProcess's children before Qt and leave it without
+        // their exit status. They stay zombies, holding nothing but their
+        // number, until the test ends and init takes them.
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
         // The scripts that start the program may have used up the time
         // before it: the deadline is then already past.
         if (limitMs <= 0)

@@ -15,12 +15,16 @@ program=$1
 czas=$2
 wsparcie=$(dirname "$0")
 katalog=$(mktemp -d)
-# What a run left behind goes with the check (its session is its process
-# group: nothing in it makes one of its own).
+# What a run left behind goes with the check: its session, which is its
+# process group (nothing in it makes one of its own), killed as one. Only
+# while wSesji still finds the run's processes in it: those keep the
+# session's number, and so the group's, from any new process.
 sprzatnij() {
   for plik in "$katalog"/*.sesja; do
-    if [ -s "$plik" ]; then
-      kill -KILL -- "-$(cat "$plik")" 2>/dev/null || true
+    [ -s "$plik" ] || continue
+    wczytajRun "${plik%.sesja}"
+    if [ -n "$(wSesji)" ]; then
+      kill -s KILL -- "-$sesjaRunu" 2>/dev/null || true
     fi
   done
   rm -rf "$katalog"
@@ -43,15 +47,44 @@ uruchom() { # <name> <command...>
     kod=0
     mkdir "$katalog/$nazwa.tmp"
     # Ended in any case some time after the time-out, for a watchdog that
-    # does not work.
-    TMPDIR="$katalog/$nazwa.tmp" timeout -s KILL $((czas + 10)) setsid -w sh -c 'echo $$ >"$0"; exec "$@"' "$katalog/$nazwa.sesja" "$@" \
+    # does not work. The session's first process leaves its /proc stat line
+    # (its number, its start).
+    TMPDIR="$katalog/$nazwa.tmp" timeout -s KILL $((czas + 10)) setsid -w sh -c 'read -r s </proc/$$/stat; echo "$s" >"$0"; exec "$@"' "$katalog/$nazwa.sesja" "$@" \
       >"$katalog/$nazwa.log" 2>&1 || kod=$?
-    echo "$kod $poczatek $(($(date +%s%3N) - poczatek))" >"$katalog/$nazwa.wynik"
+    ms=$(($(date +%s%3N) - poczatek))
+    # The end, as /proc counts a process's start: a process started now
+    # (cat) tells its own.
+    echo "$kod $poczatek $ms $(poczatekProcesu "$(cat /proc/self/stat)")" >"$katalog/$nazwa.wynik"
   ) &
 }
 
-# The processes of session $1 still alive (zombies hold nothing), one
-# "pid name" a line.
+# A process's start, in clock ticks since boot, from its /proc stat line
+# (the name, in parentheses, may hold anything).
+poczatekProcesu() {
+  set -f
+  # shellcheck disable=SC2086
+  set -- ${1##*) }
+  set +f
+  echo "${20:-0}"
+}
+
+# Run $1's session (sesjaRunu), its start and its end (poczatekSesji,
+# koniecRunu: clock ticks since boot). Of a run that has not told its end,
+# only the session's first process itself counts.
+wczytajRun() {
+  read -r statSesji <"$1.sesja"
+  sesjaRunu=${statSesji%% *}
+  poczatekSesji=$(poczatekProcesu "$statSesji")
+  koniecRunu=$poczatekSesji
+  if [ -s "$1.wynik" ]; then
+    read -r _ _ _ koniecRunu <"$1.wynik"
+  fi
+}
+
+# The processes of the run's session still alive (zombies hold nothing),
+# one "pid name" a line. Only those started while the run ran: once the
+# run's processes have all gone, the session's number may be another
+# process's, and that may make a session of its own.
 wSesji() {
   for plik in /proc/[0-9]*/stat; do
     { read -r linia <"$plik"; } 2>/dev/null || continue
@@ -59,8 +92,9 @@ wSesji() {
     # shellcheck disable=SC2086
     set -- ${linia##*) }
     set +f
-    # state, parent, process group, session
-    if [ "$4" = "$sesjaRunu" ] && [ "$1" != Z ]; then
+    # state, parent, process group, session; the start is the 20th
+    if [ "$4" = "$sesjaRunu" ] && [ "$1" != Z ] \
+      && [ "${20}" -ge "$poczatekSesji" ] && [ "${20}" -le "$koniecRunu" ]; then
       proces=${linia#*(}
       pid=${plik#/proc/}
       echo "${pid%/stat} ${proces%)*}"
@@ -72,8 +106,8 @@ wSesji() {
 wynik=0
 sprawdz() { # <name>
   nazwa=$1
-  read -r kod poczatek ms <"$katalog/$nazwa.wynik"
-  sesjaRunu=$(cat "$katalog/$nazwa.sesja")
+  read -r kod poczatek ms _ <"$katalog/$nazwa.wynik"
+  wczytajRun "$katalog/$nazwa"
   # What the watchdog killed may take a moment to go.
   proby=0
   while [ -n "$(wSesji)" ] && [ "$proby" -lt 40 ]; do

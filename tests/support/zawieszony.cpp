@@ -2,9 +2,10 @@
 // it as CTest runs a test and checks that the watchdog names the function
 // and row it hung in, fails it before CTest's time-out and leaves nothing
 // behind. Like a link or update test, it has started processes by then (a
-// child, and a child's own child). Its first row ends at LUMENO_ZAWIES_O
-// (milliseconds since the epoch), so that the second row hangs late in the
-// run: too late for Qt's deadline, which runs from the row's start.
+// child, a child's own child, and one whose parent has already ended). Its
+// first row ends at LUMENO_ZAWIES_O (milliseconds since the epoch), so that
+// the second row hangs late in the run: too late for Qt's deadline, which
+// runs from the row's start.
 
 #include <QDateTime>
 #include <QDir>
@@ -24,6 +25,14 @@ private slots:
         // A child that has a child of its own, as sshd has one a connection.
         wnuk.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 600 & wait")});
         QVERIFY(wnuk.waitForStarted());
+        // A child's own child that outlives it, as a daemon's worker or an
+        // installer started detached does: no longer below the test by its
+        // parent.
+        QProcess rodzic;
+        rodzic.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                           QStringLiteral("sleep 600 </dev/null >/dev/null 2>&1 &")});
+        QVERIFY(rodzic.waitForFinished());
+        QCOMPARE(rodzic.exitCode(), 0);
         // What Qt may leave in the configuration folder, which the
         // watchdog's way out must take with it.
         const QString konfiguracja = qEnvironmentVariable("XDG_CONFIG_HOME");

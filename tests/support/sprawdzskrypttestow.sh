@@ -1,0 +1,180 @@
+#!/bin/sh
+# How scripts/test.sh ends its sanitizer job, checked on a copy of the
+# script run with stand-ins for setup.sh, cmake and ctest, whose steps each
+# row writes. All of it runs in a PID namespace of its own: there a number
+# the job had can be handed to another process on purpose (ns_last_pid), as
+# a busy machine hands it out by chance, and whatever a faulty script leaves
+# running ends with the namespace.
+# Usage: sprawdzskrypttestow.sh <scripts/test.sh>
+set -eu
+skrypt=$1
+
+if [ "${LUMENO_W_PRZESTRZENI:-}" != 1 ]; then
+  if ! unshare -Urpf --mount-proc true 2>/dev/null; then
+    echo "SKIP   : no user and PID namespaces here (unshare -Urpf): nothing to hand a process number to"
+    exit 77
+  fi
+  LUMENO_W_PRZESTRZENI=1 exec unshare -Urpf --mount-proc sh "$0" "$@"
+fi
+
+katalog=$(mktemp -d)
+trap 'rm -rf "$katalog"' EXIT
+unset LUMENO_SKIP_SANITIZERS LUMENO_WSZYSTKIE_TESTY
+
+mkdir "$katalog/bin"
+# Configuring makes the build folder; building and testing run the row's
+# step for that folder, if it has one.
+cat >"$katalog/bin/cmake" <<'EOF'
+#!/bin/sh
+case $1 in
+  -S) mkdir -p "$4" ;;
+  --build) [ ! -f "$LUMENO_WIERSZ/budowa-$2" ] || exec sh "$LUMENO_WIERSZ/budowa-$2" ;;
+esac
+EOF
+cat >"$katalog/bin/ctest" <<'EOF'
+#!/bin/sh
+[ ! -f "$LUMENO_WIERSZ/testy-$2" ] || exec sh "$LUMENO_WIERSZ/testy-$2"
+EOF
+chmod +x "$katalog/bin/cmake" "$katalog/bin/ctest"
+
+# A row's folder, with its own copy of the script.
+nowyWiersz() { # <name>
+  w="$katalog/$1"
+  mkdir -p "$w/drzewo/scripts"
+  cp "$skrypt" "$w/drzewo/scripts/test.sh"
+  printf '#!/bin/sh\n' >"$w/drzewo/scripts/setup.sh"
+  chmod +x "$w/drzewo/scripts/setup.sh"
+}
+
+# The script, started in a process group of its own, as a terminal starts
+# it, and with Ctrl-C's signals heeded (sh ignores them in what it starts
+# in the background); its process number in $skryptu.
+uruchomSkrypt() {
+  LUMENO_WIERSZ=$w PATH="$katalog/bin:$PATH" \
+    perl -e '$SIG{INT} = $SIG{QUIT} = "DEFAULT"; setpgrp or die "setpgrp: $!\n"; exec @ARGV or die "$ARGV[0]: $!\n"' \
+    sh "$w/drzewo/scripts/test.sh" >"$w/log" 2>&1 &
+  skryptu=$!
+}
+
+# Whether process $1 still runs (a zombie holds nothing).
+zyje() {
+  { read -r linia <"/proc/$1/stat"; } 2>/dev/null || return 1
+  stan=${linia##*) }
+  [ "${stan%% *}" != Z ]
+}
+
+# Until file $1 is there, for at most 10 s.
+czekajNa() {
+  proby=0
+  while [ ! -e "$1" ] && [ "$proby" -lt 200 ]; do
+    proby=$((proby + 1))
+    sleep 0.05
+  done
+}
+
+wynik=0
+ocen() { # <name> <errors>
+  if [ -n "$2" ]; then
+    echo "FAIL   : $1${2#;}"
+    sed 's/^/    /' "$katalog/$1/log"
+    wynik=1
+  else
+    echo "PASS   : $1"
+  fi
+}
+
+# The job ends long before the script, which then fails: by the time the
+# script ends, the job's process number is another, unrelated process's.
+nowyWiersz numer_zadania_u_obcego
+cat >"$w/budowa-build-asan" <<'EOF'
+echo "$PPID" >"$LUMENO_WIERSZ/zadanie.tmp"
+mv "$LUMENO_WIERSZ/zadanie.tmp" "$LUMENO_WIERSZ/zadanie"
+EOF
+cat >"$w/budowa-build" <<'EOF'
+w=$LUMENO_WIERSZ
+proby=0
+until [ -e "$w/zadanie" ] && [ ! -e "/proc/$(cat "$w/zadanie")" ]; do
+  [ "$proby" -lt 200 ] || exit 1
+  proby=$((proby + 1))
+  sleep 0.05
+done
+# Reaped by the script: its number goes to the next process started here,
+# which leads a session, so also a group, of its own.
+echo $(($(cat "$w/zadanie") - 1)) >/proc/sys/kernel/ns_last_pid
+setsid sleep 300 </dev/null >/dev/null 2>&1 &
+echo $! >"$w/obcy"
+exit 1
+EOF
+uruchomSkrypt
+kod=0
+wait "$skryptu" || kod=$?
+bledy=""
+zadanie=$(cat "$w/zadanie" 2>/dev/null || true)
+obcy=$(cat "$w/obcy" 2>/dev/null || true)
+if [ -z "$obcy" ] || [ "$obcy" != "$zadanie" ]; then
+  bledy="$bledy; the job's number ($zadanie) did not go to another process ($obcy)"
+elif ! zyje "$obcy"; then
+  bledy="$bledy; ended process $obcy, which had the job's number after the job had gone"
+fi
+[ "$kod" = 1 ] || bledy="$bledy; ended with code $kod, not 1 as its failed build"
+ocen numer_zadania_u_obcego "$bledy"
+
+# The job still runs when the script ends, each way it may end: a failed
+# build, Ctrl-C, SIGTERM to the script's group (a CI runner's). In the
+# job's group: what its step started that ignores SIGTERM, and a process
+# whose parent has ended, no longer a descendant of the job.
+for wiersz in zadanie_w_toku_nieudana_budowa:1 zadanie_w_toku_ctrl_c:130 zadanie_w_toku_sigterm:130; do
+  nazwa=${wiersz%:*}
+  oczekiwany=${wiersz#*:}
+  nowyWiersz "$nazwa"
+  cat >"$w/budowa-build-asan" <<'EOF'
+w=$LUMENO_WIERSZ
+(trap '' TERM; exec sleep 300) </dev/null >/dev/null 2>&1 &
+echo $! >>"$w/grupa"
+(sleep 300 </dev/null >/dev/null 2>&1 & echo $! >>"$w/grupa")
+echo "$$ $PPID" >>"$w/grupa"
+: >"$w/gotowe"
+exec sleep 30
+EOF
+  case $nazwa in
+    *nieudana_budowa)
+      cat >"$w/budowa-build" <<'EOF'
+proby=0
+while [ ! -e "$LUMENO_WIERSZ/gotowe" ] && [ "$proby" -lt 200 ]; do
+  proby=$((proby + 1))
+  sleep 0.05
+done
+exit 1
+EOF
+      ;;
+    *)
+      echo 'exec sleep 20' >"$w/budowa-build" ;;
+  esac
+  uruchomSkrypt
+  czekajNa "$w/gotowe"
+  case $nazwa in
+    *ctrl_c) kill -s INT -- "-$skryptu" ;;
+    *sigterm) kill -s TERM -- "-$skryptu" ;;
+  esac
+  kod=0
+  wait "$skryptu" || kod=$?
+  bledy=""
+  [ -e "$w/gotowe" ] || bledy="$bledy; the job's step did not start"
+  # What was killed may take a moment to go.
+  proby=0
+  while [ "$proby" -lt 20 ]; do
+    pozostale=""
+    for pid in $(cat "$w/grupa" 2>/dev/null); do
+      if zyje "$pid"; then
+        pozostale="$pozostale $pid"
+      fi
+    done
+    [ -n "$pozostale" ] || break
+    proby=$((proby + 1))
+    sleep 0.05
+  done
+  [ -z "$pozostale" ] || bledy="$bledy; left running:$pozostale"
+  [ "$kod" = "$oczekiwany" ] || bledy="$bledy; ended with code $kod, not $oczekiwany"
+  ocen "$nazwa" "$bledy"
+done
+exit "$wynik"
