@@ -4,10 +4,12 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "app/dialoginfo.h"
@@ -130,6 +132,14 @@ void TestInfoAktualizacja::wersjaPrzekazana()
 // was downloaded (nothing here touches the file), and the program ends.
 void TestInfoAktualizacja::instalacja()
 {
+    // The test's watchdog takes every orphan below it as its own child (it
+    // is a subreaper, so that it can end them after a hang); an installer
+    // started detached is an orphan from its start. Whose child it is, as
+    // on a user's machine, shows only with that off.
+    int podbieracz = 0;
+    QVERIFY(::prctl(PR_GET_CHILD_SUBREAPER, &podbieracz) == 0);
+    QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 0) == 0);
+    const auto straznik = qScopeGuard([podbieracz] { ::prctl(PR_SET_CHILD_SUBREAPER, podbieracz); });
     const QString znacznik = tymczasowy.filePath(QStringLiteral("uruchomiony"));
     QVERIFY(serwer.zapisz(QStringLiteral("aktualizacje/korvoTester-setup_1.4.5.0.exe"),
                           "#!/bin/sh\necho \"$PPID\" > '" + znacznik.toUtf8() + "'\n"));
