@@ -1432,9 +1432,8 @@ void TestMainWindow::plikiSesjiIElementow()
     QVERIFY(!okienko->isModal() || okienko->windowModality() == Qt::WindowModal);
 }
 
-// "Otwórz sesje" on a file it refuses (an element file picked under "All
-// files", a project with a slip or cut short): a box names the file and the
-// reader's reason, and nothing changes, neither the menus nor "config.xml".
+// Each file the program writes: a project, an element file, its text
+// export and "config.xml" itself, in Polish and in English.
 void TestMainWindow::zapisBezUtrwaleniaFolderu_data()
 {
     QTest::addColumn<QString>("plik");
@@ -1499,6 +1498,9 @@ void TestMainWindow::zapisBezUtrwaleniaFolderu()
     QTRY_COMPARE(ileWidocznych<QMessageBox>(okno), 0);
 }
 
+// "Otwórz sesje" on a file it refuses (an element file picked under "All
+// files", a project with a slip or cut short): a box names the file and the
+// reader's reason, and nothing changes, neither the menus nor "config.xml".
 void TestMainWindow::odrzuconaSesja_data()
 {
     QTest::addColumn<QString>("rodzaj");
