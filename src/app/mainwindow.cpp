@@ -47,6 +47,8 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace {
 const QString plikKonfiguracji = QStringLiteral("config.xml");
 
@@ -292,6 +294,7 @@ void MainWindow::utworzOkna()
     oknoZasiegRAV = new WidgetZasiegRAV;
     oknoTestyAku = new WidgetTestyAku;
     oknoTestyAku->ustawWlaczone(&wlaczone);
+    wlaczone.ustawStan(&stan);
     oknoAutokonfiguracja = new WidgetAutokonfiguracja;
     oknoTesty = new WidgetTesty;
     oknoLinia = new WidgetLinia;
@@ -403,7 +406,7 @@ void MainWindow::restartuj()
 void MainWindow::zakonczPraceNaLinii(void (MainWindow::*dalej)())
 {
     auto waga = [](void (MainWindow::*f)()) {
-        if (f == &MainWindow::zakoncz || f == &MainWindow::zamknijOkno)
+        if (konczyProgram(f))
             return 2;
         return f == &MainWindow::restartuj ? 1 : 0;
     };
@@ -411,8 +414,16 @@ void MainWindow::zakonczPraceNaLinii(void (MainWindow::*dalej)())
         // One sequence serves both: the user asked for each, and the end of
         // the program, asked for once, is never lost behind a dialog or a
         // restart.
+        const bool koniecDolaczony = konczyProgram(dalej) && !konczyProgram(poWyjsciu);
         if (!poWyjsciu || waga(dalej) > waga(poWyjsciu))
             poWyjsciu = dalej;
+        // The end joins a round under way: what earlier rounds reported gets
+        // its one last try too.
+        if (koniecDolaczony && krokWyjscia == KrokWyjscia::Runda && rundaWyjsciaZadana) {
+            BlokadaSilnika blokada;
+            wlaczone.wylaczWszystko(true);
+            limitWyjscia = taktyWyjscia + limitRundy();
+        }
         return;
     }
     poWyjsciu = dalej;
@@ -439,11 +450,11 @@ void MainWindow::prowadzWyjscie()
                 return;
             rundaWyjsciaZadana = true;
             wlaczone.ustawModul(biezacyModul());
-            wlaczone.wylaczWszystko();
-            // Every element its attempts, and a little more for the link.
-            limitWyjscia = int(wlaczone.wpisy().size())
-                    * (WlaczoneNaLinii::taktyProby * WlaczoneNaLinii::probyRozkazu + 2)
-                + 20;
+            // What a round reported before is tried once more only when the
+            // program ends: a restart or another port keeps it on the record
+            // and in the warning, without holding the user again.
+            wlaczone.wylaczWszystko(konczyProgram(poWyjsciu));
+            limitWyjscia = limitRundy();
         }
         if (laczeWyjscia) {
             // A tester that has said nothing for this long is taken for lost
@@ -466,6 +477,23 @@ void MainWindow::prowadzWyjscie()
     }
 }
 
+int MainWindow::limitRundy() const
+{
+    // Every element its attempts, each of which may wait twice (its frame
+    // dropped while the engine awaited the reply to the one before), and a
+    // little more for the link.
+    const auto& wpisy = wlaczone.wpisy();
+    const int wRundzie = int(std::count_if(wpisy.begin(), wpisy.end(), [](const WlaczoneNaLinii::Wpis& w) {
+        return w.stan == WlaczoneNaLinii::Stan::DoWylaczenia;
+    }));
+    return wRundzie * (2 * WlaczoneNaLinii::taktyProby * WlaczoneNaLinii::probyRozkazu + 2) + 20;
+}
+
+bool MainWindow::konczyProgram(void (MainWindow::*dalej)())
+{
+    return dalej == &MainWindow::zakoncz || dalej == &MainWindow::zamknijOkno;
+}
+
 bool MainWindow::przywrocOdpytywanieNaWyjsciu()
 {
     // From here on the user's choice holds, whatever the windows still
@@ -483,11 +511,14 @@ bool MainWindow::przywrocOdpytywanieNaWyjsciu()
     if (minelo == 0)
         return false;
     // Written, and its reply taken or waited out: the tester has had it. A
-    // tester silent for as long as the link counts as lost, or a command
-    // that never got out in the time allowed, holds the user no longer.
+    // tester silent for as long as the link counts as lost is not waited
+    // for, but the command is still written first: the engine may have
+    // dropped it, still awaiting the reply to the round's last command, and
+    // a tester that only lost its voice still hears it. A command that never
+    // got out in the time allowed holds the user no longer.
     BlokadaSilnika blokada;
-    const bool wyslany = oknoLinia->trybWyslany() && flagaOdebrane == 1;
-    return wyslany || stan.taktyBezRamki > 100 || minelo >= najwiecejOdswiezenTrybu;
+    const bool wyslany = oknoLinia->trybWyslany() && (flagaOdebrane == 1 || stan.taktyBezRamki > 100);
+    return wyslany || minelo >= najwiecejOdswiezenTrybu;
 }
 
 void MainWindow::pokazOstrzezenieWyjscia()

@@ -158,7 +158,8 @@ private:
     // window's close or the installer, a restart, the port dialog) goes
     // through here, in one sequence: (1) the windows end their work (the
     // sounder test stops, the element test window's pages end); (2) the
-    // switch-off round for everything the record holds, bounded: it ends
+    // switch-off round for everything the record holds (what earlier
+    // rounds reported only when the program ends), bounded: it ends
     // once every element is confirmed or told of, the tester has been
     // silent as long as the link counts as lost, or each element could
     // have had all its attempts; at once with no link; (3) the tester's
@@ -171,6 +172,9 @@ private:
     void zakonczPraceNaLinii(void (MainWindow::*dalej)());
     // The sequence's next step; run at its start and on every refresh.
     void prowadzWyjscie();
+    // Refreshes the round may take for the elements now in it.
+    int limitRundy() const;
+    static bool konczyProgram(void (MainWindow::*dalej)());
     // Step 3 of the way out, after the switch-off round and before the
     // warning: true once the sequence may go on. Run on every refresh until
     // it says so.

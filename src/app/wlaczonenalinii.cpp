@@ -1,6 +1,7 @@
 #include "app/wlaczonenalinii.h"
 
 #include "app/blokadasilnika.h"
+#include "app/stanprogramu.h"
 #include "link/funkcja.h"
 #include "link/modulcentrali.h"
 #include "link/typyelementow.h"
@@ -179,6 +180,22 @@ void WlaczoneNaLinii::wlaczonoSygnalizator(Okno okno, const QString& numer, cons
     rusz();
 }
 
+bool WlaczoneNaLinii::ponowWlaczenie(Okno okno, const QString& numer, const QString& tekst, const quint8* bajty)
+{
+    BlokadaSilnika blokada;
+    const Wpis* w = znajdz(Rodzaj::Sygnalizacja, bajty);
+    // Sent against a pending switch-off, the " D1" could reach the sounder
+    // after the " D2" whose quiet answer ends the round: sounding, and off
+    // the record.
+    if (w && w->stan == Stan::DoWylaczenia)
+        return false;
+    // Reckoned anew at every sending, the answer to the first would be
+    // passed over as owed for an earlier one, again and again.
+    if (!w || w->stan == Stan::Niepotwierdzony)
+        wlaczonoSygnalizator(okno, numer, tekst, bajty);
+    return true;
+}
+
 void WlaczoneNaLinii::wlaczonoWyjscia(Okno okno, const QString& numer, const QString& tekst,
                                      const quint8* bajty, quint8 przed, quint8 maska)
 {
@@ -246,26 +263,40 @@ void WlaczoneNaLinii::wylaczSygnalizator(Okno okno, const QString& numer, const 
     rusz();
 }
 
-void WlaczoneNaLinii::wylaczOkna(Okno okno)
+void WlaczoneNaLinii::doRundy(Wpis& w, bool zgloszoneTez)
+{
+    if (w.stan == Stan::DoWylaczenia || (w.stan == Stan::Niepotwierdzony && !zgloszoneTez))
+        return;
+    w.stan = Stan::DoWylaczenia;
+    ++m_zmiany;
+}
+
+void WlaczoneNaLinii::wylaczOkna(Okno okno, bool zgloszoneTez)
 {
     BlokadaSilnika blokada;
     for (Wpis& w : m_wpisy) {
-        if (w.okno == okno && w.stan != Stan::DoWylaczenia) {
-            w.stan = Stan::DoWylaczenia;
-            ++m_zmiany;
-        }
+        if (w.okno == okno)
+            doRundy(w, zgloszoneTez);
     }
     rusz();
 }
 
-void WlaczoneNaLinii::wylaczWszystko()
+void WlaczoneNaLinii::wylaczWszystko(bool zgloszoneTez)
 {
     BlokadaSilnika blokada;
+    for (Wpis& w : m_wpisy)
+        doRundy(w, zgloszoneTez);
+    rusz();
+}
+
+void WlaczoneNaLinii::ponowZgloszony(Okno okno, const quint8* bajty)
+{
+    if (!bajty)
+        return;
+    BlokadaSilnika blokada;
     for (Wpis& w : m_wpisy) {
-        if (w.stan != Stan::DoWylaczenia) {
-            w.stan = Stan::DoWylaczenia;
-            ++m_zmiany;
-        }
+        if (w.okno == okno && taSamaLiczba(w.bajty, bajty))
+            doRundy(w, true);
     }
     rusz();
 }
@@ -363,9 +394,14 @@ void WlaczoneNaLinii::usun(int i)
     ++m_zmiany;
 }
 
+bool WlaczoneNaLinii::czyszczenieCzeka() const
+{
+    return m_stan && m_stan->czyscBuforNadawczy;
+}
+
 void WlaczoneNaLinii::rusz()
 {
-    if (m_biezacy >= 0 || !m_modul)
+    if (m_biezacy >= 0 || !m_modul || czyszczenieCzeka())
         return;
     for (int i = 0; i < m_wpisy.size(); ++i) {
         const Wpis& w = m_wpisy.at(i);
@@ -380,8 +416,9 @@ void WlaczoneNaLinii::rusz()
             continue;
         }
         m_biezacy = i;
+        Funkcja* f = funkcjaPowrotu(w, &tekst);
         wyslijPowrot(w, true);
-        m_potwierdzenie.wyslano();
+        m_potwierdzenie.wyslano(f->daneRamki());
         return;
     }
 }
@@ -407,7 +444,9 @@ void WlaczoneNaLinii::takt()
         Wpis& w = m_wpisy[m_biezacy];
         if (naSpoczynku(w)) {
             usun(m_biezacy);
-        } else {
+        } else if (!czyszczenieCzeka()) {
+            // While a clear is pending the attempt's wait is not counted:
+            // its repetition would be wiped with the ring.
             const int i = m_biezacy;
             // Told, and the round goes on: holding here would keep the
             // elements behind it on.

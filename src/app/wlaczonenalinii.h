@@ -12,6 +12,7 @@
 
 class Funkcja;
 class ModulCentrali;
+struct StanProgramu;
 
 // What the program switched on at the line and has not seen switched back:
 // the sounders whose acoustic signalling a window switched on (" D1"), and
@@ -30,6 +31,16 @@ class ModulCentrali;
 // lost; then the element is reported (one line each) and stays on the record
 // as one that may still be on, until a report of its own shows it at rest or
 // a later round confirms it. A new switch-on ends its pending switch-off.
+// An element reported is tried again only when the user acts on it again
+// (chooses it, switches it, stops its window's test) or once more when the
+// program ends: an element that never answers (a number typed with a slip,
+// a sounder unplugged) must not cost every later element its round.
+//
+// An attempt counts only once its frame was written: the engine drops a
+// frame that comes up while another reply is awaited (the answer to the
+// attempt before, from an element that does not answer), and five attempts
+// are five frames on the wire. No command of the round goes out while a
+// ring clear is pending: the clear would wipe it from the transmit ring.
 //
 // The main window's 100 ms refresh runs the round (takt) in the GUI thread;
 // the windows call in from their updates and slots, in the GUI thread too.
@@ -81,6 +92,9 @@ public:
     WlaczoneNaLinii(const WlaczoneNaLinii&) = delete;
     WlaczoneNaLinii& operator=(const WlaczoneNaLinii&) = delete;
 
+    // The requests a window raised: no command is flagged while the
+    // transmit ring waits to be cleared.
+    void ustawStan(const StanProgramu* stan) { m_stan = stan; }
     // The module whose command objects carry the round and whose reports
     // judge it. Another module (a restart) knows nothing of the first one's
     // frames: the element is judged by the new module's reports alone, and
@@ -92,6 +106,14 @@ public:
     // A window flagged " D1" for this sounder (its first sending). A
     // switch-off pending for it ends here.
     void wlaczonoSygnalizator(Okno okno, const QString& numer, const QString& tekst, const quint8* bajty);
+    // The same " D1" is about to go again, its answer not come. False while
+    // a switch-off of the sounder is pending (the user's, in another
+    // window): that stands, and the " D1" is not sent against it. Otherwise
+    // the record has it switched on: a sounder it has so stays, its answers
+    // reckoned from the first sending; one another window's round has seen
+    // quiet and taken off, or given up on, is switched on again, since the
+    // " D1" may make it sound.
+    bool ponowWlaczenie(Okno okno, const QString& numer, const QString& tekst, const quint8* bajty);
     // A window is about to drive the element's outputs, which stood at
     // `przed` (the bits of `maska` are its outputs). Kept once per element,
     // with where they stood before the first drive.
@@ -101,9 +123,13 @@ public:
     // sounder the record did not know (the user knows better).
     void wylaczSygnalizator(Okno okno, const QString& numer, const QString& tekst, const quint8* bajty);
     // Every element the window switched on, or every element at all, is
-    // put back, those reported before too.
-    void wylaczOkna(Okno okno);
-    void wylaczWszystko();
+    // put back; those a round reported before only with `zgloszoneTez` (the
+    // user stops the window's test, the program ends).
+    void wylaczOkna(Okno okno, bool zgloszoneTez);
+    void wylaczWszystko(bool zgloszoneTez);
+    // The user acts again on an element of the window that a round reported:
+    // it is tried again.
+    void ponowZgloszony(Okno okno, const quint8* bajty);
     // The round ends without waiting (no time left): every element still
     // waiting for it is reported.
     void porzucRunde();
@@ -175,10 +201,16 @@ private:
     bool naSpoczynku(const Wpis& w) const;
     // The first element waiting for the round, when none is served.
     void rusz();
+    // A clear of the transmit ring is asked for and not yet served.
+    bool czyszczenieCzeka() const;
+    // The entry goes back into the round; one a round reported before only
+    // with `zgloszoneTez`.
+    void doRundy(Wpis& w, bool zgloszoneTez);
     void zakonczBiezacy();
     void usun(int i);
 
     ModulCentrali* m_modul = nullptr;
+    const StanProgramu* m_stan = nullptr;
     // The tester's element command objects: " D2", " A4", " 94 ", " 95 ", " A8".
     Funkcja* m_rozkazy[18] = {};
     QVector<Wpis> m_wpisy;

@@ -572,6 +572,10 @@ void WidgetTestyElementu::wybierzElement()
         if (ui->toolBox->currentIndex() == StronaTrybu)
             stanTrybu = 5;
         ruszSekwencje = 1;
+        // Chosen again by the user: what a round gave up on putting back is
+        // tried again, before the pages start.
+        if (wlaczone)
+            wlaczone->ponowZgloszony(WlaczoneNaLinii::Okno::TestyElementu, element->daneNumeru());
     }
     ustawPotrzebeOdpytywania();
     ustawTabeleTypu();
@@ -792,8 +796,10 @@ void WidgetTestyElementu::wyslijICzekaj(int numer, quint8 dane, bool ponowienie)
     daneOczekiwanego = dane;
     // A second sending goes on the attempt the wait started for it; any
     // other sending, a read asked anew included, is a command of its own.
+    // A sending the engine dropped unwritten goes again without using up
+    // one of the two tries.
     if (!ponowienie || !potwierdzenieSekwencji.czeka())
-        potwierdzenieSekwencji.wyslano();
+        potwierdzenieSekwencji.wyslano(funkcjeRozkazow[numer]->daneRamki());
     if (!ponowienie)
         pochlonieteOdpowiedzi = 0;
 }
@@ -845,9 +851,8 @@ void WidgetTestyElementu::wyslijOdUzytkownika(int numer, quint8 dane)
     uzbrojRozkaz(numer);
     if (!element)
         return;
-    if (numer == RozkazSygnalizacjaWlacz && wlaczone)
-        wlaczone->wlaczonoSygnalizator(WlaczoneNaLinii::Okno::TestyElementu, numerDoRozkazu(),
-                                       numerFabrycznyTekst(element).trimmed(), element->daneNumeru());
+    if (numer == RozkazSygnalizacjaWlacz)
+        zapiszWlaczenie(false);
     // What the element sent before this command answers the earlier ones.
     przyjmijRamkiElementu();
     RozkazUzytkownika r;
@@ -856,6 +861,19 @@ void WidgetTestyElementu::wyslijOdUzytkownika(int numer, quint8 dane)
     r.potwierdzenie.wyslano(funkcjeRozkazow[numer]->daneRamki());
     rozkazyUzytkownika.append(r);
     ukryjKomunikat();
+}
+
+bool WidgetTestyElementu::zapiszWlaczenie(bool ponowienie)
+{
+    if (!element || !wlaczone)
+        return true;
+    const QString tekst = numerFabrycznyTekst(element).trimmed();
+    if (ponowienie)
+        return wlaczone->ponowWlaczenie(WlaczoneNaLinii::Okno::TestyElementu, numerDoRozkazu(), tekst,
+                                        element->daneNumeru());
+    wlaczone->wlaczonoSygnalizator(WlaczoneNaLinii::Okno::TestyElementu, numerDoRozkazu(), tekst,
+                                   element->daneNumeru());
+    return true;
 }
 
 void WidgetTestyElementu::przyjmijRamkiElementu()
@@ -880,6 +898,11 @@ void WidgetTestyElementu::pilnujRozkazowUzytkownika()
         RozkazUzytkownika& r = rozkazyUzytkownika[i];
         const bool czeka = r.potwierdzenie.pilnuj(
             [this, &r] {
+                // Every " D1" on the record: the sounder test's round may
+                // have seen it quiet and taken it off meanwhile. Not sent
+                // against a switch-off pending there.
+                if (r.numer == RozkazSygnalizacjaWlacz && !zapiszWlaczenie(true))
+                    return;
                 // The very text that went out: slot 0 of a shared object may
                 // hold another window's command by now.
                 if (Funkcja* f = funkcjeRozkazow[r.numer]) {
@@ -1361,10 +1384,12 @@ void WidgetTestyElementu::zakonczPraceElementu()
     zapomnijRozkazyUzytkownika();
     odlozone.clear();
     // What the window switched on is put back before anything else goes
-    // out, those it could not confirm before too; the controls start
-    // unticked for the next element.
+    // out; the controls start unticked for the next element. What a round
+    // gave up on before is not tried again for every element chosen after
+    // it (one that never answers would hold each of them up): it stays
+    // named until seen at rest, and is tried again when chosen again.
     if (wlaczone)
-        wlaczone->wylaczOkna(WlaczoneNaLinii::Okno::TestyElementu);
+        wlaczone->wylaczOkna(WlaczoneNaLinii::Okno::TestyElementu, false);
     {
         const QSignalBlocker cisza(ui->checkBox);
         ui->checkBox->setChecked(false);

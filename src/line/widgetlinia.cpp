@@ -227,14 +227,12 @@ void WidgetLinia::pilnujTrybuAutomatycznego()
         }
     }
     // Before the link goes the command has to get out: one the engine
-    // dropped, coming up while it awaited another reply (its time-out is
-    // under 3 s), goes once more.
-    if (!stan->laczeKonczone || trybWyslany()) {
-        odswiezeniaTrybu = 0;
-    } else if (++odswiezeniaTrybu >= odswiezeniaDoPonowieniaTrybu) {
-        odswiezeniaTrybu = 0;
+    // dropped, coming up while it awaited another reply, goes again at every
+    // update until it is written. Sent again only every few seconds, it could
+    // keep meeting the wait for the periodic status request's reply (a
+    // silent tester's lasts 2.6 s of every 3 s) and never get out.
+    if (stan->laczeKonczone && !trybWyslany())
         wyslijTryb(trybWysylany);
-    }
 }
 
 // The tester tells its mode only in its status report. Once the command is
@@ -730,7 +728,9 @@ void WidgetLinia::on_pushButton_clicked()
         BlokadaSilnika blokada;
         przygotujKasowanie();
         wyslijKasowanie();
-        kasowanie.wyslano();
+        // A clearing the engine dropped unwritten (it awaited another
+        // reply) is not one of the two tries.
+        kasowanie.wyslano(funkcjaKasowanie ? funkcjaKasowanie->daneRamki() : nullptr);
     }
     ui->tableViewAlarm->setModel(modelAlarmu());
 }

@@ -127,14 +127,12 @@ private:
     Funkcja* funkcjaBezOdpytywania = nullptr;
     Funkcja* funkcjaKasowanie = nullptr;
     quint8 brakPolaczenia = 1;
-    // The mode command flagged last, its written-frame count then, and the
-    // updates since, while the link is about to go; the status reports taken
-    // when it was flagged, and the updates since it was written that found
-    // the tester in another mode.
+    // The mode command flagged last and its written-frame count then; the
+    // status reports taken when it was flagged, and the updates since it was
+    // written that found the tester in another mode.
     static constexpr int odswiezeniaDoPonowieniaTrybu = 30;
     Funkcja* trybWysylany = nullptr;
     int zapisaneTrybu = 0;
-    int odswiezeniaTrybu = 0;
     quint32 statusyPrzyTrybie = 0;
     int odswiezeniaPoZapisieTrybu = 0;
 

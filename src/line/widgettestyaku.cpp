@@ -139,11 +139,13 @@ void WidgetTestyAku::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
         return;
     // Closing the panel (its own button or the Okna menu) stops the test:
     // the sounders it switched on are not left sounding behind a hidden panel.
+    // A sounder a round gave up on before is no work of a hidden panel: it
+    // stays named until the user acts on it.
     const bool widoczny = s && s->pokazTestSygnalizatorow;
-    if (panelWidoczny && !widoczny && (testUruchomiony || maWlaczone())
-        && krok != WylaczPrzyStopie && krok != CzekajNaWylaczeniePrzyStopie)
-        zatrzymaj();
+    if (panelWidoczny && !widoczny && (testUruchomiony || maDoWylaczenia(false)) && !stopTrwa())
+        zatrzymaj(false);
     panelWidoczny = widoczny;
+    krokZatrzymania();
     // Read on every update: the event is the module's, and one read takes it.
     if (!m->zmianaListyAku())
         return;
@@ -222,6 +224,10 @@ void WidgetTestyAku::rozpocznijWybor()
         stan->ustawBezOdpytywania(StanProgramu::TestSygnalizatorow, true);
     zadajCzyszczenia();
     licznikCzasu = oknoObserwacji;
+    // What takes the need ends it: the machine runs from here, also before
+    // a table was built (a Stop after a restart, with a sounder still named).
+    if (!zegar.isActive())
+        zegar.start();
 }
 
 // The acknowledgement may still stand from an earlier clear: it is withdrawn
@@ -262,21 +268,47 @@ void WidgetTestyAku::ustawWlaczone(WlaczoneNaLinii* w)
     wlaczone = w;
 }
 
-bool WidgetTestyAku::maWlaczone() const
+bool WidgetTestyAku::maDoWylaczenia(bool zgloszoneTez) const
 {
     if (!wlaczone)
         return false;
     const auto& wpisy = wlaczone->wpisy();
-    return std::any_of(wpisy.begin(), wpisy.end(),
-                       [](const WlaczoneNaLinii::Wpis& w) { return w.okno == WlaczoneNaLinii::Okno::TestSygnalizatorow; });
+    return std::any_of(wpisy.begin(), wpisy.end(), [zgloszoneTez](const WlaczoneNaLinii::Wpis& w) {
+        return w.okno == WlaczoneNaLinii::Okno::TestSygnalizatorow
+            && (zgloszoneTez || w.stan != WlaczoneNaLinii::Stan::Niepotwierdzony);
+    });
+}
+
+bool WidgetTestyAku::stopTrwa() const
+{
+    return krok == WylaczPrzyStopie || krok == CzekajNaWylaczeniePrzyStopie;
 }
 
 void WidgetTestyAku::czekajNa(const QString& numer)
 {
     oczekiwanie = Oczekiwanie();
     oczekiwanie.numer = numer;
+    oczekiwanie.tekst = tekstBiezacy;
     std::copy(std::begin(bajtyBiezace), std::end(bajtyBiezace), oczekiwanie.bajty);
-    potwierdzenie.wyslano();
+    // An attempt the engine dropped unwritten (it awaited another reply)
+    // goes again without counting: five attempts are five frames sent.
+    potwierdzenie.wyslano(rozkazy[podkodWlacz] ? rozkazy[podkodWlacz]->daneRamki() : nullptr);
+}
+
+void WidgetTestyAku::wlaczOczekiwany(bool ponowienie)
+{
+    // On the record from the moment the command may reach it; a repetition
+    // too, since another window's round may have seen the sounder quiet and
+    // taken it off meanwhile. A switch-off the user asked for there
+    // meanwhile stands: the repetition waits for it.
+    if (ponowienie && wlaczone
+        && !wlaczone->ponowWlaczenie(WlaczoneNaLinii::Okno::TestSygnalizatorow, oczekiwanie.numer, oczekiwanie.tekst,
+                                     oczekiwanie.bajty))
+        return;
+    wyslijDoNumeru(podkodWlacz, oczekiwanie.numer);
+    if (!ponowienie && wlaczone)
+        wlaczone->wlaczonoSygnalizator(WlaczoneNaLinii::Okno::TestSygnalizatorow, oczekiwanie.numer,
+                                       oczekiwanie.tekst, oczekiwanie.bajty);
 }
 
 // Only the sounder's own report, counted after the switch-on went out and
@@ -586,7 +618,8 @@ void WidgetTestyAku::on_pushButtonStart_clicked()
 {
     QMutexLocker blokada(&mutex);
     if (testUruchomiony) {
-        zatrzymaj();
+        // The user's Stop tries again what a round gave up on too.
+        zatrzymaj(true);
         return;
     }
     // The link is about to go: a new test would switch a sounder on behind it.
@@ -606,7 +639,7 @@ void WidgetTestyAku::on_pushButtonStart_clicked()
     ui->pushButtonPoprzedni->show();
 }
 
-void WidgetTestyAku::zatrzymaj()
+void WidgetTestyAku::zatrzymaj(bool zgloszoneTez)
 {
     testUruchomiony = 0;
     ui->pushButtonStart->setText(tr("Start"));
@@ -614,7 +647,8 @@ void WidgetTestyAku::zatrzymaj()
     ui->pushButtonPoprzedni->hide();
     ui->tableView->setModel(wyczyscWyroznienie(modul ? modul->listaAutokonfiguracji() : nullptr));
     potwierdzenie.anuluj();
-    if (!maWlaczone()) {
+    zatrzymanieZgloszonych = zgloszoneTez;
+    if (!maDoWylaczenia(zgloszoneTez)) {
         // Nothing may sound: status polling comes back at once, also before
         // the table (and with it the step machine) exists.
         if (stan)
@@ -629,12 +663,13 @@ void WidgetTestyAku::zatrzymaj()
     krok = WylaczPrzyStopie;
 }
 
+// What a round gave up on before is the main window's to try, when the
+// program ends: nothing running here, nothing is held.
 void WidgetTestyAku::zatrzymajPrzedWyjsciem()
 {
     QMutexLocker blokada(&mutex);
-    const bool stopTrwa = krok == WylaczPrzyStopie || krok == CzekajNaWylaczeniePrzyStopie;
-    if (testUruchomiony || (maWlaczone() && !stopTrwa))
-        zatrzymaj();
+    if (testUruchomiony || (maDoWylaczenia(false) && !stopTrwa()))
+        zatrzymaj(false);
 }
 
 void WidgetTestyAku::on_pushButtonPoprzedni_clicked()
@@ -687,7 +722,7 @@ void WidgetTestyAku::krokMaszyny()
     ui->pushButtonPoprzedni->setEnabled(licznikCzasu == 0);
     ui->pushButtonNatepny->setEnabled(licznikCzasu == 0);
 
-    if (!pierscienieWyczyszczone())
+    if (krokZatrzymania() || !pierscienieWyczyszczone())
         return;
 
     auto U = [this](int wiersz) -> quint8& { return uszkodzenie[qBound(0, wiersz, maksWierszy - 1)]; };
@@ -701,20 +736,22 @@ void WidgetTestyAku::krokMaszyny()
 
     switch (krok) {
     case WylaczPoprzedni:
-    case WylaczPrzyStopie:
-        if (wlaczone)
-            wlaczone->wylaczOkna(WlaczoneNaLinii::Okno::TestSygnalizatorow);
-        krok = krok == WylaczPrzyStopie ? CzekajNaWylaczeniePrzyStopie : CzekajNaWylaczenie;
+        if (wlaczone) {
+            wlaczone->wylaczOkna(WlaczoneNaLinii::Okno::TestSygnalizatorow, false);
+            // The user chose this one: a switch-off a round gave up on is
+            // tried again before it sounds anew.
+            wlaczone->ponowZgloszony(WlaczoneNaLinii::Okno::TestSygnalizatorow, bajtyBiezace);
+        }
+        krok = CzekajNaWylaczenie;
         break;
     case CzekajNaWylaczenie:
-    case CzekajNaWylaczeniePrzyStopie:
         // The round is the record's: each sounder confirmed, or told of
         // and left on the record, and the round goes on. Then the selected
-        // one sounds, or a Stop restores polling.
+        // one sounds.
         if (wlaczone && wlaczone->rundaOkna(WlaczoneNaLinii::Okno::TestSygnalizatorow))
             break;
         pokazWlaczone();
-        krok = krok == CzekajNaWylaczeniePrzyStopie ? Koniec : WlaczBiezacy;
+        krok = WlaczBiezacy;
         break;
     case WlaczBiezacy:
         if (numerBiezacy.isEmpty() || (wlaczone && wlaczone->zamykanie())) {
@@ -724,12 +761,8 @@ void WidgetTestyAku::krokMaszyny()
         // The red indicator of the indicator group is first commanded this
         // many ticks after the sounder confirms.
         licznikPowtorzen = powtorzenie;
-        wyslijDoNumeru(podkodWlacz, numerBiezacy);
-        // On the record from the moment the command may reach it.
-        if (wlaczone)
-            wlaczone->wlaczonoSygnalizator(WlaczoneNaLinii::Okno::TestSygnalizatorow, numerBiezacy, tekstBiezacy,
-                                           bajtyBiezace);
         czekajNa(numerBiezacy);
+        wlaczOczekiwany(false);
         krok = CzekajNaWlaczenie;
         break;
     case CzekajNaWlaczenie: {
@@ -743,7 +776,7 @@ void WidgetTestyAku::krokMaszyny()
         }
         // The user moves on to the next sounder; it may still sound, so the
         // next selection or Stop switches it off first.
-        potwierdzenie.pilnuj([&] { wyslijDoNumeru(podkodWlacz, numer); },
+        potwierdzenie.pilnuj([&] { wlaczOczekiwany(true); },
                              [&] {
                                  niepotwierdzony(numer);
                                  licznikCzasu = 0;
@@ -775,12 +808,6 @@ void WidgetTestyAku::krokMaszyny()
             ponow(ZapytajOStan);
         }
         break;
-    case Koniec:
-        licznikCzasu = 0;
-        if (!testUruchomiony && stan)
-            stan->ustawBezOdpytywania(StanProgramu::TestSygnalizatorow, false);
-        krok = Bezczynny;
-        break;
     case SwiecCzerwona:
         licznikCzasu = 0;
         if (licznikPowtorzen == 0) {
@@ -792,6 +819,37 @@ void WidgetTestyAku::krokMaszyny()
         break;
     default:
         break;
+    }
+}
+
+bool WidgetTestyAku::krokZatrzymania()
+{
+    switch (krok) {
+    case WylaczPrzyStopie:
+        // A " D2" flagged before the Stop's clear is served would be wiped
+        // with the transmit ring.
+        if (stan && stan->czyscBuforNadawczy)
+            return true;
+        if (wlaczone)
+            wlaczone->wylaczOkna(WlaczoneNaLinii::Okno::TestSygnalizatorow, zatrzymanieZgloszonych);
+        krok = CzekajNaWylaczeniePrzyStopie;
+        [[fallthrough]];
+    case CzekajNaWylaczeniePrzyStopie:
+        // The round is the record's: each sounder confirmed, or told of and
+        // left on the record, and the round goes on.
+        if (wlaczone && wlaczone->rundaOkna(WlaczoneNaLinii::Okno::TestSygnalizatorow))
+            return true;
+        pokazWlaczone();
+        krok = Koniec;
+        [[fallthrough]];
+    case Koniec:
+        licznikCzasu = 0;
+        if (!testUruchomiony && stan)
+            stan->ustawBezOdpytywania(StanProgramu::TestSygnalizatorow, false);
+        krok = Bezczynny;
+        return true;
+    default:
+        return false;
     }
 }
 

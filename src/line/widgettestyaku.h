@@ -39,17 +39,22 @@ class WidgetTestyAku;
 // (" 80") and status byte 2 bit 7 watched for 10 seconds (the watched
 // group). An unconfirmed switch-on is sent again every 1.4 s, five times in
 // all; a sounder that never confirms is marked in its row and named under
-// the table, and the test goes on. The machine only steps once the main
+// the table, and the test goes on. A selection's steps go only once the main
 // window has served the ring clear that every selection and Stop request;
 // the line status panel withdraws that acknowledgement whenever it
-// restores status polling, which parks the machine again.
+// restores status polling, which parks them again. A Stop's steps wait only
+// for the transmit ring's clear: the tester out of polling is this window's
+// need, held from a selection to the end of its Stop's round, and nothing
+// another part of the program withdraws may keep it held.
 //
 // What may sound is the record's (WlaczoneNaLinii), kept by number from the
 // moment a " D1" goes out: a rebuilt table, a language switch or a sounder
 // that left the table changes nothing there. Every round of this window (the
-// next selection, Stop, closing the panel) works through all of its
-// sounders, those whose switch-off went unconfirmed before too; the rows and
-// the message under the table name those.
+// next selection, Stop, closing the panel) works through the sounders it
+// switched on; a sounder whose switch-off a round gave up on is tried again
+// when the user selects it or presses Stop, not at every selection, so one
+// that never answers does not hold the others up. The rows and the message
+// under the table name it until it is seen quiet.
 class WidgetTestyAku : public QWidget
 {
     Q_OBJECT
@@ -101,6 +106,7 @@ private:
     struct Oczekiwanie
     {
         QString numer;
+        QString tekst;
         quint8 bajty[ElementLinii::dlugoscNumeru] = {};
     };
 
@@ -120,11 +126,25 @@ private:
     // Row of the table whose number addresses the element as `numer` does; -1 when none.
     int wierszNumeru(const QString& numer) const;
 
-    // Whether a sounder this window switched on is on the record.
-    bool maWlaczone() const;
+    // Whether a sounder this window switched on is on the record for a
+    // round: one a round gave up on before only with `zgloszoneTez`.
+    bool maDoWylaczenia(bool zgloszoneTez) const;
     // Stop, also for closing the panel and before the link goes: every
-    // sounder of this window is switched off, then polling comes back.
-    void zatrzymaj();
+    // sounder of this window is switched off (those a round gave up on
+    // before with `zgloszoneTez`, the user's own Stop), then polling comes
+    // back.
+    void zatrzymaj(bool zgloszoneTez);
+    bool stopTrwa() const;
+    // The Stop's steps (its switch-off once the transmit ring is cleared,
+    // the wait for its round, polling back), run by the update too, so that
+    // the need ends in the refresh its round ends in, whatever the window's
+    // timer does. False when the machine is elsewhere.
+    bool krokZatrzymania();
+    // The switch-on awaited goes out, its first sending and every
+    // repetition: each on the record, whatever another window's round has
+    // meanwhile seen of the sounder; a repetition not against a switch-off
+    // pending there.
+    void wlaczOczekiwany(bool ponowienie);
     // The switch-on goes out for the first time and its confirmation is awaited.
     void czekajNa(const QString& numer);
     // Whether the sounder's own report, counted after the switch-on, shows
@@ -200,6 +220,8 @@ private:
     QStringList tekstyNieWlaczonych;
     // Whether the panel was shown at the last update: closing it stops the test.
     bool panelWidoczny = false;
+    // The Stop under way tries again the sounders a round gave up on.
+    bool zatrzymanieZgloszonych = false;
 };
 
 #endif

@@ -24,6 +24,7 @@
 #include "support/programnalaczu.h"
 
 #include <QAction>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,15 +80,22 @@ private slots:
     void zamkniecieOknaZasiegu();
     void wyjscieZProgramu_data();
     void wyjscieZProgramu();
+    void portPodczasTestuSygnalizatorow_data();
+    void portPodczasTestuSygnalizatorow();
+    void poRestarcieZeZgloszonym_data();
+    void poRestarcieZeZgloszonym();
 
 private:
     SymulatorTestera& tester() const { return m_program.strona().sim; }
     StronaTestera& strona() const { return m_program.strona(); }
     QString opis(int od) const { return strona().opis(od); }
     StanProgramu* stan() const { return m_program.okno ? &m_program.okno->stan : nullptr; }
+    // The menu's own action: a restart builds the menus anew, and the
+    // actions it had before stay behind it among the window's children.
     QAction* akcja(const char* nazwa) const
     {
-        return m_program.okno->findChild<QAction*>(QString::fromLatin1(nazwa));
+        const QList<QAction*> akcje = m_program.okno->findChildren<QAction*>(QString::fromLatin1(nazwa));
+        return akcje.isEmpty() ? nullptr : akcje.last();
     }
     template<class T>
     T* w(QWidget* okno, const char* nazwa) const
@@ -109,6 +117,9 @@ private:
     // Over `odswiezen` of the program's own refreshes the tester is asked for
     // no polling at every one, and no polling command reaches it.
     void bezOdpytywaniaPrzez(int odswiezen);
+    // Over `odswiezen` of the program's own refreshes from request `od` on,
+    // no "no polling" command reaches the tester, which stays polling.
+    void odpytywaniePrzez(int odswiezen, int od);
     // Runs the event loop as main() does, until the program is ended or `ms` pass.
 
     mutable ProgramNaLaczu m_program;
@@ -409,6 +420,118 @@ void TestOdpytywanie::wyjscieZProgramu()
         QVERIFY(m_program.okno->portLacza()->isOpen());
         QVERIFY2(trybTestera(StanProgramu::trybBezOdpytywania), qPrintable(opis(po)));
     }
+}
+
+void TestOdpytywanie::odpytywaniePrzez(int odswiezen, int od)
+{
+    QVERIFY(m_program.czekajOdswiezen(odswiezen));
+    QVERIFY2(!strona().dotarla(bezOdpytywania, od), qPrintable(opis(od)));
+    QCOMPARE(int(tester().tryb()), int(StanProgramu::trybOdpytywania));
+    QCOMPARE(stan()->trybAutomatyczny(), int(StanProgramu::trybOdpytywania));
+}
+
+// "Port szeregowy" while the sounder test runs: the test stops, its sounder
+// is switched off and the tester polled before the dialog opens. Whichever
+// way the dialog is left, at once, nothing is running any more: the tester
+// stays polled.
+void TestOdpytywanie::portPodczasTestuSygnalizatorow_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Anuluj") << false;
+}
+
+void TestOdpytywanie::portPodczasTestuSygnalizatorow()
+{
+    QFETCH(bool, ok);
+    startTestuSygnalizatorow();
+    if (QTest::currentTestFailed())
+        return;
+    const int od = strona().liczba();
+    akcja("actionDevices")->trigger();
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_program.okno.get(), 20000);
+    QVERIFY2(porty, qPrintable(opis(od)));
+    QVERIFY2(strona().dotarla(d2Sygnalizatora, od), qPrintable(opis(od)));
+    QVERIFY(strona().dotarla(odpytywanie, od));
+    QVERIFY(!(tester().linia()[2].stan1 & 0x80));
+    const int poDialogu = strona().liczba();
+    if (ok)
+        porty->accept();
+    else
+        porty->reject();
+    QVERIFY(m_program.okno->portLacza()->isOpen());
+    QCOMPARE(w<QPushButton>(m_aku, "pushButtonStart")->text(), QStringLiteral("Start"));
+    odpytywaniePrzez(50, poDialogu);
+}
+
+// A restart while the sounder sounds and its switch-off never gets through:
+// the warning names it, and the new windows start with it still on the
+// record, before any line read. Closing the sounder panel, or "Port
+// szeregowy", runs nothing and holds nothing; Start and Stop on the empty
+// table try the sounder again and then give polling back.
+void TestOdpytywanie::poRestarcieZeZgloszonym_data()
+{
+    QTest::addColumn<QString>("co");
+    QTest::newRow("zamknięcie panelu") << "zamkniecie";
+    QTest::newRow("Start i Stop na pustej tabeli") << "startStop";
+    QTest::newRow("Port szeregowy") << "port";
+}
+
+void TestOdpytywanie::poRestarcieZeZgloszonym()
+{
+    QFETCH(QString, co);
+    startTestuSygnalizatorow();
+    if (QTest::currentTestFailed())
+        return;
+    tester().zgubZadanie(SymulatorTestera::rozkazElementu(0xD2), -1);
+    const int przed = strona().liczba();
+    akcja("actionReset_programu")->trigger();
+    QMessageBox* ostrzezenie = czekajNaOkno<QMessageBox>(m_program.okno.get(), 40000);
+    QVERIFY2(ostrzezenie, qPrintable(opis(przed)));
+    QVERIFY(ostrzezenie->text().contains(QStringLiteral("nie potwierdził wyłączenia")));
+    ostrzezenie->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_aku, 10000);
+    const QString start = przejdzStartZPortem(m_program.okno.get());
+    QVERIFY2(start.isEmpty(), qPrintable(start));
+    m_aku = m_program.okno->findChild<WidgetTestyAku*>();
+    QVERIFY(m_aku);
+    QTRY_VERIFY(m_aku->isVisible());
+    QCOMPARE(w<QTableView>(m_aku, "tableView")->model()->rowCount(), 0);
+    QCOMPARE(m_program.okno->wlaczone.wpisy().size(), 1);
+    QVERIFY2(trybTestera(StanProgramu::trybOdpytywania), qPrintable(opis(przed)));
+    QVERIFY(m_program.czekajNaWolneLacze());
+
+    const int od = strona().liczba();
+    const int zgubionePrzed = tester().zgubione().size();
+    if (co == QLatin1String("zamkniecie")) {
+        akcja("actionTest_sygnalizator_w")->trigger();
+        QTRY_VERIFY(!m_aku->isVisible());
+        odpytywaniePrzez(50, od);
+        QCOMPARE(tester().zgubione().size(), zgubionePrzed);
+    } else if (co == QLatin1String("startStop")) {
+        auto* przycisk = w<QPushButton>(m_aku, "pushButtonStart");
+        przycisk->click();
+        QCOMPARE(przycisk->text(), QStringLiteral("Stop"));
+        przycisk->click();
+        // The user's Stop: the sounder is tried again, still in vain; once
+        // its round is over, the tester is polled.
+        QTRY_VERIFY2_WITH_TIMEOUT(tester().zgubione().size() > zgubionePrzed, qPrintable(opis(od)), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_program.okno->wlaczone.rundaTrwa(), qPrintable(opis(od)), 30000);
+        QVERIFY2(trybTestera(StanProgramu::trybOdpytywania), qPrintable(opis(od)));
+        odpytywaniePrzez(50, strona().liczba());
+    } else {
+        akcja("actionDevices")->trigger();
+        QMessageBox* znowu = czekajNaOkno<QMessageBox>(m_program.okno.get(), 20000);
+        QVERIFY2(znowu, qPrintable(opis(od)));
+        znowu->button(QMessageBox::Ok)->click();
+        DialogDevices* porty = czekajNaOkno<DialogDevices>(m_program.okno.get(), 20000);
+        QVERIFY(porty);
+        porty->reject();
+        odpytywaniePrzez(50, od);
+        // Nothing was tried again: a restart's or a port's way out does not.
+        QCOMPARE(tester().zgubione().size(), zgubionePrzed);
+    }
+    QCOMPARE(m_program.okno->wlaczone.wpisy().size(), 1);
 }
 
 LACZE_TEST_MAIN(TestOdpytywanie)

@@ -8,6 +8,7 @@
 
 #include "app/wlaczonenalinii.h"
 
+#include "app/stanprogramu.h"
 #include "link/funkcja.h"
 #include "link/kvt.h"
 #include "support/angielski.h"
@@ -93,6 +94,10 @@ private slots:
     void zmianaModulu();
     void porzucenie();
     void linieWObuJezykach();
+    void zgloszonyCzekaNaUzytkownika_data();
+    void zgloszonyCzekaNaUzytkownika();
+    void probyToRamkiNaLinii();
+    void czyszczenieWstrzymujeRunde();
 
 private:
     // One refresh: the record's step, then what it flagged is written and
@@ -109,6 +114,8 @@ private:
     void wlacz(const NumerFabryczny& n, Okno okno = Okno::TestyElementu);
     // Answers held back by the line, handed over by puscZatrzymane().
     void puscZatrzymane();
+    // The KOJ, sounding and never answering, reported by its round.
+    void kojZgloszony();
 
     std::unique_ptr<Kvt> kvt;
     std::unique_ptr<symulator::SymulatorTestera> tester;
@@ -118,6 +125,12 @@ private:
     QList<QByteArray> zatrzymywaneOdpowiedzi;
     QList<QByteArray> gubioneZadania;
     QVector<QByteArray> zatrzymane;
+    // Requests the engine drops every other time, unwritten: the reply to
+    // the one before is still awaited (from an element that never answers).
+    QList<QByteArray> porzucaneNaPrzemian;
+    int porzucone = 0;
+    // The data of every frame the engine wrote, as hex text.
+    QStringList zapisane;
 };
 
 void TestWlaczoneNaLinii::init()
@@ -131,6 +144,9 @@ void TestWlaczoneNaLinii::init()
     zatrzymywaneOdpowiedzi.clear();
     gubioneZadania.clear();
     zatrzymane.clear();
+    porzucaneNaPrzemian.clear();
+    porzucone = 0;
+    zapisane.clear();
 }
 
 void TestWlaczoneNaLinii::cleanup()
@@ -153,6 +169,11 @@ QStringList TestWlaczoneNaLinii::wyslane(bool milczy)
         auto pasuje = [&dane](const QList<QByteArray>& lista) {
             return std::any_of(lista.begin(), lista.end(), [&dane](const QByteArray& p) { return dane.startsWith(p); });
         };
+        if (pasuje(porzucaneNaPrzemian) && porzucone++ % 2 == 1)
+            continue;
+        // Written: whatever the line then does with it.
+        d->dodajZapisana();
+        zapisane << QString::fromLatin1(dane.toHex(' '));
         if (milczy || pasuje(gubioneZadania))
             continue;
         kvt->zapisanoRamke(d->bajty(), d->dlugosc());
@@ -258,7 +279,7 @@ void TestWlaczoneNaLinii::potwierdzenie()
         e.stan1 = ktory == 3 ? 0x80 : 0x00;
     }
     QVERIFY(!wlaczone->rundaTrwa());
-    wlaczone->wylaczOkna(Okno::TestyElementu);
+    wlaczone->wylaczOkna(Okno::TestyElementu, false);
     QVERIFY(wlaczone->rundaTrwa());
     // The first command goes out at once, with the request.
     QCOMPARE(wyslane(), QStringList{polecenie});
@@ -282,7 +303,7 @@ void TestWlaczoneNaLinii::elementMilczy()
     wlacz(cuv, Okno::TestSygnalizatorow);
     wyslane();
     gubioneZadania << QByteArray::fromHex("3140c0120014000102d2");
-    wlaczone->wylaczWszystko();
+    wlaczone->wylaczWszystko(false);
     const QString d2 = rozkaz(koj, "d2");
     QStringList oczekiwane{"0: " + d2};
     for (int t : {14, 28, 42, 56})
@@ -316,7 +337,7 @@ void TestWlaczoneNaLinii::widzianyWSpoczynku()
     wyslane();
     wlacz(cuv);
     wyslane();
-    wlaczone->wylaczOkna(Okno::TestyElementu);
+    wlaczone->wylaczOkna(Okno::TestyElementu, false);
     takty(150, true);
     QCOMPARE(wlaczone->linieZgloszonych(Okno::TestyElementu).size(), 2);
     const quint32 przed = wlaczone->zmiany();
@@ -333,8 +354,8 @@ void TestWlaczoneNaLinii::widzianyWSpoczynku()
         podajModulowi(*kvt, symulator::daneRamki(r));
     takty(1);
     QCOMPARE(wlaczone->wpisy().size(), 1);
-    // The next round reaches it.
-    wlaczone->wylaczOkna(Okno::TestyElementu);
+    // The user chooses it again: the round reaches it.
+    wlaczone->ponowZgloszony(Okno::TestyElementu, cuv.data());
     QCOMPARE(wyslane(), QStringList{rozkaz(cuv, "d2")});
     takty(2);
     QVERIFY(wlaczone->pusty());
@@ -367,7 +388,7 @@ void TestWlaczoneNaLinii::zalegleOdpowiedzi()
     gubioneOdpowiedzi.clear();
     if (spozniona)
         gubioneZadania << d2;
-    wlaczone->wylaczOkna(Okno::TestyElementu);
+    wlaczone->wylaczOkna(Okno::TestyElementu, false);
     QCOMPARE(wyslane(), QStringList{rozkaz(koj, "d2")});
     gubioneZadania.clear();
     if (spozniona)
@@ -389,7 +410,7 @@ void TestWlaczoneNaLinii::noweWlaczenieKonczyRunde()
     wyslane();
     wlacz(cuv);
     wyslane();
-    wlaczone->wylaczOkna(Okno::TestyElementu);
+    wlaczone->wylaczOkna(Okno::TestyElementu, false);
     // The KOJ's " D2" flagged, not yet taken: the user switches it on again.
     wlacz(koj);
     QStringList poWlaczeniu = wyslane();
@@ -438,7 +459,7 @@ void TestWlaczoneNaLinii::wyjsciaZapamietanePrzedPierwszymTestem()
     wlaczone->wlaczonoWyjscia(Okno::TestyElementu, numerRozkazu(guz), tekstNumeru(guz), guz.data(), 0xFF, 0xFF);
     symulowany(guz).wyjscia = 0x01;
     QCOMPARE(wlaczone->wpisy().size(), 1);
-    wlaczone->wylaczWszystko();
+    wlaczone->wylaczWszystko(false);
     QCOMPARE(wyslane(), QStringList{rozkaz(guz, "a4 0a")});
     takty(2);
     QVERIFY(wlaczone->pusty());
@@ -446,7 +467,7 @@ void TestWlaczoneNaLinii::wyjsciaZapamietanePrzedPierwszymTestem()
     // A VOM-8044's answer that shows other outputs does not confirm.
     wlaczone->wlaczonoWyjscia(Okno::TestyElementu, numerRozkazu(vom8044), tekstNumeru(vom8044), vom8044.data(), 0x00,
                               0x0F);
-    wlaczone->wylaczWszystko();
+    wlaczone->wylaczWszystko(false);
     gubioneZadania << QByteArray::fromHex("3140c0460132001002a8");
     QCOMPARE(wyslane(), QStringList{rozkaz(vom8044, "a8 00")});
     for (const QByteArray& r : tester->odpowiedzNaDane(symulator::bajty({0x31, 0x40, 0xC0, 70, 1, 50, 0, 0x10, 2, 0xA8, 0x03})))
@@ -465,7 +486,7 @@ void TestWlaczoneNaLinii::zmianaModulu()
     wyslane();
     wlaczone->ustawModul(nullptr);
     kvt = std::make_unique<Kvt>(1);
-    wlaczone->wylaczWszystko();
+    wlaczone->wylaczWszystko(false);
     QCOMPARE(wyslane(), QStringList{});
     wlaczone->ustawModul(kvt.get());
     QCOMPARE(wyslane(), QStringList{rozkaz(koj, "d2")});
@@ -482,7 +503,7 @@ void TestWlaczoneNaLinii::porzucenie()
     wyslane();
     wlacz(cuv);
     wyslane();
-    wlaczone->wylaczOkna(Okno::TestSygnalizatorow);
+    wlaczone->wylaczOkna(Okno::TestSygnalizatorow, false);
     wyslane(true);
     wlaczone->porzucRunde();
     QVERIFY(!wlaczone->rundaTrwa());
@@ -503,6 +524,111 @@ void TestWlaczoneNaLinii::linieWObuJezykach()
              QStringLiteral("Sounder 12 00 4Y 00 01 02 did not confirm switching off and may still be sounding."));
     QCOMPARE(WlaczoneNaLinii::linia(Rodzaj::Wyjscia, QStringLiteral("41 00 7Y 00 00 09")),
              QStringLiteral("The outputs of element 41 00 7Y 00 00 09 did not confirm going back to where they were before the test and may still be on."));
+}
+
+void TestWlaczoneNaLinii::kojZgloszony()
+{
+    gubioneZadania << QByteArray::fromHex("3140c0120014000102d2");
+    wlaczone->wylaczOkna(Okno::TestyElementu, false);
+    takty(80);
+    gubioneZadania.clear();
+    QVERIFY(!wlaczone->rundaTrwa());
+    QCOMPARE(wlaczone->linieZgloszonych(Okno::TestyElementu).size(), 1);
+}
+
+// A sounder the round gave up on (a number that never answers, a sounder
+// unplugged) is not tried again by every later round: another element
+// chosen, a restart, another port. The user acting on it again (choosing
+// it, a Stop of its window) or the end of the program tries it again; until
+// then it stays named.
+void TestWlaczoneNaLinii::zgloszonyCzekaNaUzytkownika_data()
+{
+    QTest::addColumn<int>("jak");
+    QTest::addColumn<bool>("kojPonowiony");
+    QTest::addColumn<bool>("cuvWylaczony");
+    QTest::newRow("inny element okna") << 0 << false << true;
+    QTest::newRow("restart, port szeregowy") << 1 << false << true;
+    QTest::newRow("Stop okna") << 2 << true << true;
+    QTest::newRow("koniec programu") << 3 << true << true;
+    QTest::newRow("wybrany ponownie") << 4 << true << false;
+    QTest::newRow("wybrany w innym oknie") << 5 << false << false;
+}
+
+void TestWlaczoneNaLinii::zgloszonyCzekaNaUzytkownika()
+{
+    QFETCH(int, jak);
+    QFETCH(bool, kojPonowiony);
+    QFETCH(bool, cuvWylaczony);
+    autokonfiguracja();
+    wlacz(koj);
+    wyslane();
+    kojZgloszony();
+    if (QTest::currentTestFailed())
+        return;
+    wlacz(cuv);
+    wyslane();
+    // The KOJ answers now: tried again, it would confirm.
+    switch (jak) {
+    case 0: wlaczone->wylaczOkna(Okno::TestyElementu, false); break;
+    case 1: wlaczone->wylaczWszystko(false); break;
+    case 2: wlaczone->wylaczOkna(Okno::TestyElementu, true); break;
+    case 3: wlaczone->wylaczWszystko(true); break;
+    case 4: wlaczone->ponowZgloszony(Okno::TestyElementu, koj.data()); break;
+    default: wlaczone->ponowZgloszony(Okno::TestSygnalizatorow, koj.data()); break;
+    }
+    QStringList rozkazy = wyslane() + takty(30);
+    const QStringList doKoj = rozkazy.filter(rozkaz(koj, "d2"));
+    const QStringList doCuv = rozkazy.filter(rozkaz(cuv, "d2"));
+    QCOMPARE(doKoj.size(), kojPonowiony ? 1 : 0);
+    QCOMPARE(doCuv.size(), cuvWylaczony ? 1 : 0);
+    QCOMPARE(bool(symulowany(koj).stan1 & 0x80), !kojPonowiony);
+    QCOMPARE(bool(symulowany(cuv).stan1 & 0x80), !cuvWylaczony);
+    // Named until seen quiet.
+    QCOMPARE(wlaczone->linieZgloszonych(Okno::TestyElementu).size(), kojPonowiony ? 0 : 1);
+    QVERIFY(!wlaczone->rundaTrwa());
+}
+
+// An element that never answers keeps the engine awaiting the reply to
+// each attempt for longer than the round waits, so every other attempt is
+// dropped unwritten: those do not count, and the element gets its five
+// frames on the wire before it is reported.
+void TestWlaczoneNaLinii::probyToRamkiNaLinii()
+{
+    autokonfiguracja();
+    wlacz(koj);
+    wyslane();
+    const QByteArray d2 = QByteArray::fromHex("3140c0120014000102d2");
+    gubioneZadania << d2;
+    porzucaneNaPrzemian << d2;
+    zapisane.clear();
+    wlaczone->wylaczOkna(Okno::TestyElementu, false);
+    wyslane();
+    takty(200);
+    QStringList piec;
+    for (int i = 0; i < 5; ++i)
+        piec << rozkaz(koj, "d2");
+    QCOMPARE(zapisane, piec);
+    QVERIFY(!wlaczone->rundaTrwa());
+    QCOMPARE(wlaczone->linieZgloszonych(Okno::TestyElementu).size(), 1);
+}
+
+// A ring clear asked for (the sounder test stopping as the program ends)
+// would wipe a command flagged before it is served: the round waits for it.
+void TestWlaczoneNaLinii::czyszczenieWstrzymujeRunde()
+{
+    autokonfiguracja();
+    StanProgramu stan;
+    wlaczone->ustawStan(&stan);
+    wlacz(koj);
+    wyslane();
+    stan.czyscBuforNadawczy = 1;
+    wlaczone->wylaczOkna(Okno::TestyElementu, false);
+    QCOMPARE(wyslane(), QStringList{});
+    QCOMPARE(takty(30), QStringList{});
+    QVERIFY(wlaczone->rundaTrwa());
+    stan.czyscBuforNadawczy = 0;
+    QCOMPARE(takty(3), QStringList{"1: " + rozkaz(koj, "d2")});
+    QVERIFY(wlaczone->pusty());
 }
 
 QTEST_MAIN(TestWlaczoneNaLinii)

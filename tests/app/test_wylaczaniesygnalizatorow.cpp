@@ -117,6 +117,7 @@ private slots:
     void wyjsciaOknaElementu_data();
     void wyjsciaOknaElementu();
     void dwaOkna();
+    void powtorzoneWlaczenieNaLiscie();
 
 private:
     QAction* akcja(const char* nazwa) const
@@ -350,13 +351,15 @@ void TestWylaczanieSygnalizatorow::restart()
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
 }
 
-// A tester that has gone silent: each way out holds the user only for a
-// bounded time, then names the KOJ, and goes on once the user has read it.
+// A tester that has gone silent: each way out still tries the KOJ's
+// switch-off and the polling command, holds the user only for a bounded
+// time, then names the KOJ, and goes on once the user has read it.
 void TestWylaczanieSygnalizatorow::testerMilczy_data()
 {
     QTest::addColumn<QString>("droga");
     QTest::newRow("Zakończ") << QStringLiteral("actionZako_cz");
     QTest::newRow("Port szeregowy") << QStringLiteral("actionDevices");
+    QTest::newRow("zamknięcie okna") << QStringLiteral("zamkniecie");
 }
 
 void TestWylaczanieSygnalizatorow::testerMilczy()
@@ -367,11 +370,13 @@ void TestWylaczanieSygnalizatorow::testerMilczy()
     const int przed = s.liczba();
     QElapsedTimer zegar;
     zegar.start();
-    akcja(qPrintable(droga))->trigger();
+    popros(droga);
     QMessageBox* okno = ostrzezenie(najdluzejMs);
     QVERIFY2(okno, qPrintable(opis(przed)));
     QVERIFY(zegar.elapsed() < najdluzejMs);
     QCOMPARE(okno->text(), kojMozeGrac);
+    QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
+    QVERIFY2(s.dotarla(QByteArray::fromHex("312309"), s.indeks(d2Koj, przed)), qPrintable(opis(przed)));
     QVERIFY(zadnegoOkna<DialogDevices>());
     // The window under the table names it too.
     QCOMPARE(m_aku->findChild<QLabel*>(QStringLiteral("labelKomunikat"))->text().replace(QChar::Nbsp, QLatin1Char(' ')),
@@ -379,6 +384,9 @@ void TestWylaczanieSygnalizatorow::testerMilczy()
     if (droga == QLatin1String("actionZako_cz")) {
         QTimer::singleShot(0, okno, [okno] { okno->button(QMessageBox::Ok)->click(); });
         QVERIFY(petlaZakonczona(5000));
+    } else if (droga == QLatin1String("zamkniecie")) {
+        okno->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(!m_program.okno->isVisible());
     } else {
         okno->button(QMessageBox::Ok)->click();
         DialogDevices* porty = czekajNaOkno<DialogDevices>(m_program.okno.get());
@@ -694,6 +702,42 @@ void TestWylaczanieSygnalizatorow::dwaOkna()
     DialogDevices* porty = czekajNaOkno<DialogDevices>(m_program.okno.get());
     QVERIFY(porty);
     porty->reject();
+}
+
+// The sounder test's switch-on of the CUV is lost on the line, twice;
+// meanwhile the user switches the CUV off in the element test window, whose
+// round sees it quiet and takes it off the record. The switch-on sent again
+// (not while that switch-off is pending) makes it sound: it is on the record
+// once more, so the end of the program switches it off.
+void TestWylaczanieSygnalizatorow::powtorzoneWlaczenieNaLiscie()
+{
+    StronaTestera& s = m_program.strona();
+    const QByteArray d1Cuv = QByteArray::fromHex("3140c05100b3000007d1");
+    auto* testy = m_program.okno->findChild<WidgetTestyElementu*>();
+    QVERIFY(testy && wybierzElement(testy, QByteArray::fromHex("5100b3000007"), QStringLiteral("  4")));
+    auto* sygnalizacja = testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    QTRY_VERIFY(sygnalizacja->isVisible());
+    s.sim.zgubZadanie(symulator::SymulatorTestera::poczatek(d1Cuv), 2);
+    const int przed = s.liczba();
+    m_aku->findChild<QPushButton*>(QStringLiteral("pushButtonNatepny"))->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(!s.sim.zgubione().isEmpty(), qPrintable(opis(przed)), najdluzejMs);
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    // "Wyłączenie" chosen, then the box ticked: the switch-off goes out.
+    testy->findChild<QRadioButton*>(QStringLiteral("radioButtonWylaczSynalizacje"))->setChecked(true);
+    sygnalizacja->click();
+    const quint8 cuv[] = {81, 0x00, 179, 0x00, 0x00, 0x07};
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Cuv, przed), qPrintable(opis(przed)), najdluzejMs);
+    const int poWylaczeniu = s.indeks(d2Cuv, przed);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d1Cuv, poWylaczeniu), qPrintable(opis(poWylaczeniu)), najdluzejMs * 2);
+    QCOMPARE(s.sim.zgubione().size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(s.sim.linia()[wierszCuv].stan1 & 0x80, 5000);
+    QVERIFY(m_program.okno->wlaczone.wpis(WlaczoneNaLinii::Rodzaj::Sygnalizacja, cuv));
+
+    const int naKoniec = s.liczba();
+    QTimer::singleShot(0, akcja("actionZako_cz"), &QAction::trigger);
+    QVERIFY2(petlaZakonczona(najdluzejMs * 2), qPrintable(opis(naKoniec)));
+    QVERIFY2(s.dotarla(d2Cuv, naKoniec), qPrintable(opis(naKoniec)));
+    QVERIFY(!(s.sim.linia()[wierszCuv].stan1 & 0x80));
 }
 
 LACZE_TEST_MAIN(TestWylaczanieSygnalizatorow)

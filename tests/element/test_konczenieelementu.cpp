@@ -108,6 +108,7 @@ private slots:
     void ostrzezenieZnika_data();
     void ostrzezenieZnika();
     void ponowneWlaczenieKonczyWylaczanie();
+    void numerZPomylka();
     void wyjsciaWracaja_data();
     void wyjsciaWracaja();
     void testWyjscKonczyWlasnaOdpowiedz();
@@ -528,12 +529,13 @@ void TestKonczenieElementu::wylaczenieUzytkownika()
 }
 
 // Two sounders whose switch-offs were all lost are named, one line each;
-// a sounder named leaves the warning once a later round confirms its
-// switch-off, or once its own report shows it quiet.
+// a sounder named leaves the warning once the round the user asks for by
+// choosing it again confirms its switch-off, or once its own report shows
+// it quiet. Until the user comes back to it, no other choice tries it again.
 void TestKonczenieElementu::ostrzezenieZnika_data()
 {
     QTest::addColumn<bool>("wlasnyRaport");
-    QTest::newRow("następne wyłączenie") << false;
+    QTest::newRow("wybrany ponownie") << false;
     QTest::newRow("raport sygnalizatora") << true;
 }
 
@@ -563,10 +565,20 @@ void TestKonczenieElementu::ostrzezenieZnika()
         QTRY_COMPARE_WITH_TIMEOUT(komunikat(), QStringList{mozeSygnalizowac(sygnalizatorC)}, 10000);
         return;
     }
-    // The next element chosen: both are tried again, and confirm.
+    int od = tester().odebrane().size();
     QVERIFY(wybierz(czujkaA, QStringLiteral("  1")));
+    QVERIFY(m_program.czekajOdswiezen(30));
+    QCOMPARE(rozkazy(sygnalizatorA, 0xD2, od) + rozkazy(sygnalizatorC, 0xD2, od), 0);
+    QCOMPARE(komunikat(), (QStringList{mozeSygnalizowac(sygnalizatorA), mozeSygnalizowac(sygnalizatorC)}));
+    // A chosen again: tried again, it confirms; C is not tried yet.
+    od = tester().odebrane().size();
+    QVERIFY(wybierz(sygnalizatorA, QStringLiteral("  3")));
+    QTRY_COMPARE_WITH_TIMEOUT(komunikat(), QStringList{mozeSygnalizowac(sygnalizatorC)}, 20000);
+    QVERIFY(!gra(indeksSygnalizatoraA) && gra(indeksSygnalizatoraC));
+    QCOMPARE(rozkazy(sygnalizatorC, 0xD2, od), 0);
+    QVERIFY(wybierz(sygnalizatorC, QStringLiteral("  7")));
     QTRY_COMPARE_WITH_TIMEOUT(komunikat(), QStringList{}, 20000);
-    QVERIFY(!gra(indeksSygnalizatoraA) && !gra(indeksSygnalizatoraC));
+    QVERIFY(!gra(indeksSygnalizatoraC));
 }
 
 // A sounder switched on again while its switch-off is awaited: that
@@ -718,6 +730,50 @@ void TestKonczenieElementu::testWyjscKonczyWlasnaOdpowiedz()
     QVERIFY2(m_program.strona().ile(wyjscie2, od) >= 2, "the output test ended on an answer to the test before");
     QCOMPARE(tester().linia().at(1).wyjscia, quint8(0x02));
     tester().usunZaklocenia();
+}
+
+// A sounder's number typed with a slip (nothing on the line answers it) and
+// switched on: the next element waits for its switch-off, sent five times
+// on the wire and then given up with a warning. After that the slip holds
+// no one up: each later element's first mode read goes out before anything
+// more to the slip, and the warning stays.
+void TestKonczenieElementu::numerZPomylka()
+{
+    zglosAutokonfiguracje(tester());
+    const NumerFabryczny pomylka = {81, 0x00, 179, 0x00, 0x00, 0x17};
+    m_strony->setCurrentIndex(StronaStanu);
+    QVERIFY(wybierz(pomylka, QStringLiteral("  0")));
+    auto* sygnalizacja = m_testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    QTRY_VERIFY(sygnalizacja->isVisible());
+    int od = tester().odebrane().size();
+    sygnalizacja->click();
+    QTRY_VERIFY_WITH_TIMEOUT(rozkazy(pomylka, 0xD1, od) > 0, 20000);
+    m_strony->setCurrentIndex(StronaTrybu);
+    QVERIFY(trybTestera(10));
+
+    od = tester().odebrane().size();
+    QVERIFY(wybierz(czujkaA, QStringLiteral("  1")));
+    QTRY_COMPARE_WITH_TIMEOUT(komunikat(), QStringList{mozeSygnalizowac(pomylka)}, 40000);
+    QTRY_VERIFY2_WITH_TIMEOUT(rozkazy(czujkaA, 0x88, od) > 0, qPrintable(m_program.strona().opis(od)), 20000);
+    // Five switch-offs reached the tester, though the engine dropped those
+    // that came up while it still awaited the reply to the one before.
+    QCOMPARE(rozkazy(pomylka, 0xD2, od), 5);
+
+    const int poRundzie = tester().odebrane().size();
+    const struct
+    {
+        NumerFabryczny numer;
+        QString krotki;
+    } kolejne[] = {{vom8044, QStringLiteral("  2")}, {czujkaB, QStringLiteral("  6")}, {czujkaA, QStringLiteral("  1")}};
+    for (const auto& k : kolejne) {
+        const int przed = tester().odebrane().size();
+        QVERIFY(wybierz(k.numer, k.krotki));
+        QTRY_VERIFY2_WITH_TIMEOUT(rozkazy(k.numer, 0x88, przed) > 0, qPrintable(m_program.strona().opis(przed)),
+                                  20000);
+        QVERIFY2(rozkazy(pomylka, 0, przed) == 0, qPrintable(m_program.strona().opis(przed)));
+    }
+    QCOMPARE(rozkazy(pomylka, 0, poRundzie), 0);
+    QCOMPARE(komunikat(), QStringList{mozeSygnalizowac(pomylka)});
 }
 
 LACZE_TEST_MAIN(TestKonczenieElementu)

@@ -767,8 +767,12 @@ void TestRozkazyElementu::zgubionyRozkazNaZajetejLinii_data()
     QTest::newRow("write, declaration lost") << "zapis" << 18 << 1 << 1 << true;
     for (int k = 1; k <= 4; ++k)
         QTest::addRow("write, channel %d lost", k - 1) << "zapis" << 7 << k << 1 << true;
-    QTest::newRow("write, declaration lost twice") << "zapis" << 18 << 1 << 2 << false;
-    QTest::newRow("write, channel 2 lost twice") << "zapis" << 7 << 3 << 2 << false;
+    // A sending the engine dropped unwritten does not use up one of the two
+    // tries: twice in a row costs time only, four times fails the write.
+    QTest::newRow("write, declaration lost twice") << "zapis" << 18 << 1 << 2 << true;
+    QTest::newRow("write, channel 2 lost twice") << "zapis" << 7 << 3 << 2 << true;
+    QTest::newRow("write, declaration lost four times") << "zapis" << 18 << 1 << 4 << false;
+    QTest::newRow("write, channel 2 lost four times") << "zapis" << 7 << 3 << 4 << false;
     QTest::newRow("write, read-back after it lost") << "zapis" << 8 << 3 << 1 << true;
     QTest::newRow("output test, command lost") << "wyjscia" << 14 << 1 << 1 << true;
     // Each answer of the element (its status too) has the command sent again;
@@ -876,7 +880,8 @@ void TestRozkazyElementu::zgubionyRozkazNaZajetejLinii()
         okres();
         d->onTimerTick();
     }
-    QCOMPARE(zgubionych, udany ? ile : 3);
+    // Each of the two tries is sent once more when the engine dropped it.
+    QCOMPARE(zgubionych, udany ? ile : 5);
     if (udany) {
         QVERIFY(d.isNull() || !d->isVisible());
         QCOMPARE(s.tester.linia()[1].wyjscia, quint8(0x01));

@@ -902,21 +902,25 @@ void TestWidgetLinia::kasujPodBlokadaSilnika()
 // "Kasuj" counts as done once no element reports an alarm. A clearing lost
 // on the way goes out again after 3 s; when the line is still in alarm 3 s
 // after that, the alarm row shows the alarm again instead of the OK nothing
-// confirmed.
+// confirmed. A clearing the engine dropped unwritten (it awaited another
+// reply) is not one of the two tries: it goes again.
 void TestWidgetLinia::kasujAzLiniaBezAlarmu_data()
 {
+    QTest::addColumn<int>("porzucone");
     QTest::addColumn<int>("zgubione");
     QTest::addColumn<bool>("testerKasuje");
     QTest::addColumn<int>("wyslane");
     QTest::addColumn<int>("ikona");
-    QTest::newRow("alarm skasowany") << 0 << true << 1 << 0;
-    QTest::newRow("pierwsze kasowanie zgubione") << 1 << true << 2 << 0;
-    QTest::newRow("oba kasowania zgubione") << 2 << true << 2 << 1;
-    QTest::newRow("alarm trwa") << 0 << false << 2 << 1;
+    QTest::newRow("alarm skasowany") << 0 << 0 << true << 1 << 0;
+    QTest::newRow("pierwsze kasowanie zgubione") << 0 << 1 << true << 2 << 0;
+    QTest::newRow("oba kasowania zgubione") << 0 << 2 << true << 2 << 1;
+    QTest::newRow("alarm trwa") << 0 << 0 << false << 2 << 1;
+    QTest::newRow("pierwsze porzucone, drugie zgubione") << 1 << 1 << true << 3 << 0;
 }
 
 void TestWidgetLinia::kasujAzLiniaBezAlarmu()
 {
+    QFETCH(int, porzucone);
     QFETCH(int, zgubione);
     QFETCH(bool, testerKasuje);
     QFETCH(int, wyslane);
@@ -932,17 +936,18 @@ void TestWidgetLinia::kasujAzLiniaBezAlarmu()
     for (int n = 0; n <= 200; ++n) {
         if (n > 0)
             s->odswiez();
-        for (const QString& rozkaz : s->wyslane()) {
+        const bool porzucony = kiedy.size() < porzucone;
+        for (const QString& rozkaz : s->wyslane(!porzucony)) {
             if (rozkaz != QStringLiteral("31 43 00"))
                 continue;
             kiedy << n;
-            if (kiedy.size() > zgubione)
+            if (kiedy.size() > porzucone + zgubione)
                 s->rozkaz(QByteArray::fromHex("314300"));
         }
         if (n == 59)
             QVERIFY(tenSamObraz(s->ikona("tableViewAlarm", 0, 1), ikonaStanuLinii(0)));
     }
-    const QVector<int> odstepy{0, 30};
+    const QVector<int> odstepy{0, 30, 60};
     QCOMPARE(kiedy, odstepy.mid(0, wyslane));
     QVERIFY(tenSamObraz(s->ikona("tableViewAlarm", 0, 1), ikonaStanuLinii(ikona)));
     QVERIFY(tenSamObraz(s->ikona("tableView", 0, 5), ikonaStanuLinii(ikona)));

@@ -104,6 +104,10 @@ private slots:
     void zmianaModulu();
     void zamkniecieIPrzetlumaczenie();
     void zatrzymaniePrzedWyjsciem();
+    void zgloszonyBezTestu_data();
+    void zgloszonyBezTestu();
+    void stopPoWycofaniuPotwierdzenia();
+    void powtorzoneWlaczenieNaLiscie();
     void dialogBledu();
 
 private:
@@ -192,13 +196,17 @@ QStringList TestWidgetTestyAku::takt(bool milczy)
 {
     wlaczone->takt();
     wlaczone->takt();
-    okno->onTimerTick();
+    // The window's own timer: a tick it would not get is not given.
+    if (okno->zegar.isActive())
+        okno->onTimerTick();
     QStringList teksty;
     for (int i = 0; i < kvt->liczbaFunkcji(); ++i) {
         DaneRamki* d = kvt->funkcja(i)->daneRamki();
         if (!d->doWyslania())
             continue;
         d->ustawDoWyslania(false);
+        // Written, as the engine does on a free link.
+        d->dodajZapisana();
         const QByteArray dane(reinterpret_cast<const char*>(d->bajty()), d->dlugosc());
         teksty << QString::fromLatin1(dane.toHex(' '));
         if (milczy)
@@ -660,7 +668,7 @@ void TestWidgetTestyAku::stopPoNiepotwierdzonymWlaczeniu_data()
     const QString d2 = rozkaz(1, "d2");
     QTest::newRow("wyłączenie potwierdzone") << true << QStringList{"1: " + d2} << QString();
     QTest::newRow("sygnalizator milczy")
-        << false << QStringList{"1: " + d2, "8: " + d2, "15: " + d2, "22: " + d2, "29: " + d2}
+        << false << QStringList{"1: " + d2, "7: " + d2, "14: " + d2, "21: " + d2, "28: " + d2}
         << QStringLiteral("Sygnalizator 51 00 ZD 00 00 07 nie potwierdził wyłączenia i może nadal sygnalizować.");
 }
 
@@ -847,7 +855,7 @@ void TestWidgetTestyAku::przebudowaWTrakcieStopu()
     QCOMPARE(takty(2, true), QStringList{"1: " + d2});
     autokonfiguracja();
     QCOMPARE(kvt->listaLinii()->element(3)->stan1() & 0x80, 0);
-    QCOMPARE(takty(5, true), QStringList{});
+    QCOMPARE(takty(4, true), QStringList{});
     QCOMPARE(okno->krok, 12);
     QCOMPARE(takty(4), QStringList{"1: " + d2});
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
@@ -871,7 +879,7 @@ void TestWidgetTestyAku::staryStanNiePotwierdza()
     const QString d2 = rozkaz(3, "d2");
     QCOMPARE(takty(1, true), QStringList{"1: " + d2});
     kvt->listaLinii()->element(3)->ustawStan1(0x00);
-    QCOMPARE(takty(7, true), QStringList{"7: " + d2});
+    QCOMPARE(takty(7, true), QStringList{"6: " + d2});
     QCOMPARE(okno->krok, 12);
     QVERIFY(tester->linia()[3].stan1 & 0x80);
     QCOMPARE(takty(2), QStringList{});
@@ -918,17 +926,32 @@ void TestWidgetTestyAku::zapomnianeWylaczenie()
     const QString cefGra = QStringLiteral("Sygnalizator 58 10 8Y 00 02 03 nie potwierdził wyłączenia i może nadal sygnalizować.");
     QCOMPARE(komunikat(), (QStringList{kojGra, cefGra}));
 
-    // A new test keeps naming them until they are seen quiet; its first
-    // round, with the line clear again, switches both off.
+    // A new test keeps naming them until they are seen quiet. Its
+    // selections do not wait for them again: the CUV sounds at once.
     okno->biezacyWiersz = 1;
     przycisk("pushButtonStart")->click();
     QCOMPARE(komunikat(), (QStringList{kojGra, cefGra}));
     tester->usunZaklocenia();
     odswiez();
-    QCOMPARE(takty(5), (QStringList{"1: " + kojWylacz, "2: " + cefWylacz, "4: " + rozkaz(1, "d1")}));
-    QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
+    QCOMPARE(takty(5), (QStringList{"3: " + rozkaz(1, "d1"), "5: " + rozkaz(1, "80")}));
+    QCOMPARE(komunikat(), (QStringList{kojGra, cefGra}));
+    // The KOJ selected: the user acts on it, and its switch-off is tried
+    // again (the line clear now) before it sounds anew. The CEF stays named.
+    QMetaObject::invokeMethod(okno.get(), "on_pushButtonNatepny_clicked");
+    QCOMPARE(okno->biezacyWiersz, 3);
+    odswiez();
+    QCOMPARE(takty(5), (QStringList{"1: " + rozkaz(1, "d2"), "2: " + kojWylacz, "4: " + rozkaz(3, "d1")}));
+    QCOMPARE(komunikat(), QStringList{cefGra});
+    // Stop tries every one again.
+    przycisk("pushButtonStart")->click();
+    odswiez();
+    const QStringList drugiStop = takty(10);
+    QCOMPARE(drugiStop.filter(cefWylacz).size(), 1);
+    QCOMPARE(drugiStop.filter(kojWylacz).size(), 1);
+    QCOMPARE(tester->linia()[4].stan1 & 0x80, 0);
     QCOMPARE(komunikat(), QStringList{});
-    QCOMPARE(mogaGrac(), QStringList{okno->numerBiezacy});
+    QCOMPARE(mogaGrac(), QStringList{});
+    QCOMPARE(stan->trybAutomatyczny(), 9);
 }
 
 // A language switch changes words only: wherever the test stands, it goes on
@@ -1093,7 +1116,7 @@ void TestWidgetTestyAku::zatrzymaniePrzedWyjsciem()
     QCOMPARE(okno->testUruchomiony, quint8(0));
     QCOMPARE(przycisk("pushButtonStart")->text(), QStringLiteral("Start"));
     wlaczone->ustawZamykanie(true);
-    wlaczone->wylaczWszystko();
+    wlaczone->wylaczWszystko(false);
     odswiez();
     QCOMPARE(takty(4), QStringList{"1: " + rozkaz(3, "d2")});
     QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
@@ -1102,6 +1125,100 @@ void TestWidgetTestyAku::zatrzymaniePrzedWyjsciem()
     // Start is refused while the link is about to go.
     przycisk("pushButtonStart")->click();
     QCOMPARE(okno->testUruchomiony, quint8(0));
+}
+
+// After a restart the new window has no table and runs nothing, while the
+// record still names a sounder whose switch-off a round gave up on. Closing
+// the panel, or the way out before the link goes, holds nothing: the tester
+// stays polled. Start and Stop on the empty table try the sounder again
+// (the user's Stop), and give polling back once that round is over.
+void TestWidgetTestyAku::zgloszonyBezTestu_data()
+{
+    QTest::addColumn<QString>("jak");
+    QTest::newRow("zamknięcie panelu") << "zamkniecie";
+    QTest::newRow("przed wyjściem") << "wyjscie";
+    QTest::newRow("Start i Stop") << "startStop";
+}
+
+void TestWidgetTestyAku::zgloszonyBezTestu()
+{
+    QFETCH(QString, jak);
+    const NumerFabryczny koj = {18, 0x00, 20, 0x00, 0x01, 0x02};
+    tester->linia()[3].stan1 = 0x80;
+    const QString tekst = QStringLiteral("12 00 4Y 00 01 02");
+    wlaczone->wlaczonoSygnalizator(WlaczoneNaLinii::Okno::TestSygnalizatorow,
+                                   normalizujNumerFabryczny(QLatin1Char(' ') + tekst), tekst, koj.data());
+    wlaczone->wylaczOkna(WlaczoneNaLinii::Okno::TestSygnalizatorow, false);
+    QCOMPARE(takty(80, true).size(), 5);
+    QCOMPARE(mogaGrac().size(), 1);
+    QVERIFY(!wlaczone->rundaTrwa());
+    stan->pokazTestSygnalizatorow = 1;
+    odswiez();
+
+    if (jak == QLatin1String("zamkniecie")) {
+        przycisk("pushButtonZamknij")->click();
+    } else if (jak == QLatin1String("wyjscie")) {
+        okno->zatrzymajPrzedWyjsciem();
+    } else {
+        przycisk("pushButtonStart")->click();
+        przycisk("pushButtonStart")->click();
+    }
+    odswiez();
+    if (jak == QLatin1String("startStop")) {
+        // The Stop's round holds the tester out of polling, and ends it.
+        QCOMPARE(stan->trybAutomatyczny(), 10);
+        QCOMPARE(takty(5), QStringList{"1: " + rozkaz(3, "d2")});
+        QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
+        QCOMPARE(mogaGrac(), QStringList{});
+    } else {
+        QCOMPARE(takty(30), QStringList{});
+        QCOMPARE(mogaGrac().size(), 1);
+    }
+    odswiez();
+    QCOMPARE(stan->trybAutomatyczny(), 9);
+    QCOMPARE(okno->krok, 0);
+}
+
+// Before the link goes the line panel gives the tester its polling back and
+// withdraws the rings' acknowledgement with it, while the Stop's round is
+// still on: the Stop ends with its round all the same, and holds no need
+// of the tester out of polling once the way out lets the windows' needs
+// count again.
+void TestWidgetTestyAku::stopPoWycofaniuPotwierdzenia()
+{
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    start();
+    takty(5);
+    okno->zatrzymajPrzedWyjsciem();
+    odswiez();
+    stan->potwierdzenieCzyszczenia = 0;
+    QCOMPARE(takty(3), QStringList{"1: " + rozkaz(3, "d2")});
+    QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
+    QCOMPARE(okno->krok, 0);
+    QVERIFY(!stan->potrzebujeBezOdpytywania(StanProgramu::TestSygnalizatorow));
+    QCOMPARE(stan->trybAutomatyczny(), 9);
+}
+
+// The switch-on's answer is lost, and the element test window's round
+// meanwhile switches the sounder off and sees it quiet, which takes it off
+// the record. The switch-on sent again makes it sound: it is on the record
+// again, so a way out still switches it off.
+void TestWidgetTestyAku::powtorzoneWlaczenieNaLiscie()
+{
+    autokonfiguracja();
+    okno->biezacyWiersz = 3;
+    start();
+    QCOMPARE(takty(3, true), QStringList{"3: " + rozkaz(3, "d1")});
+    QCOMPARE(mogaGrac(), QStringList{okno->numerBiezacy});
+    const NumerFabryczny koj = {18, 0x00, 20, 0x00, 0x01, 0x02};
+    wlaczone->wylaczSygnalizator(WlaczoneNaLinii::Okno::TestyElementu, okno->numerBiezacy,
+                                 QStringLiteral("12 00 4Y 00 01 02"), koj.data());
+    QCOMPARE(takty(2), QStringList{"1: " + rozkaz(3, "d2")});
+    QVERIFY(wlaczone->pusty());
+    QCOMPARE(takty(6), QStringList{"5: " + rozkaz(3, "d1")});
+    QVERIFY(tester->linia()[3].stan1 & 0x80);
+    QCOMPARE(mogaGrac(), QStringList{okno->numerBiezacy});
 }
 
 void TestWidgetTestyAku::dialogBledu()
