@@ -826,10 +826,8 @@ bool WidgetTestyAku::krokZatrzymania()
 {
     switch (krok) {
     case WylaczPrzyStopie:
-        // A " D2" flagged before the Stop's clear is served would be wiped
-        // with the transmit ring.
-        if (stan && stan->czyscBuforNadawczy)
-            return true;
+        // The round flags its " D2" only once the Stop's ring clear is
+        // served: flagged before, it would be wiped with the transmit ring.
         if (wlaczone)
             wlaczone->wylaczOkna(WlaczoneNaLinii::Okno::TestSygnalizatorow, zatrzymanieZgloszonych);
         krok = CzekajNaWylaczeniePrzyStopie;

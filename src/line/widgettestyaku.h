@@ -135,8 +135,8 @@ private:
     // back.
     void zatrzymaj(bool zgloszoneTez);
     bool stopTrwa() const;
-    // The Stop's steps (its switch-off once the transmit ring is cleared,
-    // the wait for its round, polling back), run by the update too, so that
+    // The Stop's steps (its switch-off, the wait for its round, polling
+    // back), run by the update too, so that
     // the need ends in the refresh its round ends in, whatever the window's
     // timer does. False when the machine is elsewhere.
     bool krokZatrzymania();

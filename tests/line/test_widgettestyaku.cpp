@@ -151,6 +151,7 @@ void TestWidgetTestyAku::init()
     tester = std::make_unique<symulator::SymulatorTestera>();
     tester->ustawLinie(liniaTestowa());
     wlaczone = std::make_unique<WlaczoneNaLinii>();
+    wlaczone->ustawStan(stan.get());
     okno = std::make_unique<WidgetTestyAku>();
     okno->ustawWlaczone(wlaczone.get());
     sprawdzacz = std::make_unique<QAbstractItemModelTester>(okno->model,
