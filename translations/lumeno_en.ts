@@ -814,6 +814,14 @@ It has been kept as %3. The program starts with the default settings.</translati
         <translation>Cannot open a session from the file %1:
 %2</translation>
     </message>
+    <message>
+        <source>Program czeka na zamknięcie otwartego okna dialogowego.</source>
+        <translation>The program is waiting for the open dialog to be closed.</translation>
+    </message>
+    <message>
+        <source>Wyłączanie tego, co program włączył na linii...</source>
+        <translation>Switching off what the program switched on at the line...</translation>
+    </message>
 </context>
 <context>
     <name>OdczytZasiegu</name>

@@ -2,6 +2,8 @@
 
 #include "ui_dialogdevices.h"
 
+#include "app/petlamodalna.h"
+
 #include <QMessageBox>
 #include <QSerialPort>
 #include <QSignalBlocker>
@@ -77,6 +79,7 @@ void DialogDevices::on_port_currentIndexChanged(int index)
         port->setPortName(ui->port->itemText(index));
     }
     if (!port->open(QIODevice::ReadWrite)) {
+        const PetlaModalna petla;
         QMessageBox::warning(this, tr("Device error"), tr("Unable to open port."),
                              QMessageBox::Ok);
     }

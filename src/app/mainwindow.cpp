@@ -12,6 +12,7 @@
 #include "app/dialoginfo.h"
 #include "app/dialogtranslator.h"
 #include "app/listaplikow.h"
+#include "app/petlamodalna.h"
 #include "app/plikiustawien.h"
 #include "app/realtime.h"
 #include "element/widgettestyelementu.h"
@@ -51,6 +52,8 @@
 
 namespace {
 const QString plikKonfiguracji = QStringLiteral("config.xml");
+// The tester's status request, the command the way out asks it with.
+constexpr int rodzajZapytaniaStatusu = 6;
 
 // The frameless sub-window that carries the layout must never close: it
 // holds every tool window, which the main window keeps using.
@@ -118,6 +121,7 @@ void MainWindow::inicjuj()
 
     jezyk = UstawieniaJezyka();
 
+    ui->labelWyjscie->hide();
     ui->actionFunkcja_wys_ana->setChecked(false);
     ui->actionFunkcja_odebrana->setChecked(false);
     ui->actionOkno_autozapis_w->setChecked(false);
@@ -179,6 +183,8 @@ void MainWindow::inicjuj()
 
     port = new QSerialPort;
     portUszkodzony = false;
+    czekanieMinelo = false;
+    testerMilczy = false;
     connect(port, &QSerialPort::errorOccurred, this, &MainWindow::onBladPortu);
 
     silnikDziala = false;
@@ -390,6 +396,7 @@ void MainWindow::usunOknaIObiekty()
 
 void MainWindow::restartuj()
 {
+    zamknijDialogiStartu();
     usunOknaIObiekty();
     wyczyscUklad(nullptr);
     ui->setupUi(this);
@@ -433,6 +440,7 @@ void MainWindow::zakonczPraceNaLinii(void (MainWindow::*dalej)())
     trybNaWyjsciuZadany = false;
     laczeWyjscia = laczeDziala();
     wlaczone.ustawZamykanie(true);
+    ustawDostepnoscNaWyjsciu(true);
     // (1) What the windows do ends: what they switched on is the round's.
     oknoTestyAku->zatrzymajPrzedWyjsciem();
     oknoTestyElementu->zakonczPrzedWyjsciem();
@@ -457,16 +465,15 @@ void MainWindow::prowadzWyjscie()
             limitWyjscia = limitRundy();
         }
         if (laczeWyjscia) {
-            // A tester that has said nothing for this long is taken for lost
-            // by the link too: waiting on would only hold the user.
-            const bool laczeMilczy = stan.taktyBezRamki > 100;
-            if (wlaczone.rundaTrwa() && taktyWyjscia++ < limitWyjscia && !laczeMilczy)
+            sprawdzTestera();
+            if (wlaczone.rundaTrwa() && taktyWyjscia++ < limitWyjscia)
                 return;
             wlaczone.porzucRunde();
         } else {
             // Nothing can reach the tester: the user is told at once.
             wlaczone.porzucWszystko();
         }
+        zakonczSprawdzanieTestera();
         krokWyjscia = KrokWyjscia::TrybOdpytywania;
     }
     if (krokWyjscia == KrokWyjscia::TrybOdpytywania) {
@@ -475,6 +482,59 @@ void MainWindow::prowadzWyjscie()
         krokWyjscia = KrokWyjscia::Ostrzezenie;
         pokazOstrzezenieWyjscia();
     }
+    if (krokWyjscia == KrokWyjscia::Dalej)
+        wyjscieZakonczone();
+}
+
+// While the round awaits an element that does not answer, the engine drops
+// whatever else comes up and the tester has nothing to say: the silence of
+// the link is the round's own. Whether the tester itself still answers is
+// asked once a wait has run out: its status request goes out, the round
+// holding its next command meanwhile so that neither is dropped behind the
+// other. Left unanswered, the tester is taken for silent until it is heard
+// again; the round then writes each element's command once and goes on.
+void MainWindow::sprawdzTestera()
+{
+    Funkcja* f = funkcjaRodzaju(rodzajZapytaniaStatusu);
+    if (f && sprawdzanieTestera) {
+        const bool zapisane = f->daneRamki()->zapisane() != zapisaneSprawdzenia;
+        ++odswiezeniaSprawdzenia;
+        if (zapisane && flagaOdebrane == 1) {
+            // Answered, or its wait ran out: testerMilczy says which.
+            sprawdzanieTestera = false;
+        } else if (!zapisane && !f->daneRamki()->doWyslania() && odswiezeniaSprawdzenia >= 3) {
+            // Dropped behind a reply still awaited (a few transmit ticks
+            // have passed since it was queued): asked again.
+            f->daneRamki()->ustawDane(f->daneSlotu(0));
+            f->daneRamki()->ustawDoWyslania(true);
+            odswiezeniaSprawdzenia = 0;
+        }
+    } else if (f && czekanieMinelo && !testerMilczy && flagaOdebrane == 1) {
+        f->daneRamki()->ustawDane(f->daneSlotu(0));
+        f->daneRamki()->ustawDoWyslania(true);
+        sprawdzanieTestera = true;
+        zapisaneSprawdzenia = f->daneRamki()->zapisane();
+        odswiezeniaSprawdzenia = 0;
+    }
+    wlaczone.ustawSprawdzanieTestera(sprawdzanieTestera);
+    wlaczone.ustawMilczenieTestera(testerMilczy);
+}
+
+void MainWindow::zakonczSprawdzanieTestera()
+{
+    sprawdzanieTestera = false;
+    wlaczone.ustawSprawdzanieTestera(false);
+    wlaczone.ustawMilczenieTestera(false);
+}
+
+Funkcja* MainWindow::funkcjaRodzaju(int rodzaj) const
+{
+    ModulCentrali* m = biezacyModul();
+    for (int i = 0; m && i < m->liczbaFunkcji(); ++i) {
+        if (m->funkcja(i)->rodzaj() == rodzaj)
+            return m->funkcja(i);
+    }
+    return nullptr;
 }
 
 int MainWindow::limitRundy() const
@@ -511,13 +571,13 @@ bool MainWindow::przywrocOdpytywanieNaWyjsciu()
     if (minelo == 0)
         return false;
     // Written, and its reply taken or waited out: the tester has had it. A
-    // tester silent for as long as the link counts as lost is not waited
-    // for, but the command is still written first: the engine may have
-    // dropped it, still awaiting the reply to the round's last command, and
-    // a tester that only lost its voice still hears it. A command that never
-    // got out in the time allowed holds the user no longer.
+    // tester that left a request of its own unanswered is not waited for,
+    // but the command is still written first: the engine may have dropped
+    // it, still awaiting the reply to the round's last command, and a tester
+    // that only lost its voice still hears it. A command that never got out
+    // in the time allowed holds the user no longer.
     BlokadaSilnika blokada;
-    const bool wyslany = oknoLinia->trybWyslany() && (flagaOdebrane == 1 || stan.taktyBezRamki > 100);
+    const bool wyslany = oknoLinia->trybWyslany() && (flagaOdebrane == 1 || testerMilczy);
     return wyslany || minelo >= najwiecejOdswiezenTrybu;
 }
 
@@ -563,12 +623,74 @@ void MainWindow::pokazOstrzezenieWyjscia()
 
 void MainWindow::wyjscieZakonczone()
 {
+    // A dialog's own event loop runs (a file dialog a window opened before
+    // the way out began, a box it shows): what comes next may delete the
+    // window below it on the stack, or the module whose file it is about to
+    // write. It comes once the dialog has been answered, from the refresh.
+    if (PetlaModalna::trwa()) {
+        krokWyjscia = KrokWyjscia::Dalej;
+        ui->labelWyjscie->setText(tr("Program czeka na zamknięcie otwartego okna dialogowego."));
+        return;
+    }
     const auto dalej = poWyjsciu;
     krokWyjscia = KrokWyjscia::Brak;
     poWyjsciu = nullptr;
     wlaczone.ustawZamykanie(false);
+    ustawDostepnoscNaWyjsciu(false);
     if (dalej)
         (this->*dalej)();
+}
+
+void MainWindow::ustawDostepnoscNaWyjsciu(bool wyjscie)
+{
+    ui->labelWyjscie->setText(wyjscie ? tr("Wyłączanie tego, co program włączył na linii...") : QString());
+    ui->labelWyjscie->setVisible(wyjscie);
+    // The menus: what the busy dialog leaves when the way out ends.
+    ustawDostepnoscMenu(!wyjscie && !stan.oknoZajetosciOtwarte);
+    // Every window: its commands would fight the round, or be torn down
+    // with the window by a restart. Its contents stay on show.
+    for (QWidget* okno : std::initializer_list<QWidget*>{
+             oknoFunkcja, oknoModulFunkcja, oknoOdpytaj, oknoOdpowiedz, oknoAutoOdpowiedz, oknoAutoWlasne,
+             oknoPlikOtworz, oknoWlaczNasluch, oknoUstawTrybp, oknoKonfig, oknoLinia})
+        okno->setEnabled(!wyjscie);
+    for (WidgetPlikZapis* strona : stronyZapisow) {
+        if (strona)
+            strona->setEnabled(!wyjscie);
+    }
+    ustawDostepnoscNarzedzi(!wyjscie && !stan.oknoZajetosciOtwarte);
+    if (wyjscie) {
+        // Dialogs open before it began (a reset, an operating mode, an
+        // output test, the busy dialog) likewise; the about box stays, its
+        // update check may end the program, which joins the way out.
+        for (QDialog* d : findChildren<QDialog*>()) {
+            if (d->isVisible() && d->isEnabled() && !qobject_cast<DialogInfo*>(d)
+                && !qobject_cast<DialogInfo*>(d->parentWidget())) {
+                d->setEnabled(false);
+                wylaczoneNaWyjsciu << d;
+            }
+        }
+    } else {
+        for (const QPointer<QWidget>& d : wylaczoneNaWyjsciu) {
+            if (d)
+                d->setEnabled(true);
+        }
+        wylaczoneNaWyjsciu.clear();
+    }
+}
+
+void MainWindow::zamknijDialogiStartu()
+{
+    // The windows' own dialogs go with them; these would outlive them: a
+    // reset dialog ticking on into the module the restart deletes, an about
+    // box whose close steps the new start-up on. The about box is closed as
+    // the user closes it, so that its download folder goes as it would.
+    for (QDialog* d : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+        disconnect(d, nullptr, this, nullptr);
+        if (qobject_cast<DialogInfo*>(d) && d->isVisible())
+            infoZamkniete();
+        delete d;
+    }
+    wylaczoneNaWyjsciu.clear();
 }
 
 bool MainWindow::wyjscieWymagaLacza() const
@@ -748,7 +870,12 @@ void MainWindow::onTimerTick_1()
         }
         odswiezWszystko();
         ++licznikOdswiezen;
-        oknoLinia->ustawPowtarzanieStatusu(stan);
+        // The switch-off round has the link to itself: the tester's status
+        // is asked by the way out when it needs it (sprawdzTestera).
+        StanProgramu s = stan;
+        if (krokWyjscia == KrokWyjscia::Runda)
+            s.okresStatusu.wlaczone = 0;
+        oknoLinia->ustawPowtarzanieStatusu(s);
         oknoAutoOdpowiedz->obsluzCzyszczenie();
         oknoAutoWlasne->obsluzCzyszczenie();
         oknoKonfig->obsluzCzyszczenie();
@@ -775,11 +902,9 @@ void MainWindow::odswiezWszystko()
         oknoTestyElementu->wyczyscNumerElementu();
         stan.zadanieBlokadyNarzedzi = 0;
         ustawDostepnoscMenu(false);
-        ui->actionZako_cz->setEnabled(true);
     }
     if (stan.zadanieOknaZajetosci && !stan.oknoZajetosciOtwarte) {
         ustawDostepnoscMenu(false);
-        ui->actionZako_cz->setEnabled(true);
         stan.zadanieOknaZajetosci = 0;
         stan.oknoZajetosciOtwarte = 1;
         otworzDialogZajety();
@@ -824,7 +949,7 @@ void MainWindow::ustawDostepnoscNarzedzi(bool dostepne)
 {
     for (QWidget* okno : std::initializer_list<QWidget*>{oknoTestyElementu, oknoStatus, oknoZasiegRAV,
                                                          oknoTestyAku, oknoAutokonfiguracja, oknoTesty})
-        okno->setEnabled(dostepne);
+        okno->setEnabled(dostepne && krokWyjscia == KrokWyjscia::Brak);
 }
 
 void MainWindow::otworzDialogZajety()

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMutex>
+#include <QPointer>
 #include <QSerialPort>
 #include <QStringList>
 #include <QTimer>
@@ -24,6 +25,7 @@
 
 class BuforRamek;
 class DaneRamki;
+class Funkcja;
 class ListaPlikow;
 class ModulCentrali;
 class QAction;
@@ -159,21 +161,36 @@ private:
     // through here, in one sequence: (1) the windows end their work (the
     // sounder test stops, the element test window's pages end); (2) the
     // switch-off round for everything the record holds (what earlier
-    // rounds reported only when the program ends), bounded: it ends
-    // once every element is confirmed or told of, the tester has been
-    // silent as long as the link counts as lost, or each element could
-    // have had all its attempts; at once with no link; (3) the tester's
+    // rounds reported only when the program ends), the periodic status
+    // request held meanwhile, bounded: it ends once every element is
+    // confirmed or told of (with the tester silent, each once its command
+    // is on the wire), or each element could have had all its attempts; at
+    // once with no link; (3) the tester's
     // polling mode (przywrocOdpytywanieNaWyjsciu); (4) one warning naming
     // each element that may still be on and the window it belongs to;
-    // (5) `dalej`, queued. Asked while a sequence is under way (its warning
-    // included), the request joins it and the weightier of the two runs at
-    // its end: the end of the program before a restart, a restart (whose
-    // start-up opens the port dialog) before the port dialog.
+    // (5) `dalej`, queued, and never while a dialog runs its own event loop
+    // (it waits for the dialog to be answered). Throughout, the menus and
+    // the windows offer nothing but the end of the program, and the window
+    // says what it is doing. Asked while a sequence is under way (its
+    // warning included), the request joins it and the weightier of the two
+    // runs at its end: the end of the program before a restart, a restart
+    // (whose start-up opens the port dialog) before the port dialog.
     void zakonczPraceNaLinii(void (MainWindow::*dalej)());
     // The sequence's next step; run at its start and on every refresh.
     void prowadzWyjscie();
     // Refreshes the round may take for the elements now in it.
     int limitRundy() const;
+    // Asks the tester whether it still answers when a wait ran out during
+    // the round, and tells the record what it learned (prowadzWyjscie).
+    void sprawdzTestera();
+    void zakonczSprawdzanieTestera();
+    // What the user can start while a way out runs: nothing but the end.
+    void ustawDostepnoscNaWyjsciu(bool wyjscie);
+    // The dialogs and boxes of the main window itself, which outlive the
+    // windows: before a restart they go with the start they belong to.
+    void zamknijDialogiStartu();
+    // The current module's command of this kind, or null.
+    Funkcja* funkcjaRodzaju(int rodzaj) const;
     static bool konczyProgram(void (MainWindow::*dalej)());
     // Step 3 of the way out, after the switch-off round and before the
     // warning: true once the sequence may go on. Run on every refresh until
@@ -245,6 +262,7 @@ private:
     // the file could not be written (the user has been told).
     bool zapiszKonfiguracje(int zapis);
     void ustawDostepnoscMenu(bool w);
+    bool menuDostepne(QAction* akcja) const;
     void wyczyscUklad(QLayout* uklad);
     struct WpisOkna
     {
@@ -328,6 +346,14 @@ private:
     quint8 sekwencje[2] = {0, 0};
     RamkaWychodzaca ramkiWychodzace[2];
     quint8 flagaOdebrane = 1;
+    // The frame whose reply is awaited is a request of the tester's own,
+    // not a command it passes on to a line element. Since the last frame
+    // heard: a wait ran out; and one for such a request did, so that the
+    // tester itself is silent. An element that does not answer leaves the
+    // link waiting too, but says nothing of the tester.
+    bool ramkaDoTestera = false;
+    bool czekanieMinelo = false;
+    bool testerMilczy = false;
     qint32 licznikOczekiwania = 0;
     qint32 licznikStatusu = 0;
     qint32 licznikBledowDekodowania = 0;
@@ -344,8 +370,9 @@ private:
     // What the program switched on at the line: outlives a restart and a
     // change of port.
     WlaczoneNaLinii wlaczone;
-    // The way out under way, and what runs at its end.
-    enum class KrokWyjscia { Brak, Runda, TrybOdpytywania, Ostrzezenie };
+    // The way out under way, and what runs at its end. Dalej: all done, but
+    // a dialog's own event loop runs; `dalej` waits until it has returned.
+    enum class KrokWyjscia { Brak, Runda, TrybOdpytywania, Ostrzezenie, Dalej };
     KrokWyjscia krokWyjscia = KrokWyjscia::Brak;
     void (MainWindow::*poWyjsciu)() = nullptr;
     // Whether the link could carry the round when the way out was asked,
@@ -356,6 +383,14 @@ private:
     int taktyWyjscia = 0;
     int limitWyjscia = 0;
     bool zamkniecieDozwolone = false;
+    // The way out's question to the tester: its status request flagged (or
+    // written, its reply awaited), its write count then, and the refreshes
+    // since it was flagged.
+    bool sprawdzanieTestera = false;
+    int zapisaneSprawdzenia = 0;
+    int odswiezeniaSprawdzenia = 0;
+    // The dialogs the way out made unavailable, given back at its end.
+    QList<QPointer<QWidget>> wylaczoneNaWyjsciu;
     // The refreshes run so far; and the one at which the way out gave the
     // tester's mode back to the user's choice (step 3), once it has. The
     // mode command may wait out a reply awaited before it, then its own,

@@ -202,6 +202,7 @@ void MainWindow::onTimerTick()
             // The wait is counted from the write: a frame written just before
             // a check must get its full time.
             licznikOczekiwania = 0;
+            ramkaDoTestera = !m->rozkazDlaElementu(dane, m2);
             zapiszWyslana(zrodlo, ramka, n, dane, m2);
         }
     }
@@ -212,6 +213,9 @@ void MainWindow::onTimerTick()
         } else {
             licznikOczekiwania = 0;
             flagaOdebrane = 1;
+            czekanieMinelo = true;
+            if (ramkaDoTestera)
+                testerMilczy = true;
             ++licznikBledowOdpowiedzi;
             zglosBlad(tr("Error FlagaOdebrane, ilość: %1 ").arg(licznikBledowOdpowiedzi));
             kodeki[0]->resetuj();
@@ -274,9 +278,12 @@ void MainWindow::odbierzBajty(const quint8* bajty, int n)
             buforOdbiorczy->dodajOdebrana(kodek->ramka(), dlugosc, dane, m);
         }
         kodek->zwolnijRamke();
-        // Any complete frame frees the link for the next transmission.
+        // Any complete frame frees the link for the next transmission, and
+        // tells that the tester is there.
         flagaOdebrane = 1;
         licznikOczekiwania = 0;
+        czekanieMinelo = false;
+        testerMilczy = false;
         // A further frame may already be buffered behind this one.
         n = 0;
         wynik = kodek->odbierz(0, nullptr);

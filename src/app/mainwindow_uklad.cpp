@@ -70,8 +70,17 @@ QList<MainWindow::WpisOkna> MainWindow::wpisyOkien() const
     };
 }
 
+bool MainWindow::menuDostepne(QAction* akcja) const
+{
+    // A disabled entry still triggers when called from code: while a way out
+    // runs only the end of the program is taken.
+    return krokWyjscia == KrokWyjscia::Brak || akcja == ui->actionZako_cz;
+}
+
 void MainWindow::onMenuPlik(QAction* akcja)
 {
+    if (!menuDostepne(akcja))
+        return;
     if (akcja == ui->actionOtw_rz_schemat) {
         otworzSesje();
     } else if (akcja == ui->actionZapisz_schemat) {
@@ -93,6 +102,8 @@ void MainWindow::onMenuPlik(QAction* akcja)
 
 void MainWindow::onMenuKomunikacja(QAction* akcja)
 {
+    if (!menuDostepne(akcja))
+        return;
     // The dialog closes the port the moment another one is picked.
     if (akcja == ui->actionDevices)
         zakonczPraceNaLinii(&MainWindow::otworzDialogPortu);
@@ -102,14 +113,19 @@ void MainWindow::onMenuKomunikacja(QAction* akcja)
 
 void MainWindow::onMenuKvt_8000(QAction* akcja)
 {
+    if (!menuDostepne(akcja))
+        return;
     if (akcja == ui->actionOd_wie_status)
         otworzDialogPowtarzania();
     else if (akcja == ui->actionReset_KVT_8000)
         otworzDialogResetu();
 }
 
-void MainWindow::onMenuOkno(QAction*)
+void MainWindow::onMenuOkno(QAction* akcja)
 {
+    // The check mark the trigger moved goes back from the flags (odzwierciedlFlagi).
+    if (!menuDostepne(akcja))
+        return;
     for (const WpisOkna& w : wpisyOkien())
         stan.*w.flaga = w.akcja->isChecked() ? 1 : 0;
     zbudujUklad();
@@ -118,6 +134,8 @@ void MainWindow::onMenuOkno(QAction*)
 
 void MainWindow::onMenuPomoc(QAction* akcja)
 {
+    if (!menuDostepne(akcja))
+        return;
     if (akcja == ui->actionInfo)
         otworzDialogInfo();
     else if (akcja == ui->actionPomoc)
@@ -397,16 +415,18 @@ bool MainWindow::zapiszKonfiguracje(int zapis)
 
 void MainWindow::ustawDostepnoscMenu(bool w)
 {
+    // "Zakończ" is always on offer: the end joins whatever runs. While a way
+    // out runs nothing else is, whatever the busy dialog's end gives back.
+    const bool dostepne = w && krokWyjscia == KrokWyjscia::Brak;
     const QList<QAction*> akcje = {
         ui->actionKonfiguracjaElementow, ui->actionKonfiguracjaLinii, ui->actionTestyElementu,
         ui->actionTesty_linii, ui->actionZasi_g_czujek_radiowych, ui->actionTest_sygnalizator_w,
         ui->actionInfo, ui->actionPomoc, ui->actionOd_wie_status, ui->actionReset_KVT_8000,
         ui->actionDevices, ui->actionWyb_r_jezyka, ui->actionOtw_rz_schemat, ui->actionZapisz_schemat,
         ui->actionZapisz_elementy, ui->actionZapisz_elementy_txt, ui->actionReset_programu,
-        ui->actionZako_cz,
     };
     for (QAction* a : akcje)
-        a->setEnabled(w);
+        a->setEnabled(dostepne);
 }
 
 void MainWindow::wyczyscUklad(QLayout* uklad)

@@ -176,6 +176,7 @@ void WlaczoneNaLinii::wlaczonoSygnalizator(Okno okno, const QString& numer, cons
     BlokadaSilnika blokada;
     wyslano(bajty, true);
     wpisWlaczany(okno, Rodzaj::Sygnalizacja, numer, tekst, bajty);
+    m_wylaczone.remove(klucz(bajty));
     ++m_zmiany;
     rusz();
 }
@@ -184,10 +185,11 @@ bool WlaczoneNaLinii::ponowWlaczenie(Okno okno, const QString& numer, const QStr
 {
     BlokadaSilnika blokada;
     const Wpis* w = znajdz(Rodzaj::Sygnalizacja, bajty);
-    // Sent against a pending switch-off, the " D1" could reach the sounder
-    // after the " D2" whose quiet answer ends the round: sounding, and off
-    // the record.
-    if (w && w->stan == Stan::DoWylaczenia)
+    // Sent after a switch-off, the " D1" would undo it: sounding while the
+    // window that switched it off shows it off, or, against a switch-off
+    // still pending, reaching the sounder after the " D2" whose quiet answer
+    // ends the round, sounding and off the record.
+    if (m_wylaczone.contains(klucz(bajty)) || (w && w->stan == Stan::DoWylaczenia))
         return false;
     // Reckoned anew at every sending, the answer to the first would be
     // passed over as owed for an earlier one, again and again.
@@ -260,7 +262,18 @@ void WlaczoneNaLinii::wylaczSygnalizator(Okno okno, const QString& numer, const 
         w->stan = Stan::DoWylaczenia;
         ++m_zmiany;
     }
+    zapamietajWylaczenie(*w);
     rusz();
+}
+
+void WlaczoneNaLinii::zapamietajWylaczenie(const Wpis& w)
+{
+    if (w.rodzaj != Rodzaj::Sygnalizacja)
+        return;
+    // The numbers come from the line and from the user.
+    if (m_wylaczone.size() >= 1024)
+        m_wylaczone.clear();
+    m_wylaczone.insert(klucz(w.bajty));
 }
 
 void WlaczoneNaLinii::doRundy(Wpis& w, bool zgloszoneTez)
@@ -268,6 +281,7 @@ void WlaczoneNaLinii::doRundy(Wpis& w, bool zgloszoneTez)
     if (w.stan == Stan::DoWylaczenia || (w.stan == Stan::Niepotwierdzony && !zgloszoneTez))
         return;
     w.stan = Stan::DoWylaczenia;
+    zapamietajWylaczenie(w);
     ++m_zmiany;
 }
 
@@ -394,14 +408,14 @@ void WlaczoneNaLinii::usun(int i)
     ++m_zmiany;
 }
 
-bool WlaczoneNaLinii::czyszczenieCzeka() const
+bool WlaczoneNaLinii::wstrzymana() const
 {
-    return m_stan && m_stan->czyscBuforNadawczy;
+    return (m_stan && m_stan->czyscBuforNadawczy) || m_sprawdzanieTestera;
 }
 
 void WlaczoneNaLinii::rusz()
 {
-    if (m_biezacy >= 0 || !m_modul || czyszczenieCzeka())
+    if (m_biezacy >= 0 || !m_modul || wstrzymana())
         return;
     for (int i = 0; i < m_wpisy.size(); ++i) {
         const Wpis& w = m_wpisy.at(i);
@@ -444,9 +458,19 @@ void WlaczoneNaLinii::takt()
         Wpis& w = m_wpisy[m_biezacy];
         if (naSpoczynku(w)) {
             usun(m_biezacy);
-        } else if (!czyszczenieCzeka()) {
+        } else if (m_milczenieTestera && m_potwierdzenie.zapisany()) {
+            // The tester hears nothing more, or says nothing: the command
+            // is on the wire, more attempts would only hold the elements
+            // behind it.
+            w.stan = Stan::Niepotwierdzony;
+            w.zgloszony = true;
+            ++m_zmiany;
+            zakonczBiezacy();
+        } else if (!wstrzymana()) {
             // While a clear is pending the attempt's wait is not counted:
-            // its repetition would be wiped with the ring.
+            // its repetition would be wiped with the ring. Nor while the
+            // tester is asked whether it answers: it would be dropped behind
+            // the question, and its wait taken by the question's.
             const int i = m_biezacy;
             // Told, and the round goes on: holding here would keep the
             // elements behind it on.

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -40,7 +41,8 @@ struct StanProgramu;
 // frame that comes up while another reply is awaited (the answer to the
 // attempt before, from an element that does not answer), and five attempts
 // are five frames on the wire. No command of the round goes out while a
-// ring clear is pending: the clear would wipe it from the transmit ring.
+// ring clear is pending (the clear would wipe it from the transmit ring),
+// nor while the way out asks the tester whether it still answers.
 //
 // The main window's 100 ms refresh runs the round (takt) in the GUI thread;
 // the windows call in from their updates and slots, in the GUI thread too.
@@ -106,13 +108,14 @@ public:
     // A window flagged " D1" for this sounder (its first sending). A
     // switch-off pending for it ends here.
     void wlaczonoSygnalizator(Okno okno, const QString& numer, const QString& tekst, const quint8* bajty);
-    // The same " D1" is about to go again, its answer not come. False while
-    // a switch-off of the sounder is pending (the user's, in another
-    // window): that stands, and the " D1" is not sent against it. Otherwise
-    // the record has it switched on: a sounder it has so stays, its answers
-    // reckoned from the first sending; one another window's round has seen
-    // quiet and taken off, or given up on, is switched on again, since the
-    // " D1" may make it sound.
+    // The same " D1" is about to go again, its answer not come. False once
+    // the sounder has been switched off since that first sending (by the
+    // user in either window, a window's Stop, a way out), whether that
+    // switch-off is still pending or already confirmed: it stands, and the
+    // window sends the " D1" no more and waits for it no more. Otherwise the
+    // record has it switched on: a sounder it has so stays, its answers
+    // reckoned from the first sending; one it no longer holds is taken on
+    // again, since the " D1" may make it sound.
     bool ponowWlaczenie(Okno okno, const QString& numer, const QString& tekst, const quint8* bajty);
     // A window is about to drive the element's outputs, which stood at
     // `przed` (the bits of `maska` are its outputs). Kept once per element,
@@ -140,6 +143,13 @@ public:
     // nothing new on behind the round.
     void ustawZamykanie(bool v) { m_zamykanie = v; }
     bool zamykanie() const { return m_zamykanie; }
+    // The way out asks the tester whether it still answers: the round holds
+    // its commands meanwhile.
+    void ustawSprawdzanieTestera(bool v) { m_sprawdzanieTestera = v; }
+    // The tester left a request of its own unanswered: an element whose
+    // command has been written once is reported, and the round goes on, so
+    // that every element's command reaches the wire before the user is told.
+    void ustawMilczenieTestera(bool v) { m_milczenieTestera = v; }
 
     bool pusty() const { return m_wpisy.isEmpty(); }
     bool rundaTrwa() const;
@@ -201,13 +211,17 @@ private:
     bool naSpoczynku(const Wpis& w) const;
     // The first element waiting for the round, when none is served.
     void rusz();
-    // A clear of the transmit ring is asked for and not yet served.
-    bool czyszczenieCzeka() const;
+    // No command of the round goes out, nor is an attempt's wait counted: a
+    // clear of the transmit ring is asked for and not yet served, or the
+    // tester is being asked whether it answers.
+    bool wstrzymana() const;
     // The entry goes back into the round; one a round reported before only
     // with `zgloszoneTez`.
     void doRundy(Wpis& w, bool zgloszoneTez);
     void zakonczBiezacy();
     void usun(int i);
+    // A switch-off of the element was asked for: see m_wylaczone.
+    void zapamietajWylaczenie(const Wpis& w);
 
     ModulCentrali* m_modul = nullptr;
     const StanProgramu* m_stan = nullptr;
@@ -218,9 +232,14 @@ private:
     int m_biezacy = -1;
     PotwierdzenieRozkazu m_potwierdzenie{taktyProby, probyRozkazu};
     QHash<quint64, Rachunek> m_rachunki;
+    // Sounders switched off since a window's last first " D1" to them: its
+    // repetitions must not make them sound again.
+    QSet<quint64> m_wylaczone;
     qint64 m_takty = 0;
     quint32 m_zmiany = 0;
     bool m_zamykanie = false;
+    bool m_sprawdzanieTestera = false;
+    bool m_milczenieTestera = false;
 };
 
 #endif

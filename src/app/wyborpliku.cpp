@@ -1,5 +1,7 @@
 #include "app/wyborpliku.h"
 
+#include "app/petlamodalna.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -265,6 +267,7 @@ private:
 QString wybierz(QWidget* rodzic, const QString& tytul, const QString& filtr, bool zapis)
 {
     DialogPliku okno(rodzic, tytul, QDir::currentPath(), filtr, zapis);
+    const PetlaModalna petla;
     if (okno.exec() != QDialog::Accepted)
         return QString();
     return okno.wybrany();

@@ -898,11 +898,13 @@ void WidgetTestyElementu::pilnujRozkazowUzytkownika()
         RozkazUzytkownika& r = rozkazyUzytkownika[i];
         const bool czeka = r.potwierdzenie.pilnuj(
             [this, &r] {
-                // Every " D1" on the record: the sounder test's round may
-                // have seen it quiet and taken it off meanwhile. Not sent
-                // against a switch-off pending there.
-                if (r.numer == RozkazSygnalizacjaWlacz && !zapiszWlaczenie(true))
+                // Every " D1" on the record. Switched off since (by the
+                // user in either window, or a way out): that stands, and the
+                // command is awaited no more.
+                if (r.numer == RozkazSygnalizacjaWlacz && !zapiszWlaczenie(true)) {
+                    r.potwierdzenie.anuluj();
                     return;
+                }
                 // The very text that went out: slot 0 of a shared object may
                 // hold another window's command by now.
                 if (Funkcja* f = funkcjeRozkazow[r.numer]) {

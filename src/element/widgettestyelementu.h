@@ -485,7 +485,7 @@ private:
     void wyslijOdUzytkownika(int numer, quint8 dane);
     // A " D1" to the selected element goes out, the first time or again:
     // the record knows it may sound. False for a repetition that must not
-    // go (a switch-off of the sounder is pending).
+    // go (the sounder was switched off since, in either window).
     bool zapiszWlaczenie(bool ponowienie);
     // Frames of the selected element since the last look answer the user's
     // commands in the order they went out.

@@ -298,13 +298,14 @@ void WidgetTestyAku::czekajNa(const QString& numer)
 void WidgetTestyAku::wlaczOczekiwany(bool ponowienie)
 {
     // On the record from the moment the command may reach it; a repetition
-    // too, since another window's round may have seen the sounder quiet and
-    // taken it off meanwhile. A switch-off the user asked for there
-    // meanwhile stands: the repetition waits for it.
+    // too. A switch-off since (the user's, in the element test window)
+    // stands: nothing more goes out, and nothing more is awaited.
     if (ponowienie && wlaczone
         && !wlaczone->ponowWlaczenie(WlaczoneNaLinii::Okno::TestSygnalizatorow, oczekiwanie.numer, oczekiwanie.tekst,
-                                     oczekiwanie.bajty))
+                                     oczekiwanie.bajty)) {
+        potwierdzenie.anuluj();
         return;
+    }
     wyslijDoNumeru(podkodWlacz, oczekiwanie.numer);
     if (!ponowienie && wlaczone)
         wlaczone->wlaczonoSygnalizator(WlaczoneNaLinii::Okno::TestSygnalizatorow, oczekiwanie.numer,
@@ -776,12 +777,17 @@ void WidgetTestyAku::krokMaszyny()
         }
         // The user moves on to the next sounder; it may still sound, so the
         // next selection or Stop switches it off first.
-        potwierdzenie.pilnuj([&] { wlaczOczekiwany(true); },
-                             [&] {
-                                 niepotwierdzony(numer);
-                                 licznikCzasu = 0;
-                                 krok = Bezczynny;
-                             });
+        const bool czeka = potwierdzenie.pilnuj([&] { wlaczOczekiwany(true); },
+                                                [&] {
+                                                    niepotwierdzony(numer);
+                                                    licznikCzasu = 0;
+                                                    krok = Bezczynny;
+                                                });
+        // Switched off meanwhile in the other window: the user's word holds.
+        if (!czeka && krok == CzekajNaWlaczenie) {
+            licznikCzasu = 0;
+            krok = Bezczynny;
+        }
         break;
     }
     case ZapytajOStan:

@@ -42,10 +42,11 @@ class WidgetTestyAku;
 // the table, and the test goes on. A selection's steps go only once the main
 // window has served the ring clear that every selection and Stop request;
 // the line status panel withdraws that acknowledgement whenever it
-// restores status polling, which parks them again. A Stop's steps wait only
-// for the transmit ring's clear: the tester out of polling is this window's
-// need, held from a selection to the end of its Stop's round, and nothing
-// another part of the program withdraws may keep it held.
+// restores status polling, which parks them again. A Stop's steps wait for
+// no clear (the record's round holds its " D2" while one is pending, so the
+// clear cannot wipe it): the tester out of polling is this window's need,
+// held from a selection to the end of its Stop's round, and nothing another
+// part of the program withdraws may keep it held.
 //
 // What may sound is the record's (WlaczoneNaLinii), kept by number from the
 // moment a " D1" goes out: a rebuilt table, a language switch or a sounder
@@ -141,9 +142,8 @@ private:
     // timer does. False when the machine is elsewhere.
     bool krokZatrzymania();
     // The switch-on awaited goes out, its first sending and every
-    // repetition: each on the record, whatever another window's round has
-    // meanwhile seen of the sounder; a repetition not against a switch-off
-    // pending there.
+    // repetition: each on the record. A repetition goes no more once the
+    // sounder was switched off since (in the other window): the wait ends.
     void wlaczOczekiwany(bool ponowienie);
     // The switch-on goes out for the first time and its confirmation is awaited.
     void czekajNa(const QString& numer);

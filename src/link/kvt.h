@@ -73,6 +73,7 @@ public:
     quint32 liczbaStatusow() const override { return m_liczbaStatusow; }
     RaportElementu raportElementu(const quint8* numer) const override;
     void zapisanoRamke(const quint8* dane, int dlugosc) override;
+    bool rozkazDlaElementu(const quint8* dane, int dlugosc) const override;
     int wynikTestu() override;
     bool echoOperacji(int kod) override;
     quint8 typElementuWeWy() override;

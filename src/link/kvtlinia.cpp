@@ -184,6 +184,12 @@ void Kvt::zapisanoRamke(const quint8* dane, int dlugosc)
     ++raport(dane + 3).rozkazy;
 }
 
+// "31 40": the tester forwards it to the element the number names.
+bool Kvt::rozkazDlaElementu(const quint8* dane, int dlugosc) const
+{
+    return dane && dlugosc >= 2 && dane[0] == 0x31 && dane[1] == 0x40;
+}
+
 int Kvt::parsujRamkeLinii(const quint8* dane, int dlugosc)
 {
     if (!dane || dlugosc < dlugoscNaglowka)

@@ -103,6 +103,7 @@ quint32 ModulCentrali::ramkiElementu(const quint8*) const { return 0; }
 quint32 ModulCentrali::liczbaStatusow() const { return 0; }
 RaportElementu ModulCentrali::raportElementu(const quint8*) const { return {}; }
 void ModulCentrali::zapisanoRamke(const quint8*, int) {}
+bool ModulCentrali::rozkazDlaElementu(const quint8*, int) const { return false; }
 int ModulCentrali::wynikTestu() { return 0; }
 bool ModulCentrali::echoOperacji(int) { return false; }
 quint8 ModulCentrali::typElementuWeWy() { return 0; }

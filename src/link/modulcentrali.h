@@ -139,6 +139,10 @@ public:
     // The engine wrote a frame with this data block to the port for this
     // module: element commands are counted by the element they address.
     virtual void zapisanoRamke(const quint8* dane, int dlugosc);
+    // Whether a frame with this data block is a command the module passes on
+    // to a line element, whose answer, if any, is the element's: an element
+    // that does not answer tells nothing of the module itself.
+    virtual bool rozkazDlaElementu(const quint8* dane, int dlugosc) const;
     // The operation the tester reported as started, once; else 0.
     virtual int wynikTestu();
     // Whether the tester echoed operation `kod` (0..31, any number, started

@@ -44,6 +44,7 @@ public:
         m_ponowiona = false;
         m_ramka = ramka;
         m_zapisane = ramka ? ramka->zapisane() : 0;
+        m_zapisanePrzed = m_zapisane;
     }
     // Its answer came: nothing more is awaited.
     void potwierdzono() { zakoncz(); }
@@ -97,6 +98,9 @@ public:
     }
 
     bool czeka() const { return m_proba != 0; }
+    // Whether some attempt of the command awaited has been written (known
+    // only when its frame data was given).
+    bool zapisany() const { return m_ramka && m_ramka->zapisane() != m_zapisanePrzed; }
     // 1 for the first send, 2 for the first repetition...; 0 when idle.
     int proba() const { return m_proba; }
 
@@ -114,6 +118,7 @@ private:
     bool m_ponowiona = false;
     const DaneRamki* m_ramka = nullptr;
     int m_zapisane = 0;
+    int m_zapisanePrzed = 0;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "windows/eksportlogu.h"
 
 #include "app/listaplikow.h"
+#include "app/petlamodalna.h"
 #include "app/wyborpliku.h"
 #include "app/zapisbezpieczny.h"
 #include "windows/widoklogu.h"
@@ -72,6 +73,7 @@ bool zapiszEksport(QWidget* okno, const QString& nazwaPliku, const QString& teks
         strumien << tekst;
     });
     if (!wynik.ok) {
+        const PetlaModalna petla;
         QMessageBox::warning(okno, QCoreApplication::translate("EksportLogu", "Recent Files"), wynik.komunikat);
         return false;
     }
@@ -80,8 +82,10 @@ bool zapiszEksport(QWidget* okno, const QString& nazwaPliku, const QString& teks
     if (lista && lista->znajdz(nazwaPliku) < 0)
         lista->dodaj(nazwaPliku);
     // Saved, yet at risk (its folder not synced).
-    if (!wynik.komunikat.isEmpty())
+    if (!wynik.komunikat.isEmpty()) {
+        const PetlaModalna petla;
         QMessageBox::warning(okno, QCoreApplication::translate("EksportLogu", "Recent Files"), wynik.komunikat);
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "ui_widgetplikotworz.h"
 
 #include "app/listaplikow.h"
+#include "app/petlamodalna.h"
 #include "app/stanprogramu.h"
 #include "app/wyborpliku.h"
 #include "app/zapisbezpieczny.h"
@@ -46,6 +47,7 @@ void WidgetPlikOtworz::on_pushButton_2_clicked()
     QFile plik;
     QString blad;
     if (!otworzPlikZwykly(&plik, sciezka, &blad)) {
+        const PetlaModalna petla;
         QMessageBox::warning(this, tr("Recent Files"), komunikatBleduOdczytu(sciezka, blad));
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "app/blokadasilnika.h"
 #include "app/listaplikow.h"
+#include "app/petlamodalna.h"
 #include "app/zapisbezpieczny.h"
 
 #include <QApplication>
@@ -121,7 +122,10 @@ QStringList WidgetPlikZapis::linieEdytora(QVector<int>* pochodzenie) const
 
 void WidgetPlikZapis::ostrzez(const QString& tekst)
 {
-    auto pokaz = [this, tekst] { QMessageBox::warning(this, tr("Recent Files"), tekst); };
+    auto pokaz = [this, tekst] {
+        const PetlaModalna petla;
+        QMessageBox::warning(this, tr("Recent Files"), tekst);
+    };
     // A layout rebuild may run under the engine lock; a modal box there
     // would spin its own event loop with the lock held and the engine's
     // timers would wait on it for ever. Shown once the caller has returned.
@@ -223,7 +227,10 @@ bool WidgetPlikZapis::zapytajOZapis(ZmianaPliku zmiana, const QString& sciezka, 
     pytanie.setDefaultButton(QMessageBox::No);
     pytanie.setEscapeButton(QMessageBox::No);
     pyta = true;
-    pytanie.exec();
+    {
+        const PetlaModalna petla;
+        pytanie.exec();
+    }
     pyta = false;
     return pytanie.clickedButton() == pytanie.button(QMessageBox::Yes);
 }

@@ -1433,7 +1433,8 @@ void TestMainWindow::plikiSesjiIElementow()
 }
 
 // Each file the program writes: a project, an element file, its text
-// export and "config.xml" itself, in Polish and in English.
+// export and "config.xml" itself, with the box in Polish; the project's
+// also in English.
 void TestMainWindow::zapisBezUtrwaleniaFolderu_data()
 {
     QTest::addColumn<QString>("plik");

@@ -97,7 +97,11 @@ private slots:
     void zgloszonyCzekaNaUzytkownika_data();
     void zgloszonyCzekaNaUzytkownika();
     void probyToRamkiNaLinii();
-    void czyszczenieWstrzymujeRunde();
+    void wstrzymanieRundy_data();
+    void wstrzymanieRundy();
+    void milczacyTesterRazKazdemu();
+    void wylaczenieWstrzymujePonowienie_data();
+    void wylaczenieWstrzymujePonowienie();
 
 private:
     // One refresh: the record's step, then what it flagged is written and
@@ -612,23 +616,141 @@ void TestWlaczoneNaLinii::probyToRamkiNaLinii()
     QCOMPARE(wlaczone->linieZgloszonych(Okno::TestyElementu).size(), 1);
 }
 
-// A ring clear asked for (the sounder test stopping as the program ends)
-// would wipe a command flagged before it is served: the round waits for it.
-void TestWlaczoneNaLinii::czyszczenieWstrzymujeRunde()
+// The round holds its commands, and counts no wait: while a ring clear is
+// asked for (the sounder test stopping as the program ends), which would
+// wipe a command flagged before it is served; and while the way out asks
+// the tester whether it still answers, whose question and reply a command
+// would be dropped behind. Once over, the round goes on from where it was,
+// its attempts all still to come.
+void TestWlaczoneNaLinii::wstrzymanieRundy_data()
 {
+    QTest::addColumn<bool>("czyszczenie");
+    QTest::newRow("czyszczenie pierścienia") << true;
+    QTest::newRow("pytanie testera") << false;
+}
+
+void TestWlaczoneNaLinii::wstrzymanieRundy()
+{
+    QFETCH(bool, czyszczenie);
     autokonfiguracja();
     StanProgramu stan;
     wlaczone->ustawStan(&stan);
     wlacz(koj);
     wyslane();
-    stan.czyscBuforNadawczy = 1;
+    auto wstrzymaj = [&](bool v) {
+        if (czyszczenie)
+            stan.czyscBuforNadawczy = v ? 1 : 0;
+        else
+            wlaczone->ustawSprawdzanieTestera(v);
+    };
+    wstrzymaj(true);
     wlaczone->wylaczOkna(Okno::TestyElementu, false);
     QCOMPARE(wyslane(), QStringList{});
     QCOMPARE(takty(30), QStringList{});
     QVERIFY(wlaczone->rundaTrwa());
-    stan.czyscBuforNadawczy = 0;
-    QCOMPARE(takty(3), QStringList{"1: " + rozkaz(koj, "d2")});
+    wstrzymaj(false);
+    // Its first attempt lost, the next goes a wait later, then held again
+    // for as long as the round was held before: no attempt is used up.
+    gubioneZadania << QByteArray::fromHex("3140c0120014000102d2");
+    QCOMPARE(takty(15), QStringList({"1: " + rozkaz(koj, "d2"), "15: " + rozkaz(koj, "d2")}));
+    wstrzymaj(true);
+    QCOMPARE(takty(100), QStringList{});
+    wstrzymaj(false);
+    gubioneZadania.clear();
+    QCOMPARE(takty(14), QStringList{"14: " + rozkaz(koj, "d2")});
+    takty(2);
     QVERIFY(wlaczone->pusty());
+}
+
+// The way out has found the tester silent (it left a request of its own
+// unanswered): each element gets its command on the wire once, and is then
+// reported, so that the way out ends in bounded time with every element
+// tried. A command the engine dropped unwritten is not enough: it goes
+// again, and the element waits for it.
+void TestWlaczoneNaLinii::milczacyTesterRazKazdemu()
+{
+    autokonfiguracja();
+    wlacz(koj);
+    wyslane();
+    wlacz(cuv);
+    wyslane();
+    wlaczone->wlaczonoWyjscia(Okno::TestyElementu, numerRozkazu(guz), tekstNumeru(guz), guz.data(), 0x0A, 0xFF);
+    const QByteArray d2Cuv = QByteArray::fromHex("3140c05100b3000007d2");
+    porzucaneNaPrzemian << d2Cuv;
+    // The first D2 to the CUV is dropped: its turn goes on.
+    porzucone = 1;
+    zapisane.clear();
+    wlaczone->ustawMilczenieTestera(true);
+    wlaczone->wylaczWszystko(false);
+    wyslane(true);
+    takty(40, true);
+    const QStringList razKazdemu{rozkaz(koj, "d2"), rozkaz(cuv, "d2"), rozkaz(guz, "a4 0a")};
+    QCOMPARE(zapisane, razKazdemu);
+    QVERIFY(!wlaczone->rundaTrwa());
+    QCOMPARE(wlaczone->linieZgloszonych(Okno::TestyElementu).size(), 3);
+    // Heard again: the next round gives each its attempts.
+    wlaczone->ustawMilczenieTestera(false);
+    zapisane.clear();
+    wlaczone->wylaczWszystko(true);
+    wyslane(true);
+    takty(40, true);
+    QCOMPARE(zapisane.filter(rozkaz(koj, "d2")).size(), 3);
+}
+
+// A " D1" that a window sends again because its answer did not come: once
+// the sounder has been switched off since (the user in the other window, a
+// window's Stop, a way out), whether that switch-off is still under way or
+// already confirmed, it goes no more: the user's word stands. A new first
+// " D1" (the user switches it on again) lets its repetitions go.
+void TestWlaczoneNaLinii::wylaczenieWstrzymujePonowienie_data()
+{
+    QTest::addColumn<int>("jak");
+    QTest::addColumn<bool>("potwierdzone");
+    QTest::newRow("użytkownik w drugim oknie, w toku") << 0 << false;
+    QTest::newRow("użytkownik w drugim oknie, potwierdzone") << 0 << true;
+    QTest::newRow("Stop okna, potwierdzone") << 1 << true;
+    QTest::newRow("wyjście, w toku") << 2 << false;
+}
+
+void TestWlaczoneNaLinii::wylaczenieWstrzymujePonowienie()
+{
+    QFETCH(int, jak);
+    QFETCH(bool, potwierdzone);
+    autokonfiguracja();
+    symulowany(cuv).stan1 = 0;
+    // The sounder test's " D1" to the CUV, its answer lost.
+    gubioneOdpowiedzi << QByteArray::fromHex("3140c05100b3000007d1");
+    wlacz(cuv, Okno::TestSygnalizatorow);
+    wyslane();
+    QVERIFY(symulowany(cuv).stan1 & 0x80);
+    gubioneOdpowiedzi.clear();
+    auto ponow = [&] {
+        return wlaczone->ponowWlaczenie(Okno::TestSygnalizatorow, numerRozkazu(cuv), tekstNumeru(cuv), cuv.data());
+    };
+    QVERIFY(ponow());
+    switch (jak) {
+    case 0: wlaczone->wylaczSygnalizator(Okno::TestyElementu, numerRozkazu(cuv), tekstNumeru(cuv), cuv.data()); break;
+    case 1: wlaczone->wylaczOkna(Okno::TestSygnalizatorow, false); break;
+    default: wlaczone->wylaczWszystko(false); break;
+    }
+    if (potwierdzone) {
+        // The first report after the " D2" may be the late answer to the
+        // " D1": the second attempt's confirms.
+        wyslane();
+        takty(20);
+        QVERIFY(!wlaczone->wpis(Rodzaj::Sygnalizacja, cuv.data()));
+        QCOMPARE(symulowany(cuv).stan1 & 0x80, 0);
+    }
+    QVERIFY(!ponow());
+    QVERIFY(!ponow());
+    takty(30);
+    QVERIFY(!ponow());
+    // The user switches it on again: that one's repetitions go.
+    wyslane();
+    takty(30);
+    wlacz(cuv, Okno::TestyElementu);
+    wyslane();
+    QVERIFY(wlaczone->ponowWlaczenie(Okno::TestyElementu, numerRozkazu(cuv), tekstNumeru(cuv), cuv.data()));
 }
 
 QTEST_MAIN(TestWlaczoneNaLinii)

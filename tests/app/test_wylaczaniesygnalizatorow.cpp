@@ -107,6 +107,10 @@ private slots:
     void restart();
     void testerMilczy_data();
     void testerMilczy();
+    void piecProbPrzyZywymTesterze_data();
+    void piecProbPrzyZywymTesterze();
+    void odlaczonyTesterPrzedWyjsciem_data();
+    void odlaczonyTesterPrzedWyjsciem();
     void portZamkniety();
     void drugaProsba_data();
     void drugaProsba();
@@ -395,6 +399,99 @@ void TestWylaczanieSygnalizatorow::testerMilczy()
     }
 }
 
+// The KOJ's switch-off answers are lost four times, the fifth comes; the
+// tester answers everything else. While the round awaits the KOJ the link
+// carries nothing else, and the tester has nothing to say: that silence is
+// the round's own, not the tester's. Each way out gives the KOJ its five
+// attempts on the wire, sees it quiet, and tells the user nothing.
+void TestWylaczanieSygnalizatorow::piecProbPrzyZywymTesterze_data()
+{
+    QTest::addColumn<QString>("droga");
+    QTest::newRow("Restart programu") << QStringLiteral("actionReset_programu");
+    QTest::newRow("Zakończ") << QStringLiteral("actionZako_cz");
+    QTest::newRow("zamknięcie okna") << QStringLiteral("zamkniecie");
+}
+
+void TestWylaczanieSygnalizatorow::piecProbPrzyZywymTesterze()
+{
+    QFETCH(QString, droga);
+    StronaTestera& s = m_program.strona();
+    s.sim.zgubOdpowiedz(symulator::SymulatorTestera::rozkazElementu(0xD2), 4);
+    const int przed = s.liczba();
+    // Five attempts, each waiting out the link's reply time-out, with a
+    // loaded machine's slack.
+    constexpr int czasMs = 30000;
+    if (droga == QLatin1String("actionZako_cz")) {
+        QTimer::singleShot(0, this, [this, droga] { popros(droga); });
+        QVERIFY2(petlaZakonczona(czasMs), qPrintable(opis(przed)));
+    } else {
+        popros(droga);
+        if (droga == QLatin1String("zamkniecie"))
+            QTRY_VERIFY2_WITH_TIMEOUT(!m_program.okno->isVisible(), qPrintable(opis(przed)), czasMs);
+        else
+            QTRY_VERIFY2_WITH_TIMEOUT(!m_aku, qPrintable(opis(przed)), czasMs);
+    }
+    QCOMPARE(s.ile(d2Koj, przed), 5);
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    QVERIFY(m_program.okno->wlaczone.pusty());
+    QVERIFY(zadnegoOkna<QMessageBox>());
+}
+
+// The cable pulled while the user's KOJ sounds (the tester answers
+// nothing), a while before the user leaves: every status request since has
+// gone unanswered, each holding the link for most of its period. The way
+// out still writes the KOJ's " D2" (a tester that only lost its voice still
+// hears it), and tells the user within the bound a silent tester is given,
+// without waiting out the KOJ's five attempts.
+void TestWylaczanieSygnalizatorow::odlaczonyTesterPrzedWyjsciem_data()
+{
+    QTest::addColumn<QString>("droga");
+    QTest::newRow("zamknięcie okna") << QStringLiteral("zamkniecie");
+    QTest::newRow("Zakończ") << QStringLiteral("actionZako_cz");
+    QTest::newRow("Restart programu") << QStringLiteral("actionReset_programu");
+}
+
+void TestWylaczanieSygnalizatorow::odlaczonyTesterPrzedWyjsciem()
+{
+    QFETCH(QString, droga);
+    StronaTestera& s = m_program.strona();
+    QPointer<WidgetTestyElementu> testy = kojWOknieElementu();
+    QVERIFY2(testy, qPrintable(opis(0)));
+    s.sim.ustawMilczenie(true);
+    const int odlaczenie = s.liczba();
+    // Two status requests unanswered: the link has counted the tester lost.
+    QTRY_VERIFY_WITH_TIMEOUT(s.ile(QByteArray::fromHex("302100"), odlaczenie) >= 2, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.okno->stan.taktyBezRamki > 100, 10000);
+
+    const int przed = s.liczba();
+    QElapsedTimer zegar;
+    zegar.start();
+    if (droga == QLatin1String("zamkniecie")) {
+        QCloseEvent zamkniecie;
+        QCoreApplication::sendEvent(m_program.okno.get(), &zamkniecie);
+        QVERIFY(!zamkniecie.isAccepted());
+    } else {
+        popros(droga);
+    }
+    QMessageBox* okno = ostrzezenie(najdluzejMs);
+    QVERIFY2(okno, qPrintable(opis(przed)));
+    // About 10 s an element at most; here one.
+    QVERIFY2(zegar.elapsed() < 10000, qPrintable(QString::number(zegar.elapsed())));
+    QCOMPARE(okno->text(), kojMozeGrac);
+    QCOMPARE(okno->windowTitle(), QStringLiteral("Testy elementu"));
+    QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
+    if (droga == QLatin1String("actionZako_cz")) {
+        QTimer::singleShot(0, okno, [okno] { okno->button(QMessageBox::Ok)->click(); });
+        QVERIFY(petlaZakonczona(5000));
+    } else {
+        okno->button(QMessageBox::Ok)->click();
+        if (droga == QLatin1String("zamkniecie"))
+            QTRY_VERIFY(!m_program.okno->isVisible());
+        else
+            QTRY_VERIFY(!testy);
+    }
+}
+
 // The port is gone (closed after a failure, or the adapter pulled): nothing
 // can reach the tester, so the user is told at once.
 void TestWylaczanieSygnalizatorow::portZamkniety()
@@ -412,51 +509,73 @@ void TestWylaczanieSygnalizatorow::portZamkniety()
 }
 
 // A second way out asked for while the switch-off of the first is under
-// way (the KOJ's answers held back, so the wait lasts): it is not lost.
-// When the wait is over, the end goes before a restart or the port dialog,
-// and a restart, whose start-up opens the port dialog anyway, before the
-// port dialog; nothing else opens first.
+// way (the KOJ's answers held back, so the wait lasts). Only the end of the
+// program is on offer then, and it is not lost: once the wait is over the
+// program ends. A restart or the port dialog is not on offer (its menu
+// entry is off, and taken from code it changes nothing): the first way out
+// goes on to its own end. The about box, opened before, keeps its update
+// check, whose installer ends the program the same way.
 void TestWylaczanieSygnalizatorow::drugaProsba_data()
 {
     QTest::addColumn<QString>("pierwsza");
     QTest::addColumn<QString>("druga");
-    QTest::addColumn<bool>("koniec");
-    QTest::newRow("Port szeregowy, potem Zakończ") << "actionDevices" << "actionZako_cz" << true;
-    QTest::newRow("Port szeregowy, potem zamknięcie okna") << "actionDevices" << "zamkniecie" << true;
-    QTest::newRow("Restart, potem Zakończ") << "actionReset_programu" << "actionZako_cz" << true;
-    QTest::newRow("Restart, potem instalator") << "actionReset_programu" << "instalator" << true;
-    QTest::newRow("Zakończ, potem restart") << "actionZako_cz" << "actionReset_programu" << true;
-    QTest::newRow("Zakończ, potem port szeregowy") << "actionZako_cz" << "actionDevices" << true;
-    QTest::newRow("Port szeregowy, potem restart") << "actionDevices" << "actionReset_programu" << false;
-    QTest::newRow("Restart, potem port szeregowy") << "actionReset_programu" << "actionDevices" << false;
+    // "koniec", "restart" or "port": what comes once the wait is over.
+    QTest::addColumn<QString>("wynik");
+    QTest::newRow("Port szeregowy, potem Zakończ") << "actionDevices" << "actionZako_cz" << "koniec";
+    QTest::newRow("Port szeregowy, potem zamknięcie okna") << "actionDevices" << "zamkniecie" << "koniec";
+    QTest::newRow("Restart, potem Zakończ") << "actionReset_programu" << "actionZako_cz" << "koniec";
+    QTest::newRow("Restart, potem instalator") << "actionReset_programu" << "instalator" << "koniec";
+    QTest::newRow("Zakończ, potem restart") << "actionZako_cz" << "actionReset_programu" << "koniec";
+    QTest::newRow("Zakończ, potem port szeregowy") << "actionZako_cz" << "actionDevices" << "koniec";
+    QTest::newRow("Port szeregowy, potem restart") << "actionDevices" << "actionReset_programu" << "port";
+    QTest::newRow("Restart, potem port szeregowy") << "actionReset_programu" << "actionDevices" << "restart";
 }
 
 void TestWylaczanieSygnalizatorow::drugaProsba()
 {
     QFETCH(QString, pierwsza);
     QFETCH(QString, druga);
-    QFETCH(bool, koniec);
+    QFETCH(QString, wynik);
     StronaTestera& s = m_program.strona();
+    QPointer<DialogInfo> info;
+    if (druga == QLatin1String("instalator")) {
+        akcja("actionInfo")->trigger();
+        info = czekajNaOkno<DialogInfo>(m_program.okno.get(), najdluzejMs);
+        QVERIFY(info);
+    }
     s.sim.wstrzymajOdpowiedz(symulator::SymulatorTestera::rozkazElementu(0xD2), -1);
     const int przed = s.liczba();
     popros(pierwsza);
     QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, przed), qPrintable(opis(przed)), najdluzejMs);
-    popros(druga);
+    if (druga == QLatin1String("instalator")) {
+        QVERIFY(info && info->isEnabled());
+        info->koniec()();
+    } else {
+        if (druga.startsWith(QLatin1String("action")))
+            QCOMPARE(akcja(qPrintable(druga))->isEnabled(), druga == QLatin1String("actionZako_cz"));
+        popros(druga);
+    }
     if (QTest::currentTestFailed())
         return;
     // The KOJ's answers come: it is seen quiet and the wait is over.
     s.sim.usunZaklocenia();
     s.sim.zwolnijWstrzymane();
-    if (koniec) {
+    if (wynik == QLatin1String("koniec")) {
         if (druga == QLatin1String("zamkniecie"))
             QTRY_VERIFY2_WITH_TIMEOUT(!m_program.okno->isVisible(), qPrintable(opis(przed)), najdluzejMs);
         else
             QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
         QVERIFY(m_aku);
-    } else {
+        QVERIFY(zadnegoOkna<DialogDevices>());
+    } else if (wynik == QLatin1String("restart")) {
         QTRY_VERIFY2_WITH_TIMEOUT(!m_aku, qPrintable(opis(przed)), najdluzejMs);
+        QVERIFY(zadnegoOkna<DialogDevices>());
+    } else {
+        DialogDevices* porty = czekajNaOkno<DialogDevices>(m_program.okno.get(), najdluzejMs);
+        QVERIFY2(porty, qPrintable(opis(przed)));
+        QVERIFY(m_aku);
+        porty->reject();
     }
-    QVERIFY(zadnegoOkna<DialogDevices>());
     QVERIFY(zadnegoOkna<QMessageBox>());
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
 }
@@ -688,9 +807,12 @@ void TestWylaczanieSygnalizatorow::dwaOkna()
     QTRY_VERIFY2_WITH_TIMEOUT(s.sim.linia()[wierszCuv].stan1 & 0x80, qPrintable(opis(0)), 20000);
     QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
     s.sim.ustawMilczenie(true);
+    const int przed = s.liczba();
     akcja("actionDevices")->trigger();
     QMessageBox* okno = ostrzezenie(najdluzejMs * 2);
     QVERIFY(okno);
+    // Each got its switch-off on the wire before the user was told.
+    QVERIFY2(s.dotarla(d2Koj, przed) && s.dotarla(d2Cuv, przed), qPrintable(opis(przed)));
     QCOMPARE(okno->windowTitle(), QStringLiteral("Test sygnalizatorów, Testy elementu"));
     QCOMPARE(okno->text(), QStringLiteral("Test sygnalizatorów: ") + kojMozeGrac + QStringLiteral("\n\n")
                                + QStringLiteral("Testy elementu: ") + cuvMozeGrac);
@@ -706,9 +828,10 @@ void TestWylaczanieSygnalizatorow::dwaOkna()
 
 // The sounder test's switch-on of the CUV is lost on the line, twice;
 // meanwhile the user switches the CUV off in the element test window, whose
-// round sees it quiet and takes it off the record. The switch-on sent again
-// (not while that switch-off is pending) makes it sound: it is on the record
-// once more, so the end of the program switches it off.
+// round sees it quiet and takes it off the record. The user's switch-off
+// stands: the sounder test's switch-on goes no more, the CUV stays quiet
+// while the window shows it off, and the end of the program has nothing to
+// switch off.
 void TestWylaczanieSygnalizatorow::powtorzoneWlaczenieNaLiscie()
 {
     StronaTestera& s = m_program.strona();
@@ -728,15 +851,18 @@ void TestWylaczanieSygnalizatorow::powtorzoneWlaczenieNaLiscie()
     const quint8 cuv[] = {81, 0x00, 179, 0x00, 0x00, 0x07};
     QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Cuv, przed), qPrintable(opis(przed)), najdluzejMs);
     const int poWylaczeniu = s.indeks(d2Cuv, przed);
-    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d1Cuv, poWylaczeniu), qPrintable(opis(poWylaczeniu)), najdluzejMs * 2);
-    QCOMPARE(s.sim.zgubione().size(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(s.sim.linia()[wierszCuv].stan1 & 0x80, 5000);
-    QVERIFY(m_program.okno->wlaczone.wpis(WlaczoneNaLinii::Rodzaj::Sygnalizacja, cuv));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_program.okno->wlaczone.wpis(WlaczoneNaLinii::Rodzaj::Sygnalizacja, cuv), najdluzejMs);
+    // Past the five attempts the switch-on had, a loaded machine's slack
+    // included.
+    QVERIFY(m_program.czekajOdswiezen(120));
+    QVERIFY2(!s.dotarla(d1Cuv, poWylaczeniu), qPrintable(opis(poWylaczeniu)));
+    QVERIFY(!(s.sim.linia()[wierszCuv].stan1 & 0x80));
+    QVERIFY(m_program.okno->wlaczone.pusty());
 
     const int naKoniec = s.liczba();
     QTimer::singleShot(0, akcja("actionZako_cz"), &QAction::trigger);
-    QVERIFY2(petlaZakonczona(najdluzejMs * 2), qPrintable(opis(naKoniec)));
-    QVERIFY2(s.dotarla(d2Cuv, naKoniec), qPrintable(opis(naKoniec)));
+    QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(naKoniec)));
+    QVERIFY2(!s.dotarla(d2Cuv, naKoniec), qPrintable(opis(naKoniec)));
     QVERIFY(!(s.sim.linia()[wierszCuv].stan1 & 0x80));
 }
 

@@ -1201,10 +1201,11 @@ void TestWidgetTestyAku::stopPoWycofaniuPotwierdzenia()
     QCOMPARE(stan->trybAutomatyczny(), 9);
 }
 
-// The switch-on's answer is lost, and the element test window's round
-// meanwhile switches the sounder off and sees it quiet, which takes it off
-// the record. The switch-on sent again makes it sound: it is on the record
-// again, so a way out still switches it off.
+// The switch-on's answer is lost, and the user meanwhile switches the
+// sounder off in the element test window, whose round sees it quiet and
+// takes it off the record. The user's switch-off stands: the switch-on is
+// not sent again, the test waits for it no more and tells of no fault, and
+// the user may move on.
 void TestWidgetTestyAku::powtorzoneWlaczenieNaLiscie()
 {
     autokonfiguracja();
@@ -1217,9 +1218,13 @@ void TestWidgetTestyAku::powtorzoneWlaczenieNaLiscie()
                                  QStringLiteral("12 00 4Y 00 01 02"), koj.data());
     QCOMPARE(takty(2), QStringList{"1: " + rozkaz(3, "d2")});
     QVERIFY(wlaczone->pusty());
-    QCOMPARE(takty(6), QStringList{"5: " + rozkaz(3, "d1")});
-    QVERIFY(tester->linia()[3].stan1 & 0x80);
-    QCOMPARE(mogaGrac(), QStringList{okno->numerBiezacy});
+    // Past every repetition the switch-on would have had.
+    QCOMPARE(takty(40), QStringList{});
+    QCOMPARE(tester->linia()[3].stan1 & 0x80, 0);
+    QCOMPARE(mogaGrac(), QStringList{});
+    QCOMPARE(okno->krok, 0);
+    QVERIFY(okno->nieWlaczone.isEmpty());
+    QVERIFY(okno->findChild<QPushButton*>(QStringLiteral("pushButtonNatepny"))->isEnabled());
 }
 
 void TestWidgetTestyAku::dialogBledu()
