@@ -23,29 +23,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ "$sanitizers" = 1 ]; then
   CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug -DLUMENO_SANITIZE=ON -DLUMENO_FUZZ=ON -DLUMENO_BENCHMARKS=OFF
-  # The sanitizer tree builds beside the normal one and then while the
-  # normal tests run, at the lowest priority: it takes what the normal build
-  # leaves (its single-threaded steps) and the time the tests spend waiting,
-  # without delaying their answers. Its tests start as soon as it is built,
-  # beside the normal tests' longest ones, which spend minutes waiting out
-  # the tester's time-outs; at a lower priority than those, so that they
-  # keep their pace. Their output follows the normal tests'.
-  # In this script's session: the kernel shares the cores between sessions
-  # whatever their priorities, so a session of its own would take half of
-  # them from the normal build. A process group of its own within it (perl:
-  # sh gives a job its own group only under job control, which wants a
-  # terminal), so that whatever ends this script (a failed build, Ctrl-C)
-  # ends the job and everything it started with one signal to the group,
-  # a child it is just starting too. (What makes a group of its own, as
-  # timeout does for itself and what it times, ends at its own time-out.)
-  perl -e 'setpgrp or die "setpgrp: $!\n"; exec @ARGV or die "$ARGV[0]: $!\n"' sh -c '
-    nice -n 19 cmake --build build-asan --parallel "$1" > build-asan/budowa.log 2>&1 || exit 100
-    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$2" > build-asan/testy.log 2>&1
-  ' sh "$jobs" "$sanitizerTests" &
-  sanitizery=$!
   # The job while it still runs: this script's child leading its own group.
   # The shell reaps it whenever it waits for a command, perhaps minutes
   # before this script ends, and the number may then be any process's.
+  sanitizery=
   zadanieDziala() {
     [ -n "$sanitizery" ] || return 1
     { read -r linia <"/proc/$sanitizery/stat"; } 2>/dev/null || return 1
@@ -73,8 +54,40 @@ if [ "$sanitizers" = 1 ]; then
       sleep 0.1
     done
   }
+  # Every end of this script that a trap can catch goes through EXIT, and
+  # so ends the job: a failed build or another error, and each signal,
+  # with the code its default action would give (128 + its number). Left
+  # to that default, a closed terminal or a dropped connection (HUP),
+  # Ctrl-\ (QUIT), a reader of the output that went (PIPE) or a time-out
+  # would end this script and leave the job, in a group of its own that
+  # none of them reaches, building and testing unseen. Set before the job
+  # starts.
   trap zakonczSanitizery EXIT
-  trap 'exit 130' INT TERM
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 131' QUIT
+  trap 'exit 141' PIPE
+  trap 'exit 143' TERM
+  # The sanitizer tree builds beside the normal one and then while the
+  # normal tests run, at the lowest priority: it takes what the normal build
+  # leaves (its single-threaded steps) and the time the tests spend waiting,
+  # without delaying their answers. Its tests start as soon as it is built,
+  # beside the normal tests' longest ones, which spend minutes waiting out
+  # the tester's time-outs; at a lower priority than those, so that they
+  # keep their pace. Their output follows the normal tests'.
+  # In this script's session: the kernel shares the cores between sessions
+  # whatever their priorities, so a session of its own would take half of
+  # them from the normal build. A process group of its own within it (perl:
+  # sh gives a job its own group only under job control, which wants a
+  # terminal), so that whatever ends this script (a failed build, Ctrl-C)
+  # ends the job and everything it started with one signal to the group,
+  # a child it is just starting too. (What makes a group of its own, as
+  # timeout does for itself and what it times, ends at its own time-out.)
+  perl -e 'setpgrp or die "setpgrp: $!\n"; exec @ARGV or die "$ARGV[0]: $!\n"' sh -c '
+    nice -n 19 cmake --build build-asan --parallel "$1" > build-asan/budowa.log 2>&1 || exit 100
+    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$2" > build-asan/testy.log 2>&1
+  ' sh "$jobs" "$sanitizerTests" &
+  sanitizery=$!
 fi
 
 cmake --build build --parallel "$jobs"

@@ -47,8 +47,8 @@ nowyWiersz() { # <name>
 }
 
 # The script, started in a process group of its own, as a terminal starts
-# it, and with Ctrl-C's signals heeded (sh ignores them in what it starts
-# in the background); its process number in $skryptu.
+# it, and with Ctrl-C's and Ctrl-\'s signals heeded (sh ignores them in
+# what it starts in the background); its process number in $skryptu.
 uruchomSkrypt() {
   LUMENO_WIERSZ=$w PATH="$katalog/bin:$PATH" \
     perl -e '$SIG{INT} = $SIG{QUIT} = "DEFAULT"; setpgrp or die "setpgrp: $!\n"; exec @ARGV or die "$ARGV[0]: $!\n"' \
@@ -120,12 +120,15 @@ fi
 ocen numer_zadania_u_obcego "$bledy"
 
 # The job still runs when the script ends, each way it may end: a failed
-# build, Ctrl-C, SIGTERM to the script's group (a CI runner's). In the
-# job's group: what its step started that ignores SIGTERM, and a process
-# whose parent has ended, no longer a descendant of the job.
-for wiersz in zadanie_w_toku_nieudana_budowa:1 zadanie_w_toku_ctrl_c:130 zadanie_w_toku_sigterm:130; do
-  nazwa=${wiersz%:*}
-  oczekiwany=${wiersz#*:}
+# build; a hang-up (a closed terminal, a dropped connection), Ctrl-C,
+# Ctrl-\, a reader of its output gone, SIGTERM (a time-out's, a CI
+# runner's), each to the script's group, with the code of that signal. In
+# the job's group: what its step started that ignores SIGTERM, and a
+# process whose parent has ended, no longer a descendant of the job. The
+# rows run side by side.
+zadaniaWToku="nieudana_budowa:-:1 rozlaczenie:HUP:129 ctrl_c:INT:130 ctrl_backslash:QUIT:131 czytelnik_odszedl:PIPE:141 sigterm:TERM:143"
+for wiersz in $zadaniaWToku; do
+  nazwa=zadanie_w_toku_${wiersz%%:*}
   nowyWiersz "$nazwa"
   cat >"$w/budowa-build-asan" <<'EOF'
 w=$LUMENO_WIERSZ
@@ -151,13 +154,21 @@ EOF
       echo 'exec sleep 20' >"$w/budowa-build" ;;
   esac
   uruchomSkrypt
+  echo "$skryptu" >"$w/skrypt"
+done
+for wiersz in $zadaniaWToku; do
+  w="$katalog/zadanie_w_toku_${wiersz%%:*}"
+  sygnal=${wiersz#*:}
+  sygnal=${sygnal%:*}
   czekajNa "$w/gotowe"
-  case $nazwa in
-    *ctrl_c) kill -s INT -- "-$skryptu" ;;
-    *sigterm) kill -s TERM -- "-$skryptu" ;;
-  esac
+  [ "$sygnal" = - ] || kill -s "$sygnal" -- "-$(cat "$w/skrypt")"
+done
+for wiersz in $zadaniaWToku; do
+  nazwa=zadanie_w_toku_${wiersz%%:*}
+  oczekiwany=${wiersz##*:}
+  w="$katalog/$nazwa"
   kod=0
-  wait "$skryptu" || kod=$?
+  wait "$(cat "$w/skrypt")" || kod=$?
   bledy=""
   [ -e "$w/gotowe" ] || bledy="$bledy; the job's step did not start"
   # What was killed may take a moment to go.
@@ -177,4 +188,5 @@ EOF
   [ "$kod" = "$oczekiwany" ] || bledy="$bledy; ended with code $kod, not $oczekiwany"
   ocen "$nazwa" "$bledy"
 done
+
 exit "$wynik"
