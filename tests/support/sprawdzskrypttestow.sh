@@ -4,7 +4,8 @@
 # row writes. All of it runs in a PID namespace of its own: there a number
 # the job had can be handed to another process on purpose (ns_last_pid), as
 # a busy machine hands it out by chance, and whatever a faulty script leaves
-# running ends with the namespace.
+# running ends with the namespace, which ends with this check's own process
+# however that ends, a kill of that process alone too.
 # Usage: sprawdzskrypttestow.sh <scripts/test.sh>
 set -eu
 skrypt=$1
@@ -14,7 +15,7 @@ if [ "${LUMENO_W_PRZESTRZENI:-}" != 1 ]; then
     echo "SKIP   : no user and PID namespaces here (unshare -Urpf): nothing to hand a process number to"
     exit 77
   fi
-  LUMENO_W_PRZESTRZENI=1 exec unshare -Urpf --mount-proc sh "$0" "$@"
+  LUMENO_W_PRZESTRZENI=1 exec unshare -Urpf --mount-proc --kill-child sh "$0" "$@"
 fi
 
 katalog=$(mktemp -d)
@@ -189,4 +190,51 @@ for wiersz in $zadaniaWToku; do
   ocen "$nazwa" "$bledy"
 done
 
+# This check's namespace, and whatever runs in it, ends with the check's
+# own process, even when that alone is killed (SIGKILL, which it cannot
+# pass on): shown on the check itself, run again on a script that hangs,
+# with its temporary folder in this one's.
+nowyWiersz przestrzen_konczy_sie_z_nim
+cat >"$w/wisi.sh" <<'EOF'
+#!/bin/sh
+: >"$LUMENO_ZNACZNIK"
+exec sleep 300
+EOF
+LUMENO_W_PRZESTRZENI='' LUMENO_ZNACZNIK="$w/wisi" TMPDIR="$w" sh "$0" "$w/wisi.sh" >"$w/log" 2>&1 &
+sprawdzenie=$!
+czekajNa "$w/wisi"
+bledy=""
+# Its namespace, by its first process: the child of its unshare.
+przestrzen=""
+for plik in /proc/[0-9]*/stat; do
+  { read -r linia <"$plik"; } 2>/dev/null || continue
+  set -f
+  # shellcheck disable=SC2086
+  set -- ${linia##*) }
+  set +f
+  if [ "$2" = "$sprawdzenie" ]; then
+    proces=${plik%/stat}
+    przestrzen=$(readlink "$proces/ns/pid" 2>/dev/null || true)
+  fi
+done
+kill -s KILL "$sprawdzenie"
+wait "$sprawdzenie" 2>/dev/null || true
+if [ ! -e "$w/wisi" ] || [ -z "$przestrzen" ]; then
+  bledy="$bledy; the check did not reach the script in a namespace of its own"
+else
+  proby=0
+  while [ "$proby" -lt 40 ]; do
+    pozostale=""
+    for proces in /proc/[0-9]*; do
+      if [ "$(readlink "$proces/ns/pid" 2>/dev/null || true)" = "$przestrzen" ]; then
+        pozostale="$pozostale ${proces#/proc/}"
+      fi
+    done
+    [ -n "$pozostale" ] || break
+    proby=$((proby + 1))
+    sleep 0.05
+  done
+  [ -z "$pozostale" ] || bledy="$bledy; left running in its namespace:$pozostale"
+fi
+ocen przestrzen_konczy_sie_z_nim "$bledy"
 exit "$wynik"
