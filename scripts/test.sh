@@ -98,23 +98,57 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "are skipped (CTest lists them as Skipped; their reasons follow the run)."
 fi
 
-# The rows a test left out for want of privileges (tests/support/uprawnienia.h),
-# with their reasons; under LUMENO_WSZYSTKIE_TESTY=1 (CI) any of them fails the run.
-pominiete() {
+# Everything left out, whatever the reason, by test: each Qt SKIP line in
+# a test's output (CTest's LastTest.log), a row left out for want of
+# privileges (tests/support/uprawnienia.h) among them, and each test that
+# CTest itself did not run (a test's code 77, SKIP_RETURN_CODE; a disabled
+# test), from CTest's own output, with what the test said or, if nothing,
+# CTest's word. Under LUMENO_WSZYSTKIE_TESTY=1 (CI) any of them fails the
+# run: a test that skips passes in CTest's count.
+pominiete() { # <build folder> <CTest's own output>
   dziennik="$1/Testing/Temporary/LastTest.log"
-  [ -f "$dziennik" ] || return 0
-  linie=$(grep -a '^SKIP   : .*needs root' "$dziennik" | sort -u || true)
+  [ -f "$dziennik" ] || dziennik=/dev/null
+  wyjscie=$2
+  [ -f "$wyjscie" ] || wyjscie=/dev/null
+  linie=$(awk -v dziennik="$dziennik" '
+    FILENAME == dziennik && !wTescie && /^[0-9]+\/[0-9]+ Test: / {
+      test = $0
+      sub(/^[0-9]+\/[0-9]+ Test: /, "", test)
+      next
+    }
+    FILENAME == dziennik && $0 == "Output:" { wTescie = 1; next }
+    FILENAME == dziennik && $0 == "<end of output>" { wTescie = 0; next }
+    FILENAME == dziennik && wTescie && /^SKIP   : / {
+      print test ": " substr($0, 10)
+      powod[test] = 1
+      next
+    }
+    FILENAME != dziennik && /^The following tests did not run:/ { lista = 1; next }
+    FILENAME != dziennik && lista && /^\t *[0-9]+ - / {
+      nazwa = $0
+      sub(/^\t *[0-9]+ - /, "", nazwa)
+      jak = nazwa
+      sub(/ \([^()]*\)$/, "", nazwa)
+      sub(/^.* \(/, "", jak)
+      sub(/\)$/, "", jak)
+      if (!(nazwa in powod))
+        print nazwa ": " jak " in CTest'"'"'s report, with no reason given"
+      next
+    }
+    FILENAME != dziennik { lista = 0 }
+  ' "$dziennik" "$wyjscie" | sort -u)
   [ -n "$linie" ] || return 0
-  echo "Left out for want of privileges ($1):"
-  printf '%s\n' "$linie"
+  echo "Skipped in $1:"
+  printf '%s\n' "$linie" | sed 's/^/  /'
   if [ "${LUMENO_WSZYSTKIE_TESTY:-0}" = 1 ]; then
+    echo "Every test must run here (LUMENO_WSZYSTKIE_TESTY=1): the run fails."
     wynik=1
   fi
 }
 
 wynik=0
-ctest --test-dir build --output-on-failure --parallel "$tests" || wynik=$?
-pominiete build
+ctest --test-dir build --output-on-failure --parallel "$tests" --output-log "$PWD/build/testy.log" || wynik=$?
+pominiete build build/testy.log
 
 if [ "$sanitizers" = 1 ]; then
   kod=0
@@ -128,6 +162,6 @@ if [ "$sanitizers" = 1 ]; then
   tail -n 1 build-asan/budowa.log
   cat build-asan/testy.log
   [ "$kod" = 0 ] || wynik=$kod
-  pominiete build-asan
+  pominiete build-asan build-asan/testy.log
 fi
 exit "$wynik"

@@ -1,11 +1,13 @@
 #!/bin/sh
-# How scripts/test.sh ends its sanitizer job, checked on a copy of the
-# script run with stand-ins for setup.sh, cmake and ctest, whose steps each
-# row writes. All of it runs in a PID namespace of its own: there a number
-# the job had can be handed to another process on purpose (ns_last_pid), as
-# a busy machine hands it out by chance, and whatever a faulty script leaves
-# running ends with the namespace, which ends with this check's own process
-# however that ends, a kill of that process alone too.
+# How scripts/test.sh ends its sanitizer job and lists what was skipped,
+# checked on a copy of the script run with stand-ins for setup.sh, cmake and
+# ctest, whose steps each row writes (its tests, where it has any, run by
+# the real CTest, whose reports the script reads). All of it runs in a PID
+# namespace of its own: there a number the job had can be handed to another
+# process on purpose (ns_last_pid), as a busy machine hands it out by
+# chance, and whatever a faulty script leaves running ends with the
+# namespace, which ends with this check's own process however that ends,
+# a kill of that process alone too.
 # Usage: sprawdzskrypttestow.sh <scripts/test.sh>
 set -eu
 skrypt=$1
@@ -21,10 +23,12 @@ fi
 katalog=$(mktemp -d)
 trap 'rm -rf "$katalog"' EXIT
 unset LUMENO_SKIP_SANITIZERS LUMENO_WSZYSTKIE_TESTY
+LUMENO_CTEST=$(command -v ctest)
+export LUMENO_CTEST
 
 mkdir "$katalog/bin"
-# Configuring makes the build folder; building and testing run the row's
-# step for that folder, if it has one.
+# Configuring makes the build folder; building runs the row's step for that
+# folder, if it has one, and testing the row's tests for it.
 cat >"$katalog/bin/cmake" <<'EOF'
 #!/bin/sh
 case $1 in
@@ -34,7 +38,15 @@ esac
 EOF
 cat >"$katalog/bin/ctest" <<'EOF'
 #!/bin/sh
-[ ! -f "$LUMENO_WIERSZ/testy-$2" ] || exec sh "$LUMENO_WIERSZ/testy-$2"
+[ -f "$LUMENO_WIERSZ/ctest-$2" ] || exit 0
+cp "$LUMENO_WIERSZ/ctest-$2" "$2/CTestTestfile.cmake"
+exec "$LUMENO_CTEST" "$@"
+EOF
+# A test of a row: prints the file it is given, ends with the code given.
+cat >"$katalog/test.sh" <<'EOF'
+#!/bin/sh
+cat "$1"
+exit "$2"
 EOF
 chmod +x "$katalog/bin/cmake" "$katalog/bin/ctest"
 
@@ -45,6 +57,21 @@ nowyWiersz() { # <name>
   cp "$skrypt" "$w/drzewo/scripts/test.sh"
   printf '#!/bin/sh\n' >"$w/drzewo/scripts/setup.sh"
   chmod +x "$w/drzewo/scripts/setup.sh"
+}
+
+# A test of the row's tree <build folder>, registered as CTest registers
+# every test here (code 77: skipped), that prints <lines> and ends with
+# <code>.
+testWiersza() { # <build folder> <name> <code> <lines...>
+  drzewoTestu=$1
+  nazwaTestu=$2
+  kodTestu=$3
+  shift 3
+  printf '%s\n' "$@" >"$w/$nazwaTestu.txt"
+  {
+    echo "add_test($nazwaTestu sh \"$katalog/test.sh\" \"$w/$nazwaTestu.txt\" $kodTestu)"
+    echo "set_tests_properties($nazwaTestu PROPERTIES SKIP_RETURN_CODE 77)"
+  } >>"$w/ctest-$drzewoTestu"
 }
 
 # The script, started in a process group of its own, as a terminal starts
@@ -188,6 +215,61 @@ for wiersz in $zadaniaWToku; do
   [ -z "$pozostale" ] || bledy="$bledy; left running:$pozostale"
   [ "$kod" = "$oczekiwany" ] || bledy="$bledy; ended with code $kod, not $oczekiwany"
   ocen "$nazwa" "$bledy"
+done
+
+# Whatever is skipped, and why, is listed at the end, by test: a row a test
+# left out for want of privileges, a test that skipped for another reason
+# (this check where there are no user namespaces), a row skipped in a test
+# that passed, a test that skipped without a word, one only the sanitizer
+# tree skipped. With LUMENO_WSZYSTKIE_TESTY=1 (CI) any of them fails the
+# run, and a run that skipped nothing passes. Each row beside a test that
+# passes.
+for wiersz in bez_roota inny_powod wiersz_w_zdanym bez_powodu w_drzewie_sanitizerow nic; do
+  for wszystkie in 0 1; do
+    nazwa=pominiete_${wiersz}_ci$wszystkie
+    nowyWiersz "$nazwa"
+    testWiersza build test_zdany 0 'PASS   : TestZdany::sprawdz()'
+    drzewoPominiecia=build
+    case $wiersz in
+      bez_roota)
+        testWiersza build test_a 77 'SKIP   : TestA::inny(wiersz) needs root: acts as another user' '   Loc: [test_a.cpp(12)]'
+        oczekiwane='test_a: TestA::inny(wiersz) needs root: acts as another user' ;;
+      inny_powod)
+        testWiersza build test_b 77 'SKIP   : no user and PID namespaces here (unshare -Urpf)'
+        oczekiwane='test_b: no user and PID namespaces here (unshare -Urpf)' ;;
+      wiersz_w_zdanym)
+        testWiersza build test_c 0 'PASS   : TestC::initTestCase()' 'SKIP   : TestC::okno(maly) no X screen of this size' \
+          '   Loc: [test_c.cpp(40)]' 'PASS   : TestC::okno(duzy)'
+        oczekiwane='test_c: TestC::okno(maly) no X screen of this size' ;;
+      bez_powodu)
+        testWiersza build test_d 77
+        oczekiwane="test_d: Skipped in CTest's report, with no reason given" ;;
+      w_drzewie_sanitizerow)
+        testWiersza build-asan test_e 77 'SKIP   : TestE needs root: no mount namespace'
+        drzewoPominiecia=build-asan
+        oczekiwane='test_e: TestE needs root: no mount namespace' ;;
+      nic)
+        oczekiwane= ;;
+    esac
+    LUMENO_WSZYSTKIE_TESTY=$wszystkie
+    export LUMENO_WSZYSTKIE_TESTY
+    uruchomSkrypt
+    unset LUMENO_WSZYSTKIE_TESTY
+    kod=0
+    wait "$skryptu" || kod=$?
+    bledy=""
+    oczekiwany=0
+    if [ -n "$oczekiwane" ]; then
+      if ! sed -n "/^Skipped in $drzewoPominiecia:\$/,/^[^ ]/p" "$w/log" | grep -qxF "  $oczekiwane"; then
+        bledy="$bledy; '$oczekiwane' not listed under 'Skipped in $drzewoPominiecia:'"
+      fi
+      [ "$wszystkie" = 0 ] || oczekiwany=1
+    elif grep -q '^Skipped in ' "$w/log"; then
+      bledy="$bledy; listed a skip where there was none"
+    fi
+    [ "$kod" = "$oczekiwany" ] || bledy="$bledy; ended with code $kod, not $oczekiwany"
+    ocen "$nazwa" "$bledy"
+  done
 done
 
 # This check's namespace, and whatever runs in it, ends with the check's
