@@ -46,17 +46,21 @@ set_target_properties(lumeno_test_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC
 # in: LUMENO_LIMIT_TESTU runs from the program's start, as CTest's time-out
 # does. The margin covers what comes before the watchdog starts (loading Qt,
 # the sanitizers' start) and the ending of what the test started. Qt's own
-# deadline (QTEST_FUNCTION_TIMEOUT) runs from the start of each test
-# function, so it is never the earlier one; it stays at the same value, a
-# second guard should the watchdog not run.
+# deadline (QTEST_FUNCTION_TIMEOUT), a second guard should the watchdog not
+# run, comes halfway between the watchdog's and CTest's: it aborts the
+# program wherever it is, the watchdog's clean-up too, and it runs from the
+# start of a test function, which for a test's first function is only a
+# millisecond or two after the program's start. At the watchdog's own value
+# it would come only that much after it, in the middle of its clean-up.
 function(lumeno_srodowisko_testu wynik czas platforma)
   math(EXPR limit_ms "${czas} * 1000 - 3000 - ${czas} * 20")
   math(EXPR polowa_ms "${czas} * 500")
   if(limit_ms LESS polowa_ms)
     set(limit_ms ${polowa_ms})
   endif()
+  math(EXPR termin_qt_ms "(${limit_ms} + ${czas} * 1000) / 2")
   set(env "QT_QPA_PLATFORM=${platforma};LUMENO_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMENO_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-  list(APPEND env "LUMENO_LIMIT_TESTU=${limit_ms}" "QTEST_FUNCTION_TIMEOUT=${limit_ms}")
+  list(APPEND env "LUMENO_LIMIT_TESTU=${limit_ms}" "QTEST_FUNCTION_TIMEOUT=${termin_qt_ms}")
   if(LUMENO_SANITIZE)
     # Qt's platform plugins (offscreen, xcb) leak their screen objects at
     # exit, so leak checking would fail every window test on Qt's account.

@@ -11,7 +11,7 @@ PACKAGES="
   libssh-dev
   xvfb xauth socat openssh-server openssh-client
   qt5-gtk-platformtheme
-  python3 procps
+  python3
   acl strace
   imagemagick librsvg2-bin
 "

@@ -23,29 +23,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ "$sanitizers" = 1 ]; then
   CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug -DLUMENO_SANITIZE=ON -DLUMENO_FUZZ=ON -DLUMENO_BENCHMARKS=OFF
-  # The sanitizer tree builds beside the normal one and then while the
-  # normal tests run, at the lowest priority: it takes what the normal build
-  # leaves (its single-threaded steps) and the time the tests spend waiting,
-  # without delaying their answers. Its tests start as soon as it is built,
-  # beside the normal tests' longest ones, which spend minutes waiting out
-  # the tester's time-outs; at a lower priority than those, so that they
-  # keep their pace. Their output follows the normal tests'.
-  # In this script's session: the kernel shares the cores between sessions
-  # whatever their priorities, so a session of its own would take half of
-  # them from the normal build. A process group of its own within it (perl:
-  # sh gives a job its own group only under job control, which wants a
-  # terminal), so that whatever ends this script (a failed build, Ctrl-C)
-  # ends the job and everything it started with one signal to the group,
-  # a child it is just starting too. (What makes a group of its own, as
-  # timeout does for itself and what it times, ends at its own time-out.)
-  perl -e 'setpgrp or die "setpgrp: $!\n"; exec @ARGV or die "$ARGV[0]: $!\n"' sh -c '
-    nice -n 19 cmake --build build-asan --parallel "$1" > build-asan/budowa.log 2>&1 || exit 100
-    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$2" > build-asan/testy.log 2>&1
-  ' sh "$jobs" "$sanitizerTests" &
-  sanitizery=$!
   # The job while it still runs: this script's child leading its own group.
   # The shell reaps it whenever it waits for a command, perhaps minutes
   # before this script ends, and the number may then be any process's.
+  sanitizery=
   zadanieDziala() {
     [ -n "$sanitizery" ] || return 1
     { read -r linia <"/proc/$sanitizery/stat"; } 2>/dev/null || return 1
@@ -73,8 +54,40 @@ if [ "$sanitizers" = 1 ]; then
       sleep 0.1
     done
   }
+  # Every end of this script that a trap can catch goes through EXIT, and
+  # so ends the job: a failed build or another error, and each signal,
+  # with the code its default action would give (128 + its number). Left
+  # to that default, a closed terminal or a dropped connection (HUP),
+  # Ctrl-\ (QUIT), a reader of the output that went (PIPE) or a time-out
+  # would end this script and leave the job, in a group of its own that
+  # none of them reaches, building and testing unseen. Set before the job
+  # starts.
   trap zakonczSanitizery EXIT
-  trap 'exit 130' INT TERM
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 131' QUIT
+  trap 'exit 141' PIPE
+  trap 'exit 143' TERM
+  # The sanitizer tree builds beside the normal one and then while the
+  # normal tests run, at the lowest priority: it takes what the normal build
+  # leaves (its single-threaded steps) and the time the tests spend waiting,
+  # without delaying their answers. Its tests start as soon as it is built,
+  # beside the normal tests' longest ones, which spend minutes waiting out
+  # the tester's time-outs; at a lower priority than those, so that they
+  # keep their pace. Their output follows the normal tests'.
+  # In this script's session: the kernel shares the cores between sessions
+  # whatever their priorities, so a session of its own would take half of
+  # them from the normal build. A process group of its own within it (perl:
+  # sh gives a job its own group only under job control, which wants a
+  # terminal), so that whatever ends this script (a failed build, Ctrl-C)
+  # ends the job and everything it started with one signal to the group,
+  # a child it is just starting too. (What makes a group of its own, as
+  # timeout does for itself and what it times, ends at its own time-out.)
+  perl -e 'setpgrp or die "setpgrp: $!\n"; exec @ARGV or die "$ARGV[0]: $!\n"' sh -c '
+    nice -n 19 cmake --build build-asan --parallel "$1" > build-asan/budowa.log 2>&1 || exit 100
+    nice -n 10 ctest --test-dir build-asan --output-on-failure --parallel "$2" > build-asan/testy.log 2>&1
+  ' sh "$jobs" "$sanitizerTests" &
+  sanitizery=$!
 fi
 
 cmake --build build --parallel "$jobs"
@@ -85,23 +98,57 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "are skipped (CTest lists them as Skipped; their reasons follow the run)."
 fi
 
-# The rows a test left out for want of privileges (tests/support/uprawnienia.h),
-# with their reasons; under LUMENO_WSZYSTKIE_TESTY=1 (CI) any of them fails the run.
-pominiete() {
+# Everything left out, whatever the reason, by test: each Qt SKIP line in
+# a test's output (CTest's LastTest.log), a row left out for want of
+# privileges (tests/support/uprawnienia.h) among them, and each test that
+# CTest itself did not run (a test's code 77, SKIP_RETURN_CODE; a disabled
+# test), from CTest's own output, with what the test said or, if nothing,
+# CTest's word. Under LUMENO_WSZYSTKIE_TESTY=1 (CI) any of them fails the
+# run: a test that skips passes in CTest's count.
+pominiete() { # <build folder> <CTest's own output>
   dziennik="$1/Testing/Temporary/LastTest.log"
-  [ -f "$dziennik" ] || return 0
-  linie=$(grep -a '^SKIP   : .*needs root' "$dziennik" | sort -u || true)
+  [ -f "$dziennik" ] || dziennik=/dev/null
+  wyjscie=$2
+  [ -f "$wyjscie" ] || wyjscie=/dev/null
+  linie=$(awk -v dziennik="$dziennik" '
+    FILENAME == dziennik && !wTescie && /^[0-9]+\/[0-9]+ Test: / {
+      test = $0
+      sub(/^[0-9]+\/[0-9]+ Test: /, "", test)
+      next
+    }
+    FILENAME == dziennik && $0 == "Output:" { wTescie = 1; next }
+    FILENAME == dziennik && $0 == "<end of output>" { wTescie = 0; next }
+    FILENAME == dziennik && wTescie && /^SKIP   : / {
+      print test ": " substr($0, 10)
+      powod[test] = 1
+      next
+    }
+    FILENAME != dziennik && /^The following tests did not run:/ { lista = 1; next }
+    FILENAME != dziennik && lista && /^\t *[0-9]+ - / {
+      nazwa = $0
+      sub(/^\t *[0-9]+ - /, "", nazwa)
+      jak = nazwa
+      sub(/ \([^()]*\)$/, "", nazwa)
+      sub(/^.* \(/, "", jak)
+      sub(/\)$/, "", jak)
+      if (!(nazwa in powod))
+        print nazwa ": " jak " in CTest'"'"'s report, with no reason given"
+      next
+    }
+    FILENAME != dziennik { lista = 0 }
+  ' "$dziennik" "$wyjscie" | sort -u)
   [ -n "$linie" ] || return 0
-  echo "Left out for want of privileges ($1):"
-  printf '%s\n' "$linie"
+  echo "Skipped in $1:"
+  printf '%s\n' "$linie" | sed 's/^/  /'
   if [ "${LUMENO_WSZYSTKIE_TESTY:-0}" = 1 ]; then
+    echo "Every test must run here (LUMENO_WSZYSTKIE_TESTY=1): the run fails."
     wynik=1
   fi
 }
 
 wynik=0
-ctest --test-dir build --output-on-failure --parallel "$tests" || wynik=$?
-pominiete build
+ctest --test-dir build --output-on-failure --parallel "$tests" --output-log "$PWD/build/testy.log" || wynik=$?
+pominiete build build/testy.log
 
 if [ "$sanitizers" = 1 ]; then
   kod=0
@@ -115,6 +162,6 @@ if [ "$sanitizers" = 1 ]; then
   tail -n 1 build-asan/budowa.log
   cat build-asan/testy.log
   [ "$kod" = 0 ] || wynik=$kod
-  pominiete build-asan
+  pominiete build-asan build-asan/testy.log
 fi
 exit "$wynik"

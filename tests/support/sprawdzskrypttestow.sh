@@ -1,10 +1,13 @@
 #!/bin/sh
-# How scripts/test.sh ends its sanitizer job, checked on a copy of the
-# script run with stand-ins for setup.sh, cmake and ctest, whose steps each
-# row writes. All of it runs in a PID namespace of its own: there a number
-# the job had can be handed to another process on purpose (ns_last_pid), as
-# a busy machine hands it out by chance, and whatever a faulty script leaves
-# running ends with the namespace.
+# How scripts/test.sh ends its sanitizer job and lists what was skipped,
+# checked on a copy of the script run with stand-ins for setup.sh, cmake and
+# ctest, whose steps each row writes (its tests, where it has any, run by
+# the real CTest, whose reports the script reads). All of it runs in a PID
+# namespace of its own: there a number the job had can be handed to another
+# process on purpose (ns_last_pid), as a busy machine hands it out by
+# chance, and whatever a faulty script leaves running ends with the
+# namespace, which ends with this check's own process however that ends,
+# a kill of that process alone too.
 # Usage: sprawdzskrypttestow.sh <scripts/test.sh>
 set -eu
 skrypt=$1
@@ -14,16 +17,18 @@ if [ "${LUMENO_W_PRZESTRZENI:-}" != 1 ]; then
     echo "SKIP   : no user and PID namespaces here (unshare -Urpf): nothing to hand a process number to"
     exit 77
   fi
-  LUMENO_W_PRZESTRZENI=1 exec unshare -Urpf --mount-proc sh "$0" "$@"
+  LUMENO_W_PRZESTRZENI=1 exec unshare -Urpf --mount-proc --kill-child sh "$0" "$@"
 fi
 
 katalog=$(mktemp -d)
 trap 'rm -rf "$katalog"' EXIT
 unset LUMENO_SKIP_SANITIZERS LUMENO_WSZYSTKIE_TESTY
+LUMENO_CTEST=$(command -v ctest)
+export LUMENO_CTEST
 
 mkdir "$katalog/bin"
-# Configuring makes the build folder; building and testing run the row's
-# step for that folder, if it has one.
+# Configuring makes the build folder; building runs the row's step for that
+# folder, if it has one, and testing the row's tests for it.
 cat >"$katalog/bin/cmake" <<'EOF'
 #!/bin/sh
 case $1 in
@@ -33,7 +38,15 @@ esac
 EOF
 cat >"$katalog/bin/ctest" <<'EOF'
 #!/bin/sh
-[ ! -f "$LUMENO_WIERSZ/testy-$2" ] || exec sh "$LUMENO_WIERSZ/testy-$2"
+[ -f "$LUMENO_WIERSZ/ctest-$2" ] || exit 0
+cp "$LUMENO_WIERSZ/ctest-$2" "$2/CTestTestfile.cmake"
+exec "$LUMENO_CTEST" "$@"
+EOF
+# A test of a row: prints the file it is given, ends with the code given.
+cat >"$katalog/test.sh" <<'EOF'
+#!/bin/sh
+cat "$1"
+exit "$2"
 EOF
 chmod +x "$katalog/bin/cmake" "$katalog/bin/ctest"
 
@@ -46,9 +59,24 @@ nowyWiersz() { # <name>
   chmod +x "$w/drzewo/scripts/setup.sh"
 }
 
+# A test of the row's tree <build folder>, registered as CTest registers
+# every test here (code 77: skipped), that prints <lines> and ends with
+# <code>.
+testWiersza() { # <build folder> <name> <code> <lines...>
+  drzewoTestu=$1
+  nazwaTestu=$2
+  kodTestu=$3
+  shift 3
+  printf '%s\n' "$@" >"$w/$nazwaTestu.txt"
+  {
+    echo "add_test($nazwaTestu sh \"$katalog/test.sh\" \"$w/$nazwaTestu.txt\" $kodTestu)"
+    echo "set_tests_properties($nazwaTestu PROPERTIES SKIP_RETURN_CODE 77)"
+  } >>"$w/ctest-$drzewoTestu"
+}
+
 # The script, started in a process group of its own, as a terminal starts
-# it, and with Ctrl-C's signals heeded (sh ignores them in what it starts
-# in the background); its process number in $skryptu.
+# it, and with Ctrl-C's and Ctrl-\'s signals heeded (sh ignores them in
+# what it starts in the background); its process number in $skryptu.
 uruchomSkrypt() {
   LUMENO_WIERSZ=$w PATH="$katalog/bin:$PATH" \
     perl -e '$SIG{INT} = $SIG{QUIT} = "DEFAULT"; setpgrp or die "setpgrp: $!\n"; exec @ARGV or die "$ARGV[0]: $!\n"' \
@@ -120,12 +148,15 @@ fi
 ocen numer_zadania_u_obcego "$bledy"
 
 # The job still runs when the script ends, each way it may end: a failed
-# build, Ctrl-C, SIGTERM to the script's group (a CI runner's). In the
-# job's group: what its step started that ignores SIGTERM, and a process
-# whose parent has ended, no longer a descendant of the job.
-for wiersz in zadanie_w_toku_nieudana_budowa:1 zadanie_w_toku_ctrl_c:130 zadanie_w_toku_sigterm:130; do
-  nazwa=${wiersz%:*}
-  oczekiwany=${wiersz#*:}
+# build; a hang-up (a closed terminal, a dropped connection), Ctrl-C,
+# Ctrl-\, a reader of its output gone, SIGTERM (a time-out's, a CI
+# runner's), each to the script's group, with the code of that signal. In
+# the job's group: what its step started that ignores SIGTERM, and a
+# process whose parent has ended, no longer a descendant of the job. The
+# rows run side by side.
+zadaniaWToku="nieudana_budowa:-:1 rozlaczenie:HUP:129 ctrl_c:INT:130 ctrl_backslash:QUIT:131 czytelnik_odszedl:PIPE:141 sigterm:TERM:143"
+for wiersz in $zadaniaWToku; do
+  nazwa=zadanie_w_toku_${wiersz%%:*}
   nowyWiersz "$nazwa"
   cat >"$w/budowa-build-asan" <<'EOF'
 w=$LUMENO_WIERSZ
@@ -151,13 +182,21 @@ EOF
       echo 'exec sleep 20' >"$w/budowa-build" ;;
   esac
   uruchomSkrypt
+  echo "$skryptu" >"$w/skrypt"
+done
+for wiersz in $zadaniaWToku; do
+  w="$katalog/zadanie_w_toku_${wiersz%%:*}"
+  sygnal=${wiersz#*:}
+  sygnal=${sygnal%:*}
   czekajNa "$w/gotowe"
-  case $nazwa in
-    *ctrl_c) kill -s INT -- "-$skryptu" ;;
-    *sigterm) kill -s TERM -- "-$skryptu" ;;
-  esac
+  [ "$sygnal" = - ] || kill -s "$sygnal" -- "-$(cat "$w/skrypt")"
+done
+for wiersz in $zadaniaWToku; do
+  nazwa=zadanie_w_toku_${wiersz%%:*}
+  oczekiwany=${wiersz##*:}
+  w="$katalog/$nazwa"
   kod=0
-  wait "$skryptu" || kod=$?
+  wait "$(cat "$w/skrypt")" || kod=$?
   bledy=""
   [ -e "$w/gotowe" ] || bledy="$bledy; the job's step did not start"
   # What was killed may take a moment to go.
@@ -177,4 +216,107 @@ EOF
   [ "$kod" = "$oczekiwany" ] || bledy="$bledy; ended with code $kod, not $oczekiwany"
   ocen "$nazwa" "$bledy"
 done
+
+# Whatever is skipped, and why, is listed at the end, by test: a row a test
+# left out for want of privileges, a test that skipped for another reason
+# (this check where there are no user namespaces), a row skipped in a test
+# that passed, a test that skipped without a word, one only the sanitizer
+# tree skipped. With LUMENO_WSZYSTKIE_TESTY=1 (CI) any of them fails the
+# run, and a run that skipped nothing passes. Each row beside a test that
+# passes.
+for wiersz in bez_roota inny_powod wiersz_w_zdanym bez_powodu w_drzewie_sanitizerow nic; do
+  for wszystkie in 0 1; do
+    nazwa=pominiete_${wiersz}_ci$wszystkie
+    nowyWiersz "$nazwa"
+    testWiersza build test_zdany 0 'PASS   : TestZdany::sprawdz()'
+    drzewoPominiecia=build
+    case $wiersz in
+      bez_roota)
+        testWiersza build test_a 77 'SKIP   : TestA::inny(wiersz) needs root: acts as another user' '   Loc: [test_a.cpp(12)]'
+        oczekiwane='test_a: TestA::inny(wiersz) needs root: acts as another user' ;;
+      inny_powod)
+        testWiersza build test_b 77 'SKIP   : no user and PID namespaces here (unshare -Urpf)'
+        oczekiwane='test_b: no user and PID namespaces here (unshare -Urpf)' ;;
+      wiersz_w_zdanym)
+        testWiersza build test_c 0 'PASS   : TestC::initTestCase()' 'SKIP   : TestC::okno(maly) no X screen of this size' \
+          '   Loc: [test_c.cpp(40)]' 'PASS   : TestC::okno(duzy)'
+        oczekiwane='test_c: TestC::okno(maly) no X screen of this size' ;;
+      bez_powodu)
+        testWiersza build test_d 77
+        oczekiwane="test_d: Skipped in CTest's report, with no reason given" ;;
+      w_drzewie_sanitizerow)
+        testWiersza build-asan test_e 77 'SKIP   : TestE needs root: no mount namespace'
+        drzewoPominiecia=build-asan
+        oczekiwane='test_e: TestE needs root: no mount namespace' ;;
+      nic)
+        oczekiwane= ;;
+    esac
+    LUMENO_WSZYSTKIE_TESTY=$wszystkie
+    export LUMENO_WSZYSTKIE_TESTY
+    uruchomSkrypt
+    unset LUMENO_WSZYSTKIE_TESTY
+    kod=0
+    wait "$skryptu" || kod=$?
+    bledy=""
+    oczekiwany=0
+    if [ -n "$oczekiwane" ]; then
+      if ! sed -n "/^Skipped in $drzewoPominiecia:\$/,/^[^ ]/p" "$w/log" | grep -qxF "  $oczekiwane"; then
+        bledy="$bledy; '$oczekiwane' not listed under 'Skipped in $drzewoPominiecia:'"
+      fi
+      [ "$wszystkie" = 0 ] || oczekiwany=1
+    elif grep -q '^Skipped in ' "$w/log"; then
+      bledy="$bledy; listed a skip where there was none"
+    fi
+    [ "$kod" = "$oczekiwany" ] || bledy="$bledy; ended with code $kod, not $oczekiwany"
+    ocen "$nazwa" "$bledy"
+  done
+done
+
+# This check's namespace, and whatever runs in it, ends with the check's
+# own process, even when that alone is killed (SIGKILL, which it cannot
+# pass on): shown on the check itself, run again on a script that hangs,
+# with its temporary folder in this one's.
+nowyWiersz przestrzen_konczy_sie_z_nim
+cat >"$w/wisi.sh" <<'EOF'
+#!/bin/sh
+: >"$LUMENO_ZNACZNIK"
+exec sleep 300
+EOF
+LUMENO_W_PRZESTRZENI='' LUMENO_ZNACZNIK="$w/wisi" TMPDIR="$w" sh "$0" "$w/wisi.sh" >"$w/log" 2>&1 &
+sprawdzenie=$!
+czekajNa "$w/wisi"
+bledy=""
+# Its namespace, by its first process: the child of its unshare.
+przestrzen=""
+for plik in /proc/[0-9]*/stat; do
+  { read -r linia <"$plik"; } 2>/dev/null || continue
+  set -f
+  # shellcheck disable=SC2086
+  set -- ${linia##*) }
+  set +f
+  if [ "$2" = "$sprawdzenie" ]; then
+    proces=${plik%/stat}
+    przestrzen=$(readlink "$proces/ns/pid" 2>/dev/null || true)
+  fi
+done
+kill -s KILL "$sprawdzenie"
+wait "$sprawdzenie" 2>/dev/null || true
+if [ ! -e "$w/wisi" ] || [ -z "$przestrzen" ]; then
+  bledy="$bledy; the check did not reach the script in a namespace of its own"
+else
+  proby=0
+  while [ "$proby" -lt 40 ]; do
+    pozostale=""
+    for proces in /proc/[0-9]*; do
+      if [ "$(readlink "$proces/ns/pid" 2>/dev/null || true)" = "$przestrzen" ]; then
+        pozostale="$pozostale ${proces#/proc/}"
+      fi
+    done
+    [ -n "$pozostale" ] || break
+    proby=$((proby + 1))
+    sleep 0.05
+  done
+  [ -z "$pozostale" ] || bledy="$bledy; left running in its namespace:$pozostale"
+fi
+ocen przestrzen_konczy_sie_z_nim "$bledy"
 exit "$wynik"

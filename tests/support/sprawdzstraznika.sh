@@ -4,11 +4,13 @@
 # test of <time-out> seconds (cmake/LumenoTest.cmake). The program is started
 # each way CTest starts a test: by itself, through bezfunkcji.sh (the part of
 # a test that is not its _root part), on an X screen of its own through
-# naekranie.sh, and both. Every run must end as failed before that time-out,
-# name the function and row it hung in, and leave nothing running nor
-# anything in its temporary folder: each run
-# has a session of its own, which must be empty once it has ended (the
-# program's children and grandchildren, the X server).
+# naekranie.sh, and both; and once without windows, hanging at once, where
+# Qt's own deadline comes nearest after the watchdog's. Every run must end as
+# failed before that time-out, by the watchdog and not by Qt's deadline
+# (which would abort it halfway through the watchdog's clean-up), name the
+# function and row it hung in, and leave nothing running nor anything in its
+# temporary folder: each run has a session of its own, which must be empty
+# once it has ended (the program's children and grandchildren, the X server).
 # Usage: sprawdzstraznika.sh <program> <time-out in s>
 set -eu
 program=$1
@@ -31,12 +33,14 @@ sprzatnij() {
 }
 trap sprzatnij EXIT
 
-# The hang starts when Qt's own deadline, which runs from the start of the
-# row, would come only after CTest's time-out had ended the program: timed
-# from the start of the runs, as CTest times a test from its start, whatever
-# the scripts before the program take (an X server's start).
+# The late hang starts when a deadline as long as Qt's, timed from the
+# hang's start, would come only after CTest's time-out had ended the
+# program: halfway from that moment to the watchdog's deadline, timed from
+# the start of the runs, as CTest times a test from its start, whatever the
+# scripts before the program take (an X server's start), which they take
+# off both deadlines.
 poczatekRunow=$(date +%s%3N)
-LUMENO_ZAWIES_O=$((poczatekRunow + czas * 1000 - QTEST_FUNCTION_TIMEOUT + 500))
+LUMENO_ZAWIES_O=$((poczatekRunow + (czas * 1000 - QTEST_FUNCTION_TIMEOUT + LUMENO_LIMIT_TESTU) / 2))
 export LUMENO_ZAWIES_O
 
 uruchom() { # <name> <command...>
@@ -121,10 +125,21 @@ sprawdz() { # <name>
   if ! grep -q '^FAIL!  : .*praca(drugi wiersz) still running' "$katalog/$nazwa.log"; then
     bledy="$bledy; the hung function and row are not named"
   fi
-  zawieszenie=$(sed -n 's/^hangs at \([0-9]*\)$/\1/p' "$katalog/$nazwa.log")
-  if [ -z "$zawieszenie" ] || [ $((zawieszenie - poczatek + QTEST_FUNCTION_TIMEOUT)) -le $((czas * 1000)) ]; then
-    bledy="$bledy; the hang did not start late enough to escape Qt's own deadline"
+  if grep -q 'Test function timed out' "$katalog/$nazwa.log"; then
+    bledy="$bledy; Qt's own deadline ended it, not the watchdog"
   fi
+  # "hangs at <ms since the epoch>, Qt's deadline <ms> ms"
+  zawieszenie=$(sed -n 's/^hangs at \([0-9]*\), .*$/\1/p' "$katalog/$nazwa.log")
+  terminQt=$(sed -n "s/^hangs at .*, Qt's deadline \([0-9]*\) ms$/\1/p" "$katalog/$nazwa.log")
+  case $nazwa in
+    *od_razu) ;;
+    *)
+      if [ -z "$zawieszenie" ] || [ -z "$terminQt" ] \
+        || [ $((zawieszenie - poczatek + terminQt)) -le $((czas * 1000)) ]; then
+        bledy="$bledy; the hang did not start late enough to escape a deadline as long as Qt's"
+      fi
+      ;;
+  esac
   if [ "$ms" -ge $((czas * 1000)) ]; then
     bledy="$bledy; ended after $ms ms, past CTest's time-out of $czas s"
   fi
@@ -152,8 +167,9 @@ uruchom sam "$program"
 uruchom bezfunkcji sh "$wsparcie/bezfunkcji.sh" "$program" osobna
 uruchom naekranie sh "$wsparcie/naekranie.sh" "$program"
 uruchom naekranie_bezfunkcji sh "$wsparcie/naekranie.sh" sh "$wsparcie/bezfunkcji.sh" "$program" osobna
+uruchom bez_okien_od_razu env -u LUMENO_ZAWIES_O LUMENO_BEZ_OKIEN=1 "$program"
 wait
-for nazwa in sam bezfunkcji naekranie naekranie_bezfunkcji; do
+for nazwa in sam bezfunkcji naekranie naekranie_bezfunkcji bez_okien_od_razu; do
   sprawdz "$nazwa"
 done
 exit "$wynik"
