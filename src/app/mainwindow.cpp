@@ -43,6 +43,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -449,6 +450,7 @@ void MainWindow::zakonczPraceNaLinii(void (MainWindow::*dalej)())
 
 void MainWindow::prowadzWyjscie()
 {
+    odblokujDialogiOdpowiedzi();
     if (krokWyjscia == KrokWyjscia::Runda) {
         BlokadaSilnika blokada;
         if (laczeWyjscia && !rundaWyjsciaZadana) {
@@ -660,21 +662,40 @@ void MainWindow::ustawDostepnoscNaWyjsciu(bool wyjscie)
     ustawDostepnoscNarzedzi(!wyjscie && !stan.oknoZajetosciOtwarte);
     if (wyjscie) {
         // Dialogs open before it began (a reset, an operating mode, an
-        // output test, the busy dialog) likewise; the about box stays, its
-        // update check may end the program, which joins the way out.
+        // output test, the busy dialog) likewise.
         for (QDialog* d : findChildren<QDialog*>()) {
-            if (d->isVisible() && d->isEnabled() && !qobject_cast<DialogInfo*>(d)
-                && !qobject_cast<DialogInfo*>(d->parentWidget())) {
+            if (d->isVisible() && d->isEnabled() && !dialogOdpowiedzi(d)) {
                 d->setEnabled(false);
                 wylaczoneNaWyjsciu << d;
             }
         }
+        odblokujDialogiOdpowiedzi();
     } else {
         for (const QPointer<QWidget>& d : wylaczoneNaWyjsciu) {
             if (d)
                 d->setEnabled(true);
         }
         wylaczoneNaWyjsciu.clear();
+    }
+}
+
+// The about box's update check may end the program, which joins the way
+// out. A file dialog or a box starts nothing, and the way out waits for the
+// user to answer it.
+bool MainWindow::dialogOdpowiedzi(const QDialog* d)
+{
+    return qobject_cast<const DialogInfo*>(d) || qobject_cast<const DialogInfo*>(d->parentWidget())
+        || qobject_cast<const QFileDialog*>(d) || qobject_cast<const QMessageBox*>(d);
+}
+
+void MainWindow::odblokujDialogiOdpowiedzi()
+{
+    // A window greys its dialogs with it, also one it opens meanwhile (a
+    // box saying that its file could not be written); being windows of
+    // their own, these take input again whatever their owner's state.
+    for (QDialog* d : findChildren<QDialog*>()) {
+        if (d->isVisible() && !d->isEnabled() && dialogOdpowiedzi(d))
+            d->setEnabled(true);
     }
 }
 

@@ -25,6 +25,7 @@
 
 class BuforRamek;
 class DaneRamki;
+class QDialog;
 class Funkcja;
 class ListaPlikow;
 class ModulCentrali;
@@ -186,6 +187,8 @@ private:
     void zakonczSprawdzanieTestera();
     // What the user can start while a way out runs: nothing but the end.
     void ustawDostepnoscNaWyjsciu(bool wyjscie);
+    static bool dialogOdpowiedzi(const QDialog* d);
+    void odblokujDialogiOdpowiedzi();
     // The dialogs and boxes of the main window itself, which outlive the
     // windows: before a restart they go with the start they belong to.
     void zamknijDialogiStartu();

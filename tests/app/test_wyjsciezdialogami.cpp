@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,11 +188,13 @@ void TestWyjscieZDialogami::zapisOtwartyPrzedRestartem()
         // program does not go on.
         QVERIFY(wlasciciel);
         QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->isEnabled());
         QCOMPARE(etykietaWyjscia()->text(), tekstCzekania);
         QVERIFY(etykietaWyjscia()->isVisible());
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(plik);
-        // Save, as the dialog's button does.
-        QMetaObject::invokeMethod(dialog, "accept");
+        QAbstractButton* zapisz = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+        QVERIFY(zapisz && zapisz->isEnabled());
+        QTest::mouseClick(zapisz, Qt::LeftButton);
         zapisano = true;
     });
     if (przycisk)
