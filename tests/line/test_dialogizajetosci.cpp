@@ -83,6 +83,11 @@ private:
     void zglos(int kod);
     // The tester restarts (it answers the reset command with its kind-0 message).
     void restartTestera();
+    // The main window's refresh that finds the reset requested, as it takes
+    // it: the request and the restart mark cleared and the tester's reset
+    // command flagged, which the engine takes to the fate given. False when
+    // no reset was requested.
+    bool przejmijReset(LosRamki los);
 
     std::unique_ptr<Kvt> m_modul;
     StanProgramu m_stan;
@@ -124,6 +129,18 @@ void TestDialogiZajetosci::restartTestera()
 {
     for (const QByteArray& ramka : m_tester.odpowiedzNaDane(QByteArray::fromHex("3190")))
         odbierzJakSilnik(*m_modul, symulator::daneRamki(ramka));
+}
+
+bool TestDialogiZajetosci::przejmijReset(LosRamki los)
+{
+    if (!m_stan.zadanieResetu)
+        return false;
+    m_stan.zadanieResetu = 0;
+    m_modul->ustawZresetowany(0);
+    Funkcja* f = funkcjaRodzaju(*m_modul, 16);
+    f->daneRamki()->ustawDane(f->daneSlotu(0));
+    f->daneRamki()->ustawDoWyslania(true);
+    return przeslijDoTestera(*m_modul, m_tester, los) == QVector<QByteArray>{QByteArray::fromHex("3190")};
 }
 
 void TestDialogiZajetosci::wyglad()
@@ -574,7 +591,7 @@ void TestDialogiZajetosci::resetBezRestartu()
     auto sekunda = [&] { QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick")); };
     for (int proba = 1; proba <= 2; ++proba) {
         // The main window takes the request and sends the command.
-        m_stan.zadanieResetu = 0;
+        QVERIFY(przejmijReset(LosRamki::Zgubiona));
         for (int t = 1; t < 5; ++t) {
             sekunda();
             QCOMPARE(m_stan.zadanieResetu, quint8(0));
@@ -584,7 +601,7 @@ void TestDialogiZajetosci::resetBezRestartu()
         QCOMPARE(opis->text(), QStringLiteral("Moduł KVT-8000 resetowany..."));
         QVERIFY(!ok->isEnabled());
     }
-    m_stan.zadanieResetu = 0;
+    QVERIFY(przejmijReset(LosRamki::Zgubiona));
     for (int t = 0; t < 5; ++t)
         sekunda();
     QCOMPARE(m_stan.zadanieResetu, quint8(0));
@@ -595,12 +612,11 @@ void TestDialogiZajetosci::resetBezRestartu()
 
     // Ok again: this time the tester restarts after the repeated request.
     QTest::mouseClick(ok, Qt::LeftButton);
-    m_stan.zadanieResetu = 0;
+    QVERIFY(przejmijReset(LosRamki::Zgubiona));
     for (int t = 0; t < 5; ++t)
         sekunda();
     QCOMPARE(m_stan.zadanieResetu, quint8(1));
-    m_stan.zadanieResetu = 0;
-    restartTestera();
+    QVERIFY(przejmijReset(LosRamki::Odpowiedziana));
     sekunda();
     QCOMPARE(zatwierdzony.count(), 1);
 }

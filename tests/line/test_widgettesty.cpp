@@ -108,19 +108,9 @@ private:
     // Start, handshake, command to the tester, replies to the module, and
     // the update that shows them. Returns the data blocks sent.
     QVector<QByteArray> uruchomTest(const char* przycisk);
-    // The commands flagged for sending, taken as the engine takes them.
-    QVector<QByteArray> wez()
-    {
-        QVector<QByteArray> dane;
-        for (int i = 0; i < m_modul->liczbaFunkcji(); ++i) {
-            DaneRamki* d = m_modul->funkcja(i)->daneRamki();
-            if (d->doWyslania()) {
-                d->ustawDoWyslania(false);
-                dane << bajtyDanych(d);
-            }
-        }
-        return dane;
-    }
+    // The commands flagged for sending, written by the engine and lost on
+    // the line.
+    QVector<QByteArray> wez() { return przeslijDoTestera(*m_modul, m_tester, LosRamki::Zgubiona); }
     // The tester's messages of one test, filed in the logs as the engine does.
     void komunikaty(int kod, const QStringList& linie);
 
@@ -701,9 +691,10 @@ void TestWidgetTesty::tlumaczenieZachowujeStanTestow()
     obsluzCzyszczenie();
     odswiez();
     QCOMPARE(wez(), QVector<QByteArray>{QByteArray::fromHex("312304")});
-    for (int n = 0; n < 150; ++n)
+    for (int n = 0; n < 150; ++n) {
         odswiez();
-    wez();
+        wez();
+    }
     QCOMPARE(tekst("plainTextEdit_2"), QStringLiteral("Test nie został uruchomiony: KVT-8000 nie potwierdził rozkazu."));
     w<QPushButton>("pushButton_7")->click();
     odswiez();
