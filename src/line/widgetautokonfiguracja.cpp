@@ -1264,10 +1264,11 @@ void WidgetAutokonfiguracja::budujZapisNumeruRadiowego(int pozycja, bool zeruj)
     }
 }
 
+// A slot's command the engine dropped unwritten goes again without using up
+// an attempt: the engine counts the writes of the frame data.
 void WidgetAutokonfiguracja::wyslijZapisNumeruRadiowego()
 {
-    wyslijFunkcje(funkcjaZapisuCzujki);
-    potwierdzenieRadiowe.wyslano();
+    potwierdzenieRadiowe.wyslano(wyslijFunkcje(funkcjaZapisuCzujki));
 }
 
 void WidgetAutokonfiguracja::budujOdczytNumeruRadiowego(int pozycja)
@@ -1280,8 +1281,7 @@ void WidgetAutokonfiguracja::budujOdczytNumeruRadiowego(int pozycja)
 
 void WidgetAutokonfiguracja::wyslijOdczytNumeruRadiowego()
 {
-    wyslijFunkcje(funkcjaOdczytuCzujki);
-    potwierdzenieRadiowe.wyslano();
+    potwierdzenieRadiowe.wyslano(wyslijFunkcje(funkcjaOdczytuCzujki));
 }
 
 // ---------------------------------------------------------------- view set-ups

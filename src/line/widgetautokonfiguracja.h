@@ -222,8 +222,9 @@ private:
     // radio-range window writes slot 0 of the read command too.
     QString rozkazRadiowy;
     Funkcja* funkcjaRozkazuRadiowego = nullptr;
-    // Each slot's answer is awaited 102 updates (10.2 s), the command sent
-    // three times in all; a slot still unanswered ends the operation.
+    // Each slot's answer is awaited 102 updates (10.2 s), the command written
+    // three times in all (a sending the engine dropped is sent again without
+    // counting); a slot still unanswered ends the operation.
     PotwierdzenieRozkazu potwierdzenieRadiowe{102, 3};
     // Bit p-1 for slot p: a number was written to it in this operation, with
     // the bytes sent; the concentrator did not confirm it.
