@@ -4,11 +4,19 @@
 
 #include "app/blokadasilnika.h"
 #include "app/stanprogramu.h"
+#include "link/funkcja.h"
 #include "link/modulcentrali.h"
 
 #include <QDialogButtonBox>
 #include <QMutexLocker>
 #include <QPushButton>
+
+namespace {
+
+// The tester's reset command, which the main window flags for the request.
+constexpr int rodzajResetu = 16;
+
+} // namespace
 
 DialogReset::DialogReset(QWidget* parent)
     : QDialog(parent)
@@ -44,8 +52,23 @@ void DialogReset::on_pushButton_clicked()
     stan->zadanieResetu = 1;
     stan->resetTrwa = 1;
     ui->pushButton->setEnabled(false);
-    potwierdzenie.wyslano();
+    {
+        // The engine counts the command's writes; a reset it dropped
+        // unwritten (it awaited another frame's reply) is asked for again
+        // without using up an attempt.
+        BlokadaSilnika blokada;
+        potwierdzenie.wyslano(ramkaResetu());
+    }
     zegar.start();
+}
+
+const DaneRamki* DialogReset::ramkaResetu() const
+{
+    for (int i = 0; modul && i < modul->liczbaFunkcji(); ++i) {
+        if (modul->funkcja(i)->rodzaj() == rodzajResetu)
+            return modul->funkcja(i)->daneRamki();
+    }
+    return nullptr;
 }
 
 void DialogReset::onTimerTick()
@@ -64,6 +87,8 @@ void DialogReset::onTimerTick()
         accept();
         return;
     }
+    // The engine counts the command's writes under its lock.
+    BlokadaSilnika blokada;
     potwierdzenie.pilnuj(
         // The same request: the main window sends the reset command again.
         [this] { stan->zadanieResetu = 1; },

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QTimer>
 
+class DaneRamki;
 class ModulCentrali;
 struct StanProgramu;
 
@@ -17,9 +18,10 @@ class DialogReset;
 // "Reset": asks whether to reset the tester; Ok asks the main window to send
 // the reset command and waits until the tester reports its restart, then
 // accepts itself. The link may drop the command: without the restart report
-// it is asked for again, and after the last attempt the dialog says that the
-// tester did not confirm the reset and offers Ok again. Cancel closes it, but
-// a reset already asked for is still sent. Deletes itself when closed.
+// it is asked for again (a command the engine dropped unwritten does not use
+// up an attempt), and after the last attempt the dialog says that the tester
+// did not confirm the reset and offers Ok again. Cancel closes it, but a
+// reset already asked for is still sent. Deletes itself when closed.
 class DialogReset : public QDialog
 {
     Q_OBJECT
@@ -35,6 +37,10 @@ private slots:
     void on_pushButton_clicked();
 
 private:
+    // The frame data of the module's reset command; null when it has none
+    // (no tester: the main window sends no reset then either).
+    const DaneRamki* ramkaResetu() const;
+
     Ui::DialogReset* ui;
     StanProgramu* stan = nullptr;
     QMutex mutex;

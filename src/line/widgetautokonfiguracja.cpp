@@ -113,14 +113,16 @@ void ustawSlot(Funkcja* f, const QString& tekst)
     f->ustawDaneSlotu(tekst, 0);
 }
 
-// Slot 0's text into the frame data, flagged for the worker to send.
-void wyslijFunkcje(Funkcja* f)
+// Slot 0's text into the frame data, flagged for the worker to send. The
+// frame data, whose writes the engine counts; null without a command.
+const DaneRamki* wyslijFunkcje(Funkcja* f)
 {
     if (!f)
-        return;
+        return nullptr;
     BlokadaSilnika blokada;
     f->daneRamki()->ustawDane(f->daneSlotu(0));
     f->daneRamki()->ustawDoWyslania(true);
+    return f->daneRamki();
 }
 
 QString dwieCyfry(int v)
@@ -314,9 +316,8 @@ void WidgetAutokonfiguracja::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     const quint8 kierunek = status ? status->bajty[3] : 0;
     if (odwrocenie == CzekaNaKierunek && kierunek != 0) {
         odwrocenie = AutokonfiguracjaPoOdwroceniu;
-        wyslijAutokonfiguracje();
         // The wait is for this command from now.
-        oczekiwanieStartu.wyslano();
+        oczekiwanieStartu.wyslano(wyslijAutokonfiguracje());
     }
     uzgodnienieStartu();
 }
@@ -464,10 +465,12 @@ void WidgetAutokonfiguracja::uzgodnienieStartu()
         // From here on it holds only what the tester says after this start.
         if (int* stanOdczytu = modul->stanOdczytu())
             stanOdczytu[0] = Brak;
-        oczekiwanieStartu.wyslano();
         czyszczenieZadane = 0;
         budujRozkazStartu();
-        wyslijRozkazStartu();
+        // A start the engine dropped unwritten (it awaited another frame's
+        // reply, as while an element that does not answer is read) never
+        // reached the tester: it goes again without using up an attempt.
+        oczekiwanieStartu.wyslano(wyslijRozkazStartu());
         // The busy dialog stays until the tester reports the run or the
         // window gives the start up.
         stan->potwierdzenieOperacji = StanProgramu::CzekaNaPotwierdzenie;
@@ -525,19 +528,19 @@ void WidgetAutokonfiguracja::przygotujAutokonfiguracje()
                       + (ui->checkBoxPozostawTryby->isChecked() ? QStringLiteral(" 00") : QStringLiteral(" 01")));
 }
 
-void WidgetAutokonfiguracja::wyslijRozkazStartu()
+const DaneRamki* WidgetAutokonfiguracja::wyslijRozkazStartu()
 {
     if (tryb != 0)
-        return;
-    wyslijFunkcje(ui->checkBoxOdwrocony->isChecked() ? funkcjaKonfiguracjiLinii : funkcjaAutokonfiguracji);
+        return nullptr;
+    return wyslijFunkcje(ui->checkBoxOdwrocony->isChecked() ? funkcjaKonfiguracjiLinii : funkcjaAutokonfiguracji);
 }
 
 // The autoconfiguration that follows a reversal, as prepared at the start.
-void WidgetAutokonfiguracja::wyslijAutokonfiguracje()
+const DaneRamki* WidgetAutokonfiguracja::wyslijAutokonfiguracje()
 {
-    if (tryb != 0 || !funkcjaAutokonfiguracji)
-        return;
-    wyslijFunkcje(funkcjaAutokonfiguracji);
+    if (tryb != 0)
+        return nullptr;
+    return wyslijFunkcje(funkcjaAutokonfiguracji);
 }
 
 QString WidgetAutokonfiguracja::opisBleduAutokonfiguracji(int kod)
@@ -1261,10 +1264,11 @@ void WidgetAutokonfiguracja::budujZapisNumeruRadiowego(int pozycja, bool zeruj)
     }
 }
 
+// A slot's command the engine dropped unwritten goes again without using up
+// an attempt: the engine counts the writes of the frame data.
 void WidgetAutokonfiguracja::wyslijZapisNumeruRadiowego()
 {
-    wyslijFunkcje(funkcjaZapisuCzujki);
-    potwierdzenieRadiowe.wyslano();
+    potwierdzenieRadiowe.wyslano(wyslijFunkcje(funkcjaZapisuCzujki));
 }
 
 void WidgetAutokonfiguracja::budujOdczytNumeruRadiowego(int pozycja)
@@ -1277,8 +1281,7 @@ void WidgetAutokonfiguracja::budujOdczytNumeruRadiowego(int pozycja)
 
 void WidgetAutokonfiguracja::wyslijOdczytNumeruRadiowego()
 {
-    wyslijFunkcje(funkcjaOdczytuCzujki);
-    potwierdzenieRadiowe.wyslano();
+    potwierdzenieRadiowe.wyslano(wyslijFunkcje(funkcjaOdczytuCzujki));
 }
 
 // ---------------------------------------------------------------- view set-ups

@@ -100,8 +100,10 @@ private:
     void budujRozkazStartu();
     // Slot 0 of the autoconfiguration from the default text and the check box.
     void przygotujAutokonfiguracje();
-    void wyslijRozkazStartu();
-    void wyslijAutokonfiguracje();
+    // Each flags its command and returns its frame data (null when none
+    // was flagged), for the start's confirmation to watch.
+    const DaneRamki* wyslijRozkazStartu();
+    const DaneRamki* wyslijAutokonfiguracje();
     QString opisBleduAutokonfiguracji(int kod);
     void ustawSterowanie(bool trwa);
     void widokAutokonfiguracji();
@@ -181,8 +183,9 @@ private:
     // From the sending of the start until the tester reports the run: an
     // attempt waits 101 updates, then both rings are cleared and the same
     // command goes out again (about every 10 s); the third attempt's wait
-    // run out gives the start up. The autoconfiguration that follows a loop
-    // reversal is a new command, with attempts of its own.
+    // run out gives the start up. One the engine dropped unwritten is not
+    // an attempt. The autoconfiguration that follows a loop reversal is a
+    // new command, with attempts of its own.
     PotwierdzenieRozkazu oczekiwanieStartu{101, 3};
     quint8 odswiezWidok = 0;
     int biezacaPozycja = 0;
@@ -219,8 +222,9 @@ private:
     // radio-range window writes slot 0 of the read command too.
     QString rozkazRadiowy;
     Funkcja* funkcjaRozkazuRadiowego = nullptr;
-    // Each slot's answer is awaited 102 updates (10.2 s), the command sent
-    // three times in all; a slot still unanswered ends the operation.
+    // Each slot's answer is awaited 102 updates (10.2 s), the command written
+    // three times in all (a sending the engine dropped is sent again without
+    // counting); a slot still unanswered ends the operation.
     PotwierdzenieRozkazu potwierdzenieRadiowe{102, 3};
     // Bit p-1 for slot p: a number was written to it in this operation, with
     // the bytes sent; the concentrator did not confirm it.

@@ -257,6 +257,14 @@ void WidgetLinia::wyslijTryb(Funkcja* f)
 {
     if (!f)
         return;
+    // The other mode command, flagged and not yet taken by the engine (none
+    // is taken before a port is open), gives way: both flagged would go out
+    // in the functions' order, not in the order asked, and the tester could
+    // end in the mode given up.
+    if (Funkcja* inny = f == funkcjaOdpytywanie ? funkcjaBezOdpytywania : funkcjaOdpytywanie) {
+        BlokadaSilnika blokada;
+        inny->daneRamki()->ustawDoWyslania(false);
+    }
     wyslij(f);
     trybWysylany = f;
     zapisaneTrybu = f->daneRamki()->zapisane();

@@ -123,7 +123,10 @@ void WidgetTesty::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
         } else if (!stan->czyscBuforOdbiorczy && !stan->czyscBuforNadawczy) {
             wyslijTest(oczekujacyTest);
             wyslanyTest = oczekujacyTest;
-            potwierdzenie.wyslano();
+            // An attempt the engine dropped unwritten (it awaited another
+            // frame's reply, as while an element that does not answer is
+            // read) never reached the tester: it is not one of the three.
+            potwierdzenie.wyslano(testy[wyslanyTest] ? testy[wyslanyTest]->daneRamki() : nullptr);
             stan->potwierdzenieOperacji = StanProgramu::CzekaNaPotwierdzenie;
             oczekujacyTest = 0;
             trybZadany = 0;

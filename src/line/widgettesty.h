@@ -110,8 +110,8 @@ private:
     // The test whose command went out and awaits the tester's word; 0 none.
     int wyslanyTest = 0;
     // An attempt waits 5 s, as long as the busy dialog waits for the
-    // tester's report; after three the verdict is in before the dialog
-    // could end on its own (15 s).
+    // tester's report; the verdict comes after three written attempts (15 s),
+    // on a busy link up to twice as late, and the dialog waits for it.
     PotwierdzenieRozkazu potwierdzenie{50, 3};
     // The module of the last update holds test commands at all.
     bool modulMaTesty = false;

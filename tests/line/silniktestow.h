@@ -24,9 +24,16 @@ inline void odbierzJakSilnik(ModulCentrali& modul, const QByteArray& dane)
         logi->dodaj(QString::fromLatin1(dane.mid(4)), rodzaj);
 }
 
+// What becomes of a command the engine takes from the ring: written and
+// answered, written and lost on the line, or dropped unwritten (it came up
+// while the reply to another frame was still awaited).
+enum class LosRamki { Odpowiedziana, Zgubiona, Porzucona };
+
 // The data blocks of the commands flagged for sending, each taken (flag
-// cleared) and answered by the tester.
-inline QVector<QByteArray> przeslijDoTestera(ModulCentrali& modul, symulator::SymulatorTestera& tester)
+// cleared); unless dropped, written as the engine counts a write, and unless
+// lost, answered by the tester.
+inline QVector<QByteArray> przeslijDoTestera(ModulCentrali& modul, symulator::SymulatorTestera& tester,
+                                             LosRamki los = LosRamki::Odpowiedziana)
 {
     QVector<QByteArray> wyslane;
     for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
@@ -35,10 +42,27 @@ inline QVector<QByteArray> przeslijDoTestera(ModulCentrali& modul, symulator::Sy
             continue;
         d->ustawDoWyslania(false);
         wyslane << bajtyDanych(d);
+        if (los == LosRamki::Porzucona)
+            continue;
+        zapiszJakSilnik(d);
+        if (los == LosRamki::Zgubiona)
+            continue;
         for (const QByteArray& ramka : tester.odpowiedzNaDane(wyslane.last()))
             odbierzJakSilnik(modul, symulator::daneRamki(ramka));
     }
     return wyslane;
+}
+
+// The fate of the n-th command taken (from 0) as a row spells it: 'O'
+// answered, 'Z' lost on the line, 'P' dropped unwritten; past its end, lost.
+inline LosRamki losRamki(const QString& przebieg, int n)
+{
+    const QChar los = n < przebieg.size() ? przebieg.at(n) : QLatin1Char('Z');
+    if (los == QLatin1Char('O'))
+        return LosRamki::Odpowiedziana;
+    if (los == QLatin1Char('P'))
+        return LosRamki::Porzucona;
+    return LosRamki::Zgubiona;
 }
 
 // What the tester sent on its own (messages, reports) reaches the module.

@@ -10,6 +10,7 @@
 #include "line/widgetautokonfiguracja.h"
 #include "link/funkcja.h"
 #include "link/kvt.h"
+#include "silniktestow.h"
 #include "support/podajmodulowi.h"
 #include "support/symulatortestera.h"
 
@@ -52,8 +53,10 @@ struct StanowiskoAutokonfiguracji
     Funkcja* odczytCzujki() const { return funkcja(13, 6); }
 
     // The worker's pass: every flagged command taken (flag cleared) and its
-    // data block returned, in the module's order. The tester gets none of them.
-    QVector<QByteArray> wezFlagowane()
+    // data block returned, in the module's order; each written as the
+    // engine counts a write, or with `zapisane` false dropped unwritten (the
+    // reply to another frame was still awaited). The tester gets none of them.
+    QVector<QByteArray> wezFlagowane(bool zapisane = true)
     {
         QVector<QByteArray> dane;
         for (int i = 0; i < modul.liczbaFunkcji(); ++i) {
@@ -61,7 +64,9 @@ struct StanowiskoAutokonfiguracji
             if (!d->doWyslania())
                 continue;
             d->ustawDoWyslania(false);
-            dane << QByteArray(reinterpret_cast<const char*>(d->bajty()), d->dlugosc());
+            dane << bajtyDanych(d);
+            if (zapisane)
+                zapiszJakSilnik(d);
         }
         return dane;
     }
@@ -90,6 +95,17 @@ struct StanowiskoAutokonfiguracji
     {
         while (dostarczJedna()) {
         }
+    }
+
+    // The flagged commands taken by the engine to the fate given; the
+    // replies to answered ones all reach the module at once.
+    QVector<QByteArray> przeslij(LosRamki los)
+    {
+        if (los != LosRamki::Odpowiedziana)
+            return wezFlagowane(los == LosRamki::Zgubiona);
+        const QVector<QByteArray> dane = wyslijFlagowane();
+        dostarczWszystkie();
+        return dane;
     }
 
     // One refresh period of a running program whose link carries everything
@@ -121,12 +137,6 @@ T* w(QWidget* okno, const char* nazwa)
     if (!t)
         qFatal("no widget %s", nazwa);
     return t;
-}
-
-// The hex text of a data block as the tests write it: "31 23 08 01".
-inline QString hex(const QByteArray& b)
-{
-    return QString::fromLatin1(b.toHex(' '));
 }
 
 #endif

@@ -75,6 +75,8 @@ private slots:
     void powtorzonaOdpowiedzNieDublujeRozkazow();
     void ciszaPowtarzaTenSamRozkaz_data();
     void ciszaPowtarzaTenSamRozkaz();
+    void porzuconyRozkazPozycji_data();
+    void porzuconyRozkazPozycji();
     void zapisNiePrzyjety();
     void pozycjaPozaKoncentratorem_data();
     void pozycjaPozaKoncentratorem();
@@ -445,6 +447,69 @@ void TestCzujkiRadiowe::ciszaPowtarzaTenSamRozkaz()
     QVERIFY(!opis->isVisible());
     if (operacja == Zapis)
         QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Potwierdzona));
+}
+
+// A slot's command the engine dropped unwritten (it awaited the reply to
+// another frame) goes again without counting as an attempt: the operation
+// ends with the slot unconfirmed only after three written attempts, or six
+// never written, and the concentrator's answer after any of them moves it on.
+void TestCzujkiRadiowe::porzuconyRozkazPozycji_data()
+{
+    QTest::addColumn<int>("operacja");
+    // What becomes of each sending of slot 2's command, in turn (losRamki).
+    QTest::addColumn<QString>("przebieg");
+    QTest::addColumn<int>("wyslan");
+    QTest::addColumn<QString>("komunikat");
+    const QString zadnej;
+    QTest::newRow("odczyt, kazda proba raz porzucona") << int(Odczyt) << "PZPZPZ" << 6 << "Nie odczytano pozycji: %1.";
+    QTest::newRow("odczyt, trzy porzucone, czwarta doszla") << int(Odczyt) << "PPPO" << 4 << zadnej;
+    QTest::newRow("odczyt, nigdy nie zapisany") << int(Odczyt) << "PPPPPPPPPP" << 6 << "Nie odczytano pozycji: %1.";
+    QTest::newRow("zapis, kazda proba raz porzucona") << int(Zapis) << "PZPZPZ" << 6 << "Nie zapisano pozycji: %1.";
+    QTest::newRow("zapis, trzy porzucone, czwarta doszla") << int(Zapis) << "PPPO" << 4 << zadnej;
+    QTest::newRow("czyszczenie, kazda proba raz porzucona")
+        << int(Czyszczenie) << "PZPZPZ" << 6 << "Nie wyczyszczono pozycji: %1.";
+    QTest::newRow("czyszczenie, trzy porzucone, czwarta doszla") << int(Czyszczenie) << "PPPO" << 4 << zadnej;
+}
+
+void TestCzujkiRadiowe::porzuconyRozkazPozycji()
+{
+    QFETCH(int, operacja);
+    QFETCH(QString, przebieg);
+    QFETCH(int, wyslan);
+    QFETCH(QString, komunikat);
+    auto* opis = w<QLabel>(okno(), "labelRadio");
+    const QByteArray pierwszy = rozpocznij(Operacja(operacja));
+    QVERIFY(!pierwszy.isEmpty());
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(pierwszy))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+    s->odswiez();
+    QVector<QByteArray> drugie;
+    QByteArray trzeci;
+    // Well past six attempts of 102 refreshes.
+    for (int n = 0; n < 1000 && operacjaTrwa() && trzeci.isEmpty(); ++n) {
+        for (const QByteArray& d : s->przeslij(losRamki(przebieg, drugie.size()))) {
+            if (quint8(d.at(10)) == 2)
+                drugie << d;
+            else
+                trzeci = d;
+        }
+        s->odswiez();
+    }
+    QCOMPARE(drugie.size(), wyslan);
+    QCOMPARE(drugie, QVector<QByteArray>(wyslan, drugie.first()));
+    if (komunikat.isEmpty()) {
+        // The answer moved the operation on: slot 3 was asked at once.
+        QCOMPARE(trzeci.size() > 10 ? quint8(trzeci.at(10)) : quint8(0), quint8(3));
+        QCOMPARE(dokoncz(trzeci).size(), 14);
+        QVERIFY(!opis->isVisible());
+    } else {
+        QVERIFY(trzeci.isEmpty());
+        QStringList pozycje;
+        for (int p = 2; p <= 16; ++p)
+            pozycje << QString::number(p);
+        QCOMPARE(opis->text(), komunikat.arg(pozycje.join(QStringLiteral(", "))));
+    }
+    QVERIFY(bezOperacji());
 }
 
 // The concentrator answers a write with the number its slot holds: one that

@@ -58,6 +58,8 @@ private slots:
     void resetRestartPrzedPrzejeciem();
     void resetAnulowany();
     void resetBezRestartu();
+    void resetPorzucony_data();
+    void resetPorzucony();
 
 private:
     // A busy dialog as the main window opens it; its 100 ms timer is held,
@@ -83,6 +85,11 @@ private:
     void zglos(int kod);
     // The tester restarts (it answers the reset command with its kind-0 message).
     void restartTestera();
+    // The main window's refresh that finds the reset requested, as it takes
+    // it: the request and the restart mark cleared and the tester's reset
+    // command flagged, which the engine takes to the fate given. False when
+    // no reset was requested.
+    bool przejmijReset(LosRamki los);
 
     std::unique_ptr<Kvt> m_modul;
     StanProgramu m_stan;
@@ -124,6 +131,18 @@ void TestDialogiZajetosci::restartTestera()
 {
     for (const QByteArray& ramka : m_tester.odpowiedzNaDane(QByteArray::fromHex("3190")))
         odbierzJakSilnik(*m_modul, symulator::daneRamki(ramka));
+}
+
+bool TestDialogiZajetosci::przejmijReset(LosRamki los)
+{
+    if (!m_stan.zadanieResetu)
+        return false;
+    m_stan.zadanieResetu = 0;
+    m_modul->ustawZresetowany(0);
+    Funkcja* f = funkcjaRodzaju(*m_modul, 16);
+    f->daneRamki()->ustawDane(f->daneSlotu(0));
+    f->daneRamki()->ustawDoWyslania(true);
+    return przeslijDoTestera(*m_modul, m_tester, los) == QVector<QByteArray>{QByteArray::fromHex("3190")};
 }
 
 void TestDialogiZajetosci::wyglad()
@@ -574,7 +593,7 @@ void TestDialogiZajetosci::resetBezRestartu()
     auto sekunda = [&] { QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick")); };
     for (int proba = 1; proba <= 2; ++proba) {
         // The main window takes the request and sends the command.
-        m_stan.zadanieResetu = 0;
+        QVERIFY(przejmijReset(LosRamki::Zgubiona));
         for (int t = 1; t < 5; ++t) {
             sekunda();
             QCOMPARE(m_stan.zadanieResetu, quint8(0));
@@ -584,7 +603,7 @@ void TestDialogiZajetosci::resetBezRestartu()
         QCOMPARE(opis->text(), QStringLiteral("Moduł KVT-8000 resetowany..."));
         QVERIFY(!ok->isEnabled());
     }
-    m_stan.zadanieResetu = 0;
+    QVERIFY(przejmijReset(LosRamki::Zgubiona));
     for (int t = 0; t < 5; ++t)
         sekunda();
     QCOMPARE(m_stan.zadanieResetu, quint8(0));
@@ -595,14 +614,95 @@ void TestDialogiZajetosci::resetBezRestartu()
 
     // Ok again: this time the tester restarts after the repeated request.
     QTest::mouseClick(ok, Qt::LeftButton);
-    m_stan.zadanieResetu = 0;
+    QVERIFY(przejmijReset(LosRamki::Zgubiona));
     for (int t = 0; t < 5; ++t)
         sekunda();
     QCOMPARE(m_stan.zadanieResetu, quint8(1));
-    m_stan.zadanieResetu = 0;
-    restartTestera();
+    QVERIFY(przejmijReset(LosRamki::Odpowiedziana));
     sekunda();
     QCOMPARE(zatwierdzony.count(), 1);
+}
+
+// The reset command the engine dropped unwritten (it awaited the reply to
+// another frame, as while an element that does not answer is read) is asked
+// for again without counting as an attempt: the dialog says the tester did
+// not confirm the reset only after three written attempts, or after six
+// never written, and a restart after any of them ends it. The same holds
+// for the reset the busy dialog offers for a busy tester.
+void TestDialogiZajetosci::resetPorzucony_data()
+{
+    // What becomes of each reset command, in turn (losRamki).
+    QTest::addColumn<QString>("przebieg");
+    QTest::addColumn<bool>("zOknaZajetosci");
+    // The seconds of the dialog before which the main window took a request.
+    QTest::addColumn<QVector<int>>("kiedy");
+    // The second at which the dialog ended its wait.
+    QTest::addColumn<int>("koniec");
+    QTest::addColumn<bool>("zresetowany");
+    using K = QVector<int>;
+    const K szesc{1, 6, 11, 16, 21, 26};
+    QTest::newRow("kazda proba raz porzucona") << "PZPZPZ" << false << szesc << 30 << false;
+    QTest::newRow("trzy porzucone, czwarty doszedl") << "PPPO" << false << K{1, 6, 11, 16} << 16 << true;
+    QTest::newRow("nigdy nie zapisany") << "PPPPPPPPPP" << false << szesc << 30 << false;
+    QTest::newRow("z okna zajetosci, kazda proba raz porzucona") << "PZPZPZ" << true << szesc << 30 << false;
+    QTest::newRow("z okna zajetosci, trzy porzucone") << "PPPO" << true << K{1, 6, 11, 16} << 16 << true;
+}
+
+void TestDialogiZajetosci::resetPorzucony()
+{
+    QFETCH(QString, przebieg);
+    QFETCH(bool, zOknaZajetosci);
+    QFETCH(QVector<int>, kiedy);
+    QFETCH(int, koniec);
+    QFETCH(bool, zresetowany);
+    QPointer<DialogReset> reset;
+    std::unique_ptr<QSignalSpy> przerwany;
+    if (zOknaZajetosci) {
+        otworz(12);
+        zglos(12);
+        m_stan.testerZajety = 1;
+        takt();
+        przerwany = std::make_unique<QSignalSpy>(m_zajety.data(), &DialogZajety::rejected);
+        QTest::mouseClick(przycisk(m_zajety, QDialogButtonBox::Abort), Qt::LeftButton);
+        reset = m_zajety->findChild<DialogReset*>();
+        QVERIFY(reset);
+    } else {
+        reset = new DialogReset;
+        reset->ustawStanIModul(&m_stan, m_modul.get());
+        reset->show();
+    }
+    reset->findChild<QTimer*>(QStringLiteral("zegar"))->setInterval(3600000);
+    QSignalSpy zatwierdzony(reset.data(), &QDialog::accepted);
+    auto* ok = reset->findChild<QPushButton*>(QStringLiteral("pushButton"));
+    auto* opis = reset->findChild<QLabel*>(QStringLiteral("label"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVector<int> przejete;
+    int zakonczone = -1;
+    for (int t = 1; t <= 60 && zakonczone < 0; ++t) {
+        if (m_stan.zadanieResetu) {
+            przejete << t;
+            QVERIFY(przejmijReset(losRamki(przebieg, przejete.size() - 1)));
+        }
+        QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick"));
+        if (zatwierdzony.count() > 0 || opis->text() == QStringLiteral("KVT-8000 nie potwierdził resetu."))
+            zakonczone = t;
+    }
+    QCOMPARE(przejete, kiedy);
+    QCOMPARE(zakonczone, koniec);
+    QCOMPARE(zatwierdzony.count(), zresetowany ? 1 : 0);
+    if (zresetowany) {
+        QTRY_VERIFY(!reset);
+        if (zOknaZajetosci) {
+            QCOMPARE(przerwany->count(), 1);
+            QTRY_VERIFY(!m_zajety);
+        }
+    } else {
+        QVERIFY(ok->isEnabled());
+        QVERIFY(!reset->findChild<QTimer*>(QStringLiteral("zegar"))->isActive());
+        QCOMPARE(m_stan.zadanieResetu, quint8(0));
+        if (zOknaZajetosci)
+            QCOMPARE(przerwany->count(), 0);
+    }
 }
 
 // A language switch while the dialog is open: the operation's name and what

@@ -95,6 +95,8 @@ private slots:
     void ponowienieNiepotwierdzonegoStartu();
     void startNiepotwierdzony_data();
     void startNiepotwierdzony();
+    void startPorzucony_data();
+    void startPorzucony();
     void startPotwierdzonyKazdymRaportem_data();
     void startPotwierdzonyKazdymRaportem();
     void poprzedniPrzebiegNiePotwierdzaStartu_data();
@@ -767,6 +769,63 @@ void TestWidgetAutokonfiguracja::startNiepotwierdzony()
     QVERIFY(en.zaladowany());
     s->okno.przetlumacz();
     QCOMPARE(info(okno()), QStringLiteral("The KVT-8000 did not confirm the start."));
+}
+
+// A start the engine dropped unwritten (it awaited the reply to another
+// frame, as while an element that does not answer is read) goes again,
+// after both rings were cleared, without counting as an attempt: only three
+// written attempts unacknowledged give it up, a start never written is given
+// up after six, and the tester's report after any of them runs the
+// autoconfiguration. The same holds for the line configuration of a start
+// with the loop reversed, and for the autoconfiguration that follows it.
+void TestWidgetAutokonfiguracja::startPorzucony_data()
+{
+    QTest::addColumn<bool>("odwrocona");
+    // What becomes of each sending, in turn (losRamki).
+    QTest::addColumn<QString>("przebieg");
+    // Sendings of the line configuration, then of the autoconfiguration.
+    QTest::addColumn<int>("konfiguracji");
+    QTest::addColumn<int>("autokonfiguracji");
+    QTest::addColumn<bool>("pomyslna");
+    QTest::newRow("kazda proba raz porzucona") << false << "PZPZPZ" << 0 << 6 << false;
+    QTest::newRow("trzy porzucone, czwarta doszla") << false << "PPPO" << 0 << 4 << true;
+    QTest::newRow("nigdy nie zapisana") << false << "PPPPPPPPPP" << 0 << 6 << false;
+    QTest::newRow("odwrocona petla, kazda proba raz porzucona") << true << "PZPZPZ" << 6 << 0 << false;
+    QTest::newRow("po odwroceniu, kazda proba raz porzucona") << true << "OPZPZPZ" << 1 << 6 << false;
+    QTest::newRow("po odwroceniu, trzy porzucone") << true << "OPPPO" << 1 << 4 << true;
+}
+
+void TestWidgetAutokonfiguracja::startPorzucony()
+{
+    QFETCH(bool, odwrocona);
+    QFETCH(QString, przebieg);
+    QFETCH(int, konfiguracji);
+    QFETCH(int, autokonfiguracji);
+    QFETCH(bool, pomyslna);
+    // The tester's configuration as its first status reported it.
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(QByteArray::fromHex("302100")))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+    w<QCheckBox>(okno(), "checkBoxOdwrocony")->setChecked(odwrocona);
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
+    QVector<QByteArray> wyslane;
+    // Well past six attempts of 101 refreshes and their ring clears.
+    for (int n = 0; n < 1000; ++n) {
+        s->obsluzCzyszczenie();
+        s->odswiez();
+        wyslane << s->przeslij(losRamki(przebieg, wyslane.size()));
+    }
+    QCOMPARE(wyslane.size(), konfiguracji + autokonfiguracji);
+    for (int i = 0; i < wyslane.size(); ++i) {
+        if (i < konfiguracji)
+            QVERIFY2(wyslane.at(i).startsWith(QByteArray::fromHex("3120")), qPrintable(hex(wyslane.at(i))));
+        else
+            QCOMPARE(wyslane.at(i), QByteArray::fromHex("31230801"));
+    }
+    QCOMPARE(info(okno()), pomyslna ? QStringLiteral("Autokonfiguracja pomyślna.")
+                                    : QStringLiteral("KVT-8000 nie potwierdził startu."));
+    QCOMPARE(s->stan.potwierdzenieOperacji,
+             quint8(pomyslna ? StanProgramu::Potwierdzona : StanProgramu::Niepotwierdzona));
+    QVERIFY(odblokowane(okno()));
 }
 
 // The tester's start report and what follows it reach the module within one

@@ -235,6 +235,8 @@ private slots:
     void trybAutomatyczny();
     void zmianaTrybuZadanego();
     void trybPoZapisie();
+    void trybyPrzedSilnikiem_data();
+    void trybyPrzedSilnikiem();
     void konfiguracjaINasluch();
     void okresStatusu();
 
@@ -423,6 +425,44 @@ void TestWidgetLinia::trybPoZapisie()
     s->podaj(statusWTrybie(9));
     s->odswiez();
     QCOMPARE(s->wyslane(true), QStringList{"31 23 0a"});
+}
+
+// Mode requests that change before the engine takes the mode command (no
+// port yet: the port dialog was cancelled at start-up, and the engine takes
+// nothing): only the last mode asked for stays flagged. Both flagged would go
+// out in the functions' order, not the order asked, and the tester could be
+// left out of polling against the user's choice.
+void TestWidgetLinia::trybyPrzedSilnikiem_data()
+{
+    // What changes before each update: "+" a window needs no polling, "-" it
+    // no longer does, or the user's choice of mode (9, 10).
+    QTest::addColumn<QStringList>("kroki");
+    QTest::addColumn<QString>("flagowany");
+    QTest::newRow("potrzeba wzieta i oddana") << QStringList{"+", "-"} << "31 23 09";
+    QTest::newRow("potrzeba wzieta, oddana i wzieta znowu") << QStringList{"+", "-", "+"} << "31 23 0a";
+    QTest::newRow("wybor 10 i z powrotem 9") << QStringList{"10", "9"} << "31 23 09";
+    QTest::newRow("wybor 10, potrzeba, wybor 9, potrzeba oddana") << QStringList{"10", "+", "9", "-"} << "31 23 09";
+}
+
+void TestWidgetLinia::trybyPrzedSilnikiem()
+{
+    QFETCH(QStringList, kroki);
+    QFETCH(QString, flagowany);
+    s->polacz();
+    s->odswiez();
+    QCOMPARE(s->wyslane(true), QStringList());
+    for (const QString& k : kroki) {
+        if (k == QLatin1String("+") || k == QLatin1String("-"))
+            s->stan.ustawBezOdpytywania(StanProgramu::OperacjaZajetosci, k == QLatin1String("+"));
+        else
+            s->stan.trybUzytkownika = k.toInt();
+        s->odswiez();
+    }
+    // A few more updates: the panel keeps to the last mode.
+    for (int i = 0; i < 5; ++i)
+        s->odswiez();
+    QCOMPARE(s->wyslane(true), QStringList{flagowany});
+    QCOMPARE(s->sekcjaElementow()->isEnabled(), flagowany == QLatin1String("31 23 09"));
 }
 
 // The tester's configuration change and its listening request come

@@ -108,19 +108,9 @@ private:
     // Start, handshake, command to the tester, replies to the module, and
     // the update that shows them. Returns the data blocks sent.
     QVector<QByteArray> uruchomTest(const char* przycisk);
-    // The commands flagged for sending, taken as the engine takes them.
-    QVector<QByteArray> wez()
-    {
-        QVector<QByteArray> dane;
-        for (int i = 0; i < m_modul->liczbaFunkcji(); ++i) {
-            DaneRamki* d = m_modul->funkcja(i)->daneRamki();
-            if (d->doWyslania()) {
-                d->ustawDoWyslania(false);
-                dane << bajtyDanych(d);
-            }
-        }
-        return dane;
-    }
+    // The commands flagged for sending, written by the engine and lost on
+    // the line.
+    QVector<QByteArray> wez() { return przeslijDoTestera(*m_modul, m_tester, LosRamki::Zgubiona); }
     // The tester's messages of one test, filed in the logs as the engine does.
     void komunikaty(int kod, const QStringList& linie);
 
@@ -306,27 +296,46 @@ void TestWidgetTesty::startPonownyPrzedWyslaniem()
 // the tester's report (taken by the busy dialog, which passes it on) or a
 // result line of the test arrives, the same command goes out again every
 // 5 s (50 updates); after the third attempt the page and the busy dialog
-// say that the test did not start, and nothing more is sent.
+// say that the test did not start, and nothing more is sent. An attempt the
+// engine dropped unwritten (another frame's reply awaited, as while an
+// element that does not answer is read) goes again without counting: only
+// three written attempts make the verdict, and a command never written gets
+// it too, after six.
 void TestWidgetTesty::potwierdzenieTestu_data()
 {
-    QTest::addColumn<int>("zgubione");
+    // What becomes of each sending, in turn (losRamki).
+    QTest::addColumn<QString>("przebieg");
     QTest::addColumn<bool>("zgloszenie");
+    // Updates after the first send at which the command went out.
+    QTest::addColumn<QVector<int>>("kiedy");
+    // The update at which the window ended its wait.
+    QTest::addColumn<int>("koniec");
     QTest::addColumn<QString>("strona");
     QTest::addColumn<int>("potwierdzenie");
     const QString wynik = QStringLiteral("\n\nTest 16: OK\n");
+    const QString nieUruchomiony = QStringLiteral("Test nie został uruchomiony: KVT-8000 nie potwierdził rozkazu.");
     const int tak = StanProgramu::Potwierdzona;
-    QTest::newRow("bez strat") << 0 << false << wynik << tak;
-    QTest::newRow("pierwszy zgubiony") << 1 << false << wynik << tak;
-    QTest::newRow("dwa zgubione") << 2 << false << wynik << tak;
-    QTest::newRow("zgloszenie bez wyniku") << 1 << true << "Trwa test..." << tak;
-    QTest::newRow("wszystkie zgubione") << 3 << false << "Test nie został uruchomiony: KVT-8000 nie potwierdził rozkazu."
-                                        << int(StanProgramu::Niepotwierdzona);
+    const int nie = StanProgramu::Niepotwierdzona;
+    using K = QVector<int>;
+    QTest::newRow("bez strat") << "O" << false << K{0} << 1 << wynik << tak;
+    QTest::newRow("pierwszy zgubiony") << "ZO" << false << K{0, 50} << 51 << wynik << tak;
+    QTest::newRow("dwa zgubione") << "ZZO" << false << K{0, 50, 100} << 101 << wynik << tak;
+    QTest::newRow("zgloszenie bez wyniku") << "ZO" << true << K{0, 50} << 51 << "Trwa test..." << tak;
+    QTest::newRow("wszystkie zgubione") << "ZZZ" << false << K{0, 50, 100} << 150 << nieUruchomiony << nie;
+    QTest::newRow("kazda proba raz porzucona")
+        << "PZPZPZ" << false << K{0, 50, 100, 150, 200, 250} << 300 << nieUruchomiony << nie;
+    QTest::newRow("trzy porzucone, czwarty doszedl") << "PPPO" << false << K{0, 50, 100, 150} << 151 << wynik << tak;
+    QTest::newRow("porzucony, zgloszenie") << "PO" << true << K{0, 50} << 51 << "Trwa test..." << tak;
+    QTest::newRow("nigdy nie zapisany")
+        << "PPPPPPPPPP" << false << K{0, 50, 100, 150, 200, 250} << 300 << nieUruchomiony << nie;
 }
 
 void TestWidgetTesty::potwierdzenieTestu()
 {
-    QFETCH(int, zgubione);
+    QFETCH(QString, przebieg);
     QFETCH(bool, zgloszenie);
+    QFETCH(QVector<int>, kiedy);
+    QFETCH(int, koniec);
     QFETCH(QString, strona);
     QFETCH(int, potwierdzenie);
     const QByteArray rozkaz = QByteArray::fromHex("312310");
@@ -335,35 +344,28 @@ void TestWidgetTesty::potwierdzenieTestu()
     obsluzCzyszczenie();
     odswiez();
     QCOMPARE(m_stan.potwierdzenieOperacji, quint8(StanProgramu::CzekaNaPotwierdzenie));
-    // Updates after the first send at which the command went out.
-    QVector<int> kiedy;
+    QVector<int> wyslania;
+    int zakonczone = -1;
     for (int n = 0; n <= 400; ++n) {
         if (n > 0)
             odswiez();
-        QVector<QByteArray> teraz;
-        for (int i = 0; i < m_modul->liczbaFunkcji(); ++i) {
-            DaneRamki* d = m_modul->funkcja(i)->daneRamki();
-            if (d->doWyslania()) {
-                d->ustawDoWyslania(false);
-                teraz << bajtyDanych(d);
-            }
-        }
+        if (zakonczone < 0 && m_stan.potwierdzenieOperacji != StanProgramu::CzekaNaPotwierdzenie)
+            zakonczone = n;
+        LosRamki los = losRamki(przebieg, wyslania.size());
+        // The busy dialog takes the tester's report of the test instead.
+        const bool zgloszone = zgloszenie && los == LosRamki::Odpowiedziana;
+        if (zgloszone)
+            los = LosRamki::Zgubiona;
+        const QVector<QByteArray> teraz = przeslijDoTestera(*m_modul, m_tester, los);
         if (teraz.isEmpty())
             continue;
         QCOMPARE(teraz, QVector<QByteArray>{rozkaz});
-        kiedy << n;
-        if (kiedy.size() <= zgubione)
-            continue;
-        if (zgloszenie) {
-            // The busy dialog took the tester's report of the test.
+        wyslania << n;
+        if (zgloszone)
             m_stan.potwierdzenieOperacji = StanProgramu::Potwierdzona;
-        } else {
-            for (const QByteArray& r : m_tester.odpowiedzNaDane(rozkaz))
-                odbierzJakSilnik(*m_modul, symulator::daneRamki(r));
-        }
     }
-    const QVector<int> odstepy{0, 50, 100};
-    QCOMPARE(kiedy, odstepy.mid(0, qMin(zgubione + 1, 3)));
+    QCOMPARE(wyslania, kiedy);
+    QCOMPARE(zakonczone, koniec);
     QVERIFY2(tekst("plainTextEdit_3_5").endsWith(strona), qPrintable(tekst("plainTextEdit_3_5")));
     QCOMPARE(m_stan.potwierdzenieOperacji, quint8(potwierdzenie));
 }
@@ -701,9 +703,10 @@ void TestWidgetTesty::tlumaczenieZachowujeStanTestow()
     obsluzCzyszczenie();
     odswiez();
     QCOMPARE(wez(), QVector<QByteArray>{QByteArray::fromHex("312304")});
-    for (int n = 0; n < 150; ++n)
+    for (int n = 0; n < 150; ++n) {
         odswiez();
-    wez();
+        wez();
+    }
     QCOMPARE(tekst("plainTextEdit_2"), QStringLiteral("Test nie został uruchomiony: KVT-8000 nie potwierdził rozkazu."));
     w<QPushButton>("pushButton_7")->click();
     odswiez();
