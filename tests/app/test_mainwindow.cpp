@@ -905,6 +905,9 @@ void TestMainWindow::koniecOknaZajetosci()
             if (!d->doWyslania())
                 continue;
             d->ustawDoWyslania(false);
+            // Written, as the engine counts it: the window's confirmation
+            // goes on to its next attempt only past a written one.
+            d->dodajZapisana();
             dane << tekstHex(d->bajty(), d->dlugosc());
         }
         return dane;

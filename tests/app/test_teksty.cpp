@@ -958,7 +958,8 @@ void przerwaneOperacje(MainWindow* o, const Sprawdz& sprawdz)
 
 // "Uruchom" that no tester confirms: after its last attempt the window says
 // the autoconfiguration did not start, and the busy dialog that the operation
-// was not confirmed.
+// was not confirmed. With no port nothing is ever written: each attempt is
+// given a second wait before it counts, six waits in all.
 void niepotwierdzonyStart(MainWindow* o, const Sprawdz& sprawdz)
 {
     auto* autokonfiguracja = o->findChild<WidgetAutokonfiguracja*>();
@@ -967,7 +968,7 @@ void niepotwierdzonyStart(MainWindow* o, const Sprawdz& sprawdz)
     DialogZajety* zajety = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((zajety = widoczny<DialogZajety>()), 10000);
     QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 45000);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 75000);
     auto* info = wOknie<QTextEdit>(autokonfiguracja, "textEditInfo");
     QCOMPARE(info->toPlainText(), tlumaczenie("WidgetAutokonfiguracja", "KVT-8000 nie potwierdził startu."));
     sprawdz(zajety, QStringLiteral("zajety"));
