@@ -498,25 +498,25 @@ void MainWindow::prowadzWyjscie()
 void MainWindow::sprawdzTestera()
 {
     Funkcja* f = funkcjaRodzaju(rodzajZapytaniaStatusu);
-    if (f && sprawdzanieTestera) {
-        const bool zapisane = f->daneRamki()->zapisane() != zapisaneSprawdzenia;
-        ++odswiezeniaSprawdzenia;
+    DaneRamki* d = f ? f->daneRamki() : nullptr;
+    auto zapytaj = [&] {
+        d->ustawDane(f->daneSlotu(0));
+        d->ustawDoWyslania(true);
+        porzuconeSprawdzenia = d->porzucone();
+    };
+    if (d && sprawdzanieTestera) {
+        const bool zapisane = d->zapisane() != zapisaneSprawdzenia;
         if (zapisane && flagaOdebrane == 1) {
             // Answered, or its wait ran out: testerMilczy says which.
             sprawdzanieTestera = false;
-        } else if (!zapisane && !f->daneRamki()->doWyslania() && odswiezeniaSprawdzenia >= 3) {
-            // Dropped behind a reply still awaited (a few transmit ticks
-            // have passed since it was queued): asked again.
-            f->daneRamki()->ustawDane(f->daneSlotu(0));
-            f->daneRamki()->ustawDoWyslania(true);
-            odswiezeniaSprawdzenia = 0;
+        } else if (!zapisane && d->porzucone() != porzuconeSprawdzenia) {
+            // Dropped behind a reply still awaited: asked again.
+            zapytaj();
         }
-    } else if (f && czekanieMinelo && !testerMilczy && flagaOdebrane == 1) {
-        f->daneRamki()->ustawDane(f->daneSlotu(0));
-        f->daneRamki()->ustawDoWyslania(true);
+    } else if (d && czekanieMinelo && !testerMilczy && flagaOdebrane == 1) {
         sprawdzanieTestera = true;
-        zapisaneSprawdzenia = f->daneRamki()->zapisane();
-        odswiezeniaSprawdzenia = 0;
+        zapisaneSprawdzenia = d->zapisane();
+        zapytaj();
     }
     wlaczone.ustawSprawdzanieTestera(sprawdzanieTestera);
     wlaczone.ustawMilczenieTestera(testerMilczy);

@@ -217,6 +217,9 @@ private:
     void kolejkujFunkcje(ModulCentrali* modul, quint8 kanal, DaneRamki* dane, int zrodlo = 0);
     static int zrodloRamki(int modul, int funkcja);
     void zapiszWyslana(int zrodlo, const quint8* ramka, int n, const quint8* dane, int m);
+    // The module and the frame data a queued frame came from; null when it
+    // names none (a module gone with a restart).
+    ModulCentrali* modulZrodla(int zrodlo, DaneRamki** dane) const;
     void wypelnijNaglowekRamki(quint8 kanal, ModulCentrali* modul, quint8 sterowanie, int n,
                                const quint8* dane);
     bool zapiszDoPortu(const quint8* ramka, int dlugosc);
@@ -387,11 +390,10 @@ private:
     int limitWyjscia = 0;
     bool zamkniecieDozwolone = false;
     // The way out's question to the tester: its status request flagged (or
-    // written, its reply awaited), its write count then, and the refreshes
-    // since it was flagged.
+    // written, its reply awaited), and its write and drop counts then.
     bool sprawdzanieTestera = false;
     int zapisaneSprawdzenia = 0;
-    int odswiezeniaSprawdzenia = 0;
+    int porzuconeSprawdzenia = 0;
     // The dialogs the way out made unavailable, given back at its end.
     QList<QPointer<QWidget>> wylaczoneNaWyjsciu;
     // The refreshes run so far; and the one at which the way out gave the

@@ -94,14 +94,22 @@ int MainWindow::zrodloRamki(int modul, int funkcja)
     return modul * ModulCentrali::maksFunkcji + funkcja + 1;
 }
 
-void MainWindow::zapiszWyslana(int zrodlo, const quint8* ramka, int n, const quint8* dane, int m)
+ModulCentrali* MainWindow::modulZrodla(int zrodlo, DaneRamki** dane) const
 {
     const int modul = (zrodlo - 1) / ModulCentrali::maksFunkcji;
     const int funkcja = (zrodlo - 1) % ModulCentrali::maksFunkcji;
     if (zrodlo <= 0 || modul >= liczbaAktywnych || funkcja >= aktywneModuly[modul]->liczbaFunkcji())
+        return nullptr;
+    *dane = aktywneModuly[modul]->funkcja(funkcja)->daneRamki();
+    return aktywneModuly[modul];
+}
+
+void MainWindow::zapiszWyslana(int zrodlo, const quint8* ramka, int n, const quint8* dane, int m)
+{
+    DaneRamki* d = nullptr;
+    ModulCentrali* adresat = modulZrodla(zrodlo, &d);
+    if (!adresat)
         return;
-    ModulCentrali* adresat = aktywneModuly[modul];
-    DaneRamki* d = adresat->funkcja(funkcja)->daneRamki();
     d->ustawDaneTekst(tekstHex(dane, m));
     d->ustawRamkeTekst(tekstHex(ramka, n));
     d->ustawWyslana(true);
@@ -196,8 +204,13 @@ void MainWindow::onTimerTick()
     int n = 0;
     int m2 = 0;
     int zrodlo = 0;
-    if (buforNadawczy->pobierzWysylana(ramka, &n, dane, &m2, &zrodlo) != 0 && flagaOdebrane == 1) {
-        if (zapiszDoPortu(ramka, n)) {
+    if (buforNadawczy->pobierzWysylana(ramka, &n, dane, &m2, &zrodlo) != 0) {
+        if (flagaOdebrane != 1) {
+            // The window that waits for it sends it again at once.
+            DaneRamki* d = nullptr;
+            if (modulZrodla(zrodlo, &d))
+                d->dodajPorzucona();
+        } else if (zapiszDoPortu(ramka, n)) {
             flagaOdebrane = 0;
             // The wait is counted from the write: a frame written just before
             // a check must get its full time.

@@ -47,6 +47,10 @@ public:
     // command that went out from one the engine dropped.
     void dodajZapisana() { ++m_zapisane; }
     int zapisane() const { return m_zapisane; }
+    // Frames of this data the engine took to write and dropped, a reply to
+    // another still awaited: such a command never reached the tester.
+    void dodajPorzucona() { ++m_porzucone; }
+    int porzucone() const { return m_porzucone; }
     void ustawRejestrowanie(bool v) { m_rejestrowanie = v; }
     bool rejestrowanie() const { return m_rejestrowanie; }
     void ustawWyczysc(bool v) { m_wyczysc = v; }
@@ -71,6 +75,7 @@ private:
     bool m_rejestrowanie = true;
     bool m_wyczysc = false;
     int m_zapisane = 0;
+    int m_porzucone = 0;
     quint8 m_bajty[pojemnosc] = {};
     int m_dlugosc = 0;
 };
