@@ -171,9 +171,14 @@ void TestSilnik::jednaRamkaWDrodze()
     m_okno->wyslijOczekujace();
     m_okno->onTimerTick();
     QCOMPARE(m_pty->czytajRamki(), SymulatorTestera::ramkaProgramu(QByteArray::fromHex("302100"), 1));
-    // The second leaves the ring while the reply is awaited: dropped.
+    QCOMPARE(status->daneRamki()->zapisane(), 1);
+    QCOMPARE(status->daneRamki()->porzucone(), 0);
+    // The second leaves the ring while the reply is awaited: dropped, and
+    // counted as such for its command, which may then go again.
     m_okno->onTimerTick();
     QCOMPARE(m_pty->czytaj(), QByteArray());
+    QCOMPARE(status->daneRamki()->zapisane(), 1);
+    QCOMPARE(status->daneRamki()->porzucone(), 1);
     quint8 r[BuforRamek::rozmiarSlotu + 1];
     int n = 0;
     QCOMPARE(m_okno->buforNadawczy->pobierzWysylana(r, &n, r, &n), 0);
