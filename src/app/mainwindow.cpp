@@ -497,7 +497,7 @@ void MainWindow::prowadzWyjscie()
 // again; the round then writes each element's command once and goes on.
 void MainWindow::sprawdzTestera()
 {
-    Funkcja* f = funkcjaRodzaju(rodzajZapytaniaStatusu);
+    Funkcja* f = biezacyModul()->funkcjaRodzaju(rodzajZapytaniaStatusu);
     DaneRamki* d = f ? f->daneRamki() : nullptr;
     auto zapytaj = [&] {
         d->ustawDane(f->daneSlotu(0));
@@ -529,15 +529,6 @@ void MainWindow::zakonczSprawdzanieTestera()
     wlaczone.ustawMilczenieTestera(false);
 }
 
-Funkcja* MainWindow::funkcjaRodzaju(int rodzaj) const
-{
-    ModulCentrali* m = biezacyModul();
-    for (int i = 0; m && i < m->liczbaFunkcji(); ++i) {
-        if (m->funkcja(i)->rodzaj() == rodzaj)
-            return m->funkcja(i);
-    }
-    return nullptr;
-}
 
 int MainWindow::limitRundy() const
 {

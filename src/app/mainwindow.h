@@ -26,7 +26,6 @@
 class BuforRamek;
 class DaneRamki;
 class QDialog;
-class Funkcja;
 class ListaPlikow;
 class ModulCentrali;
 class QAction;
@@ -192,8 +191,6 @@ private:
     // The dialogs and boxes of the main window itself, which outlive the
     // windows: before a restart they go with the start they belong to.
     void zamknijDialogiStartu();
-    // The current module's command of this kind, or null.
-    Funkcja* funkcjaRodzaju(int rodzaj) const;
     static bool konczyProgram(void (MainWindow::*dalej)());
     // Step 3 of the way out, after the switch-off round and before the
     // warning: true once the sequence may go on. Run on every refresh until

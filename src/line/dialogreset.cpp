@@ -64,11 +64,8 @@ void DialogReset::on_pushButton_clicked()
 
 const DaneRamki* DialogReset::ramkaResetu() const
 {
-    for (int i = 0; modul && i < modul->liczbaFunkcji(); ++i) {
-        if (modul->funkcja(i)->rodzaj() == rodzajResetu)
-            return modul->funkcja(i)->daneRamki();
-    }
-    return nullptr;
+    const Funkcja* f = modul ? modul->funkcjaRodzaju(rodzajResetu) : nullptr;
+    return f ? f->daneRamki() : nullptr;
 }
 
 void DialogReset::onTimerTick()

@@ -48,6 +48,15 @@ quint32 ModulCentrali::adres() const
     return zlozU32(m_adresPrefiks, unsigned(m_typ) & 0xFF, m_adresWersja, m_numer & 0xFF);
 }
 
+Funkcja* ModulCentrali::funkcjaRodzaju(int rodzaj) const
+{
+    for (int i = 0; i < m_liczbaFunkcji; ++i) {
+        if (m_funkcje[i]->rodzaj() == rodzaj)
+            return m_funkcje[i].get();
+    }
+    return nullptr;
+}
+
 bool ModulCentrali::dodajObiektFunkcji(int rodzaj, int parametr)
 {
     if (m_liczbaFunkcji >= maksFunkcji)

@@ -84,6 +84,8 @@ public:
     // Command object i, 0 <= i < liczbaFunkcji(); windows find theirs by
     // walking this list, so the order is part of each module's interface.
     Funkcja* funkcja(int i) const { return m_funkcje[i].get(); }
+    // The first command object of this kind; null when the module has none.
+    Funkcja* funkcjaRodzaju(int rodzaj) const;
 
     ZapisRamki* zapisOdebranych() const { return m_zapisOdebranych.get(); }
     DaneRamki* daneWyslanych() const { return m_daneWyslanych.get(); }

@@ -10,15 +10,7 @@
 
 void RozkazOkna::wybierz(ModulCentrali* modul, int rodzaj)
 {
-    m_funkcja = nullptr;
-    if (!modul)
-        return;
-    for (int i = 0; i < modul->liczbaFunkcji(); ++i) {
-        if (modul->funkcja(i)->rodzaj() == rodzaj) {
-            m_funkcja = modul->funkcja(i);
-            return;
-        }
-    }
+    m_funkcja = modul ? modul->funkcjaRodzaju(rodzaj) : nullptr;
 }
 
 DaneRamki* RozkazOkna::daneRamki() const
