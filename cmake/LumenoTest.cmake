@@ -1,6 +1,6 @@
 # lumeno_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
 #                 [TIMEOUT <s>] [FIXTURES <fixtures...>] [ENV <VAR=value...>]
-#                 [EKRAN] [DLUGI] [ROOT <test functions...>])
+#                 [EKRAN] [DLUGI] [ROOT <test functions...>] [OSOBNO <test functions...>])
 # Builds one Qt Test executable and registers it with CTest. Every test gets
 # QT_QPA_PLATFORM=offscreen from CTest, not from its code, so the same binary
 # still opens real windows when a developer runs it by hand on a display.
@@ -17,6 +17,9 @@
 # reports only those as skipped (see tests/support/uprawnienia.h) and the
 # rest as what they are. A test that left rows out for want of privileges
 # ends with exit code 77, which CTest reports as skipped.
+# OSOBNO names test functions that take minutes each: every one runs as a
+# test of its own, <name>_<function>, and <name> runs the rest, so that CTest
+# runs them side by side instead of one program holding up the end of a run.
 #
 # The Qt headers every test includes are parsed once, into one precompiled
 # header that all tests share: with ninety test programs that is much of the
@@ -108,7 +111,7 @@ function(lumeno_program_testu name)
 endfunction()
 
 function(lumeno_add_test name)
-  cmake_parse_arguments(T "EKRAN;DLUGI" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENV;ROOT" ${ARGN})
+  cmake_parse_arguments(T "EKRAN;DLUGI" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENV;ROOT;OSOBNO" ${ARGN})
   lumeno_program_testu(${name} SOURCES ${T_SOURCES} LIBS ${T_LIBS})
   if(T_DLUGI AND LUMENO_SANITIZE)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -116,27 +119,26 @@ function(lumeno_add_test name)
   endif()
   set(program $<TARGET_FILE:${name}>)
   set(argumenty)
-  if(T_ROOT)
+  if(T_ROOT OR T_OSOBNO)
     set(program sh ${CMAKE_SOURCE_DIR}/tests/support/bezfunkcji.sh $<TARGET_FILE:${name}>)
-    set(argumenty ${T_ROOT})
+    set(argumenty ${T_ROOT} ${T_OSOBNO})
   endif()
   set(testy ${name})
+  set(ekran)
+  set(platforma offscreen)
   if(T_EKRAN)
-    add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/naekranie.sh ${program} ${argumenty})
-    if(T_ROOT)
-      add_test(NAME ${name}_root COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/naekranie.sh $<TARGET_FILE:${name}> ${T_ROOT})
-    endif()
+    set(ekran sh ${CMAKE_SOURCE_DIR}/tests/support/naekranie.sh)
     set(platforma xcb)
-  else()
-    add_test(NAME ${name} COMMAND ${program} ${argumenty})
-    if(T_ROOT)
-      add_test(NAME ${name}_root COMMAND $<TARGET_FILE:${name}> ${T_ROOT})
-    endif()
-    set(platforma offscreen)
   endif()
+  add_test(NAME ${name} COMMAND ${ekran} ${program} ${argumenty})
   if(T_ROOT)
+    add_test(NAME ${name}_root COMMAND ${ekran} $<TARGET_FILE:${name}> ${T_ROOT})
     list(APPEND testy ${name}_root)
   endif()
+  foreach(funkcja ${T_OSOBNO})
+    add_test(NAME ${name}_${funkcja} COMMAND ${ekran} $<TARGET_FILE:${name}> ${funkcja})
+    list(APPEND testy ${name}_${funkcja})
+  endforeach()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()

@@ -1184,13 +1184,19 @@ private slots:
     void dialogi();
     void pytanieONadpisanie_data();
     void pytanieONadpisanie();
-    void komunikatyBledow_data();
-    void komunikatyBledow();
+    // The error states in Polish and in English: each takes minutes of the
+    // windows' own waits, so each runs as a test of its own (CMakeLists.txt).
+    void komunikatyBledow_data() { wierszeBledow(false); }
+    void komunikatyBledow() { sprawdzBledy(); }
+    void komunikatyBledowPoAngielsku_data() { wierszeBledow(true); }
+    void komunikatyBledowPoAngielsku() { sprawdzBledy(); }
     void odrzuconaKonfiguracja();
     void instalatorNieUruchomiony_data();
     void instalatorNieUruchomiony();
 
 private:
+    void wierszeBledow(bool angielski);
+    void sprawdzBledy();
     void sprawdzOkno(QWidget* okno, bool angielski, bool miejsce, const QString& nazwa,
                      const QStringList& flagi = {});
     std::unique_ptr<MainWindow> uruchom(const QStringList& flagi, bool ekspert);
@@ -1700,14 +1706,14 @@ void TestTeksty::pytanieONadpisanie()
     okno.close();
 }
 
-void TestTeksty::komunikatyBledow_data()
+void TestTeksty::wierszeBledow(bool en)
 {
     QTest::addColumn<QStringList>("flagi");
     QTest::addColumn<bool>("ekspert");
     QTest::addColumn<bool>("angielski");
     QTest::addColumn<Przebieg>("przebieg");
     const QStringList zasieg{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoZasiegRAV"};
-    for (bool en : {false, true}) {
+    {
         QTest::newRow(nazwaWiersza("sygnalizatory niepotwierdzone", en).constData())
             << oknaDomyslne + QStringList{"oknoTestySygnalizatorow"} << false << en
             << Przebieg(niepotwierdzoneSygnalizatory);
@@ -1734,7 +1740,7 @@ void TestTeksty::komunikatyBledow_data()
 // into each such state through the windows' own controls, with no tester
 // answering (or the tester's reports handed to it as the link would), each
 // window checked as it then shows, in the language chosen first.
-void TestTeksty::komunikatyBledow()
+void TestTeksty::sprawdzBledy()
 {
     QFETCH(QStringList, flagi);
     QFETCH(bool, ekspert);
