@@ -402,13 +402,13 @@ void TestWylaczanieSygnalizatorow::testerMilczy()
 // The KOJ's switch-off answers are lost four times, the fifth comes; the
 // tester answers everything else. While the round awaits the KOJ the link
 // carries nothing else, and the tester has nothing to say: that silence is
-// the round's own, not the tester's. Each way out gives the KOJ its five
+// the round's own, not the tester's. The way out (one step serves them
+// all: a restart here, and the window's close) gives the KOJ its five
 // attempts on the wire, sees it quiet, and tells the user nothing.
 void TestWylaczanieSygnalizatorow::piecProbPrzyZywymTesterze_data()
 {
     QTest::addColumn<QString>("droga");
     QTest::newRow("Restart programu") << QStringLiteral("actionReset_programu");
-    QTest::newRow("Zakończ") << QStringLiteral("actionZako_cz");
     QTest::newRow("zamknięcie okna") << QStringLiteral("zamkniecie");
 }
 
@@ -421,16 +421,11 @@ void TestWylaczanieSygnalizatorow::piecProbPrzyZywymTesterze()
     // Five attempts, each waiting out the link's reply time-out, with a
     // loaded machine's slack.
     constexpr int czasMs = 30000;
-    if (droga == QLatin1String("actionZako_cz")) {
-        QTimer::singleShot(0, this, [this, droga] { popros(droga); });
-        QVERIFY2(petlaZakonczona(czasMs), qPrintable(opis(przed)));
-    } else {
-        popros(droga);
-        if (droga == QLatin1String("zamkniecie"))
-            QTRY_VERIFY2_WITH_TIMEOUT(!m_program.okno->isVisible(), qPrintable(opis(przed)), czasMs);
-        else
-            QTRY_VERIFY2_WITH_TIMEOUT(!m_aku, qPrintable(opis(przed)), czasMs);
-    }
+    popros(droga);
+    if (droga == QLatin1String("zamkniecie"))
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_program.okno->isVisible(), qPrintable(opis(przed)), czasMs);
+    else
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_aku, qPrintable(opis(przed)), czasMs);
     QCOMPARE(s.ile(d2Koj, przed), 5);
     QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
     QVERIFY(m_program.okno->wlaczone.pusty());
@@ -447,7 +442,6 @@ void TestWylaczanieSygnalizatorow::odlaczonyTesterPrzedWyjsciem_data()
 {
     QTest::addColumn<QString>("droga");
     QTest::newRow("zamknięcie okna") << QStringLiteral("zamkniecie");
-    QTest::newRow("Zakończ") << QStringLiteral("actionZako_cz");
     QTest::newRow("Restart programu") << QStringLiteral("actionReset_programu");
 }
 
@@ -480,16 +474,11 @@ void TestWylaczanieSygnalizatorow::odlaczonyTesterPrzedWyjsciem()
     QCOMPARE(okno->text(), kojMozeGrac);
     QCOMPARE(okno->windowTitle(), QStringLiteral("Testy elementu"));
     QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
-    if (droga == QLatin1String("actionZako_cz")) {
-        QTimer::singleShot(0, okno, [okno] { okno->button(QMessageBox::Ok)->click(); });
-        QVERIFY(petlaZakonczona(5000));
-    } else {
-        okno->button(QMessageBox::Ok)->click();
-        if (droga == QLatin1String("zamkniecie"))
-            QTRY_VERIFY(!m_program.okno->isVisible());
-        else
-            QTRY_VERIFY(!testy);
-    }
+    okno->button(QMessageBox::Ok)->click();
+    if (droga == QLatin1String("zamkniecie"))
+        QTRY_VERIFY(!m_program.okno->isVisible());
+    else
+        QTRY_VERIFY(!testy);
 }
 
 // The port is gone (closed after a failure, or the adapter pulled): nothing
