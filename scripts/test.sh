@@ -11,10 +11,9 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 # Most tests spend their time waiting, for the simulated tester's answers and
 # the program's own time-outs, not computing: the normal tests use some 7 %
-# of a core each, four at a time a core (their waits, some 50 minutes in all,
-# are what a run's length is made of). The sanitizer tests compute several
+# of a core each, three at a time a core. The sanitizer tests compute several
 # times as much, two at a time a core.
-tests=$((jobs * 4))
+tests=$((jobs * 3))
 sanitizerTests=$((jobs * 2))
 sanitizers=1
 [ "${LUMENO_SKIP_SANITIZERS:-0}" = 1 ] && sanitizers=0
