@@ -310,11 +310,17 @@ void MainWindow::onTimerTick_2()
     bool zmiana = false;
     {
         BlokadaSilnika blokada;
-        wyczyscNaZadanie(&stan.czyscBuforOdbiorczy, buforOdbiorczy);
         quint8 ramka[BuforRamek::rozmiarSlotu + 1];
         quint8 dane[BuforRamek::rozmiarSlotu + 1];
         int n = 0;
         int m = 0;
+        // The frames a window asked to be cleared away: an element's answer
+        // among them still came, and what it owes is reckoned by it.
+        while (stan.czyscBuforOdbiorczy && buforOdbiorczy->pobierzOdebrana(ramka, &n, dane, &m) != 0) {
+            for (int a = 0; a < liczbaAktywnych; ++a)
+                pominietoRamkeModulu(aktywneModuly[a], dane, m);
+        }
+        wyczyscNaZadanie(&stan.czyscBuforOdbiorczy, buforOdbiorczy);
         while (buforOdbiorczy->pobierzOdebrana(ramka, &n, dane, &m) != 0) {
             stan.taktyBezRamki = 0;
             rozdzielRamke(ramka, n, dane, m);

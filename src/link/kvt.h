@@ -47,6 +47,7 @@ public:
     void odbierzKomunikat(const quint8* dane, int dlugosc) override;
     void odbierzTopologie(const quint8* dane, int dlugosc) override;
     void odbierzRamkeLinii(const quint8* dane, int dlugosc) override;
+    void pominietoRamkeLinii(const quint8* dane, int dlugosc) override;
     void odbierzZapytanie(const quint8* dane, int dlugosc) override;
     int zarezerwowana(const quint8* dane) override;
 
@@ -132,6 +133,9 @@ private:
     // What each element said, by its factory number in the low six bytes.
     QHash<quint64, RaportElementu> m_raportyElementow;
     RaportElementu& raport(const quint8* numer);
+    // A line element's answer or state report (a line frame of at least its
+    // header) counted in its element's record; null for any other frame.
+    RaportElementu* policzRamkeElementu(const quint8* dane, int dlugosc);
     quint8 m_nowyStatus = 1;
     quint32 m_liczbaStatusow = 0;
     quint8 m_statusPoKonfiguracji = 1;

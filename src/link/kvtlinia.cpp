@@ -142,17 +142,31 @@ void Kvt::odbierzRamkeLinii(const quint8* dane, int dlugosc)
         return;
     m_nowaRamkaLinii = 1;
     m_nowaRamkaLiniiElementu = 1;
-    if (dlugosc >= pozNumeru + ElementLinii::dlugoscNumeru && dane[2] == odbiorcaTester0
-        && dane[3] == odbiorcaTester1 && (dane[pozRodzaju] == rodzajOdpowiedz || dane[pozRodzaju] == rodzajStan)) {
-        RaportElementu& r = raport(dane + pozNumeru);
-        ++r.ramki;
+    if (RaportElementu* r = policzRamkeElementu(dane, dlugosc)) {
         if (dane[pozRodzaju] == rodzajStan && dlugosc >= dlugoscStanu) {
-            r.ramkaStanu = r.ramki;
-            r.stan1 = dane[14];
-            r.stan2 = dlugosc > dlugoscJednegoBajtuStanu ? dane[15] : 0;
+            r->ramkaStanu = r->ramki;
+            r->stan1 = dane[14];
+            r->stan2 = dlugosc > dlugoscJednegoBajtuStanu ? dane[15] : 0;
         }
     }
     parsujRamkeLinii(dane, dlugosc);
+}
+
+// Its state is not taken: the frame may be the stale one the clear was for.
+void Kvt::pominietoRamkeLinii(const quint8* dane, int dlugosc)
+{
+    if (dane && dlugosc >= dlugoscZnacznika && dane[1] == znacznikRamkiLinii)
+        policzRamkeElementu(dane, dlugosc);
+}
+
+RaportElementu* Kvt::policzRamkeElementu(const quint8* dane, int dlugosc)
+{
+    if (dlugosc < pozNumeru + ElementLinii::dlugoscNumeru || dane[2] != odbiorcaTester0 || dane[3] != odbiorcaTester1
+        || (dane[pozRodzaju] != rodzajOdpowiedz && dane[pozRodzaju] != rodzajStan))
+        return nullptr;
+    RaportElementu& r = raport(dane + pozNumeru);
+    ++r.ramki;
+    return &r;
 }
 
 RaportElementu& Kvt::raport(const quint8* numer)

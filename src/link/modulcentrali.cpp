@@ -79,6 +79,7 @@ void ModulCentrali::parsujStatus(const quint8*, int) {}
 void ModulCentrali::odbierzKomunikat(const quint8*, int) {}
 void ModulCentrali::odbierzTopologie(const quint8*, int) {}
 void ModulCentrali::odbierzRamkeLinii(const quint8*, int) {}
+void ModulCentrali::pominietoRamkeLinii(const quint8*, int) {}
 void ModulCentrali::odbierzZapytanie(const quint8*, int) {}
 int ModulCentrali::zarezerwowana(const quint8*) { return 0; }
 

@@ -99,6 +99,9 @@ public:
     virtual void odbierzKomunikat(const quint8* dane, int dlugosc);
     virtual void odbierzTopologie(const quint8* dane, int dlugosc);
     virtual void odbierzRamkeLinii(const quint8* dane, int dlugosc);
+    // A line frame cleared from the receive ring unread: only counted, for
+    // the answers an element owes (raportElementu).
+    virtual void pominietoRamkeLinii(const quint8* dane, int dlugosc);
     virtual void odbierzZapytanie(const quint8* dane, int dlugosc);
     virtual int zarezerwowana(const quint8* dane);
 

@@ -4,6 +4,12 @@
 #include "link/logitestow.h"
 #include "link/modulcentrali.h"
 
+void pominietoRamkeModulu(ModulCentrali* modul, const quint8* dane, int m)
+{
+    if (m >= 1 && dane[0] == '3')
+        modul->pominietoRamkeLinii(dane, m);
+}
+
 bool przekazRamkeModulowi(ModulCentrali* modul, const QString& tekstRamki, const QString& tekstDanych,
                           quint8* dane, int m)
 {

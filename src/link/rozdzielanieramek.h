@@ -15,4 +15,9 @@ class ModulCentrali;
 bool przekazRamkeModulowi(ModulCentrali* modul, const QString& tekstRamki, const QString& tekstDanych,
                           quint8* dane, int m);
 
+// A received frame the receive ring was cleared of before it was handed
+// over (a window asked for the clear): what it says is not taken, but a line
+// element's answer among them still came, and the module counts it.
+void pominietoRamkeModulu(ModulCentrali* modul, const quint8* dane, int m);
+
 #endif

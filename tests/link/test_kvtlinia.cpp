@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "link/kvt.h"
+#include "link/rozdzielanieramek.h"
 #include "support/podajmodulowi.h"
 #include "support/ramkisymulatora.h"
 
@@ -16,6 +17,7 @@ class TestKvtLinia : public QObject
 private slots:
     void ramkaLiniiPodnosiFlagi();
     void ramkiElementu();
+    void wyczyszczonaRamkaLiczySie();
     void drugiBajtStanu_data();
     void drugiBajtStanu();
     void wielokanalowyBezMaski();
@@ -128,6 +130,34 @@ void TestKvtLinia::ramkiElementu()
     podajModulowi(k, ramkaStanu(numerTypu(3), QByteArray()).left(12));
     QCOMPARE(ile(numerTypu(3)), 3u);
     QCOMPARE(ile(numerVom), 1u);
+}
+
+// A line frame the receive ring was cleared of before it was handed over
+// (a window asked for the clear): the element answered, and an answer it
+// owed must not be awaited any more, but what the frame said is not taken.
+void TestKvtLinia::wyczyszczonaRamkaLiczySie()
+{
+    Kvt k(1);
+    dodajElement(k, numerTypu(81));
+    const QByteArray cisza = numerTypu(81);
+    podajModulowi(k, ramkaStanu(cisza, bajty({0x00, 0x00})));
+    auto pomin = [&k](const QByteArray& d) {
+        const std::vector<quint8> kopia(d.cbegin(), d.cend());
+        pominietoRamkeModulu(&k, kopia.data(), int(kopia.size()));
+    };
+    pomin(ramkaStanu(cisza, bajty({0x80, 0x00})));
+    RaportElementu r = k.raportElementu(reinterpret_cast<const quint8*>(cisza.constData()));
+    QCOMPARE(r.ramki, 2u);
+    QCOMPARE(r.ramkaStanu, 1u);
+    QCOMPARE(r.stan1, quint8(0x00));
+    // Another receiver's frame, a message and a frame cut before the number
+    // count for nobody.
+    QByteArray inny = ramkaStanu(cisza, bajty({0x80, 0x00}));
+    inny[3] = 4;
+    pomin(inny);
+    pomin(bajty({'2', 0x60, 0, 'x'}));
+    pomin(ramkaStanu(cisza, QByteArray()).left(12));
+    QCOMPARE(k.raportElementu(reinterpret_cast<const quint8*>(cisza.constData())).ramki, 2u);
 }
 
 void TestKvtLinia::drugiBajtStanu_data()
