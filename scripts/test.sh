@@ -146,6 +146,18 @@ pominiete() { # <build folder> <CTest's own output>
   fi
 }
 
+# What failed, by test output: each failed check with its place, and what
+# the sanitizers and the tests' watchdog reported. Printed at the very end,
+# where a long run's log is read first and a CI summary cut short still
+# shows it; the full output stays above.
+niepowodzenia() { # <CTest's own output>...
+  for wyjscie in "$@"; do
+    [ -f "$wyjscie" ] || continue
+    grep -E -A1 '^FAIL!  :|ERROR: AddressSanitizer|runtime error:|ended by the test.s watchdog|\*\*\*(Failed|Timeout|Exception)' "$wyjscie" |
+      grep -v '^--$' | cut -c1-300 || true
+  done
+}
+
 wynik=0
 ctest --test-dir build --output-on-failure --parallel "$tests" --output-log "$PWD/build/testy.log" || wynik=$?
 pominiete build build/testy.log
@@ -163,5 +175,9 @@ if [ "$sanitizers" = 1 ]; then
   cat build-asan/testy.log
   [ "$kod" = 0 ] || wynik=$kod
   pominiete build-asan build-asan/testy.log
+fi
+if [ "$wynik" != 0 ]; then
+  echo "What failed:"
+  niepowodzenia build/testy.log build-asan/testy.log | sed 's/^/  /'
 fi
 exit "$wynik"
