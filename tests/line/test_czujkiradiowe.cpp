@@ -113,6 +113,8 @@ private:
     // Runs the operation to its end against the simulated concentrator,
     // one answer per refresh; returns every command sent, the first included.
     QVector<QByteArray> dokoncz(const QByteArray& pierwszy);
+    // The simulated concentrator's answers to this command, handed to the module.
+    void odpowiedz(const QByteArray& rozkaz);
     // Old numbers in every slot of the concentrator, the user's new ones typed
     // into every row of the table.
     void stareSlotyNoweWiersze();
@@ -175,13 +177,18 @@ QByteArray TestCzujkiRadiowe::rozpocznij(Operacja op)
     return wyslane.size() == 1 ? wyslane.at(0) : QByteArray();
 }
 
+void TestCzujkiRadiowe::odpowiedz(const QByteArray& rozkaz)
+{
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(rozkaz))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+}
+
 QVector<QByteArray> TestCzujkiRadiowe::dokoncz(const QByteArray& pierwszy)
 {
     QVector<QByteArray> wszystkie{pierwszy};
     QByteArray nastepny = pierwszy;
     for (int krok = 0; krok < 40 && !nastepny.isEmpty(); ++krok) {
-        for (const QByteArray& r : s->tester.odpowiedzNaDane(nastepny))
-            podajModulowi(s->modul, symulator::daneRamki(r));
+        odpowiedz(nastepny);
         s->odswiez();
         const QVector<QByteArray> wyslane = s->wezFlagowane();
         // At most one command per answer.
@@ -353,8 +360,7 @@ void TestCzujkiRadiowe::czyszczenie()
 void TestCzujkiRadiowe::powtorzonaOdpowiedzNieDublujeRozkazow()
 {
     const QByteArray pierwszy = rozpocznij(Odczyt);
-    for (const QByteArray& r : s->tester.odpowiedzNaDane(pierwszy))
-        podajModulowi(s->modul, symulator::daneRamki(r));
+    odpowiedz(pierwszy);
     s->odswiez();
     const QByteArray drugi = QByteArray::fromHex("3140c0109919000001b702");
     QCOMPARE(s->wezFlagowane(), QVector<QByteArray>{drugi});
@@ -396,8 +402,7 @@ void TestCzujkiRadiowe::ciszaPowtarzaTenSamRozkaz()
     const QByteArray pierwszy = rozpocznij(Operacja(operacja));
     QVERIFY(!pierwszy.isEmpty());
     // Slot 1 answered; slot 2 is the one that goes unanswered.
-    for (const QByteArray& r : s->tester.odpowiedzNaDane(pierwszy))
-        podajModulowi(s->modul, symulator::daneRamki(r));
+    odpowiedz(pierwszy);
     s->odswiez();
     const QVector<QByteArray> drugi = s->wezFlagowane();
     QCOMPARE(drugi.size(), 1);
@@ -480,8 +485,7 @@ void TestCzujkiRadiowe::porzuconyRozkazPozycji()
     auto* opis = w<QLabel>(okno(), "labelRadio");
     const QByteArray pierwszy = rozpocznij(Operacja(operacja));
     QVERIFY(!pierwszy.isEmpty());
-    for (const QByteArray& r : s->tester.odpowiedzNaDane(pierwszy))
-        podajModulowi(s->modul, symulator::daneRamki(r));
+    odpowiedz(pierwszy);
     s->odswiez();
     QVector<QByteArray> drugie;
     QByteArray trzeci;
@@ -523,8 +527,7 @@ void TestCzujkiRadiowe::zapisNiePrzyjety()
     QByteArray nastepny = rozpocznij(Zapis);
     for (int krok = 0; krok < 16 && !nastepny.isEmpty(); ++krok) {
         const int pozycja = quint8(nastepny.at(10));
-        for (const QByteArray& r : s->tester.odpowiedzNaDane(nastepny))
-            podajModulowi(s->modul, symulator::daneRamki(r));
+        odpowiedz(nastepny);
         // The concentrator kept other numbers in slots 2 and 5.
         if (pozycja == 2 || pozycja == 5)
             s->modul.listaRadiowaOdczyt()->element(pozycja - 1)->ustawNumerFabryczny(5, 0x99);
@@ -630,8 +633,7 @@ void TestCzujkiRadiowe::przerwanieZapisu()
         s->odswiez();
         QByteArray nastepny = s->wezFlagowane().value(0);
         for (int i = 0; i < potwierdzone; ++i) {
-            for (const QByteArray& r : s->tester.odpowiedzNaDane(nastepny))
-                podajModulowi(s->modul, symulator::daneRamki(r));
+            odpowiedz(nastepny);
             s->odswiez();
             nastepny = s->wezFlagowane().value(0);
         }
@@ -695,8 +697,7 @@ void TestCzujkiRadiowe::odpowiedzSpozaZapisu()
     przedZapisem.ustawLinie(s->tester.linia());
 
     QByteArray nastepny = rozpocznij(Zapis);
-    for (const QByteArray& r : s->tester.odpowiedzNaDane(nastepny))
-        podajModulowi(s->modul, symulator::daneRamki(r));
+    odpowiedz(nastepny);
     s->odswiez();
     nastepny = s->wezFlagowane().value(0);
     QCOMPARE(quint8(nastepny.at(10)), quint8(2));
@@ -704,9 +705,9 @@ void TestCzujkiRadiowe::odpowiedzSpozaZapisu()
     QByteArray obcy = rozkazKoncentratora + char(rozkaz) + char(pozycja);
     if (rozkaz == 0xB6)
         obcy += QByteArray(reinterpret_cast<const char*>(dawny(pozycja).data()), 6);
-    const QVector<QByteArray> odpowiedz = przedZapisem.odpowiedzNaDane(obcy);
-    QCOMPARE(odpowiedz.size(), 1);
-    podajModulowi(s->modul, symulator::daneRamki(odpowiedz.at(0)));
+    const QVector<QByteArray> odpowiedzObcego = przedZapisem.odpowiedzNaDane(obcy);
+    QCOMPARE(odpowiedzObcego.size(), 1);
+    podajModulowi(s->modul, symulator::daneRamki(odpowiedzObcego.at(0)));
     for (int n = 0; n < 3; ++n) {
         s->odswiez();
         QVERIFY(s->wezFlagowane().isEmpty());
@@ -863,8 +864,7 @@ void TestCzujkiRadiowe::odpowiedzNiczyjaBezPrzerysowania()
         QVector<QByteArray> wyslane = dokoncz(rozpocznij(Zapis));
         QCOMPARE(wyslane.size(), 16);
         QVERIFY(bezOperacji());
-        for (const QByteArray& r : s->tester.odpowiedzNaDane(wyslane.last()))
-            podajModulowi(s->modul, symulator::daneRamki(r));
+        odpowiedz(wyslane.last());
     }
     QVERIFY(odczyt->odebranyNumer() != 0);
     QCOMPARE(int(odczyt->odebranyRozkaz()), rozkaz);
@@ -939,8 +939,7 @@ void TestCzujkiRadiowe::trybStalyWTrakcieOperacji()
     QVERIFY(!radio->isEnabled());
 
     // Slot 1 answered; the user tries to switch the mode while slot 2 is awaited.
-    for (const QByteArray& r : s->tester.odpowiedzNaDane(pierwszy))
-        podajModulowi(s->modul, symulator::daneRamki(r));
+    odpowiedz(pierwszy);
     s->odswiez();
     const QByteArray drugi = s->wezFlagowane().value(0);
     QCOMPARE(quint8(drugi.at(10)), quint8(2));
@@ -966,15 +965,13 @@ void TestCzujkiRadiowe::przerwijIOdczytOdNowa()
 {
     QByteArray nastepny = rozpocznij(Odczyt);
     for (int i = 0; i < 3; ++i) {
-        for (const QByteArray& r : s->tester.odpowiedzNaDane(nastepny))
-            podajModulowi(s->modul, symulator::daneRamki(r));
+        odpowiedz(nastepny);
         s->odswiez();
         nastepny = s->wezFlagowane().value(0);
     }
     QCOMPARE(quint8(nastepny.at(10)), quint8(4));
     // The answer to slot 4 is on its way when the user aborts.
-    for (const QByteArray& r : s->tester.odpowiedzNaDane(nastepny))
-        podajModulowi(s->modul, symulator::daneRamki(r));
+    odpowiedz(nastepny);
     QTest::mouseClick(w<QPushButton>(okno(), "pushButtonPrzerwij"), Qt::LeftButton);
     QVERIFY(s->wezFlagowane().isEmpty());
     QVERIFY(bezOperacji());

@@ -100,6 +100,39 @@ czekajNa() {
   done
 }
 
+# The members of the job's group still running, as the job wrote them down.
+zywiZGrupy() {
+  for pid in $(cat "$w/grupa" 2>/dev/null); do
+    if zyje "$pid"; then
+      printf ' %s' "$pid"
+    fi
+  done
+}
+
+# The processes in the script check's namespace.
+wPrzestrzeni() {
+  for proces in /proc/[0-9]*; do
+    if [ "$(readlink "$proces/ns/pid" 2>/dev/null || true)" = "$przestrzen" ]; then
+      printf ' %s' "${proces#/proc/}"
+    fi
+  done
+}
+
+# What is killed may take a moment to go: runs the command $2... until it
+# lists nothing, for at most $1 tries 0.05 s apart, leaving what it listed
+# last in $pozostale.
+czekajAzZnikna() { # <tries> <command...>
+  limitProb=$1
+  shift
+  proby=0
+  while :; do
+    pozostale=$("$@")
+    [ -n "$pozostale" ] && [ "$proby" -lt "$limitProb" ] || break
+    proby=$((proby + 1))
+    sleep 0.05
+  done
+}
+
 wynik=0
 ocen() { # <name> <errors>
   if [ -n "$2" ]; then
@@ -199,19 +232,7 @@ for wiersz in $zadaniaWToku; do
   wait "$(cat "$w/skrypt")" || kod=$?
   bledy=""
   [ -e "$w/gotowe" ] || bledy="$bledy; the job's step did not start"
-  # What was killed may take a moment to go.
-  proby=0
-  while [ "$proby" -lt 20 ]; do
-    pozostale=""
-    for pid in $(cat "$w/grupa" 2>/dev/null); do
-      if zyje "$pid"; then
-        pozostale="$pozostale $pid"
-      fi
-    done
-    [ -n "$pozostale" ] || break
-    proby=$((proby + 1))
-    sleep 0.05
-  done
+  czekajAzZnikna 20 zywiZGrupy
   [ -z "$pozostale" ] || bledy="$bledy; left running:$pozostale"
   [ "$kod" = "$oczekiwany" ] || bledy="$bledy; ended with code $kod, not $oczekiwany"
   ocen "$nazwa" "$bledy"
@@ -304,18 +325,7 @@ wait "$sprawdzenie" 2>/dev/null || true
 if [ ! -e "$w/wisi" ] || [ -z "$przestrzen" ]; then
   bledy="$bledy; the check did not reach the script in a namespace of its own"
 else
-  proby=0
-  while [ "$proby" -lt 40 ]; do
-    pozostale=""
-    for proces in /proc/[0-9]*; do
-      if [ "$(readlink "$proces/ns/pid" 2>/dev/null || true)" = "$przestrzen" ]; then
-        pozostale="$pozostale ${proces#/proc/}"
-      fi
-    done
-    [ -n "$pozostale" ] || break
-    proby=$((proby + 1))
-    sleep 0.05
-  done
+  czekajAzZnikna 40 wPrzestrzeni
   [ -z "$pozostale" ] || bledy="$bledy; left running in its namespace:$pozostale"
 fi
 ocen przestrzen_konczy_sie_z_nim "$bledy"
