@@ -153,8 +153,12 @@ pominiete() { # <build folder> <CTest's own output>
 niepowodzenia() { # <CTest's own output>...
   for wyjscie in "$@"; do
     [ -f "$wyjscie" ] || continue
-    grep -E -A1 '^FAIL!  :|ERROR: AddressSanitizer|runtime error:|ended by the test.s watchdog|\*\*\*(Failed|Timeout|Exception)' "$wyjscie" |
-      grep -v '^--$' | cut -c1-300 || true
+    awk '
+      zaFail && /^   Loc: / { print; zaFail = 0; next }
+      { zaFail = 0 }
+      /^FAIL!  :/ { print; zaFail = 1; next }
+      /ERROR: AddressSanitizer|runtime error:|ended by the test.s watchdog|\*\*\*(Failed|Timeout|Exception)/ { print }
+    ' "$wyjscie" | cut -c1-300
   done
 }
 

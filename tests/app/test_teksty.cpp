@@ -749,6 +749,14 @@ Krok wpiszNazwe(const QString& nazwa)
         auto* pole = d ? d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
         if (!pole)
             return false;
+        // Typed once the field has the keyboard, as a user types: while it
+        // has not, the dialog puts the name of the file it selects for a
+        // typed path into the field, the path's folders dropped.
+        if (!pole->hasFocus()) {
+            d->activateWindow();
+            pole->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
         pole->setText(nazwa);
         // Queued: the box it may bring runs a loop of its own.
         QTimer::singleShot(0, pole, [pole] { QTest::keyClick(pole, Qt::Key_Return); });
@@ -1058,6 +1066,18 @@ WidgetPlikZapis* stronaPliku(MainWindow* o, const QString& nazwa)
         10000);
     if (auto* zakladki = strona ? przodek<QTabWidget>(strona) : nullptr)
         zakladki->setCurrentWidget(strona);
+    if (!strona) {
+        // What there is instead, for the failure's reader.
+        QStringList strony;
+        for (auto* s : o->findChildren<WidgetPlikZapis*>())
+            if (auto* l = s->findChild<QLabel*>(QStringLiteral("label")))
+                strony << l->text();
+        QWidget* modalny = QApplication::activeModalWidget();
+        auto* pole = modalny ? modalny->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        qWarning().noquote() << "no page of" << nazwa << "among" << strony << "; in front:"
+                             << (modalny ? modalny->metaObject()->className() : "nothing")
+                             << (pole ? pole->text() : QString());
+    }
     return strona;
 }
 
