@@ -497,7 +497,8 @@ void MainWindow::prowadzWyjscie()
 // again; the round then writes each element's command once and goes on.
 void MainWindow::sprawdzTestera()
 {
-    Funkcja* f = biezacyModul()->funkcjaRodzaju(rodzajZapytaniaStatusu);
+    ModulCentrali* m = biezacyModul();
+    Funkcja* f = m ? m->funkcjaRodzaju(rodzajZapytaniaStatusu) : nullptr;
     DaneRamki* d = f ? f->daneRamki() : nullptr;
     auto zapytaj = [&] {
         d->ustawDane(f->daneSlotu(0));
@@ -528,7 +529,6 @@ void MainWindow::zakonczSprawdzanieTestera()
     wlaczone.ustawSprawdzanieTestera(false);
     wlaczone.ustawMilczenieTestera(false);
 }
-
 
 int MainWindow::limitRundy() const
 {

@@ -206,7 +206,9 @@ void MainWindow::onTimerTick()
     int zrodlo = 0;
     if (buforNadawczy->pobierzWysylana(ramka, &n, dane, &m2, &zrodlo) != 0) {
         if (flagaOdebrane != 1) {
-            // The window that waits for it sends it again at once.
+            // Counted for its command: it never reached the tester, and
+            // the window that sent it may send it again without using up
+            // one of its attempts.
             DaneRamki* d = nullptr;
             if (modulZrodla(zrodlo, &d))
                 d->dodajPorzucona();

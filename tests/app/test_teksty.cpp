@@ -1733,27 +1733,25 @@ void TestTeksty::wierszeBledow(bool en)
     QTest::addColumn<bool>("angielski");
     QTest::addColumn<Przebieg>("przebieg");
     const QStringList zasieg{"oknoStatus", "oknoAutokonfiguracja", "oknoTestyLinii", "oknoZasiegRAV"};
-    {
-        QTest::newRow(nazwaWiersza("sygnalizatory niepotwierdzone", en).constData())
-            << oknaDomyslne + QStringList{"oknoTestySygnalizatorow"} << false << en
-            << Przebieg(niepotwierdzoneSygnalizatory);
-        QTest::newRow(nazwaWiersza("rozkazy niepotwierdzone", en).constData())
-            << oknaDomyslne << false << en << Przebieg(niepotwierdzoneRozkazy);
-        QTest::newRow(nazwaWiersza("operacje przerwane", en).constData())
-            << oknaDomyslne << false << en << Przebieg(przerwaneOperacje);
-        QTest::newRow(nazwaWiersza("start niepotwierdzony", en).constData())
-            << oknaDomyslne << false << en << Przebieg(niepotwierdzonyStart);
-        QTest::newRow(nazwaWiersza("numery odrzucone", en).constData())
-            << zasieg << false << en << Przebieg(odrzuconeNumery);
-        QTest::newRow(nazwaWiersza("sygnalizator niewylaczony", en).constData())
-            << oknaDomyslne << false << en << Przebieg(niewylaczonySygnalizator);
-        QTest::newRow(nazwaWiersza("sesja odrzucona", en).constData())
-            << oknaDomyslne << false << en << Przebieg(odrzuconaSesja);
-        // Expert mode, with only the two windows the states need: they fit
-        // the screen, so their texts are checked for their place too.
-        QTest::newRow(nazwaWiersza("pliki i nasluch", en).constData())
-            << QStringList{"wlaczNasluch", "oknoZapis"} << true << en << Przebieg(plikiINasluch);
-    }
+    QTest::newRow(nazwaWiersza("sygnalizatory niepotwierdzone", en).constData())
+        << oknaDomyslne + QStringList{"oknoTestySygnalizatorow"} << false << en
+        << Przebieg(niepotwierdzoneSygnalizatory);
+    QTest::newRow(nazwaWiersza("rozkazy niepotwierdzone", en).constData())
+        << oknaDomyslne << false << en << Przebieg(niepotwierdzoneRozkazy);
+    QTest::newRow(nazwaWiersza("operacje przerwane", en).constData())
+        << oknaDomyslne << false << en << Przebieg(przerwaneOperacje);
+    QTest::newRow(nazwaWiersza("start niepotwierdzony", en).constData())
+        << oknaDomyslne << false << en << Przebieg(niepotwierdzonyStart);
+    QTest::newRow(nazwaWiersza("numery odrzucone", en).constData())
+        << zasieg << false << en << Przebieg(odrzuconeNumery);
+    QTest::newRow(nazwaWiersza("sygnalizator niewylaczony", en).constData())
+        << oknaDomyslne << false << en << Przebieg(niewylaczonySygnalizator);
+    QTest::newRow(nazwaWiersza("sesja odrzucona", en).constData())
+        << oknaDomyslne << false << en << Przebieg(odrzuconaSesja);
+    // Expert mode, with only the two windows the states need: they fit
+    // the screen, so their texts are checked for their place too.
+    QTest::newRow(nazwaWiersza("pliki i nasluch", en).constData())
+        << QStringList{"wlaczNasluch", "oknoZapis"} << true << en << Przebieg(plikiINasluch);
 }
 
 // What the windows say only when something went wrong: the program brought
