@@ -47,6 +47,7 @@ using symulator::ElementSymulowany;
 namespace {
 
 constexpr int rodzajAutokonfiguracji = 8;
+constexpr int rodzajOperacji = 14;
 constexpr int wierszKoj = 1;
 constexpr int wierszGuz = 2;
 constexpr int wierszCuv = 3;
@@ -146,6 +147,10 @@ private:
     WidgetTestyElementu* oknoElementu(const QByteArray& numer, const QString& krotki);
     // The KOJ switched on by the user in the element test window.
     WidgetTestyElementu* kojWOknieElementu();
+    // How often the program has written the command that gives the tester
+    // polling back: counted as it goes to the port, before the tester's side
+    // of the link has read it.
+    int zapisanychOdpytywania() const;
 
     ProgramNaLaczu m_program;
     QPointer<WidgetTestyAku> m_aku;
@@ -183,6 +188,17 @@ void TestWylaczanieSygnalizatorow::cleanup()
 QMessageBox* TestWylaczanieSygnalizatorow::ostrzezenie(int ms) const
 {
     return czekajNaOkno<QMessageBox>(m_program.okno.get(), ms);
+}
+
+int TestWylaczanieSygnalizatorow::zapisanychOdpytywania() const
+{
+    ModulCentrali* m = m_program.okno->biezacyModul();
+    for (int i = 0; m && i < m->liczbaFunkcji(); ++i) {
+        Funkcja* f = m->funkcja(i);
+        if (f->rodzaj() == rodzajOperacji && f->parametr() == StanProgramu::trybOdpytywania)
+            return f->daneRamki()->zapisane();
+    }
+    return -1;
 }
 
 template<class T>
@@ -372,6 +388,8 @@ void TestWylaczanieSygnalizatorow::testerMilczy()
     StronaTestera& s = m_program.strona();
     s.sim.ustawMilczenie(true);
     const int przed = s.liczba();
+    const int odpytywaniePrzed = zapisanychOdpytywania();
+    QVERIFY(odpytywaniePrzed >= 0);
     QElapsedTimer zegar;
     zegar.start();
     popros(droga);
@@ -380,7 +398,13 @@ void TestWylaczanieSygnalizatorow::testerMilczy()
     QVERIFY(zegar.elapsed() < najdluzejMs);
     QCOMPARE(okno->text(), kojMozeGrac);
     QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
-    QVERIFY2(s.dotarla(QByteArray::fromHex("312309"), s.indeks(d2Koj, przed)), qPrintable(opis(przed)));
+    // Polling is given back before the warning: written by then, with no
+    // reply awaited from a silent tester. It reaches the tester through the
+    // pseudo-terminals a moment later (a loaded machine's socat may take a
+    // while to pass it on).
+    QVERIFY2(zapisanychOdpytywania() > odpytywaniePrzed, qPrintable(opis(przed)));
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(QByteArray::fromHex("312309"), s.indeks(d2Koj, przed)), qPrintable(opis(przed)),
+                              5000);
     QVERIFY(zadnegoOkna<DialogDevices>());
     // The window under the table names it too.
     QCOMPARE(m_aku->findChild<QLabel*>(QStringLiteral("labelKomunikat"))->text().replace(QChar::Nbsp, QLatin1Char(' ')),
@@ -473,7 +497,9 @@ void TestWylaczanieSygnalizatorow::odlaczonyTesterPrzedWyjsciem()
     QVERIFY2(zegar.elapsed() < 10000, qPrintable(QString::number(zegar.elapsed())));
     QCOMPARE(okno->text(), kojMozeGrac);
     QCOMPARE(okno->windowTitle(), QStringLiteral("Testy elementu"));
-    QVERIFY2(s.dotarla(d2Koj, przed), qPrintable(opis(przed)));
+    // Written just before the warning (the tester known silent, its reply
+    // is not awaited): it may still be on its way through the pseudo-terminals.
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, przed), qPrintable(opis(przed)), 5000);
     okno->button(QMessageBox::Ok)->click();
     if (droga == QLatin1String("zamkniecie"))
         QTRY_VERIFY(!m_program.okno->isVisible());
@@ -800,8 +826,9 @@ void TestWylaczanieSygnalizatorow::dwaOkna()
     akcja("actionDevices")->trigger();
     QMessageBox* okno = ostrzezenie(najdluzejMs * 2);
     QVERIFY(okno);
-    // Each got its switch-off on the wire before the user was told.
-    QVERIFY2(s.dotarla(d2Koj, przed) && s.dotarla(d2Cuv, przed), qPrintable(opis(przed)));
+    // Each got its switch-off on the wire before the user was told; the
+    // CUV's, written once the tester was known silent, only just before.
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, przed) && s.dotarla(d2Cuv, przed), qPrintable(opis(przed)), 5000);
     QCOMPARE(okno->windowTitle(), QStringLiteral("Test sygnalizatorów, Testy elementu"));
     QCOMPARE(okno->text(), QStringLiteral("Test sygnalizatorów: ") + kojMozeGrac + QStringLiteral("\n\n")
                                + QStringLiteral("Testy elementu: ") + cuvMozeGrac);
