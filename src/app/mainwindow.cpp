@@ -197,12 +197,12 @@ void MainWindow::inicjuj()
     // early (a coarse timer may, by up to 5 %).
     for (QTimer* t : {&timerNadawania, &timerOdbioru, &timerOdswiezania})
         t->setTimerType(Qt::PreciseTimer);
-    timerNadawania.setInterval(50);
+    timerNadawania.setInterval(okresNadawaniaMs);
     zegarTaktu.invalidate();
     connect(&timerNadawania, &QTimer::timeout, this, &MainWindow::onTimerTick, Qt::UniqueConnection);
     timerOdbioru.setInterval(20);
     connect(&timerOdbioru, &QTimer::timeout, this, &MainWindow::onTimerTick_2, Qt::UniqueConnection);
-    timerOdswiezania.setInterval(100);
+    timerOdswiezania.setInterval(okresOdswiezaniaMs);
     connect(&timerOdswiezania, &QTimer::timeout, this, &MainWindow::onTimerTick_1, Qt::UniqueConnection);
 
     listaPlikow = new ListaPlikow;
@@ -510,36 +510,48 @@ void MainWindow::sprawdzTestera()
         if (zapisane && flagaOdebrane == 1) {
             // Answered, or its wait ran out: testerMilczy says which.
             sprawdzanieTestera = false;
+            milczenieSprawdzone = testerMilczy;
         } else if (!zapisane && d->porzucone() != porzuconeSprawdzenia) {
             // Dropped behind a reply still awaited: asked again.
             zapytaj();
         }
-    } else if (d && czekanieMinelo && !testerMilczy && flagaOdebrane == 1) {
+    } else if (d && czekanieMinelo && !(testerMilczy && milczenieSprawdzone) && flagaOdebrane == 1) {
+        // Also when the tester already counts as silent: one lost answer to
+        // a request of its own (a reset's) must not cost the elements their
+        // attempts, so the way out judges by its own question.
         sprawdzanieTestera = true;
         zapisaneSprawdzenia = d->zapisane();
         zapytaj();
     }
+    if (!testerMilczy)
+        milczenieSprawdzone = false;
     wlaczone.ustawSprawdzanieTestera(sprawdzanieTestera);
-    wlaczone.ustawMilczenieTestera(testerMilczy);
+    wlaczone.ustawMilczenieTestera(testerMilczy && milczenieSprawdzone);
 }
 
 void MainWindow::zakonczSprawdzanieTestera()
 {
     sprawdzanieTestera = false;
+    milczenieSprawdzone = false;
     wlaczone.ustawSprawdzanieTestera(false);
     wlaczone.ustawMilczenieTestera(false);
 }
 
 int MainWindow::limitRundy() const
 {
-    // Every element its attempts, each of which may wait twice (its frame
-    // dropped while the engine awaited the reply to the one before), and a
-    // little more for the link.
+    // Every element its attempts. An attempt's end waits for the engine's
+    // reply time-out (longer than the attempt's own wait), then for the
+    // tester's question and the write; a repetition dropped behind another
+    // frame waits an attempt's time more. And a little more for the link.
     const auto& wpisy = wlaczone.wpisy();
     const int wRundzie = int(std::count_if(wpisy.begin(), wpisy.end(), [](const WlaczoneNaLinii::Wpis& w) {
         return w.stan == WlaczoneNaLinii::Stan::DoWylaczenia;
     }));
-    return wRundzie * (2 * WlaczoneNaLinii::taktyProby * WlaczoneNaLinii::probyRozkazu + 2) + 20;
+    static_assert(WlaczoneNaLinii::taktyOdpowiedzi * okresOdswiezaniaMs > (taktyOczekiwania + 1) * okresNadawaniaMs,
+                  "an attempt's end waits for the link as long as the engine awaits a reply");
+    constexpr int proba = std::max(WlaczoneNaLinii::taktyOdpowiedzi, WlaczoneNaLinii::taktyProby) + 4
+                        + WlaczoneNaLinii::taktyProby;
+    return wRundzie * (proba * WlaczoneNaLinii::probyRozkazu + 2) + 20;
 }
 
 bool MainWindow::konczyProgram(void (MainWindow::*dalej)())
@@ -907,6 +919,11 @@ void MainWindow::odswiezWszystko()
     // The switch-off round first: a window waiting for it goes on in this
     // same refresh once it is over.
     wlaczone.ustawModul(m);
+    // Only a way out's round has the link to itself. Outside one, attempts
+    // that waited for the link would follow each other back to back behind
+    // an element that never answers, the periodic status request would
+    // never get through, and the windows would take the tester for lost.
+    wlaczone.ustawOczekiwanieOdpowiedzi(krokWyjscia == KrokWyjscia::Runda && flagaOdebrane != 1);
     wlaczone.takt();
 
     if (stan.zadanieBlokadyNarzedzi) {

@@ -346,6 +346,13 @@ private:
     QTimer timerOdswiezania;
     QTimer timerOdbioru;
 
+    // The transmit tick's and the refresh's periods. Reply time-out: a frame
+    // written and no complete frame back within 52 transmit ticks (the tick
+    // of the write included, about 2.6 s) is given up.
+    static constexpr int okresNadawaniaMs = 50;
+    static constexpr int okresOdswiezaniaMs = 100;
+    static constexpr int taktyOczekiwania = 51;
+
     quint8 sekwencje[2] = {0, 0};
     RamkaWychodzaca ramkiWychodzace[2];
     quint8 flagaOdebrane = 1;
@@ -391,6 +398,9 @@ private:
     bool sprawdzanieTestera = false;
     int zapisaneSprawdzenia = 0;
     int porzuconeSprawdzenia = 0;
+    // The tester counts as silent since the way out's own question went
+    // unanswered; until then its silence is not acted on.
+    bool milczenieSprawdzone = false;
     // The dialogs the way out made unavailable, given back at its end.
     QList<QPointer<QWidget>> wylaczoneNaWyjsciu;
     // The refreshes run so far; and the one at which the way out gave the

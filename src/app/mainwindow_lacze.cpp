@@ -22,12 +22,8 @@
 #include <QAction>
 
 namespace {
-// Reply time-out: a frame written and no complete frame back within 52
-// transmit ticks (the tick of the write included, about 2.6 s) is given up.
-constexpr int taktyOczekiwania = 51;
-// The transmit tick's period, and how late a tick may come before the next
-// one is counted from it rather than from the timer's own grid.
-constexpr int okresNadawaniaMs = 50;
+// How late a transmit tick may come before the next one is counted from it
+// rather than from the timer's own grid.
 constexpr int spoznienieTaktuMs = 5;
 }
 

@@ -466,11 +466,13 @@ void WlaczoneNaLinii::takt()
             w.zgloszony = true;
             ++m_zmiany;
             zakonczBiezacy();
-        } else if (!wstrzymana()) {
+        } else if (!wstrzymana() && !m_potwierdzenie.przetrzymaj(m_oczekiwanieOdpowiedzi, taktyOdpowiedzi)) {
             // While a clear is pending the attempt's wait is not counted:
             // its repetition would be wiped with the ring. Nor while the
             // tester is asked whether it answers: it would be dropped behind
-            // the question, and its wait taken by the question's.
+            // the question, and its wait taken by the question's. An
+            // attempt's wait is shorter than the engine's for a reply, so
+            // its end waits for the link.
             const int i = m_biezacy;
             // Told, and the round goes on: holding here would keep the
             // elements behind it on.

@@ -68,6 +68,9 @@ public:
     static constexpr int taktyProby = 14;
     static constexpr int probyRozkazu = 5;
     static constexpr int taktyZaleglych = 300;
+    // The engine awaits a reply 2.6 s at most: so long, and a refresh more,
+    // an attempt's end waits for the link.
+    static constexpr int taktyOdpowiedzi = 27;
 
     struct Wpis
     {
@@ -150,6 +153,9 @@ public:
     // command has been written once is reported, and the round goes on, so
     // that every element's command reaches the wire before the user is told.
     void ustawMilczenieTestera(bool v) { m_milczenieTestera = v; }
+    // The engine still awaits a reply (to the element's last command or to
+    // anything else): a repetition flagged now would be dropped unwritten.
+    void ustawOczekiwanieOdpowiedzi(bool v) { m_oczekiwanieOdpowiedzi = v; }
 
     bool pusty() const { return m_wpisy.isEmpty(); }
     bool rundaTrwa() const;
@@ -240,6 +246,7 @@ private:
     bool m_zamykanie = false;
     bool m_sprawdzanieTestera = false;
     bool m_milczenieTestera = false;
+    bool m_oczekiwanieOdpowiedzi = false;
 };
 
 #endif

@@ -41,6 +41,7 @@ public:
     {
         m_proba = 1;
         m_takty = 0;
+        m_przetrzymane = 0;
         m_ponowiona = false;
         m_ramka = ramka;
         m_zapisane = ramka ? ramka->zapisane() : 0;
@@ -98,6 +99,23 @@ public:
     }
 
     bool czeka() const { return m_proba != 0; }
+
+    // The engine still awaits a reply (to this command's last attempt, lost,
+    // or to another), and drops unwritten whatever is flagged meanwhile, for
+    // at most `najdluzej` ticks (its time-out). An attempt whose wait ran out
+    // then holds its end until the link is free, so that its repetition is
+    // written, and the free repeat of a dropped frame is left for a frame
+    // that takes the link just then. True while it holds: the caller skips
+    // the tick's step.
+    bool przetrzymaj(bool laczeZajete, int najdluzej)
+    {
+        if (laczeZajete && m_proba != 0 && m_takty + 1 >= m_taktyNaProbe && m_przetrzymane < najdluzej) {
+            ++m_przetrzymane;
+            return true;
+        }
+        m_przetrzymane = 0;
+        return false;
+    }
     // Whether some attempt of the command awaited has been written (known
     // only when its frame data was given).
     bool zapisany() const { return m_ramka && m_ramka->zapisane() != m_zapisanePrzed; }
@@ -115,6 +133,7 @@ private:
     int m_proby;
     int m_proba = 0;
     int m_takty = 0;
+    int m_przetrzymane = 0;
     bool m_ponowiona = false;
     const DaneRamki* m_ramka = nullptr;
     int m_zapisane = 0;

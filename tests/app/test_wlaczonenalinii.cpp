@@ -100,6 +100,7 @@ private slots:
     void wstrzymanieRundy_data();
     void wstrzymanieRundy();
     void milczacyTesterRazKazdemu();
+    void probaCzekaNaLacze();
     void wylaczenieWstrzymujePonowienie_data();
     void wylaczenieWstrzymujePonowienie();
 
@@ -133,6 +134,8 @@ private:
     // the one before is still awaited (from an element that never answers).
     QList<QByteArray> porzucaneNaPrzemian;
     int porzucone = 0;
+    // The engine awaits a reply: whatever is flagged is dropped unwritten.
+    bool laczeZajete = false;
     // The data of every frame the engine wrote, as hex text.
     QStringList zapisane;
 };
@@ -150,6 +153,7 @@ void TestWlaczoneNaLinii::init()
     zatrzymane.clear();
     porzucaneNaPrzemian.clear();
     porzucone = 0;
+    laczeZajete = false;
     zapisane.clear();
 }
 
@@ -170,6 +174,8 @@ QStringList TestWlaczoneNaLinii::wyslane(bool milczy)
         d->ustawDoWyslania(false);
         const QByteArray dane(reinterpret_cast<const char*>(d->bajty()), d->dlugosc());
         teksty << QString::fromLatin1(dane.toHex(' '));
+        if (laczeZajete)
+            continue;
         auto pasuje = [&dane](const QList<QByteArray>& lista) {
             return std::any_of(lista.begin(), lista.end(), [&dane](const QByteArray& p) { return dane.startsWith(p); });
         };
@@ -695,6 +701,41 @@ void TestWlaczoneNaLinii::milczacyTesterRazKazdemu()
     wyslane(true);
     takty(40, true);
     QCOMPARE(zapisane.filter(rozkaz(koj, "d2")).size(), 3);
+}
+
+// As the engine does: each written switch-off's reply is awaited for 2.6 s,
+// longer than an attempt's wait, and a frame flagged meanwhile is dropped.
+// The attempt's end waits for the link, so its repetition is written. When
+// another frame takes the link just then (every other repetition here), the
+// attempt's one free repeat covers it. The element gets its five frames on
+// the wire.
+void TestWlaczoneNaLinii::probaCzekaNaLacze()
+{
+    autokonfiguracja();
+    wlacz(koj);
+    wyslane();
+    const QByteArray d2 = QByteArray::fromHex("3140c0120014000102d2");
+    gubioneZadania << d2;
+    porzucaneNaPrzemian << d2;
+    zapisane.clear();
+    wlaczone->wylaczOkna(Okno::TestyElementu, false);
+    wyslane();
+    QCOMPARE(zapisane.size(), 1);
+    constexpr int oczekiwanieOdpowiedzi = 26;
+    int odZapisu = 0;
+    for (int t = 0; t < 400 && wlaczone->rundaTrwa(); ++t) {
+        laczeZajete = odZapisu < oczekiwanieOdpowiedzi;
+        wlaczone->ustawOczekiwanieOdpowiedzi(laczeZajete);
+        const int przed = zapisane.size();
+        takt();
+        odZapisu = zapisane.size() > przed ? 0 : odZapisu + 1;
+    }
+    QStringList piec;
+    for (int i = 0; i < 5; ++i)
+        piec << rozkaz(koj, "d2");
+    QCOMPARE(zapisane, piec);
+    QVERIFY(!wlaczone->rundaTrwa());
+    QCOMPARE(wlaczone->linieZgloszonych(Okno::TestyElementu).size(), 1);
 }
 
 // A " D1" that a window sends again because its answer did not come: once

@@ -255,7 +255,11 @@ void TestWyjscieZDialogami::nicNowegoPodczasWyjscia()
 
 // A reset confirmed before the restart, the tester's answers to it lost:
 // the dialog ticks on, asking again. The restart deletes the module it asks
-// through, and the dialog with it; the new program runs on.
+// through, and the dialog with it; the new program runs on. The lost answers
+// to the reset (a request of the tester's own) do not make the way out take
+// the tester for silent: its own question is answered, so the sounder, its
+// first answer lost too, gets its second " D2", confirms it, and no warning
+// holds the restart.
 void TestWyjscieZDialogami::resetPrzezRestart()
 {
     akcja("actionReset_KVT_8000")->trigger();
@@ -267,7 +271,8 @@ void TestWyjscieZDialogami::resetPrzezRestart()
     QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(strona().dotarla(QByteArray::fromHex("3190"), przed), qPrintable(opis(przed)), 15000);
     akcja("actionReset_programu")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_aku, 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_aku, qPrintable(opis(przed)), 30000);
+    QVERIFY2(strona().ile(d2Sygnalizatora, przed) == 2, qPrintable(opis(przed)));
     QVERIFY(!reset);
     poRestarcie();
     // The old dialog's ticks would come now, a second apart.

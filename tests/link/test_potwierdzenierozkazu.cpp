@@ -12,6 +12,8 @@ private slots:
     void przebieg_data();
     void przebieg();
     void nowyRozkazZaczynaOdNowa();
+    void przetrzymanie_data();
+    void przetrzymanie();
 };
 
 // Each row: wait per attempt, attempts, the tick (1-based) at which the
@@ -102,6 +104,51 @@ void TestPotwierdzenieRozkazu::nowyRozkazZaczynaOdNowa()
     p.anuluj();
     QCOMPARE(p.takt(), PotwierdzenieRozkazu::Krok::Nic);
     QVERIFY(!p.czeka());
+}
+
+// While the engine awaits a reply, an attempt whose wait ran out holds its
+// end ('h'), no longer than the engine's time-out; a link busy within the
+// wait changes nothing. Each row: the ticks at which the link is busy ('#'),
+// the longest hold, and what the ticks yield; 3 ticks an attempt, 2
+// attempts, never answered.
+void TestPotwierdzenieRozkazu::przetrzymanie_data()
+{
+    QTest::addColumn<QString>("zajete");
+    QTest::addColumn<int>("najdluzej");
+    QTest::addColumn<QString>("oczekiwane");
+
+    QTest::newRow("free again after the wait") << "..###......" << 5 << "..hhhP..N..";
+    QTest::newRow("busy only within the wait") << "##.##......" << 5 << "..P..N.....";
+    QTest::newRow("never free: held at most the time-out") << "###########" << 2 << "..hhP..hhN.";
+}
+
+void TestPotwierdzenieRozkazu::przetrzymanie()
+{
+    QFETCH(QString, zajete);
+    QFETCH(int, najdluzej);
+    QFETCH(QString, oczekiwane);
+
+    PotwierdzenieRozkazu p(3, 2);
+    p.wyslano();
+    QString wynik;
+    for (int t = 0; t < zajete.size(); ++t) {
+        if (p.przetrzymaj(zajete.at(t) == QLatin1Char('#'), najdluzej)) {
+            wynik += QLatin1Char('h');
+            continue;
+        }
+        switch (p.takt()) {
+        case PotwierdzenieRozkazu::Krok::Nic:
+            wynik += QLatin1Char('.');
+            break;
+        case PotwierdzenieRozkazu::Krok::Powtorz:
+            wynik += QLatin1Char('P');
+            break;
+        case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
+            wynik += QLatin1Char('N');
+            break;
+        }
+    }
+    QCOMPARE(wynik, oczekiwane);
 }
 
 QTEST_GUILESS_MAIN(TestPotwierdzenieRozkazu)
