@@ -96,11 +96,11 @@ private slots:
     void linieWObuJezykach();
     void zgloszonyCzekaNaUzytkownika_data();
     void zgloszonyCzekaNaUzytkownika();
+    void probyToRamkiNaLinii_data();
     void probyToRamkiNaLinii();
     void wstrzymanieRundy_data();
     void wstrzymanieRundy();
     void milczacyTesterRazKazdemu();
-    void probaCzekaNaLacze();
     void wylaczenieWstrzymujePonowienie_data();
     void wylaczenieWstrzymujePonowienie();
 
@@ -599,11 +599,23 @@ void TestWlaczoneNaLinii::zgloszonyCzekaNaUzytkownika()
 }
 
 // An element that never answers keeps the engine awaiting the reply to
-// each attempt for longer than the round waits, so every other attempt is
-// dropped unwritten: those do not count, and the element gets its five
-// frames on the wire before it is reported.
+// each attempt (2.6 s) for longer than the round waits between attempts, and
+// a frame flagged meanwhile is dropped. Either every other attempt is
+// dropped so, unwritten, and does not count (outside a way out); or the
+// attempt's end waits for the link (in a way out's round), and another frame
+// that takes the link just then, every other time here, costs it its one
+// free repeat. Either way the element gets its five frames on the wire
+// before it is reported.
+void TestWlaczoneNaLinii::probyToRamkiNaLinii_data()
+{
+    QTest::addColumn<bool>("czekaNaLacze");
+    QTest::newRow("dropped behind the reply") << false;
+    QTest::newRow("waiting for the link") << true;
+}
+
 void TestWlaczoneNaLinii::probyToRamkiNaLinii()
 {
+    QFETCH(bool, czekaNaLacze);
     autokonfiguracja();
     wlacz(koj);
     wyslane();
@@ -613,7 +625,18 @@ void TestWlaczoneNaLinii::probyToRamkiNaLinii()
     zapisane.clear();
     wlaczone->wylaczOkna(Okno::TestyElementu, false);
     wyslane();
-    takty(200);
+    QCOMPARE(zapisane.size(), 1);
+    constexpr int oczekiwanieOdpowiedzi = 26;
+    int odZapisu = 0;
+    for (int t = 0; t < 400 && wlaczone->rundaTrwa(); ++t) {
+        if (czekaNaLacze) {
+            laczeZajete = odZapisu < oczekiwanieOdpowiedzi;
+            wlaczone->ustawOczekiwanieOdpowiedzi(laczeZajete);
+        }
+        const int przed = zapisane.size();
+        takt();
+        odZapisu = zapisane.size() > przed ? 0 : odZapisu + 1;
+    }
     QStringList piec;
     for (int i = 0; i < 5; ++i)
         piec << rozkaz(koj, "d2");
@@ -701,41 +724,6 @@ void TestWlaczoneNaLinii::milczacyTesterRazKazdemu()
     wyslane(true);
     takty(40, true);
     QCOMPARE(zapisane.filter(rozkaz(koj, "d2")).size(), 3);
-}
-
-// As the engine does: each written switch-off's reply is awaited for 2.6 s,
-// longer than an attempt's wait, and a frame flagged meanwhile is dropped.
-// The attempt's end waits for the link, so its repetition is written. When
-// another frame takes the link just then (every other repetition here), the
-// attempt's one free repeat covers it. The element gets its five frames on
-// the wire.
-void TestWlaczoneNaLinii::probaCzekaNaLacze()
-{
-    autokonfiguracja();
-    wlacz(koj);
-    wyslane();
-    const QByteArray d2 = QByteArray::fromHex("3140c0120014000102d2");
-    gubioneZadania << d2;
-    porzucaneNaPrzemian << d2;
-    zapisane.clear();
-    wlaczone->wylaczOkna(Okno::TestyElementu, false);
-    wyslane();
-    QCOMPARE(zapisane.size(), 1);
-    constexpr int oczekiwanieOdpowiedzi = 26;
-    int odZapisu = 0;
-    for (int t = 0; t < 400 && wlaczone->rundaTrwa(); ++t) {
-        laczeZajete = odZapisu < oczekiwanieOdpowiedzi;
-        wlaczone->ustawOczekiwanieOdpowiedzi(laczeZajete);
-        const int przed = zapisane.size();
-        takt();
-        odZapisu = zapisane.size() > przed ? 0 : odZapisu + 1;
-    }
-    QStringList piec;
-    for (int i = 0; i < 5; ++i)
-        piec << rozkaz(koj, "d2");
-    QCOMPARE(zapisane, piec);
-    QVERIFY(!wlaczone->rundaTrwa());
-    QCOMPARE(wlaczone->linieZgloszonych(Okno::TestyElementu).size(), 1);
 }
 
 // A " D1" that a window sends again because its answer did not come: once

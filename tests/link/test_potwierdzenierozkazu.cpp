@@ -136,17 +136,10 @@ void TestPotwierdzenieRozkazu::przetrzymanie()
             wynik += QLatin1Char('h');
             continue;
         }
-        switch (p.takt()) {
-        case PotwierdzenieRozkazu::Krok::Nic:
+        const int przed = wynik.size();
+        p.pilnuj([&] { wynik += QLatin1Char('P'); }, [&] { wynik += QLatin1Char('N'); });
+        if (wynik.size() == przed)
             wynik += QLatin1Char('.');
-            break;
-        case PotwierdzenieRozkazu::Krok::Powtorz:
-            wynik += QLatin1Char('P');
-            break;
-        case PotwierdzenieRozkazu::Krok::Niepotwierdzony:
-            wynik += QLatin1Char('N');
-            break;
-        }
     }
     QCOMPARE(wynik, oczekiwane);
 }
