@@ -192,13 +192,8 @@ QMessageBox* TestWylaczanieSygnalizatorow::ostrzezenie(int ms) const
 
 int TestWylaczanieSygnalizatorow::zapisanychOdpytywania() const
 {
-    ModulCentrali* m = m_program.okno->biezacyModul();
-    for (int i = 0; m && i < m->liczbaFunkcji(); ++i) {
-        Funkcja* f = m->funkcja(i);
-        if (f->rodzaj() == rodzajOperacji && f->parametr() == StanProgramu::trybOdpytywania)
-            return f->daneRamki()->zapisane();
-    }
-    return -1;
+    const Funkcja* f = m_program.funkcja(rodzajOperacji, StanProgramu::trybOdpytywania);
+    return f ? f->daneRamki()->zapisane() : -1;
 }
 
 template<class T>

@@ -153,19 +153,27 @@ public:
         return -1;
     }
 
+    // The current module's first function of this kind (and parameter, when
+    // one is given); null when it has none.
+    Funkcja* funkcja(int rodzaj, int parametr = -1) const
+    {
+        ModulCentrali* m = okno->biezacyModul();
+        for (int i = 0; m && i < m->liczbaFunkcji(); ++i) {
+            Funkcja* f = m->funkcja(i);
+            if (f->rodzaj() == rodzaj && (parametr < 0 || f->parametr() == parametr))
+                return f;
+        }
+        return nullptr;
+    }
+
     // The function of this kind of the current module armed with its slot-0
     // text, as the window that owns it arms it.
     void uzbroj(int rodzaj) const
     {
         BlokadaSilnika blokada;
-        ModulCentrali* m = okno->biezacyModul();
-        for (int i = 0; i < m->liczbaFunkcji(); ++i) {
-            Funkcja* f = m->funkcja(i);
-            if (f->rodzaj() == rodzaj) {
-                f->daneRamki()->ustawDane(f->daneSlotu(0));
-                f->daneRamki()->ustawDoWyslania(true);
-                return;
-            }
+        if (Funkcja* f = funkcja(rodzaj)) {
+            f->daneRamki()->ustawDane(f->daneSlotu(0));
+            f->daneRamki()->ustawDoWyslania(true);
         }
     }
 
