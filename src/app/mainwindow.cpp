@@ -440,6 +440,7 @@ void MainWindow::zakonczPraceNaLinii(void (MainWindow::*dalej)())
     taktyWyjscia = 0;
     trybNaWyjsciuZadany = false;
     laczeWyjscia = laczeDziala();
+    stan.wyjscieTrwa = 1;
     wlaczone.ustawZamykanie(true);
     ustawDostepnoscNaWyjsciu(true);
     // (1) What the windows do ends: what they switched on is the round's.
@@ -640,6 +641,7 @@ void MainWindow::wyjscieZakonczone()
     const auto dalej = poWyjsciu;
     krokWyjscia = KrokWyjscia::Brak;
     poWyjsciu = nullptr;
+    stan.wyjscieTrwa = 0;
     wlaczone.ustawZamykanie(false);
     ustawDostepnoscNaWyjsciu(false);
     if (dalej)

@@ -107,6 +107,12 @@ struct StanProgramu
     // dialog): the user's choice holds whatever the windows still need, so
     // the tester is not left unpolled behind a program that no longer runs.
     quint8 laczeKonczone = 0;
+    // A way out runs (the end of the program, a restart, the port dialog),
+    // from its first step to its end: only it writes to the line, its
+    // switch-off round, its question to the tester and the polling command.
+    // The windows start nothing meanwhile, and what they repeat on their
+    // own waits for its end.
+    quint8 wyjscieTrwa = 0;
 
     // Window flags, one per entry of the Okna menu. A window's close button
     // clears its own; the 20 ms dispatch mirrors them into the menu.
