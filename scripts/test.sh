@@ -164,8 +164,12 @@ niepowodzenia() { # <CTest's own output>...
 
 wynik=0
 ctest --test-dir build --output-on-failure --parallel "$tests" --output-log "$PWD/build/testy.log" || wynik=$?
-pominiete build build/testy.log
 
+# The sanitizer tree's test output, once its tests have run in this run:
+# after a failed build, or with the pass left out, its folder still holds an
+# earlier run's reports.
+testySanitizerow=
+budowaSanitizerow=0
 if [ "$sanitizers" = 1 ]; then
   kod=0
   wait "$sanitizery" || kod=$?
@@ -173,15 +177,29 @@ if [ "$sanitizers" = 1 ]; then
   sanitizery=
   if [ "$kod" = 100 ]; then
     cat build-asan/budowa.log
-    exit 1
+    budowaSanitizerow=1
+    wynik=1
+  else
+    tail -n 1 build-asan/budowa.log
+    cat build-asan/testy.log
+    [ "$kod" = 0 ] || wynik=$kod
+    testySanitizerow=build-asan/testy.log
   fi
-  tail -n 1 build-asan/budowa.log
-  cat build-asan/testy.log
-  [ "$kod" = 0 ] || wynik=$kod
-  pominiete build-asan build-asan/testy.log
+fi
+
+# Last, below every test's output and a failed build's log: what was left
+# out, then what failed.
+pominiete build build/testy.log
+[ -z "$testySanitizerow" ] || pominiete build-asan "$testySanitizerow"
+# The sanitizer pass left out is every one of its tests left out.
+if [ "$sanitizers" = 0 ] && [ "${LUMENO_WSZYSTKIE_TESTY:-0}" = 1 ]; then
+  echo "Left out: the sanitizer run (LUMENO_SKIP_SANITIZERS=1)."
+  echo "Every test must run here (LUMENO_WSZYSTKIE_TESTY=1): the run fails."
+  wynik=1
 fi
 if [ "$wynik" != 0 ]; then
   echo "What failed:"
-  niepowodzenia build/testy.log build-asan/testy.log | sed 's/^/  /'
+  niepowodzenia build/testy.log "$testySanitizerow" | sed 's/^/  /'
+  [ "$budowaSanitizerow" = 0 ] || echo "  The sanitizer build (build-asan): its log is above."
 fi
 exit "$wynik"

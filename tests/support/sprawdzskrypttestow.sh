@@ -1,5 +1,5 @@
 #!/bin/sh
-# How scripts/test.sh ends its sanitizer job and lists what was skipped,
+# How scripts/test.sh ends its sanitizer job and what it prints last,
 # checked on a copy of the script run with stand-ins for setup.sh, cmake and
 # ctest, whose steps each row writes (its tests, where it has any, run by
 # the real CTest, whose reports the script reads). All of it runs in a PID
@@ -133,6 +133,31 @@ czekajAzZnikna() { # <tries> <command...>
   done
 }
 
+# The row's run ends listing <line> as skipped in <build folder>; under
+# LUMENO_WSZYSTKIE_TESTY=1 that fails it.
+pominieteNaKoncu() { # <build folder> <line>
+  printf 'Skipped in %s:\n  %s\n' "$1" "$2" >>"$w/koniec"
+  if [ "$wszystkie" = 1 ]; then
+    echo 'Every test must run here (LUMENO_WSZYSTKIE_TESTY=1): the run fails.' >>"$w/koniec"
+    oczekiwany=1
+  fi
+}
+
+# A test of the normal tree that fails a check, which the run ends naming.
+testZly() {
+  testWiersza build test_zly 1 'FAIL!  : TestZly::sprawdz() wrong answer' '   Loc: [test_zly.cpp(7)]'
+  zly=1
+  oczekiwany=1
+}
+
+# What an earlier run of the sanitizer tree's tests left in its folder: a
+# failed check, and a test CTest did not run.
+raportWczesniejszy() {
+  mkdir -p "$w/drzewo/build-asan"
+  printf '%s\n' 'FAIL!  : TestStary::sprawdz() an earlier run' 'The following tests did not run:' \
+    '	  3 - test_stary (Skipped)' >"$w/drzewo/build-asan/testy.log"
+}
+
 wynik=0
 ocen() { # <name> <errors>
   if [ -n "$2" ]; then
@@ -238,57 +263,102 @@ for wiersz in $zadaniaWToku; do
   ocen "$nazwa" "$bledy"
 done
 
-# Whatever is skipped, and why, is listed at the end, by test: a row a test
-# left out for want of privileges, a test that skipped for another reason
-# (this check where there are no user namespaces), a row skipped in a test
-# that passed, a test that skipped without a word, one only the sanitizer
-# tree skipped. With LUMENO_WSZYSTKIE_TESTY=1 (CI) any of them fails the
-# run, and a run that skipped nothing passes. Each row beside a test that
-# passes.
-for wiersz in bez_roota inny_powod wiersz_w_zdanym bez_powodu w_drzewie_sanitizerow nic; do
+# What a run prints last, below every test's output (the sanitizer tree's
+# comes after the normal tree's) and a failed build's log: whatever was
+# skipped, and why, by test: a row a test left out for want of privileges, a
+# test that skipped for another reason (this check where there are no user
+# namespaces), a row skipped in a test that passed, a test that skipped
+# without a word, one only the sanitizer tree skipped, one in each tree.
+# Then what failed: a failed sanitizer build named, its log above. With
+# LUMENO_WSZYSTKIE_TESTY=1 (CI) any skip fails the run, and so does the
+# sanitizer pass left out (LUMENO_SKIP_SANITIZERS=1); a run that skipped
+# nothing passes and ends with no list. Where the sanitizer tree's tests do
+# not run, what an earlier run of them left in its folder is not read. Each
+# row beside a test that passes in each tree.
+for wiersz in bez_roota inny_powod wiersz_w_zdanym bez_powodu w_drzewie_sanitizerow w_obu_drzewach \
+  budowa_sanitizerow bez_sanitizerow nic; do
   for wszystkie in 0 1; do
-    nazwa=pominiete_${wiersz}_ci$wszystkie
+    nazwa=koniec_${wiersz}_ci$wszystkie
     nowyWiersz "$nazwa"
     testWiersza build test_zdany 0 'PASS   : TestZdany::sprawdz()'
-    drzewoPominiecia=build
+    testWiersza build-asan test_zdany 0 'PASS   : TestZdany::sprawdz()'
+    # The lines the run ends with, and whether it fails.
+    : >"$w/koniec"
+    oczekiwany=0
+    bezSanitizerow=0
+    zly=0
     case $wiersz in
       bez_roota)
         testWiersza build test_a 77 'SKIP   : TestA::inny(wiersz) needs root: acts as another user' '   Loc: [test_a.cpp(12)]'
-        oczekiwane='test_a: TestA::inny(wiersz) needs root: acts as another user' ;;
+        pominieteNaKoncu build 'test_a: TestA::inny(wiersz) needs root: acts as another user' ;;
       inny_powod)
         testWiersza build test_b 77 'SKIP   : no user and PID namespaces here (unshare -Urpf)'
-        oczekiwane='test_b: no user and PID namespaces here (unshare -Urpf)' ;;
+        pominieteNaKoncu build 'test_b: no user and PID namespaces here (unshare -Urpf)' ;;
       wiersz_w_zdanym)
         testWiersza build test_c 0 'PASS   : TestC::initTestCase()' 'SKIP   : TestC::okno(maly) no X screen of this size' \
           '   Loc: [test_c.cpp(40)]' 'PASS   : TestC::okno(duzy)'
-        oczekiwane='test_c: TestC::okno(maly) no X screen of this size' ;;
+        pominieteNaKoncu build 'test_c: TestC::okno(maly) no X screen of this size' ;;
       bez_powodu)
         testWiersza build test_d 77
-        oczekiwane="test_d: Skipped in CTest's report, with no reason given" ;;
+        pominieteNaKoncu build "test_d: Skipped in CTest's report, with no reason given" ;;
       w_drzewie_sanitizerow)
         testWiersza build-asan test_e 77 'SKIP   : TestE needs root: no mount namespace'
-        drzewoPominiecia=build-asan
-        oczekiwane='test_e: TestE needs root: no mount namespace' ;;
-      nic)
-        oczekiwane= ;;
+        pominieteNaKoncu build-asan 'test_e: TestE needs root: no mount namespace' ;;
+      w_obu_drzewach)
+        testWiersza build test_a 77 'SKIP   : TestA::inny(wiersz) needs root: acts as another user'
+        testWiersza build-asan test_e 77 'SKIP   : TestE needs root: no mount namespace'
+        pominieteNaKoncu build 'test_a: TestA::inny(wiersz) needs root: acts as another user'
+        pominieteNaKoncu build-asan 'test_e: TestE needs root: no mount namespace' ;;
+      budowa_sanitizerow)
+        printf '%s\n' "echo 'FAILED: src/CMakeFiles/lumeno.dir/ramka.cpp.o'" \
+          "echo 'ninja: build stopped: subcommand failed.'" 'exit 1' >"$w/budowa-build-asan"
+        raportWczesniejszy
+        testWiersza build test_a 77 'SKIP   : TestA::inny(wiersz) needs root: acts as another user'
+        testZly
+        echo 'ninja: build stopped: subcommand failed.' >"$w/koniec"
+        pominieteNaKoncu build 'test_a: TestA::inny(wiersz) needs root: acts as another user' ;;
+      bez_sanitizerow)
+        # Under CI the pass left out alone fails the run; elsewhere a test
+        # fails it, and what failed is that test's check alone.
+        raportWczesniejszy
+        bezSanitizerow=1
+        if [ "$wszystkie" = 1 ]; then
+          printf '%s\n' 'Left out: the sanitizer run (LUMENO_SKIP_SANITIZERS=1).' \
+            'Every test must run here (LUMENO_WSZYSTKIE_TESTY=1): the run fails.' >>"$w/koniec"
+          oczekiwany=1
+        else
+          testZly
+        fi ;;
     esac
+    [ "$oczekiwany" = 0 ] || echo 'What failed:' >>"$w/koniec"
+    [ "$zly" = 0 ] || printf '%s\n' '  FAIL!  : TestZly::sprawdz() wrong answer' '     Loc: [test_zly.cpp(7)]' >>"$w/koniec"
+    [ "$wiersz" != budowa_sanitizerow ] || echo '  The sanitizer build (build-asan): its log is above.' >>"$w/koniec"
     LUMENO_WSZYSTKIE_TESTY=$wszystkie
     export LUMENO_WSZYSTKIE_TESTY
+    if [ "$bezSanitizerow" = 1 ]; then
+      LUMENO_SKIP_SANITIZERS=1
+      export LUMENO_SKIP_SANITIZERS
+    fi
     uruchomSkrypt
-    unset LUMENO_WSZYSTKIE_TESTY
+    unset LUMENO_WSZYSTKIE_TESTY LUMENO_SKIP_SANITIZERS
     kod=0
     wait "$skryptu" || kod=$?
     bledy=""
-    oczekiwany=0
-    if [ -n "$oczekiwane" ]; then
-      if ! sed -n "/^Skipped in $drzewoPominiecia:\$/,/^[^ ]/p" "$w/log" | grep -qxF "  $oczekiwane"; then
-        bledy="$bledy; '$oczekiwane' not listed under 'Skipped in $drzewoPominiecia:'"
+    if [ -s "$w/koniec" ]; then
+      # CTest's own line for a failed test, with its time and its place
+      # among the tests as they ended, is not compared.
+      if ! sed '/^  [0-9]*\/[0-9]* Test *#[0-9]*: .*\*\*\*Failed/d' "$w/log" | tail -n "$(wc -l <"$w/koniec")" \
+        | cmp -s - "$w/koniec"; then
+        bledy="$bledy; did not end with:$(sed 's/^/ | /' "$w/koniec" | tr -d '\n')"
       fi
-      [ "$wszystkie" = 0 ] || oczekiwany=1
-    elif grep -q '^Skipped in ' "$w/log"; then
-      bledy="$bledy; listed a skip where there was none"
+    elif grep -qE '^(Skipped in |Left out: |What failed:)' "$w/log"; then
+      bledy="$bledy; listed a skip or a failure where there was none"
     fi
-    [ "$kod" = "$oczekiwany" ] || bledy="$bledy; ended with code $kod, not $oczekiwany"
+    if [ "$oczekiwany" = 0 ] && [ "$kod" != 0 ]; then
+      bledy="$bledy; failed (code $kod)"
+    elif [ "$oczekiwany" != 0 ] && [ "$kod" = 0 ]; then
+      bledy="$bledy; passed"
+    fi
     ocen "$nazwa" "$bledy"
   done
 done
