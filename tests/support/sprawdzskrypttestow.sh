@@ -7,7 +7,7 @@
 # process on purpose (ns_last_pid), as a busy machine hands it out by
 # chance, and whatever a faulty script leaves running ends with the
 # namespace, which ends with this check's own process however that ends,
-# a kill of that process alone too.
+# a kill of that process alone too; its temporary folder goes with it.
 # Usage: sprawdzskrypttestow.sh <scripts/test.sh>
 set -eu
 skrypt=$1
@@ -20,8 +20,20 @@ if [ "${LUMENO_W_PRZESTRZENI:-}" != 1 ]; then
   LUMENO_W_PRZESTRZENI=1 exec unshare -Urpf --mount-proc --kill-child sh "$0" "$@"
 fi
 
+# The temporary folder is made in a file system of the namespace's own,
+# mounted over the place for temporary files, so that it goes with the
+# namespace however the check ends: CTest ends a test past its time-out with
+# SIGKILL, to it and each of its descendants, and no trap of theirs runs to
+# remove anything. What the check reads from the files it was given is
+# opened first: they may lie in that place.
+exec 3<"$skrypt" 4<"$0"
+mount -t tmpfs lumeno "${TMPDIR:-/tmp}"
 katalog=$(mktemp -d)
-trap 'rm -rf "$katalog"' EXIT
+skrypt=$katalog/skrypt.sh
+kopiaSprawdzenia=$katalog/sprawdzenie.sh
+cat <&3 >"$skrypt"
+cat <&4 >"$kopiaSprawdzenia"
+exec 3<&- 4<&-
 unset LUMENO_SKIP_SANITIZERS LUMENO_WSZYSTKIE_TESTY
 LUMENO_CTEST=$(command -v ctest)
 export LUMENO_CTEST
@@ -365,15 +377,18 @@ done
 
 # This check's namespace, and whatever runs in it, ends with the check's
 # own process, even when that alone is killed (SIGKILL, which it cannot
-# pass on): shown on the check itself, run again on a script that hangs,
-# with its temporary folder in this one's.
+# pass on), and nothing of its temporary folder is left: shown on the check
+# itself, run again on a script that hangs, which writes down where the check
+# put its copy, with its place for temporary files in this one's folder.
 nowyWiersz przestrzen_konczy_sie_z_nim
+mkdir "$w/tmp"
 cat >"$w/wisi.sh" <<'EOF'
 #!/bin/sh
-: >"$LUMENO_ZNACZNIK"
+echo "$0" >"$LUMENO_ZNACZNIK.tmp"
+mv "$LUMENO_ZNACZNIK.tmp" "$LUMENO_ZNACZNIK"
 exec sleep 300
 EOF
-LUMENO_W_PRZESTRZENI='' LUMENO_ZNACZNIK="$w/wisi" TMPDIR="$w" sh "$0" "$w/wisi.sh" >"$w/log" 2>&1 &
+LUMENO_W_PRZESTRZENI='' LUMENO_ZNACZNIK="$w/wisi" TMPDIR="$w/tmp" sh "$kopiaSprawdzenia" "$w/wisi.sh" >"$w/log" 2>&1 &
 sprawdzenie=$!
 czekajNa "$w/wisi"
 bledy=""
@@ -397,6 +412,10 @@ if [ ! -e "$w/wisi" ] || [ -z "$przestrzen" ]; then
 else
   czekajAzZnikna 40 wPrzestrzeni
   [ -z "$pozostale" ] || bledy="$bledy; left running in its namespace:$pozostale"
+  kopiaSkryptu=$(cat "$w/wisi")
+  if [ -e "$kopiaSkryptu" ] || [ -n "$(ls -A "$w/tmp")" ]; then
+    bledy="$bledy; left its temporary folder:$(ls -A "$w/tmp" | tr '\n' ' ')"
+  fi
 fi
 ocen przestrzen_konczy_sie_z_nim "$bledy"
 exit "$wynik"
