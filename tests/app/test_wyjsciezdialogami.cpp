@@ -1,7 +1,8 @@
-// A way out of the link (here "Restart programu") against the dialogs the
-// user may have open: the running program against the simulated tester
-// over a real serial link, with the sample line's sounder sounding under
-// the sounder test, so that the restart's switch-off round has work to do.
+// A way out of the link ("Restart programu", in one test the port dialog's)
+// against the dialogs the user may have open: the running program against
+// the simulated tester over a real serial link, with the sample line's
+// sounder sounding under the sounder test, so that the way out's switch-off
+// round has work to do.
 // While the way out runs the user can start nothing but the end of the
 // program, and sees what the program does. A file dialog opened before it
 // runs its own event loop: the restart waits until the dialog is answered,
@@ -13,6 +14,7 @@
 
 #include "app/mainwindow.h"
 
+#include "app/dialogdevices.h"
 #include "app/dialoginfo.h"
 #include "line/dialogreset.h"
 #include "line/widgettestyaku.h"
@@ -211,11 +213,13 @@ void TestWyjscieZDialogami::zapisOtwartyPrzedRestartem()
     poRestarcie();
 }
 
-// While the round runs (the sounder's answers held back): the menus offer
-// nothing but "Zakończ", the windows take no click (a save button opens no
-// dialog), the reset dialog opened before is greyed, and the window says
-// what the program does. Once over, the restart runs and the new start has
-// everything on offer again.
+// While the round of the port dialog's way out runs (the sounder's answers
+// held back): the menus offer nothing but "Zakończ", the windows take no
+// click (a save button opens no dialog), the reset dialog opened before is
+// greyed, and the window says what the program does. Taken from code, a
+// restart's entry changes nothing either, though a restart asked for would
+// outweigh the port dialog. Once over, the port dialog opens over the same
+// windows, and with it closed everything is on offer again.
 void TestWyjscieZDialogami::nicNowegoPodczasWyjscia()
 {
     akcja("actionReset_KVT_8000")->trigger();
@@ -224,7 +228,7 @@ void TestWyjscieZDialogami::nicNowegoPodczasWyjscia()
     QVERIFY(reset->isEnabled());
     strona().sim.wstrzymajOdpowiedz(SymulatorTestera::rozkazElementu(0xD2), -1);
     const int przed = strona().liczba();
-    akcja("actionReset_programu")->trigger();
+    akcja("actionDevices")->trigger();
     QTRY_VERIFY2_WITH_TIMEOUT(strona().dotarla(d2Sygnalizatora, przed), qPrintable(opis(przed)), 15000);
 
     for (const char* nazwa : {"actionReset_programu", "actionDevices", "actionInfo", "actionPomoc", "actionReset_KVT_8000",
@@ -241,14 +245,18 @@ void TestWyjscieZDialogami::nicNowegoPodczasWyjscia()
     QTest::mouseClick(zapisz, Qt::LeftButton);
     QVERIFY(m_program.czekajOdswiezen(3));
     QVERIFY(!QApplication::activeModalWidget() || !qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
-    // Taken from code, a restart's entry changes nothing either.
-    akcja("actionDevices")->trigger();
+    // Disabled, it still triggers when called from code.
+    akcja("actionReset_programu")->trigger();
 
     strona().sim.usunZaklocenia();
     strona().sim.zwolnijWstrzymane();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_aku, 15000);
-    QVERIFY(!reset);
-    poRestarcie();
+    QPointer<DialogDevices> porty = czekajNaOkno<DialogDevices>(m_program.okno.get(), 15000);
+    QVERIFY2(porty, qPrintable(opis(przed)));
+    QVERIFY(m_aku);
+    porty->reject();
+    QVERIFY(etykietaWyjscia()->isHidden());
+    QVERIFY(reset && reset->isEnabled());
+    QVERIFY(akcja("actionReset_programu")->isEnabled());
     QVERIFY(akcja("actionReset_KVT_8000")->isEnabled());
     QVERIFY(m_program.okno->findChild<WidgetKonfig*>()->isEnabled());
 }
