@@ -51,8 +51,15 @@ void DialogInfo::ustawWersjeTestera(unsigned char w)
     ui->label_8->setText(tekstWersjiTestera(w));
 }
 
+void DialogInfo::ustawSprawdzanieDostepne(bool dostepne)
+{
+    ui->pushButtonWer->setEnabled(dostepne);
+}
+
 void DialogInfo::on_pushButtonWer_clicked()
 {
+    if (!ui->pushButtonWer->isEnabled())
+        return;
     // A child of the box: it runs its check by itself shortly after it is
     // shown and lives until the box goes.
     auto* weryfikacja = new DialogWeryfikacja(this);

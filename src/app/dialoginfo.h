@@ -28,6 +28,12 @@ public:
     // has started (unset: the event loop ends at once).
     void ustawKoniecProgramu(std::function<void()> koniec) { koniecProgramu = std::move(koniec); }
     const std::function<void()>& koniec() const { return koniecProgramu; }
+    // Whether the update check may be started: not while the program puts
+    // back what it switched on at the line before the link goes (the check
+    // holds the event loop, and with it the switch-off), nor once an
+    // installer has started (a second check would replace its file). The
+    // box stays open to read and to close.
+    void ustawSprawdzanieDostepne(bool dostepne);
 
     static QString tekstWersjiProgramu(WersjaProgramu wersja);
     static QString tekstWersjiTestera(unsigned char wersja);

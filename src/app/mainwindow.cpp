@@ -23,6 +23,7 @@
 #include "line/widgettesty.h"
 #include "line/widgettestyaku.h"
 #include "line/widgetzasiegrav.h"
+#include "update/dialogweryfikacja.h"
 #include "update/katalogpobierania.h"
 #include "link/bufory.h"
 #include "link/funkcja.h"
@@ -452,6 +453,11 @@ void MainWindow::zakonczPraceNaLinii(void (MainWindow::*dalej)())
 void MainWindow::prowadzWyjscie()
 {
     odblokujDialogiOdpowiedzi();
+    // The device may go while the way out runs (a USB adapter pulled, a
+    // port error): from then on nothing can reach the tester, and nothing is
+    // awaited from it.
+    if (laczeWyjscia && !laczeDziala())
+        laczeWyjscia = false;
     if (krokWyjscia == KrokWyjscia::Runda) {
         BlokadaSilnika blokada;
         if (laczeWyjscia && !rundaWyjsciaZadana) {
@@ -459,6 +465,10 @@ void MainWindow::prowadzWyjscie()
             // test's) would wipe the first switch-off from the transmit ring.
             if (stan.czyscBuforNadawczy || stan.czyscBuforOdbiorczy)
                 return;
+            // A tester already heard to leave its requests unanswered is
+            // asked first, the round held meanwhile: its first command would
+            // otherwise take the link for the whole wait before the question.
+            sprawdzTestera();
             rundaWyjsciaZadana = true;
             wlaczone.ustawModul(biezacyModul());
             // What a round reported before is tried once more only when the
@@ -489,51 +499,88 @@ void MainWindow::prowadzWyjscie()
         wyjscieZakonczone();
 }
 
+bool MainWindow::stoiNaLaczu(RuchRozkazu& r, const DaneRamki* d) const
+{
+    if (!d)
+        return false;
+    if (r.ramka != d || d->zapisane() != r.zapisane || d->porzucone() != r.porzucone) {
+        r.ramka = d;
+        r.zapisane = d->zapisane();
+        r.porzucone = d->porzucone();
+        r.odswiezenie = licznikOdswiezen;
+        return false;
+    }
+    return licznikOdswiezen - r.odswiezenie >= najwiecejOdswiezenBezRuchu;
+}
+
 // While the round awaits an element that does not answer, the engine drops
 // whatever else comes up and the tester has nothing to say: the silence of
 // the link is the round's own. Whether the tester itself still answers is
 // asked once a wait has run out: its status request goes out, the round
 // holding its next command meanwhile so that neither is dropped behind the
-// other. Left unanswered, the tester is taken for silent until it is heard
-// again; the round then writes each element's command once and goes on.
+// other. A line loses an answer now and then: one left unanswered is asked
+// again at once, and only two running make the tester count as silent,
+// until it is heard again; the round then writes each element's command
+// once and goes on.
 void MainWindow::sprawdzTestera()
 {
     ModulCentrali* m = biezacyModul();
     Funkcja* f = m ? m->funkcjaRodzaju(rodzajZapytaniaStatusu) : nullptr;
     DaneRamki* d = f ? f->daneRamki() : nullptr;
+    // Any frame heard since the last wait ran out: the tester is there.
+    if (!czekanieMinelo) {
+        milczenieSprawdzone = false;
+        pytaniaBezOdpowiedzi = 0;
+    }
     auto zapytaj = [&] {
+        sprawdzanieTestera = true;
+        zapisaneSprawdzenia = d->zapisane();
+        porzuconeSprawdzenia = d->porzucone();
         d->ustawDane(f->daneSlotu(0));
         d->ustawDoWyslania(true);
-        porzuconeSprawdzenia = d->porzucone();
+        stoiNaLaczu(ruchPytania, d);
     };
     if (d && sprawdzanieTestera) {
         const bool zapisane = d->zapisane() != zapisaneSprawdzenia;
+        bool rozstrzygniete = false;
+        bool bezOdpowiedzi = false;
         if (zapisane && flagaOdebrane == 1) {
             // Answered, or its wait ran out: testerMilczy says which.
-            sprawdzanieTestera = false;
-            milczenieSprawdzone = testerMilczy;
+            rozstrzygniete = true;
+            bezOdpowiedzi = testerMilczy;
         } else if (!zapisane && d->porzucone() != porzuconeSprawdzenia) {
             // Dropped behind a reply still awaited: asked again.
             zapytaj();
+        } else if (!zapisane && stoiNaLaczu(ruchPytania, d)) {
+            // Neither written nor dropped: nothing takes frames to the wire,
+            // and no answer can come.
+            d->ustawDoWyslania(false);
+            rozstrzygniete = true;
+            bezOdpowiedzi = true;
         }
-    } else if (d && czekanieMinelo && !(testerMilczy && milczenieSprawdzone) && flagaOdebrane == 1) {
-        // Also when the tester already counts as silent: one lost answer to
-        // a request of its own (a reset's) must not cost the elements their
-        // attempts, so the way out judges by its own question.
-        sprawdzanieTestera = true;
-        zapisaneSprawdzenia = d->zapisane();
+        if (rozstrzygniete) {
+            sprawdzanieTestera = false;
+            pytaniaBezOdpowiedzi = bezOdpowiedzi ? pytaniaBezOdpowiedzi + 1 : 0;
+            milczenieSprawdzone = pytaniaBezOdpowiedzi >= 2;
+            // Asked again before the round's next command takes the link.
+            if (bezOdpowiedzi && !milczenieSprawdzone)
+                zapytaj();
+        }
+    } else if (d && czekanieMinelo && !milczenieSprawdzone && flagaOdebrane == 1) {
+        // Also when the engine already counts the tester as silent: one
+        // lost answer to a request of its own (a reset's) must not cost the
+        // elements their attempts, so the way out judges by its own question.
         zapytaj();
     }
-    if (!testerMilczy)
-        milczenieSprawdzone = false;
     wlaczone.ustawSprawdzanieTestera(sprawdzanieTestera);
-    wlaczone.ustawMilczenieTestera(testerMilczy && milczenieSprawdzone);
+    wlaczone.ustawMilczenieTestera(milczenieSprawdzone);
 }
 
 void MainWindow::zakonczSprawdzanieTestera()
 {
     sprawdzanieTestera = false;
     milczenieSprawdzone = false;
+    pytaniaBezOdpowiedzi = 0;
     wlaczone.ustawSprawdzanieTestera(false);
     wlaczone.ustawMilczenieTestera(false);
 }
@@ -583,8 +630,12 @@ bool MainWindow::przywrocOdpytywanieNaWyjsciu()
     // that only lost its voice still hears it. A command that never got out
     // in the time allowed holds the user no longer.
     BlokadaSilnika blokada;
-    const bool wyslany = oknoLinia->trybWyslany() && (flagaOdebrane == 1 || testerMilczy);
-    return wyslany || minelo >= najwiecejOdswiezenTrybu;
+    const bool zapisany = oknoLinia->trybWyslany();
+    const bool wyslany = zapisany && (flagaOdebrane == 1 || testerMilczy);
+    // Neither written nor dropped for a while: nothing takes frames to the
+    // wire any more.
+    const bool stoi = !zapisany && stoiNaLaczu(ruchTrybu, oknoLinia->ramkaTrybu());
+    return wyslany || stoi || minelo >= najwiecejOdswiezenTrybu;
 }
 
 void MainWindow::pokazOstrzezenieWyjscia()
@@ -665,6 +716,8 @@ void MainWindow::ustawDostepnoscNaWyjsciu(bool wyjscie)
             strona->setEnabled(!wyjscie);
     }
     ustawDostepnoscNarzedzi(!wyjscie && !stan.oknoZajetosciOtwarte);
+    for (DialogInfo* info : findChildren<DialogInfo*>())
+        info->ustawSprawdzanieDostepne(!wyjscie && !instalatorUruchomiony);
     if (wyjscie) {
         // Dialogs open before it began (a reset, an operating mode, an
         // output test, the busy dialog) likewise.
@@ -776,8 +829,13 @@ void MainWindow::otworzDialogInfo()
     // a sounder left on is switched off first.
     okno->ustawKoniecProgramu([this] {
         instalatorUruchomiony = true;
+        for (DialogInfo* info : findChildren<DialogInfo*>())
+            info->ustawSprawdzanieDostepne(false);
+        for (DialogWeryfikacja* aktualizacja : findChildren<DialogWeryfikacja*>())
+            aktualizacja->zablokujInstalacje();
         zakonczPraceNaLinii(&MainWindow::zakoncz);
     });
+    okno->ustawSprawdzanieDostepne(krokWyjscia == KrokWyjscia::Brak && !instalatorUruchomiony);
     okno->show();
 }
 

@@ -136,6 +136,16 @@ private:
     friend class TestOdpytywanie;
     friend class ProgramNaLaczu;
 
+    // A command the way out waits to see on the wire (its question, the
+    // polling command): written or dropped by the engine. One that is
+    // neither for so many refreshes never will be: no answer is awaited.
+    struct RuchRozkazu
+    {
+        const DaneRamki* ramka = nullptr;
+        int zapisane = 0;
+        int porzucone = 0;
+        quint32 odswiezenie = 0;
+    };
     struct RamkaWychodzaca
     {
         NaglowekRamki naglowek;
@@ -184,6 +194,9 @@ private:
     // the round, and tells the record what it learned (prowadzWyjscie).
     void sprawdzTestera();
     void zakonczSprawdzanieTestera();
+    // True once `d` has been neither written nor dropped for
+    // najwiecejOdswiezenBezRuchu refreshes since `r` last saw it move.
+    bool stoiNaLaczu(RuchRozkazu& r, const DaneRamki* d) const;
     // What the user can start while a way out runs: nothing but the end.
     void ustawDostepnoscNaWyjsciu(bool wyjscie);
     static bool dialogOdpowiedzi(const QDialog* d);
@@ -399,8 +412,12 @@ private:
     int zapisaneSprawdzenia = 0;
     int porzuconeSprawdzenia = 0;
     // The tester counts as silent since the way out's own question went
-    // unanswered; until then its silence is not acted on.
+    // unanswered twice running; until then its silence is not acted on.
+    int pytaniaBezOdpowiedzi = 0;
     bool milczenieSprawdzone = false;
+    RuchRozkazu ruchPytania;
+    RuchRozkazu ruchTrybu;
+    static constexpr quint32 najwiecejOdswiezenBezRuchu = 10;
     // The dialogs the way out made unavailable, given back at its end.
     QList<QPointer<QWidget>> wylaczoneNaWyjsciu;
     // The refreshes run so far; and the one at which the way out gave the

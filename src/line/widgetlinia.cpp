@@ -188,8 +188,17 @@ void WidgetLinia::odswiezZModulu(ModulCentrali* modul, StanProgramu* stan, bool 
         }
     }
 
-    pilnujTrybuAutomatycznego();
+    // While a way out runs only it writes to the line: its switch-off round
+    // has the link to itself, the tester staying in the mode the windows
+    // left it in, and from its polling step on the panel sends the user's
+    // mode. The rest (a "Kasuj" still repeating, the requests the tester's
+    // reports ask for) waits for its end, the flags still set.
+    const bool wyjscie = stan->wyjscieTrwa;
+    if (!wyjscie || stan->laczeKonczone)
+        pilnujTrybuAutomatycznego();
     odswiezTabele();
+    if (wyjscie)
+        return;
     pilnujKasowania();
 
     // Both flags are read-and-clear: when the configuration changed, the
@@ -275,6 +284,11 @@ void WidgetLinia::wyslijTryb(Funkcja* f)
 bool WidgetLinia::trybWyslany() const
 {
     return !trybWysylany || trybWysylany->daneRamki()->zapisane() != zapisaneTrybu;
+}
+
+const DaneRamki* WidgetLinia::ramkaTrybu() const
+{
+    return trybWysylany ? trybWysylany->daneRamki() : nullptr;
 }
 
 bool WidgetLinia::testerWTrybie(int tryb) const

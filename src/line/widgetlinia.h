@@ -60,6 +60,8 @@ public:
     // the port (or none was flagged): before the link goes, the main window
     // waits for the tester to get the user's mode.
     bool trybWyslany() const;
+    // The frame data of that command; null when none was flagged.
+    const DaneRamki* ramkaTrybu() const;
     // Whether the tester reports this automatic mode and the panel last
     // commanded it: nothing needs sending for it.
     bool testerWTrybie(int tryb) const;

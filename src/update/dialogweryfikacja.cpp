@@ -144,6 +144,11 @@ void DialogWeryfikacja::ustawKoniecProgramu(std::function<void()> koniec)
     koniecProgramu = std::move(koniec);
 }
 
+void DialogWeryfikacja::zablokujInstalacje()
+{
+    ui->pushButtonTak->setEnabled(false);
+}
+
 void DialogWeryfikacja::on_pushButtonNie_clicked()
 {
     accept();
@@ -151,6 +156,8 @@ void DialogWeryfikacja::on_pushButtonNie_clicked()
 
 void DialogWeryfikacja::on_pushButtonTak_clicked()
 {
+    if (!ui->pushButtonTak->isEnabled())
+        return;
     QString sciezka = katalogPobierania + plikInstalatora;
     QString powod;
     switch (katalogPobran.sprawdzZapisany(plikInstalatora, uchwytInstalatora, zapisanyInstalator)) {

@@ -45,6 +45,9 @@ public:
     // event loop simply ends. The main window passes its own way out, which
     // first switches off what the program left sounding on the line.
     void ustawKoniecProgramu(std::function<void()> koniec);
+    // An installer has started, from this window or another: "Tak" starts
+    // no second one.
+    void zablokujInstalacje();
 
 private slots:
     void on_pushButtonNie_clicked();

@@ -110,12 +110,17 @@ private slots:
     void testerMilczy();
     void piecProbPrzyZywymTesterze_data();
     void piecProbPrzyZywymTesterze();
+    void zgubionaOdpowiedzNaPytanie();
+    void urzadzenieZnikaPodczasWyjscia_data();
+    void urzadzenieZnikaPodczasWyjscia();
     void odlaczonyTesterPrzedWyjsciem_data();
     void odlaczonyTesterPrzedWyjsciem();
     void portZamkniety();
     void drugaProsba_data();
     void drugaProsba();
     void koniecPodczasOstrzezenia();
+    void aktualizacjaPodczasWyjscia_data();
+    void aktualizacjaPodczasWyjscia();
     void sygnalizatorOknaElementu_data();
     void sygnalizatorOknaElementu();
     void utrataLacza();
@@ -147,6 +152,9 @@ private:
     WidgetTestyElementu* oknoElementu(const QByteArray& numer, const QString& krotki);
     // The KOJ switched on by the user in the element test window.
     WidgetTestyElementu* kojWOknieElementu();
+    // The CUV switched on by the user in the element test window, beside the
+    // sounder test's KOJ.
+    WidgetTestyElementu* cuvWOknieElementu();
     // How often the program has written the command that gives the tester
     // polling back: counted as it goes to the port, before the tester's side
     // of the link has read it.
@@ -451,6 +459,83 @@ void TestWylaczanieSygnalizatorow::piecProbPrzyZywymTesterze()
     QVERIFY(zadnegoOkna<QMessageBox>());
 }
 
+// A line that loses a frame now and then loses the answer to the way out's
+// own question: the KOJ's first switch-off goes unanswered, and so does the
+// question that follows. Asked again, the tester answers: it is not silent,
+// and the CUV after the KOJ gets its five attempts (its answers lost four
+// times), not one and a warning.
+void TestWylaczanieSygnalizatorow::zgubionaOdpowiedzNaPytanie()
+{
+    StronaTestera& s = m_program.strona();
+    QPointer<WidgetTestyElementu> testy = cuvWOknieElementu();
+    QVERIFY2(testy, qPrintable(opis(0)));
+    // Right after a periodic status request: the next one, held by the way
+    // out, cannot take the lost answer meant for the question.
+    QVERIFY(m_program.czekajNaWolneLacze());
+    s.sim.zgubOdpowiedz(symulator::SymulatorTestera::poczatek(d2Koj), 1);
+    s.sim.zgubOdpowiedz(symulator::SymulatorTestera::poczatek(QByteArray::fromHex("302100")), 1);
+    s.sim.zgubOdpowiedz(symulator::SymulatorTestera::poczatek(d2Cuv), 4);
+    const int przed = s.liczba();
+    akcja("actionDevices")->trigger();
+    // The KOJ's two attempts and two questions, the CUV's five attempts
+    // each waiting out the link's reply time-out, and a loaded machine's
+    // slack.
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_program.okno.get(), 45000);
+    QVERIFY2(porty, qPrintable(opis(przed)));
+    // The question asked again after its lost answer, before the KOJ's
+    // second attempt.
+    const int drugiePytanie = s.indeks(QByteArray::fromHex("302100"), s.indeks(QByteArray::fromHex("302100"), przed) + 1);
+    QVERIFY2(drugiePytanie >= 0 && drugiePytanie < s.indeks(d2Koj, s.indeks(d2Koj, przed) + 1), qPrintable(opis(przed)));
+    QCOMPARE(s.ile(d2Cuv, przed), 5);
+    QVERIFY(!(s.sim.linia()[wierszKoj].stan1 & 0x80));
+    QVERIFY(!(s.sim.linia()[wierszCuv].stan1 & 0x80));
+    QVERIFY(m_program.okno->wlaczone.pusty());
+    QVERIFY(zadnegoOkna<QMessageBox>(1));
+    porty->reject();
+}
+
+// The KOJ sounds from the element test window and the tester has fallen
+// silent when the user leaves; a second later the serial device goes (the
+// adapter pulled: the far end of the pair closes under the open port).
+// Nothing can reach the tester any more, and nothing is awaited from it: the
+// user is told at once what may still sound, as when the link was gone
+// before the way out began, and the way out goes on once it is read.
+void TestWylaczanieSygnalizatorow::urzadzenieZnikaPodczasWyjscia_data()
+{
+    QTest::addColumn<QString>("droga");
+    QTest::newRow("zamknięcie okna") << QStringLiteral("zamkniecie");
+    QTest::newRow("Restart programu") << QStringLiteral("actionReset_programu");
+}
+
+void TestWylaczanieSygnalizatorow::urzadzenieZnikaPodczasWyjscia()
+{
+    QFETCH(QString, droga);
+    StronaTestera& s = m_program.strona();
+    QPointer<WidgetTestyElementu> testy = kojWOknieElementu();
+    QVERIFY2(testy, qPrintable(opis(0)));
+    s.sim.ustawMilczenie(true);
+    const int przed = s.liczba();
+    QElapsedTimer odWyjscia;
+    odWyjscia.start();
+    popros(droga);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, przed), qPrintable(opis(przed)), 5000);
+    QTest::qWait(int(qMax<qint64>(0, 1000 - odWyjscia.elapsed())));
+    QVERIFY(m_program.okno->findChild<QLabel*>(QStringLiteral("labelWyjscie"))->isVisible());
+    QVERIFY(m_program.lacze->odlacz());
+    QElapsedTimer odAwarii;
+    odAwarii.start();
+    QMessageBox* okno = ostrzezenie(3000);
+    QVERIFY2(okno, qPrintable(QStringLiteral("%1 ms since the way out").arg(odWyjscia.elapsed())));
+    QVERIFY2(odAwarii.elapsed() < 3000, qPrintable(QString::number(odAwarii.elapsed())));
+    QCOMPARE(okno->text(), kojMozeGrac);
+    QCOMPARE(okno->windowTitle(), QStringLiteral("Testy elementu"));
+    okno->button(QMessageBox::Ok)->click();
+    if (droga == QLatin1String("zamkniecie"))
+        QTRY_VERIFY(!m_program.okno->isVisible());
+    else
+        QTRY_VERIFY(!testy);
+}
+
 // The cable pulled while the user's KOJ sounds (the tester answers
 // nothing), a while before the user leaves: every status request since has
 // gone unanswered, each holding the link for most of its period. The way
@@ -610,6 +695,53 @@ void TestWylaczanieSygnalizatorow::koniecPodczasOstrzezenia()
     QVERIFY(m_aku);
 }
 
+// The about box is open while a way out waits for the KOJ (its answers
+// held back). Its update check is not on offer: it would hold the event
+// loop, and the switch-off with it, for a whole SFTP session, and once its
+// installer has started a second check would replace the installer's file.
+// The box stays open to read and close. A way out the program survives (the
+// port dialog's) gives the check back; one after the installer's start does
+// not.
+void TestWylaczanieSygnalizatorow::aktualizacjaPodczasWyjscia_data()
+{
+    QTest::addColumn<QString>("droga");
+    QTest::newRow("Port szeregowy") << QStringLiteral("actionDevices");
+    QTest::newRow("instalator") << QStringLiteral("instalator");
+}
+
+void TestWylaczanieSygnalizatorow::aktualizacjaPodczasWyjscia()
+{
+    QFETCH(QString, droga);
+    StronaTestera& s = m_program.strona();
+    akcja("actionInfo")->trigger();
+    QPointer<DialogInfo> info = czekajNaOkno<DialogInfo>(m_program.okno.get(), najdluzejMs);
+    QVERIFY(info);
+    auto* sprawdz = info->findChild<QPushButton*>(QStringLiteral("pushButtonWer"));
+    QVERIFY(sprawdz && sprawdz->isEnabled());
+    s.sim.wstrzymajOdpowiedz(symulator::SymulatorTestera::rozkazElementu(0xD2), -1);
+    const int przed = s.liczba();
+    if (droga == QLatin1String("instalator"))
+        info->koniec()();
+    else
+        popros(droga);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(d2Koj, przed), qPrintable(opis(przed)), najdluzejMs);
+    QVERIFY(info->isEnabled());
+    QVERIFY(!sprawdz->isEnabled());
+    QTest::mouseClick(sprawdz, Qt::LeftButton);
+    QVERIFY(zadnegoOkna<DialogWeryfikacja>());
+    s.sim.usunZaklocenia();
+    s.sim.zwolnijWstrzymane();
+    if (droga == QLatin1String("instalator")) {
+        QVERIFY2(petlaZakonczona(najdluzejMs), qPrintable(opis(przed)));
+        QVERIFY(info && !sprawdz->isEnabled());
+        return;
+    }
+    DialogDevices* porty = czekajNaOkno<DialogDevices>(m_program.okno.get(), najdluzejMs);
+    QVERIFY2(porty, qPrintable(opis(przed)));
+    QVERIFY(info && sprawdz->isEnabled());
+    porty->reject();
+}
+
 WidgetTestyElementu* TestWylaczanieSygnalizatorow::oknoElementu(const QByteArray& numer, const QString& krotki)
 {
     StronaTestera& s = m_program.strona();
@@ -622,6 +754,21 @@ WidgetTestyElementu* TestWylaczanieSygnalizatorow::oknoElementu(const QByteArray
     }
     auto* testy = m_program.okno->findChild<WidgetTestyElementu*>();
     if (!testy || !testy->isVisible() || !wybierzElement(testy, numer, krotki))
+        return nullptr;
+    return testy;
+}
+
+WidgetTestyElementu* TestWylaczanieSygnalizatorow::cuvWOknieElementu()
+{
+    StronaTestera& s = m_program.strona();
+    auto* testy = m_program.okno->findChild<WidgetTestyElementu*>();
+    if (!testy || !wybierzElement(testy, QByteArray::fromHex("5100b3000007"), QStringLiteral("  4")))
+        return nullptr;
+    auto* sygnalizacja = testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    if (!QTest::qWaitFor([&] { return sygnalizacja->isVisible(); }, 5000))
+        return nullptr;
+    sygnalizacja->click();
+    if (!QTest::qWaitFor([&] { return s.sim.linia()[wierszCuv].stan1 & 0x80; }, 20000))
         return nullptr;
     return testy;
 }
@@ -809,12 +956,8 @@ void TestWylaczanieSygnalizatorow::wyjsciaOknaElementu()
 void TestWylaczanieSygnalizatorow::dwaOkna()
 {
     StronaTestera& s = m_program.strona();
-    auto* testy = m_program.okno->findChild<WidgetTestyElementu*>();
-    QVERIFY(testy && wybierzElement(testy, QByteArray::fromHex("5100b3000007"), QStringLiteral("  4")));
-    auto* sygnalizacja = testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
-    QTRY_VERIFY(sygnalizacja->isVisible());
-    sygnalizacja->click();
-    QTRY_VERIFY2_WITH_TIMEOUT(s.sim.linia()[wierszCuv].stan1 & 0x80, qPrintable(opis(0)), 20000);
+    WidgetTestyElementu* testy = cuvWOknieElementu();
+    QVERIFY2(testy, qPrintable(opis(0)));
     QVERIFY(s.sim.linia()[wierszKoj].stan1 & 0x80);
     s.sim.ustawMilczenie(true);
     const int przed = s.liczba();
