@@ -442,6 +442,7 @@ void MainWindow::zakonczPraceNaLinii(void (MainWindow::*dalej)())
     trybNaWyjsciuZadany = false;
     laczeWyjscia = laczeDziala();
     stan.wyjscieTrwa = 1;
+    wyjscieWstrzymujePowtorzenia = true;
     wlaczone.ustawZamykanie(true);
     ustawDostepnoscNaWyjsciu(true);
     // (1) What the windows do ends: what they switched on is the round's.
@@ -693,6 +694,7 @@ void MainWindow::wyjscieZakonczone()
     krokWyjscia = KrokWyjscia::Brak;
     poWyjsciu = nullptr;
     stan.wyjscieTrwa = 0;
+    wyjscieWstrzymujePowtorzenia = false;
     wlaczone.ustawZamykanie(false);
     ustawDostepnoscNaWyjsciu(false);
     if (dalej)

@@ -32,6 +32,11 @@ void MainWindow::taktPowtorzen()
     BlokadaSilnika blokada;
     if (stan.licznikCzasuWlaczony)
         stan.czasOperacjiMs += 50;
+    // A way out has the link to itself: the repetitions the user and the
+    // windows set (the periodic status request among them) stand still
+    // until its end, and go on from there if the link stays.
+    if (wyjscieWstrzymujePowtorzenia)
+        return;
     for (int a = 0; a < liczbaAktywnych; ++a) {
         ModulCentrali* m = aktywneModuly[a];
         for (int i = 0; i < m->liczbaFunkcji(); ++i) {

@@ -242,6 +242,24 @@ void TestSilnik::powtorzeniaWTakcie()
     for (int i = 0; i < 4; ++i)
         m_okno->taktPowtorzen();
     QCOMPARE(m_okno->stan.czasOperacjiMs, 200);
+
+    // A way out has the link to itself: the slot stands still meanwhile,
+    // the stopwatch goes on, and the slot takes up its count afterwards.
+    reczna->daneRamki()->ustawDoWyslania(false);
+    m_okno->wyjscieWstrzymujePowtorzenia = true;
+    for (int i = 0; i < 250; ++i) {
+        m_okno->taktPowtorzen();
+        QVERIFY(!reczna->daneRamki()->doWyslania());
+    }
+    QCOMPARE(m_okno->stan.czasOperacjiMs, 200 + 250 * 50);
+    m_okno->wyjscieWstrzymujePowtorzenia = false;
+    int takty = 0;
+    while (!reczna->daneRamki()->doWyslania() && takty < 200) {
+        m_okno->taktPowtorzen();
+        ++takty;
+    }
+    // 50 ticks had passed since its last firing, 4 of them above.
+    QCOMPARE(takty, 46);
 }
 
 void TestSilnik::czasOczekiwaniaOdZapisu_data()
