@@ -62,7 +62,7 @@ void DialogReset::on_pushButton_clicked()
     zegar.start();
 }
 
-const DaneRamki* DialogReset::ramkaResetu() const
+DaneRamki* DialogReset::ramkaResetu() const
 {
     const Funkcja* f = modul ? modul->funkcjaRodzaju(rodzajResetu) : nullptr;
     return f ? f->daneRamki() : nullptr;

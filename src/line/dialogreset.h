@@ -39,7 +39,7 @@ private slots:
 private:
     // The frame data of the module's reset command; null when it has none
     // (no tester: the main window sends no reset then either).
-    const DaneRamki* ramkaResetu() const;
+    DaneRamki* ramkaResetu() const;
 
     Ui::DialogReset* ui;
     StanProgramu* stan = nullptr;
