@@ -954,6 +954,13 @@ void MainWindow::onTimerTick_1()
             listaPlikow->ustawZmieniona(false);
             przebuduj = ustawienia.konfig_expert != 0;
         }
+        // Until the engine starts its timers do not serve a ring clear, and
+        // nothing is queued to clear: done at once, or the window that asked
+        // would wait for it until a port is chosen.
+        if (!silnikDziala) {
+            wyczyscNaZadanie(&stan.czyscBuforNadawczy, buforNadawczy);
+            wyczyscNaZadanie(&stan.czyscBuforOdbiorczy, buforOdbiorczy);
+        }
         odswiezWszystko();
         ++licznikOdswiezen;
         // The switch-off round has the link to itself: the tester's status

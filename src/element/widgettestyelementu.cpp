@@ -800,6 +800,8 @@ void WidgetTestyElementu::wyslijICzekaj(int numer, quint8 dane, bool ponowienie)
     // one of the two tries.
     if (!ponowienie || !potwierdzenieSekwencji.czeka())
         potwierdzenieSekwencji.wyslano(funkcjeRozkazow[numer]->daneRamki());
+    else
+        potwierdzenieSekwencji.ponowiono();
     if (!ponowienie)
         pochlonieteOdpowiedzi = 0;
 }
@@ -859,7 +861,7 @@ void WidgetTestyElementu::wyslijOdUzytkownika(int numer, quint8 dane)
     r.numer = numer;
     r.tekst = funkcjeRozkazow[numer]->daneSlotu(0);
     r.potwierdzenie.wyslano(funkcjeRozkazow[numer]->daneRamki());
-    rozkazyUzytkownika.append(r);
+    rozkazyUzytkownika.push_back(std::move(r));
     ukryjKomunikat();
 }
 
@@ -886,15 +888,18 @@ void WidgetTestyElementu::przyjmijRamkiElementu()
     const quint32 n = modul->ramkiElementu(numer);
     quint32 nowe = n - ramkiElementuWidziane;
     ramkiElementuWidziane = n;
-    while (nowe > 0 && !rozkazyUzytkownika.isEmpty()) {
-        rozkazyUzytkownika.removeFirst();
+    while (nowe > 0 && !rozkazyUzytkownika.empty()) {
+        // Answered, not given up: the same button pressed again just now
+        // has flagged the same bytes, and they still go.
+        rozkazyUzytkownika.front().potwierdzenie.potwierdzono();
+        rozkazyUzytkownika.erase(rozkazyUzytkownika.begin());
         --nowe;
     }
 }
 
 void WidgetTestyElementu::pilnujRozkazowUzytkownika()
 {
-    for (int i = 0; i < rozkazyUzytkownika.size();) {
+    for (size_t i = 0; i < rozkazyUzytkownika.size();) {
         RozkazUzytkownika& r = rozkazyUzytkownika[i];
         const bool czeka = r.potwierdzenie.pilnuj(
             [this, &r] {
@@ -917,7 +922,7 @@ void WidgetTestyElementu::pilnujRozkazowUzytkownika()
         if (czeka)
             ++i;
         else
-            rozkazyUzytkownika.removeAt(i);
+            rozkazyUzytkownika.erase(rozkazyUzytkownika.begin() + std::ptrdiff_t(i));
     }
 }
 
@@ -1465,9 +1470,9 @@ void WidgetTestyElementu::ustawSygnalizacje(bool wlacz)
     }
     // A switch-on not yet answered is not sent again, nor one still waiting
     // to go out: it would undo the switch-off.
-    for (int i = 0; i < rozkazyUzytkownika.size();) {
-        if (rozkazyUzytkownika.at(i).numer == RozkazSygnalizacjaWlacz)
-            rozkazyUzytkownika.removeAt(i);
+    for (size_t i = 0; i < rozkazyUzytkownika.size();) {
+        if (rozkazyUzytkownika[i].numer == RozkazSygnalizacjaWlacz)
+            rozkazyUzytkownika.erase(rozkazyUzytkownika.begin() + std::ptrdiff_t(i));
         else
             ++i;
     }

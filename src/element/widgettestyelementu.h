@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class DialogCzasPowtorz;
 class ElementLinii;
@@ -587,7 +588,8 @@ private:
     qint32 spoznioneOdpowiedzi = 0;
     qint32 spoznionyRozkaz = -1;
     qint32 pochlonieteOdpowiedzi = 0;
-    // A command sent from a button, the very text that went out, and its wait.
+    // A command sent from a button, the very text that went out, and its
+    // wait. Moved, never copied: a wait given up takes its command back.
     struct RozkazUzytkownika
     {
         int numer = -1;
@@ -597,7 +599,7 @@ private:
         // engine still awaits for the first sending.
         PotwierdzenieRozkazu potwierdzenie{52, 2};
     };
-    QVector<RozkazUzytkownika> rozkazyUzytkownika;
+    std::vector<RozkazUzytkownika> rozkazyUzytkownika;
     // The command the warning on show names, -1 while none is shown.
     qint32 rozkazNiepotwierdzony = -1;
     // The selected element's frame count (ModulCentrali::ramkiElementu) at

@@ -62,10 +62,24 @@ void DialogReset::on_pushButton_clicked()
     zegar.start();
 }
 
-const DaneRamki* DialogReset::ramkaResetu() const
+DaneRamki* DialogReset::ramkaResetu() const
 {
     const Funkcja* f = modul ? modul->funkcjaRodzaju(rodzajResetu) : nullptr;
     return f ? f->daneRamki() : nullptr;
+}
+
+void DialogReset::reject()
+{
+    // The user gives the reset up: what the link engine has not taken stays
+    // here, the main window's request (and with it the line tests' mark of a
+    // reset under way) as well as the command's flag, or the tester would
+    // reset when a port is chosen later.
+    if (stan && potwierdzenie.czeka() && stan->zadanieResetu) {
+        stan->zadanieResetu = 0;
+        stan->resetTrwa = 0;
+    }
+    potwierdzenie.anuluj();
+    QDialog::reject();
 }
 
 void DialogReset::onTimerTick()

@@ -20,8 +20,10 @@ class DialogReset;
 // accepts itself. The link may drop the command: without the restart report
 // it is asked for again (a command the engine dropped unwritten does not use
 // up an attempt), and after the last attempt the dialog says that the tester
-// did not confirm the reset and offers Ok again. Cancel closes it, but a
-// reset already asked for is still sent. Deletes itself when closed.
+// did not confirm the reset and offers Ok again. Cancel closes it: a reset
+// the link engine has taken still goes, one it has not (asked for a moment
+// ago, or waiting for a port to be chosen) does not. Deletes itself when
+// closed.
 class DialogReset : public QDialog
 {
     Q_OBJECT
@@ -32,6 +34,9 @@ public:
 
     void ustawStanIModul(StanProgramu* stan, ModulCentrali* modul);
 
+public slots:
+    void reject() override;
+
 private slots:
     void onTimerTick();
     void on_pushButton_clicked();
@@ -39,7 +44,7 @@ private slots:
 private:
     // The frame data of the module's reset command; null when it has none
     // (no tester: the main window sends no reset then either).
-    const DaneRamki* ramkaResetu() const;
+    DaneRamki* ramkaResetu() const;
 
     Ui::DialogReset* ui;
     StanProgramu* stan = nullptr;

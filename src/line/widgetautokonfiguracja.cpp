@@ -115,7 +115,7 @@ void ustawSlot(Funkcja* f, const QString& tekst)
 
 // Slot 0's text into the frame data, flagged for the worker to send. The
 // frame data, whose writes the engine counts; null without a command.
-const DaneRamki* wyslijFunkcje(Funkcja* f)
+DaneRamki* wyslijFunkcje(Funkcja* f)
 {
     if (!f)
         return nullptr;
@@ -528,7 +528,7 @@ void WidgetAutokonfiguracja::przygotujAutokonfiguracje()
                       + (ui->checkBoxPozostawTryby->isChecked() ? QStringLiteral(" 00") : QStringLiteral(" 01")));
 }
 
-const DaneRamki* WidgetAutokonfiguracja::wyslijRozkazStartu()
+DaneRamki* WidgetAutokonfiguracja::wyslijRozkazStartu()
 {
     if (tryb != 0)
         return nullptr;
@@ -536,7 +536,7 @@ const DaneRamki* WidgetAutokonfiguracja::wyslijRozkazStartu()
 }
 
 // The autoconfiguration that follows a reversal, as prepared at the start.
-const DaneRamki* WidgetAutokonfiguracja::wyslijAutokonfiguracje()
+DaneRamki* WidgetAutokonfiguracja::wyslijAutokonfiguracje()
 {
     if (tryb != 0)
         return nullptr;

@@ -102,8 +102,8 @@ private:
     void przygotujAutokonfiguracje();
     // Each flags its command and returns its frame data (null when none
     // was flagged), for the start's confirmation to watch.
-    const DaneRamki* wyslijRozkazStartu();
-    const DaneRamki* wyslijAutokonfiguracje();
+    DaneRamki* wyslijRozkazStartu();
+    DaneRamki* wyslijAutokonfiguracje();
     QString opisBleduAutokonfiguracji(int kod);
     void ustawSterowanie(bool trwa);
     void widokAutokonfiguracji();

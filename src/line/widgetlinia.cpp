@@ -768,7 +768,13 @@ void WidgetLinia::pilnujKasowania()
         return;
     LiniaDozorowa* lista = modul->listaLinii();
     if (!alarmNaLinii(lista)) {
-        kasowanie.potwierdzono();
+        // A line clear before the clearing was written owes it nothing (an
+        // empty list, no port chosen yet): the clearing is dropped, so that
+        // it does not clear an alarm the line shows later.
+        if (kasowanie.zapisany())
+            kasowanie.potwierdzono();
+        else
+            kasowanie.anuluj();
         return;
     }
     kasowanie.pilnuj(

@@ -28,6 +28,9 @@ public:
     static constexpr int pojemnosc = 100;
 
     DaneRamki() = default;
+    // A copy would share the existence of this data (see istnienie()).
+    DaneRamki(const DaneRamki&) = delete;
+    DaneRamki& operator=(const DaneRamki&) = delete;
 
     // Parses hex text into the data bytes and returns their count. A refused
     // text gives 0; the groups read before the fault stay in the buffer.
@@ -56,6 +59,10 @@ public:
     void ustawWyczysc(bool v) { m_wyczysc = v; }
     bool wyczysc() const { return m_wyczysc; }
 
+    // Expires when this data goes: a window's wait for its command keeps a
+    // pointer to it, and may outlive the module that owns it.
+    std::weak_ptr<const void> istnienie() const { return m_istnienie; }
+
     void ustawDaneTekst(const QString& t) { m_daneTekst = t; }
     QString daneTekst() const { return m_daneTekst; }
     void ustawRamkeTekst(const QString& t) { m_ramkaTekst = t; }
@@ -78,6 +85,8 @@ private:
     int m_porzucone = 0;
     quint8 m_bajty[pojemnosc] = {};
     int m_dlugosc = 0;
+    // Held here alone, so that it goes with the data.
+    std::shared_ptr<const void> m_istnienie = std::make_shared<const char>('\0');
 };
 
 // What a log window shows of the frames received for a command or a module.

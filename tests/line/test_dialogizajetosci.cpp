@@ -56,6 +56,7 @@ private slots:
     void zmianaJezyka();
     void resetOk();
     void resetRestartPrzedPrzejeciem();
+    void resetAnulowany_data();
     void resetAnulowany();
     void resetBezRestartu();
     void resetPorzucony_data();
@@ -561,19 +562,41 @@ void TestDialogiZajetosci::resetRestartPrzedPrzejeciem()
     QCOMPARE(zatwierdzony.count(), 1);
 }
 
-// Cancel after Ok closes the dialog; the reset asked for is still sent.
+// Cancel after Ok closes the dialog and takes back a reset the link engine
+// has not taken: the request the main window has not served yet (and the
+// line tests' mark of a reset under way with it), or the command flagged for
+// an engine that does not run (no port chosen). Left, either would reset the
+// tester whenever a port is chosen.
+void TestDialogiZajetosci::resetAnulowany_data()
+{
+    QTest::addColumn<bool>("oflagowany");
+    QTest::newRow("before the main window took the request") << false;
+    QTest::newRow("flagged, no engine to take it") << true;
+}
+
 void TestDialogiZajetosci::resetAnulowany()
 {
+    QFETCH(bool, oflagowany);
     QPointer<DialogReset> reset = new DialogReset;
     reset->ustawStanIModul(&m_stan, m_modul.get());
     reset->show();
     QSignalSpy odrzucony(reset.data(), &QDialog::rejected);
     QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    DaneRamki* d = funkcjaRodzaju(*m_modul, 16)->daneRamki();
+    if (oflagowany) {
+        // The refresh that takes the request: the main window flags the
+        // command, the line tests take their mark.
+        m_stan.zadanieResetu = 0;
+        m_stan.resetTrwa = 0;
+        d->ustawDane(funkcjaRodzaju(*m_modul, 16)->daneSlotu(0));
+        d->ustawDoWyslania(true);
+    }
     QTest::mouseClick(przycisk(reset, QDialogButtonBox::Cancel), Qt::LeftButton);
     QCOMPARE(odrzucony.count(), 1);
     QTRY_VERIFY(!reset);
-    QCOMPARE(m_stan.zadanieResetu, quint8(1));
-    QCOMPARE(m_stan.resetTrwa, quint8(1));
+    QCOMPARE(m_stan.zadanieResetu, quint8(0));
+    QCOMPARE(m_stan.resetTrwa, quint8(0));
+    QVERIFY(!d->doWyslania());
 }
 
 // The reset command lost on the way: without the restart report the request

@@ -2,6 +2,15 @@
 
 #include <QTest>
 
+#include <memory>
+
+namespace {
+
+// How a wait ends without its answer.
+enum class Koniec { Anulowany, Niepotwierdzony, Usuniety, Przeniesiony };
+
+} // namespace
+
 // The record that turns a window's ticks into repetitions of an unanswered
 // command and, once they are used up, into one word for the user.
 class TestPotwierdzenieRozkazu : public QObject
@@ -14,6 +23,9 @@ private slots:
     void nowyRozkazZaczynaOdNowa();
     void przetrzymanie_data();
     void przetrzymanie();
+    void wycofanie_data();
+    void wycofanie();
+    void wycofaniePonowionego();
 };
 
 // Each row: wait per attempt, attempts, the tick (1-based) at which the
@@ -142,6 +154,92 @@ void TestPotwierdzenieRozkazu::przetrzymanie()
             wynik += QLatin1Char('.');
     }
     QCOMPARE(wynik, oczekiwane);
+}
+
+// A wait given up takes its command back: where the frame data still carries
+// the bytes flagged for it, the flag goes down, so that the engine, started
+// later by a port chosen, does not write it. Bytes another window flagged in
+// the same object since stay flagged, and frame data gone before the record
+// (its module deleted before the window) is left alone. Each row: how the
+// wait ends.
+void TestPotwierdzenieRozkazu::wycofanie_data()
+{
+    QTest::addColumn<int>("koniec");
+    QTest::newRow("cancelled") << int(Koniec::Anulowany);
+    QTest::newRow("left unconfirmed") << int(Koniec::Niepotwierdzony);
+    QTest::newRow("its window gone") << int(Koniec::Usuniety);
+    QTest::newRow("moved, the record moved from gone, then the window") << int(Koniec::Przeniesiony);
+}
+
+void TestPotwierdzenieRozkazu::wycofanie()
+{
+    QFETCH(int, koniec);
+    auto zakoncz = [koniec](std::unique_ptr<PotwierdzenieRozkazu>& p, const DaneRamki* ramka) {
+        switch (Koniec(koniec)) {
+        case Koniec::Anulowany:
+            p->anuluj();
+            break;
+        case Koniec::Niepotwierdzony:
+            for (int t = 0; t < 10 && p->czeka(); ++t)
+                p->takt();
+            QVERIFY(!p->czeka());
+            break;
+        case Koniec::Usuniety:
+            p.reset();
+            break;
+        case Koniec::Przeniesiony: {
+            const bool przed = ramka && ramka->doWyslania();
+            auto nowy = std::make_unique<PotwierdzenieRozkazu>(std::move(*p));
+            p.reset();
+            if (ramka)
+                QCOMPARE(ramka->doWyslania(), przed);
+            QVERIFY(nowy->czeka());
+            nowy.reset();
+            break;
+        }
+        }
+    };
+    // A command of a window, flagged and awaited; the engine has not run.
+    auto czekaj = [](DaneRamki* ramka) {
+        ramka->ustawDane(QStringLiteral("31 20 00 01"));
+        ramka->ustawDoWyslania(true);
+        auto p = std::make_unique<PotwierdzenieRozkazu>(2, 1);
+        p->wyslano(ramka);
+        return p;
+    };
+
+    auto ramka = std::make_unique<DaneRamki>();
+    auto p = czekaj(ramka.get());
+    zakoncz(p, ramka.get());
+    QVERIFY(!ramka->doWyslania());
+
+    p = czekaj(ramka.get());
+    ramka->ustawDane(QStringLiteral("31 20 00 02"));
+    ramka->ustawDoWyslania(true);
+    zakoncz(p, ramka.get());
+    QVERIFY(ramka->doWyslania());
+
+    p = czekaj(ramka.get());
+    ramka.reset();
+    zakoncz(p, nullptr);
+}
+
+// Flagged again within the wait with other bytes (a read asked anew goes to
+// the next channel): a give-up takes back what is flagged now.
+void TestPotwierdzenieRozkazu::wycofaniePonowionego()
+{
+    DaneRamki ramka;
+    ramka.ustawDane(QStringLiteral("31 40 C0 12 00 02 01 02 03 88 00"));
+    ramka.ustawDoWyslania(true);
+    PotwierdzenieRozkazu p(2, 2);
+    p.wyslano(&ramka);
+    QCOMPARE(p.takt(), PotwierdzenieRozkazu::Krok::Nic);
+    QCOMPARE(p.takt(), PotwierdzenieRozkazu::Krok::Powtorz);
+    ramka.ustawDane(QStringLiteral("31 40 C0 12 00 02 01 02 03 88 01"));
+    ramka.ustawDoWyslania(true);
+    p.ponowiono();
+    p.anuluj();
+    QVERIFY(!ramka.doWyslania());
 }
 
 QTEST_GUILESS_MAIN(TestPotwierdzenieRozkazu)

@@ -23,6 +23,8 @@
 #include "support/laczetestowe.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
@@ -61,6 +63,57 @@ public:
         const QString start = przejdzStartZPortem(okno.get());
         if (!start.isEmpty())
             return start;
+        if (!QTest::qWaitFor([this] { return strona().liczba() > 0; }, 10000))
+            return QStringLiteral("no request reached the tester within 10 s");
+        return QString();
+    }
+
+    // A start on a machine whose tester is not plugged in: the settings name
+    // no port, and the user closes the port dialog with Escape, so the link
+    // engine does not run. The pair is not started (see podlaczTester).
+    // Empty on success, else where it stopped.
+    QString uruchomBezTestera(UstawieniaProgramu u)
+    {
+        katalog = std::make_unique<KatalogRoboczy>();
+        u.konfig_port = QStringLiteral("NULL");
+        if (!zapiszKonfiguracjeTestu(u))
+            return QStringLiteral("config.xml could not be written");
+        okno = std::make_unique<MainWindow>();
+        okno->show();
+        DialogInfo* info = czekajNaOkno<DialogInfo>(okno.get());
+        if (!info)
+            return QStringLiteral("the about box did not open");
+        info->reject();
+        DialogDevices* porty = czekajNaOkno<DialogDevices>(okno.get());
+        if (!porty)
+            return QStringLiteral("the port dialog did not open");
+        QTest::keyClick(porty, Qt::Key_Escape);
+        if (!QTest::qWaitFor([this] { return ileWidocznych<DialogDevices>(okno.get()) == 0; }))
+            return QStringLiteral("Escape did not close the port dialog");
+        return okno->silnikUruchomiony() ? QStringLiteral("the engine runs without a port") : QString();
+    }
+
+    // The tester plugged in, and its port chosen as the user chooses it:
+    // "Port szeregowy", the port picked in the list, Ok. Empty once the
+    // engine's first frame has reached the tester, else where it stopped.
+    QString podlaczTester()
+    {
+        lacze = std::make_unique<lacze::ParaLacza>();
+        const QString blad = lacze->uruchom();
+        if (!blad.isEmpty())
+            return blad;
+        okno->findChild<QAction*>(QStringLiteral("actionDevices"))->trigger();
+        DialogDevices* porty = czekajNaOkno<DialogDevices>(okno.get());
+        if (!porty)
+            return QStringLiteral("the port dialog did not open");
+        auto* lista = porty->findChild<QComboBox*>(QStringLiteral("port"));
+        const int i = lista->findText(QFileInfo(lacze::portMaszyny()).fileName());
+        if (i < 1)
+            return QStringLiteral("the port dialog does not list %1").arg(lacze::portMaszyny());
+        lista->setCurrentIndex(i);
+        if (!okno->portLacza()->isOpen())
+            return QStringLiteral("the port did not open: %1").arg(okno->portLacza()->errorString());
+        porty->accept();
         if (!QTest::qWaitFor([this] { return strona().liczba() > 0; }, 10000))
             return QStringLiteral("no request reached the tester within 10 s");
         return QString();

@@ -1,4 +1,4 @@
-#include "app/blokadasilnika.h"
+#include "link/blokadasilnika.h"
 
 #include <QMutex>
 
