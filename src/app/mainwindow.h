@@ -102,7 +102,8 @@ public:
     // flags its mode command on every refresh, so frames queued meanwhile
     // would reach the tester by the hundred, stale, ahead of everything the
     // user starts. Left flagged, each command goes once when the engine
-    // starts, its latest data with it, into an empty ring.
+    // starts, its latest data with it, into an empty ring: each one still
+    // wanted, since a window that gives a command up lowers its flag.
     bool silnikUruchomiony() const { return silnikDziala; }
 
 private slots:
