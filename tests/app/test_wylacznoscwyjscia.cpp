@@ -29,7 +29,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolBox>
@@ -49,7 +48,7 @@ constexpr int stronaTrybu = 1;
 const QByteArray autokonfiguracja = QByteArray::fromHex("31230801");
 const QByteArray d2Koj = QByteArray::fromHex("3140c0120014000102d2");
 const QByteArray czerwonaKoj = QByteArray::fromHex("3140c012001400010282");
-// Element commands to the line's RAV-7001 concentrator and to a detector's
+// Element commands to the line's RAV-7001 concentrator and to a sounder's
 // number typed with a slip (nothing on the line answers it).
 const QByteArray doKoncentratora = QByteArray::fromHex("3140c0109919000001");
 const QByteArray pomylka = QByteArray::fromHex("5100b3000017");
