@@ -1054,8 +1054,9 @@ void MainWindow::otworzDialogZajety()
 {
     auto* okno = new DialogZajety(oknoLinia);
     connect(okno, &QDialog::accepted, this, &MainWindow::zajetyZatwierdzony);
-    // The dialog's own rejected(), emitted once when Abort or a reset ends it.
-    connect(okno, &DialogZajety::rejected, this, &MainWindow::zajetyPrzerwany);
+    // Abort ends the operation at once; the dialog's own rejected() comes
+    // once Abort or a reset ends the dialog.
+    connect(okno, &DialogZajety::przerwano, this, &MainWindow::zajetyPrzerwany);
     connect(okno, &DialogZajety::rejected, this, &MainWindow::zajetyOdrzucony);
     ustawDostepnoscNarzedzi(false);
     okno->ustawStanIModul(&stan, biezacyModul());

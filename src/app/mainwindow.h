@@ -258,9 +258,9 @@ private:
     void otworzDialogZajety();
     void zajetyZatwierdzony();
     void zajetyOdrzucony();
-    // The busy dialog's Abort (or the reset it offers), and its Ok, reach
-    // the window whose operation it covered, so that nothing of that
-    // operation goes out again whichever way the dialog ends.
+    // The busy dialog's Abort (before the reset it offers a busy tester),
+    // and its Ok, reach the window whose operation it covered, so that
+    // nothing of that operation goes out again whichever way the dialog ends.
     void zajetyPrzerwany();
     void ustawDostepnoscNarzedzi(bool dostepne);
 

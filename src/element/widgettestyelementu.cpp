@@ -367,7 +367,11 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         for (const OdlozonyRozkaz& r : teraz)
             wyslijOdUzytkownika(r.numer, r.dane);
     }
-    if (rundaTrwa || !oknoWidoczne) {
+    // A way out has the line to itself from its first step: the page of the
+    // element shown starts again only at its end, where the window outlives
+    // it (the port dialog's). Read meanwhile, an element that never answers
+    // would hold the link half of the time the round has.
+    if (rundaTrwa || !oknoWidoczne || (stan && stan->wyjscieTrwa)) {
         licznikCiszy = 0;
         return;
     }

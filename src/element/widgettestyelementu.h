@@ -99,7 +99,8 @@ public:
     // Before the link goes (the end of the program, a restart, the port
     // dialog): what the pages do ends, as when another element is chosen;
     // the main window's switch-off round then reaches what the window
-    // switched on.
+    // switched on. The page shown starts again only once the way out is
+    // over (StanProgramu::wyjscieTrwa), where the window outlives it.
     void zakonczPrzedWyjsciem();
 
     // Status page.

@@ -98,6 +98,10 @@ void DialogReset::onTimerTick()
         accept();
         return;
     }
+    // A way out has the line to itself (the dialog, open before it began,
+    // stays through the port dialog's): the next attempt waits for its end.
+    if (stan->wyjscieTrwa)
+        return;
     // The engine counts the command's writes under its lock.
     BlokadaSilnika blokada;
     potwierdzenie.pilnuj(

@@ -164,6 +164,7 @@ void DialogZajety::on_buttonBox_clicked(QAbstractButton* button)
     // Ok closes through accept().
     if (button != ui->buttonBox->button(QDialogButtonBox::Abort) || !stan)
         return;
+    emit przerwano();
     if (!stan->testerZajety) {
         close();
         emit rejected();

@@ -35,6 +35,10 @@ public:
     static QString nazwaOperacji(int kod);
 
 signals:
+    // Abort was pressed: the operation ends here, before a reset is offered
+    // for a busy tester, so that nothing of it follows the reset (or goes
+    // on behind a reset the user cancels).
+    void przerwano();
     // The dialog's own: emitted once when it closes by Abort or by an
     // accepted reset. QDialog's signal of the same name also fires on the
     // close itself, so the main window listens to this one only.

@@ -282,14 +282,19 @@ void WidgetAutokonfiguracja::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     // request went out, a late duplicate after "Zapisz"), changes nothing
     // here, and would otherwise lay the table out anew on every update.
     const bool listaZmieniona = tryb == 2 && !operacjaTrwa && listaCzujekZmieniona();
-    if (raportTestera || listaZmieniona || odswiezWidok || operacjaTrwa) {
+    // A way out has the line to itself from its first step: what the window
+    // sends again on its own (a slot's command, the start, the
+    // autoconfiguration after the loop reversal) waits for its end, where
+    // the window outlives it (the port dialog's), and goes on from there.
+    const bool wyjscie = s->wyjscieTrwa != 0;
+    if (raportTestera || listaZmieniona || odswiezWidok || (operacjaTrwa && !wyjscie)) {
         odswiezWidok = 0;
         ui->frameZapisz->setEnabled(false);
         ui->checkBox->hide();
         ui->checkBoxOdwrocony->hide();
         if (tryb == 0)
             widokAutokonfiguracji();
-        else if (tryb == 2)
+        else if (tryb == 2 && !(operacjaTrwa && wyjscie))
             krokRadiowy();
     }
     if (raportTestera)
@@ -310,7 +315,7 @@ void WidgetAutokonfiguracja::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     // loop reversed from the line configuration window, or found reversed
     // at start-up, must not start a run (31 23 08 00 would put every
     // element back to its standard modes).
-    if (!ponowienieStartu())
+    if (wyjscie || !ponowienieStartu())
         return;
     const StatusTestera* status = modul->status();
     const quint8 kierunek = status ? status->bajty[3] : 0;

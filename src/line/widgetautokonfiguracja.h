@@ -53,9 +53,11 @@ class WidgetAutokonfiguracja;
 // typed, and those a write has not reached yet, keep the user's numbers
 // whatever the tester module's list meanwhile holds.
 //
-// Abort in the busy dialog of "Uruchom" or "Zapisz" ends that operation:
-// nothing more goes out for it (no start again, no autoconfiguration after
-// the loop reversal, no further slot), and the window says it was aborted.
+// Abort in the busy dialog of "Uruchom" or "Zapisz" ends that operation at
+// once, before a busy tester's reset is offered: nothing more goes out for
+// it (no start again, no autoconfiguration after the loop reversal, no
+// further slot), whether the reset is then confirmed or not, and the window
+// says it was aborted.
 // Ok ends a start as well, should any of it be left.
 //
 // The window never touches the port: it writes command texts into slot 0 of

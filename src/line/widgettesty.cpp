@@ -115,7 +115,7 @@ void WidgetTesty::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
     // command follows as soon as both rings are empty, without waiting for
     // the tester to report the new mode.
     bool zadanoStart = false;
-    if (oczekujacyTest != 0) {
+    if (oczekujacyTest != 0 && !stan->wyjscieTrwa) {
         if (!trybZadany) {
             zadajBezOdpytywania();
             trybZadany = 1;
@@ -151,6 +151,9 @@ void WidgetTesty::pilnujPotwierdzenia()
         stan->potwierdzenieOperacji = StanProgramu::Potwierdzona;
         return;
     }
+    // A way out has the line to itself: the next attempt waits for its end.
+    if (stan->wyjscieTrwa)
+        return;
     potwierdzenie.pilnuj([this] { wyslijTest(wyslanyTest); },
                          [this] {
                              stanTestu[wyslanyTest] = 3;

@@ -324,6 +324,11 @@ void WidgetZasiegRAV::onTimerTick()
         pokaz(ui->tableViewElement, modelOpisowElementu(), nullptr, Tabela::Brak);
         ustawTabeleElementu();
     }
+    // A way out has the line to itself from its first step: the operation
+    // stays where it is, its wait too, and goes on at the way out's end
+    // where the window outlives it (the port dialog's).
+    if (stan && stan->wyjscieTrwa)
+        return;
     switch (tryb) {
     case Monitorowanie:
         if (krok == krokZapytanie) {

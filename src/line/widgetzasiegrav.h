@@ -41,7 +41,8 @@ class WidgetZasiegRAV;
 //
 // The answers come from the main window's 100 ms update (odswiezZModulu),
 // which reads the module's read-and-clear flags; a reply makes the next tick
-// send at once, no reply repeats after a few seconds, without limit.
+// send at once, no reply repeats after a few seconds, without limit. While a
+// way out runs the tick sends nothing: the operation goes on at its end.
 //
 // Locks: the update, the tick and the Start and Reset slots hold the
 // window's mutex; the update runs under the engine lock, taken first. The

@@ -143,9 +143,11 @@ bool OknoPrzelacznikow::przyjmijRaport(bool zgodny)
     return !potwierdzenie.czeka();
 }
 
-void OknoPrzelacznikow::pilnujPotwierdzenia()
+void OknoPrzelacznikow::pilnujPotwierdzenia(bool wyjscieTrwa)
 {
     odnotujWyjscie();
+    if (wyjscieTrwa)
+        return;
     potwierdzenie.pilnuj(
         [this] {
             // The very setting the user sent, whatever slot 0 holds now.

@@ -107,8 +107,9 @@ protected:
     // is awaited; while the window waits, only the report that confirms.
     bool przyjmijRaport(bool zgodny);
     // Once per update, after the window has looked for its report: sends
-    // the command again, or gives up and tells the user.
-    void pilnujPotwierdzenia();
+    // the command again, or gives up and tells the user. `wyjscieTrwa`: a
+    // way out has the line to itself; the wait stands still until its end.
+    void pilnujPotwierdzenia(bool wyjscieTrwa = false);
     // After a language change: the period and what the window says of its
     // last command, in the new words.
     void przetlumaczKomunikat();

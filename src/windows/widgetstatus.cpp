@@ -60,7 +60,7 @@ void WidgetStatus::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
         if (przyjmijRaport(statusZgodny()))
             pokazKonfiguracjeLinii();
     }
-    pilnujPotwierdzenia();
+    pilnujPotwierdzenia(stan && stan->wyjscieTrwa);
     ui->frame1->setEnabled(!zablokowane);
     ui->frame_3->setEnabled(!zablokowane);
 }

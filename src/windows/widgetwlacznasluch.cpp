@@ -43,7 +43,7 @@ void WidgetWlaczNasluch::odswiezZModulu(ModulCentrali* m, StanProgramu* s)
         if (przyjmijRaport(zgodny))
             pokazStanNasluchu();
     }
-    pilnujPotwierdzenia();
+    pilnujPotwierdzenia(stan && stan->wyjscieTrwa);
 }
 
 void WidgetWlaczNasluch::przetlumacz()

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
@@ -49,6 +50,8 @@ private slots:
     void startWTempieTestera();
     void przerwanieOperacji_data();
     void przerwanieOperacji();
+    void przerwanieZResetem_data();
+    void przerwanieZResetem();
     void odpowiedzSpozaKoncentratora();
     void startUtraconyDoKoncaOkna_data();
     void startUtraconyDoKoncaOkna();
@@ -696,6 +699,116 @@ void TestAutokonfiguracjaLacze::przerwanieOperacji()
         odwrocenieZInnegoMiejsca(od, poPrzerwaniu, 0);
     }
     QCOMPARE(ileWidocznych<DialogZajety>(program), 0);
+}
+
+// Abort while the tester is busy: the busy dialog offers the tester's
+// reset. The start (or slot 1's write) was lost on its way, so the window
+// would send it again some 10 s later. Abort ends the operation at once:
+// whether the user confirms the reset (its restart report lost, so the
+// reset dialog asks again every 5 s) or cancels it, nothing of the
+// operation reaches the tester from then on, past the time of its next
+// attempts; a confirmed reset goes out. A slot's repeat that met a reset
+// still awaiting its reply would have been dropped and gone 10 s later:
+// that row waits past both.
+void TestAutokonfiguracjaLacze::przerwanieZResetem_data()
+{
+    QTest::addColumn<bool>("zapisCzujek");
+    QTest::addColumn<bool>("resetPotwierdzony");
+    QTest::addColumn<int>("czekajMs");
+    QTest::newRow("autokonfiguracja, reset potwierdzony") << false << true << 13000;
+    QTest::newRow("autokonfiguracja, reset anulowany") << false << false << 13000;
+    QTest::newRow("zapis czujek, reset potwierdzony") << true << true << 23000;
+}
+
+void TestAutokonfiguracjaLacze::przerwanieZResetem()
+{
+    QFETCH(bool, zapisCzujek);
+    QFETCH(bool, resetPotwierdzony);
+    QFETCH(int, czekajMs);
+    StronaTestera& s = m_program.strona();
+    MainWindow* program = m_program.okno.get();
+    const QByteArray reset = QByteArray::fromHex("3190");
+    const auto slot1 = [](const QByteArray& d) {
+        return d.size() > 10 && d.startsWith(QByteArray::fromHex("3140c0")) && quint8(d.at(9)) == 0xB6
+            && quint8(d.at(10)) == 1;
+    };
+    const auto operacji = [&](int od) {
+        return zapisCzujek ? ileRozkazow(s.sim.odebrane(), od, 0xB6, 1) : ileStartow(od);
+    };
+    testerOdPoczatku();
+    if (QTest::currentTestFailed())
+        return;
+    bool liniaWProgramie = false;
+    {
+        BlokadaSilnika blokada;
+        liniaWProgramie = program->biezacyModul()->listaLinii()->liczbaElementow() > 0;
+    }
+    if (!liniaWProgramie) {
+        // Run on its own: the line read as the cases before leave it, the
+        // concentrator on it.
+        QVERIFY2(m_program.powtarzajAzDotrze(QByteArray::fromHex("31230801"), [&] { m_program.uzbroj(8); }) >= 0,
+                 qPrintable(s.opis()));
+        QTRY_COMPARE_WITH_TIMEOUT(info(), QStringLiteral("Autokonfiguracja pomyślna."), 10000);
+    }
+    if (zapisCzujek) {
+        trybCzujek();
+        s.sim.zgubZadanie(slot1);
+    } else {
+        trybAutokonfiguracji(false);
+        s.sim.zgubZadanie(SymulatorTestera::poczatek(QByteArray::fromHex("312308")));
+    }
+    if (QTest::currentTestFailed())
+        return;
+    s.sim.ustawZajety(1);
+    s.sim.zgubOdpowiedz(SymulatorTestera::poczatek(reset), -1);
+    // The tester idle again, and the dialogs closed as the user closes them,
+    // also after a failure: the next row starts from a free program.
+    auto przywroc = qScopeGuard([&] {
+        s.sim.usunZaklocenia();
+        for (DialogReset* d : program->findChildren<DialogReset*>()) {
+            if (d->isVisible())
+                QTest::mouseClick(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        }
+        s.sim.ustawZajety(0);
+        (void)QTest::qWaitFor([&] { return program->stan.testerZajety == 0; }, 10000);
+        for (DialogZajety* d : program->findChildren<DialogZajety*>()) {
+            QDialogButtonBox* przyciski = d->findChild<QDialogButtonBox*>();
+            QPushButton* ok = przyciski->button(QDialogButtonBox::Ok);
+            QPushButton* koniec = przyciski->button(QDialogButtonBox::Abort);
+            (void)QTest::qWaitFor([&] { return ok->isEnabled() || koniec->isEnabled(); }, 5000);
+            QTest::mouseClick(ok->isEnabled() ? ok : koniec, Qt::LeftButton);
+        }
+        (void)QTest::qWaitFor([&] { return ileWidocznych<DialogZajety>(program) == 0; }, 5000);
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(program->stan.testerZajety, quint8(1), 10000);
+    QVERIFY(m_program.czekajNaWolneLacze());
+    const int od = s.liczba();
+    const int zgubioneOd = s.sim.zgubione().size();
+    QTest::mouseClick(w<QPushButton>("pushButtonWyslij"), Qt::LeftButton);
+    DialogZajety* zajety = czekajNaOkno<DialogZajety>(program);
+    QVERIFY(zajety);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.sim.zgubione().size() > zgubioneOd, qPrintable(s.opis(od)), 15000);
+    const qint64 zgubiony = s.teraz();
+
+    QPushButton* przerwij = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Abort);
+    QVERIFY(przerwij->isEnabled());
+    QTest::mouseClick(przerwij, Qt::LeftButton);
+    const int poPrzerwaniu = s.liczba();
+    DialogReset* pytanie = czekajNaOkno<DialogReset>(zajety);
+    QVERIFY(pytanie);
+    if (resetPotwierdzony) {
+        QTest::mouseClick(pytanie->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(s.dotarla(reset, poPrzerwaniu), qPrintable(s.opis(od)), 10000);
+    } else {
+        QTest::mouseClick(pytanie->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(s.teraz() - zgubiony > czekajMs, czekajMs + 7000);
+    QVERIFY2(operacji(poPrzerwaniu) == 0, qPrintable(s.opis(od)));
+    if (zapisCzujek)
+        QVERIFY2(w<QLabel>("labelRadio")->text().startsWith(QStringLiteral("Zapis przerwany.")),
+                 qPrintable(w<QLabel>("labelRadio")->text()));
+    else
+        QCOMPARE(info(), QStringLiteral("Autokonfiguracja przerwana."));
 }
 
 // "Zapisz" against a concentrator whose answer for slot 2 is lost and that

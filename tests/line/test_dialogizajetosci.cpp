@@ -61,6 +61,7 @@ private slots:
     void resetBezRestartu();
     void resetPorzucony_data();
     void resetPorzucony();
+    void resetCzekaNaKoniecWyjscia();
 
 private:
     // A busy dialog as the main window opens it; its 100 ms timer is held,
@@ -726,6 +727,32 @@ void TestDialogiZajetosci::resetPorzucony()
         if (zOknaZajetosci)
             QCOMPARE(przerwany->count(), 0);
     }
+}
+
+// The reset went out and was lost just before a way out began (the dialog,
+// open before it, outlives the port dialog's): it is not asked for again
+// while the way out has the line, however long that takes, and is once it
+// is over; the restart that follows ends the dialog as usual.
+void TestDialogiZajetosci::resetCzekaNaKoniecWyjscia()
+{
+    QPointer<DialogReset> reset = new DialogReset;
+    reset->ustawStanIModul(&m_stan, m_modul.get());
+    reset->show();
+    reset->findChild<QTimer*>(QStringLiteral("zegar"))->setInterval(3600000);
+    QSignalSpy zatwierdzony(reset.data(), &QDialog::accepted);
+    QTest::mouseClick(reset->findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    QVERIFY(przejmijReset(LosRamki::Zgubiona));
+    m_stan.wyjscieTrwa = 1;
+    for (int t = 1; t <= 30; ++t) {
+        QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick"));
+        QVERIFY2(!m_stan.zadanieResetu, qPrintable(QString::number(t)));
+    }
+    m_stan.wyjscieTrwa = 0;
+    for (int t = 1; t <= 5 && !m_stan.zadanieResetu; ++t)
+        QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick"));
+    QVERIFY(przejmijReset(LosRamki::Odpowiedziana));
+    QVERIFY(QMetaObject::invokeMethod(reset, "onTimerTick"));
+    QCOMPARE(zatwierdzony.count(), 1);
 }
 
 // A language switch while the dialog is open: the operation's name and what

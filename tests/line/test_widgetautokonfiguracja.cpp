@@ -93,6 +93,8 @@ private slots:
     void przerwanieStartu_data();
     void przerwanieStartu();
     void ponowienieNiepotwierdzonegoStartu();
+    void startCzekaNaKoniecWyjscia_data();
+    void startCzekaNaKoniecWyjscia();
     void startNiepotwierdzony_data();
     void startNiepotwierdzony();
     void startPorzucony_data();
@@ -705,6 +707,54 @@ void TestWidgetAutokonfiguracja::ponowienieNiepotwierdzonegoStartu()
         QVERIFY(s->wezFlagowane().isEmpty());
         QCOMPARE(s->stan.czyscBuforNadawczy, quint8(0));
     }
+}
+
+// A way out (the program's end, asked by the window's close while the busy
+// dialog is open) has the line to itself from its first step: the start the
+// tester has not acknowledged is not sent again, nor are the rings cleared
+// for it, and the autoconfiguration that follows a loop reversal reported
+// meanwhile waits too, however long the way out takes. Once it is over
+// each goes on as it would have.
+void TestWidgetAutokonfiguracja::startCzekaNaKoniecWyjscia_data()
+{
+    QTest::addColumn<bool>("odwrocona");
+    QTest::addColumn<QByteArray>("poWyjsciu");
+    QTest::newRow("start zgubiony") << false << QByteArray::fromHex("31230801");
+    QTest::newRow("autokonfiguracja po odwróceniu pętli") << true << QByteArray::fromHex("31230801");
+}
+
+void TestWidgetAutokonfiguracja::startCzekaNaKoniecWyjscia()
+{
+    QFETCH(bool, odwrocona);
+    QFETCH(QByteArray, poWyjsciu);
+    // The tester's configuration as its last status reported it.
+    for (const QByteArray& r : s->tester.odpowiedzNaDane(QByteArray::fromHex("302100")))
+        podajModulowi(s->modul, symulator::daneRamki(r));
+    w<QCheckBox>(okno(), "checkBoxOdwrocony")->setChecked(odwrocona);
+    QTest::mouseClick(w<QPushButton>(okno(), "pushButtonWyslij"), Qt::LeftButton);
+    s->obsluzCzyszczenie();
+    s->odswiez();
+    if (odwrocona) {
+        // The tester takes the line configuration; its report of the
+        // reversed loop comes once the way out has begun.
+        QCOMPARE(s->wyslijFlagowane().size(), 1);
+    } else {
+        QCOMPARE(s->przeslij(LosRamki::Zgubiona), QVector<QByteArray>{poWyjsciu});
+    }
+    s->stan.wyjscieTrwa = 1;
+    s->dostarczWszystkie();
+    for (int n = 1; n <= 400; ++n) {
+        s->odswiez();
+        QVERIFY2(s->wezFlagowane().isEmpty(), qPrintable(QString::number(n)));
+        QVERIFY2(!s->stan.czyscBuforNadawczy && !s->stan.czyscBuforOdbiorczy, qPrintable(QString::number(n)));
+    }
+    s->stan.wyjscieTrwa = 0;
+    QVector<QByteArray> wyslane;
+    for (int n = 1; n <= 120 && wyslane.isEmpty(); ++n)
+        wyslane = s->takt();
+    QCOMPARE(wyslane, QVector<QByteArray>{poWyjsciu});
+    dostarczPoJednej();
+    QCOMPARE(s->stan.potwierdzenieOperacji, quint8(StanProgramu::Potwierdzona));
 }
 
 // No attempt of the start is acknowledged: 101 refreshes after the third the

@@ -66,6 +66,8 @@ private slots:
     void startPonownyPrzedWyslaniem();
     void potwierdzenieTestu_data();
     void potwierdzenieTestu();
+    void czekaNaKoniecWyjscia_data();
+    void czekaNaKoniecWyjscia();
     void przerwanie_data();
     void przerwanie();
     void wynikTestu();
@@ -368,6 +370,46 @@ void TestWidgetTesty::potwierdzenieTestu()
     QCOMPARE(zakonczone, koniec);
     QVERIFY2(tekst("plainTextEdit_3_5").endsWith(strona), qPrintable(tekst("plainTextEdit_3_5")));
     QCOMPARE(m_stan.potwierdzenieOperacji, quint8(potwierdzenie));
+}
+
+// A way out (the program's end, asked by the window's close while the busy
+// dialog is open) has the line to itself from its first step: the test's
+// command, still to go or to go again after a loss, waits for its end, its
+// wait with it, and then goes on as it would have.
+void TestWidgetTesty::czekaNaKoniecWyjscia_data()
+{
+    QTest::addColumn<bool>("pierwszyZgubiony");
+    QTest::newRow("przed pierwszym wysłaniem") << false;
+    QTest::newRow("po zgubionym") << true;
+}
+
+void TestWidgetTesty::czekaNaKoniecWyjscia()
+{
+    QFETCH(bool, pierwszyZgubiony);
+    const QVector<QByteArray> rozkaz{QByteArray::fromHex("312310")};
+    w<QPushButton>("pushButton_12")->click();
+    odswiez();
+    obsluzCzyszczenie();
+    if (pierwszyZgubiony) {
+        odswiez();
+        QCOMPARE(wez(), rozkaz);
+    }
+    m_stan.wyjscieTrwa = 1;
+    for (int n = 0; n < 300; ++n) {
+        odswiez();
+        QVERIFY2(flagowane(*m_modul).isEmpty(), qPrintable(QString::number(n)));
+    }
+    m_stan.wyjscieTrwa = 0;
+    QVector<QByteArray> wyslane;
+    for (int n = 0; n < 60 && wyslane.isEmpty(); ++n) {
+        odswiez();
+        wyslane = przeslijDoTestera(*m_modul, m_tester);
+    }
+    QCOMPARE(wyslane, rozkaz);
+    odswiez();
+    QVERIFY2(tekst("plainTextEdit_3_5").endsWith(QStringLiteral("\n\nTest 16: OK\n")),
+             qPrintable(tekst("plainTextEdit_3_5")));
+    QCOMPARE(m_stan.potwierdzenieOperacji, quint8(StanProgramu::Potwierdzona));
 }
 
 // The busy dialog's Abort (the main window passes it on) ends the test it

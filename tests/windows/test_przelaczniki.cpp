@@ -118,6 +118,7 @@ private slots:
     void trybpPokazBezDanych();
     void potwierdzenie_data();
     void potwierdzenie();
+    void powtorzenieCzekaNaWyjscie();
 };
 
 void TestPrzelaczniki::nasluchPierwszaAktualizacja()
@@ -555,6 +556,39 @@ void TestPrzelaczniki::potwierdzenie()
         przetlumacz();
         QCOMPARE(etykieta->text(), polski);
     }
+}
+
+// The user's command was written and lost just before a way out began (the
+// program's end, a restart, the port dialog): its repetition does not go out
+// while the way out has the line, however long that takes; once it is over
+// (the port dialog's keeps the window) it goes, and is still waited for.
+void TestPrzelaczniki::powtorzenieCzekaNaWyjscie()
+{
+    Kvt kvt(1);
+    StanProgramu stan;
+    symulator::SymulatorTestera tester;
+    WidgetWlaczNasluch nasluch;
+    nasluch.odswiezZModulu(&kvt, &stan);
+    nasluch.show();
+    ustawPola(&nasluch, 0b101);
+    kliknij(&nasluch, "pushButtonWyslij");
+    QCOMPARE(hex(przeslijFlagowane(kvt, tester, true)), QStringLiteral("31 22 01 00 01"));
+    stan.wyjscieTrwa = 1;
+    for (int takt = 0; takt < 300; ++takt) {
+        nasluch.odswiezZModulu(&kvt, &stan);
+        QVERIFY2(flagowane(kvt).isEmpty(), qPrintable(QString::number(takt)));
+    }
+    stan.wyjscieTrwa = 0;
+    int takty = 0;
+    while (flagowane(kvt).isEmpty() && takty < 100) {
+        nasluch.odswiezZModulu(&kvt, &stan);
+        ++takty;
+    }
+    QCOMPARE(flagowane(kvt), QVector<int>{rodzajNasluchu});
+    przeslijFlagowane(kvt, tester);
+    nasluch.odswiezZModulu(&kvt, &stan);
+    QCOMPARE(nasluch.findChild<QLabel*>(QStringLiteral("labelKomunikat"))->text(), QString());
+    QCOMPARE(zaznaczone(&nasluch), 0b101);
 }
 
 QTEST_MAIN(TestPrzelaczniki)
