@@ -15,6 +15,7 @@
 
 #include "app/dialogdevices.h"
 #include "app/dialoginfo.h"
+#include "app/liniasygnalizatorow.h"
 #include "app/narzedzia.h"
 #include "element/widgettestyelementu.h"
 #include "element/wyborelementu.h"
@@ -46,45 +47,14 @@ using symulator::ElementSymulowany;
 
 namespace {
 
-constexpr int rodzajAutokonfiguracji = 8;
 constexpr int rodzajOperacji = 14;
-constexpr int wierszKoj = 1;
 constexpr int wierszGuz = 2;
 constexpr int wierszCuv = 3;
 
-const QByteArray autokonfiguracja = QByteArray::fromHex("31230801");
-const QByteArray d2Koj = QByteArray::fromHex("3140c0120014000102d2");
-const QByteArray czerwonaKoj = QByteArray::fromHex("3140c012001400010282");
 const QByteArray d2Cuv = QByteArray::fromHex("3140c05100b3000007d2");
 const QByteArray wyjsciaGuzPrzed = QByteArray::fromHex("3140c041001e000009a400");
 
-const QString kojMozeGrac = QStringLiteral("Sygnalizator 12 00 4Y 00 01 02 nie potwierdził wyłączenia i może nadal sygnalizować.");
 const QString cuvMozeGrac = QStringLiteral("Sygnalizator 51 00 ZD 00 00 07 nie potwierdził wyłączenia i może nadal sygnalizować.");
-
-// Notes what the tester had got when the window it watches was hidden.
-class StrazUkrycia : public QObject
-{
-public:
-    std::function<void()> przyUkryciu;
-
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
-    {
-        if (zdarzenie->type() == QEvent::Hide && przyUkryciu) {
-            przyUkryciu();
-            przyUkryciu = {};
-        }
-        return QObject::eventFilter(obiekt, zdarzenie);
-    }
-};
-
-ElementSymulowany element(symulator::NumerFabryczny numer)
-{
-    ElementSymulowany e;
-    e.numer = numer;
-    e.bajtyStanu = 2;
-    return e;
-}
 
 // The longest the user may be held before the program goes on: the
 // sounder's five attempts, and a little more for a slow machine.

@@ -14,6 +14,7 @@
 #include "app/mainwindow.h"
 
 #include "app/dialogdevices.h"
+#include "app/liniasygnalizatorow.h"
 #include "app/narzedzia.h"
 #include "element/widgettestyelementu.h"
 #include "element/wyborelementu.h"
@@ -41,46 +42,15 @@ using symulator::SymulatorTestera;
 
 namespace {
 
-constexpr int rodzajAutokonfiguracji = 8;
-constexpr int wierszKoj = 1;
 constexpr int stronaTrybu = 1;
 
-const QByteArray autokonfiguracja = QByteArray::fromHex("31230801");
-const QByteArray d2Koj = QByteArray::fromHex("3140c0120014000102d2");
-const QByteArray czerwonaKoj = QByteArray::fromHex("3140c012001400010282");
 // Element commands to the line's RAV-7001 concentrator and to a sounder's
 // number typed with a slip (nothing on the line answers it).
 const QByteArray doKoncentratora = QByteArray::fromHex("3140c0109919000001");
 const QByteArray pomylka = QByteArray::fromHex("5100b3000017");
 const QByteArray doPomylki = QByteArray::fromHex("3140c0") + pomylka;
 const QString numerKoncentratora = QStringLiteral(" 10 99 5Y 00 00 01");
-const QString kojMozeGrac = QStringLiteral("Sygnalizator 12 00 4Y 00 01 02 nie potwierdził wyłączenia i może nadal sygnalizować.");
 const QString pomylkaMozeGrac = QStringLiteral("Sygnalizator 51 00 ZD 00 00 17 nie potwierdził wyłączenia i może nadal sygnalizować.");
-
-// Calls `przyUkryciu` once, the moment the widget it watches is hidden.
-class StrazUkrycia : public QObject
-{
-public:
-    std::function<void()> przyUkryciu;
-
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
-    {
-        if (zdarzenie->type() == QEvent::Hide && przyUkryciu) {
-            przyUkryciu();
-            przyUkryciu = {};
-        }
-        return QObject::eventFilter(obiekt, zdarzenie);
-    }
-};
-
-ElementSymulowany element(symulator::NumerFabryczny numer)
-{
-    ElementSymulowany e;
-    e.numer = numer;
-    e.bajtyStanu = 2;
-    return e;
-}
 
 // The RAV-7001 of the simulator's sample line, with the radio elements it hears.
 ElementSymulowany koncentrator()
