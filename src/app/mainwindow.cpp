@@ -1079,6 +1079,11 @@ void MainWindow::zajetyPrzerwany()
         oknoAutokonfiguracja->przerwijOperacje();
     else
         oknoTesty->przerwijTest();
+    // The window no longer tries to get its command through: a dialog the
+    // user keeps (a reset offered and cancelled) waits for its word no
+    // more, and ends on the tester's busy flag alone.
+    if (stan.potwierdzenieOperacji == StanProgramu::CzekaNaPotwierdzenie)
+        stan.potwierdzenieOperacji = StanProgramu::Niepotwierdzona;
 }
 
 void MainWindow::zajetyOdrzucony()

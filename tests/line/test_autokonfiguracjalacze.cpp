@@ -809,6 +809,13 @@ void TestAutokonfiguracjaLacze::przerwanieZResetem()
                  qPrintable(w<QLabel>("labelRadio")->text()));
     else
         QCOMPARE(info(), QStringLiteral("Autokonfiguracja przerwana."));
+    if (!resetPotwierdzony) {
+        // The dialog the user kept waits for the aborted start no more:
+        // once the tester is idle, Ok ends it.
+        s.sim.ustawZajety(0);
+        QPushButton* ok = zajety->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTRY_VERIFY2_WITH_TIMEOUT(ok->isEnabled(), qPrintable(operacjaZajetosci(zajety)), 15000);
+    }
 }
 
 // "Zapisz" against a concentrator whose answer for slot 2 is lost and that
