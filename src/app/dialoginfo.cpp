@@ -58,8 +58,6 @@ void DialogInfo::ustawSprawdzanieDostepne(bool dostepne)
 
 void DialogInfo::on_pushButtonWer_clicked()
 {
-    if (!ui->pushButtonWer->isEnabled())
-        return;
     // A child of the box: it runs its check by itself shortly after it is
     // shown and lives until the box goes.
     auto* weryfikacja = new DialogWeryfikacja(this);

@@ -441,8 +441,11 @@ void MainWindow::zakonczPraceNaLinii(void (MainWindow::*dalej)())
     taktyWyjscia = 0;
     trybNaWyjsciuZadany = false;
     laczeWyjscia = laczeDziala();
-    stan.wyjscieTrwa = 1;
-    wyjscieWstrzymujePowtorzenia = true;
+    {
+        // The worker's repetition pass reads it.
+        BlokadaSilnika blokada;
+        stan.wyjscieTrwa = 1;
+    }
     wlaczone.ustawZamykanie(true);
     ustawDostepnoscNaWyjsciu(true);
     // (1) What the windows do ends: what they switched on is the round's.
@@ -461,25 +464,26 @@ void MainWindow::prowadzWyjscie()
         laczeWyjscia = false;
     if (krokWyjscia == KrokWyjscia::Runda) {
         BlokadaSilnika blokada;
-        if (laczeWyjscia && !rundaWyjsciaZadana) {
-            // A ring clear a window asked for as it stopped (the sounder
-            // test's) would wipe the first switch-off from the transmit ring.
-            if (stan.czyscBuforNadawczy || stan.czyscBuforOdbiorczy)
-                return;
-            // A tester already heard to leave its requests unanswered is
-            // asked first, the round held meanwhile: its first command would
-            // otherwise take the link for the whole wait before the question.
-            sprawdzTestera();
-            rundaWyjsciaZadana = true;
-            wlaczone.ustawModul(biezacyModul());
-            // What a round reported before is tried once more only when the
-            // program ends: a restart or another port keeps it on the record
-            // and in the warning, without holding the user again.
-            wlaczone.wylaczWszystko(konczyProgram(poWyjsciu));
-            limitWyjscia = limitRundy();
-        }
+        // A ring clear a window asked for as it stopped (the sounder test's)
+        // would wipe the first switch-off, or the question, from the
+        // transmit ring.
+        if (laczeWyjscia && !rundaWyjsciaZadana && (stan.czyscBuforNadawczy || stan.czyscBuforOdbiorczy))
+            return;
         if (laczeWyjscia) {
+            // Before the round is asked: a tester already heard to leave its
+            // requests unanswered is asked first, the round held meanwhile,
+            // or its first command would take the link for the whole wait
+            // before the question.
             sprawdzTestera();
+            if (!rundaWyjsciaZadana) {
+                rundaWyjsciaZadana = true;
+                wlaczone.ustawModul(biezacyModul());
+                // What a round reported before is tried once more only when
+                // the program ends: a restart or another port keeps it on the
+                // record and in the warning, without holding the user again.
+                wlaczone.wylaczWszystko(konczyProgram(poWyjsciu));
+                limitWyjscia = limitRundy();
+            }
             if (wlaczone.rundaTrwa() && taktyWyjscia++ < limitWyjscia)
                 return;
             wlaczone.porzucRunde();
@@ -693,8 +697,10 @@ void MainWindow::wyjscieZakonczone()
     const auto dalej = poWyjsciu;
     krokWyjscia = KrokWyjscia::Brak;
     poWyjsciu = nullptr;
-    stan.wyjscieTrwa = 0;
-    wyjscieWstrzymujePowtorzenia = false;
+    {
+        BlokadaSilnika blokada;
+        stan.wyjscieTrwa = 0;
+    }
     wlaczone.ustawZamykanie(false);
     ustawDostepnoscNaWyjsciu(false);
     if (dalej)

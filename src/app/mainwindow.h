@@ -391,7 +391,6 @@ private:
     bool portUszkodzony = false;
     // Read by the worker without the engine lock.
     std::atomic<bool> silnikDziala{false};
-    std::atomic<bool> wyjscieWstrzymujePowtorzenia{false};
     // What the program switched on at the line: outlives a restart and a
     // change of port.
     WlaczoneNaLinii wlaczone;

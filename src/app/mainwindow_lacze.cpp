@@ -35,7 +35,7 @@ void MainWindow::taktPowtorzen()
     // A way out has the link to itself: the repetitions the user and the
     // windows set (the periodic status request among them) stand still
     // until its end, and go on from there if the link stays.
-    if (wyjscieWstrzymujePowtorzenia)
+    if (stan.wyjscieTrwa)
         return;
     for (int a = 0; a < liczbaAktywnych; ++a) {
         ModulCentrali* m = aktywneModuly[a];

@@ -22,7 +22,9 @@ struct OkresPowtarzania
 // main window.
 //
 // Everything here is read and written in the GUI thread, except
-// czasOperacjiMs, which the worker advances under the engine lock. The field
+// czasOperacjiMs, which the worker advances under the engine lock, and
+// wyjscieTrwa, which the worker reads under it (and the GUI thread writes
+// under it). The field
 // names are the ones every window uses; some older texts call a few of them
 // differently (taktyBezOdpowiedzi = taktyBezRamki, buforyWyczyszczone =
 // potwierdzenieCzyszczenia, czyscNadawczy/czyscOdbiorczy =

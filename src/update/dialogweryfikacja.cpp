@@ -156,8 +156,6 @@ void DialogWeryfikacja::on_pushButtonNie_clicked()
 
 void DialogWeryfikacja::on_pushButtonTak_clicked()
 {
-    if (!ui->pushButtonTak->isEnabled())
-        return;
     QString sciezka = katalogPobierania + plikInstalatora;
     QString powod;
     switch (katalogPobran.sprawdzZapisany(plikInstalatora, uchwytInstalatora, zapisanyInstalator)) {

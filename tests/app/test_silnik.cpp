@@ -246,13 +246,13 @@ void TestSilnik::powtorzeniaWTakcie()
     // A way out has the link to itself: the slot stands still meanwhile,
     // the stopwatch goes on, and the slot takes up its count afterwards.
     reczna->daneRamki()->ustawDoWyslania(false);
-    m_okno->wyjscieWstrzymujePowtorzenia = true;
+    m_okno->stan.wyjscieTrwa = 1;
     for (int i = 0; i < 250; ++i) {
         m_okno->taktPowtorzen();
         QVERIFY(!reczna->daneRamki()->doWyslania());
     }
     QCOMPARE(m_okno->stan.czasOperacjiMs, 200 + 250 * 50);
-    m_okno->wyjscieWstrzymujePowtorzenia = false;
+    m_okno->stan.wyjscieTrwa = 0;
     int takty = 0;
     while (!reczna->daneRamki()->doWyslania() && takty < 200) {
         m_okno->taktPowtorzen();
