@@ -103,7 +103,9 @@ public:
     // would reach the tester by the hundred, stale, ahead of everything the
     // user starts. Left flagged, each command goes once when the engine
     // starts, its latest data with it, into an empty ring: each one still
-    // wanted, since a window that gives a command up lowers its flag.
+    // wanted, since a window that gives a command up lowers its flag, a
+    // repetition switched off takes back the frame it flagged, and a wait
+    // that moves on to another command takes back the one it leaves.
     bool silnikUruchomiony() const { return silnikDziala; }
 
 private slots:

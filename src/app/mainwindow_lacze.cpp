@@ -42,12 +42,9 @@ void MainWindow::taktPowtorzen()
         for (int i = 0; i < m->liczbaFunkcji(); ++i) {
             Funkcja* f = m->funkcja(i);
             for (int k = 0; k < Funkcja::liczbaSlotow; ++k) {
-                // Only running slots advance; the text is parsed again at
-                // every firing, so an edited slot sends its new text.
-                if (f->powtarzanie(k) && f->takt(k)) {
-                    f->daneRamki()->ustawDane(f->daneSlotu(k));
-                    f->daneRamki()->ustawDoWyslania(true);
-                }
+                // Only running slots advance.
+                if (f->powtarzanie(k) && f->takt(k))
+                    f->odpalSlot(k);
             }
         }
     }

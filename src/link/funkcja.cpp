@@ -4,6 +4,8 @@
 
 int DaneRamki::ustawDane(const QString& tekst)
 {
+    // Other bytes under the flag: no slot's firing any more.
+    m_slotFlagi = -1;
     m_dlugosc = parsujTekstHex(tekst, m_bajty, pojemnosc);
     return m_dlugosc;
 }
@@ -101,6 +103,8 @@ bool Funkcja::powtarzanie(int j) const
 void Funkcja::ustawPowtarzanie(bool v, int j)
 {
     m_powtorzenia[slot(j)].wlaczone = v ? 1 : 0;
+    if (!v && m_daneRamki->slotFlagi() == slot(j))
+        m_daneRamki->ustawDoWyslania(false);
 }
 
 int Funkcja::okres(int j) const
@@ -141,6 +145,12 @@ void Funkcja::ustawSekundy(int v, int j)
 void Funkcja::ustawMilisekundy(int v, int j)
 {
     m_powtorzenia[slot(j)].ms = v;
+}
+
+void Funkcja::odpalSlot(int j)
+{
+    m_daneRamki->ustawDane(m_daneSlotu[slot(j)]);
+    m_daneRamki->ustawDoWyslaniaZeSlotu(slot(j));
 }
 
 bool Funkcja::takt(int j)

@@ -40,8 +40,22 @@ public:
     quint8 bajt(int i) const;
     int dlugosc() const { return m_dlugosc; }
 
-    void ustawDoWyslania(bool v) { m_doWyslania = v; }
+    // Raised or lowered by a window or the engine: the flag is no slot's.
+    void ustawDoWyslania(bool v)
+    {
+        m_doWyslania = v;
+        m_slotFlagi = -1;
+    }
     bool doWyslania() const { return m_doWyslania; }
+    // Raised by repetition slot j's firing, with the bytes it just put here.
+    void ustawDoWyslaniaZeSlotu(int j)
+    {
+        m_doWyslania = true;
+        m_slotFlagi = j;
+    }
+    // The slot whose firing raised the flag now up, while the data still
+    // carry what it put there; -1 otherwise.
+    int slotFlagi() const { return m_doWyslania ? m_slotFlagi : -1; }
     void ustawWyslana(bool v) { m_wyslana = v; }
     // With logging off a sent frame is dropped here, so that switching logging
     // on later does not show frames sent meanwhile.
@@ -78,6 +92,7 @@ private:
     int m_numerDanych = 0;
     int m_numerRamki = 0;
     bool m_doWyslania = false;
+    int m_slotFlagi = -1;
     bool m_wyslana = false;
     bool m_rejestrowanie = true;
     bool m_wyczysc = false;
@@ -168,7 +183,12 @@ public:
     QString daneSlotu(int j) const;
     void ustawDaneSlotu(const QString& tekst, int j);
     bool powtarzanie(int j) const;
-    // Keeps the running count, so a slot switched on again continues where it stopped.
+    // Keeps the running count, so a slot switched on again continues where
+    // it stopped. Switched off, the slot takes back the frame its last
+    // firing flagged if nothing has taken or replaced it yet: until a port
+    // is chosen the engine leaves flags up, and would send it then, long
+    // after the user stopped the repetition. A flag a window raised itself
+    // stays.
     void ustawPowtarzanie(bool v, int j);
     int okres(int j) const;
     void ustawOkres(int ms, int j);
@@ -181,6 +201,9 @@ public:
 
     // One 50 ms tick of slot j; true when its period has run out.
     bool takt(int j);
+    // Slot j fires: its text, parsed anew (so an edited slot sends its new
+    // text), becomes the frame data, flagged as the slot's.
+    void odpalSlot(int j);
 
 protected:
     Funkcja();

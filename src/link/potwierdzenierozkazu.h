@@ -27,7 +27,8 @@
 // down only while the frame data still carries the bytes flagged for this
 // wait: another window may have flagged its own command in the same object
 // since (the element commands are shared). A record moves, it is not copied:
-// two records must not end one wait twice.
+// two records must not end one wait twice. A record that starts waiting for
+// another command gives up the one it leaves on the same terms.
 class PotwierdzenieRozkazu
 {
 public:
@@ -66,6 +67,11 @@ public:
     // user is not told of a command sent twice that went out once.
     void wyslano(DaneRamki* ramka = nullptr)
     {
+        // Another command's data: nothing waits for the one left any more.
+        // The same data flagged anew carry this command, or have no longer
+        // the bytes of the one left.
+        if (czeka() && ramka != m_ramka)
+            wycofaj();
         m_proba = 1;
         m_takty = 0;
         m_przetrzymane = 0;
@@ -87,6 +93,21 @@ public:
     {
         wycofaj();
         zakoncz();
+    }
+    // The user took back what made the command go (a repetition switched
+    // off, a write's wait closed). One of whose attempts was written is
+    // still awaited: its answer may come, and the window acts on it. One
+    // that never went out is dropped, flag and all: the engine does not run
+    // until a port is chosen, and would write it then. True when dropped;
+    // false also when the frame data were not given, and the writes are
+    // not known.
+    bool wycofajNiezapisany()
+    {
+        const DaneRamki* r = ramka();
+        if (!czeka() || !r || r->zapisane() != m_zapisanePrzed)
+            return false;
+        anuluj();
+        return true;
     }
 
     // One tick of the window. Powtorz starts the next attempt (the caller

@@ -24,6 +24,8 @@ private slots:
     void taktWedlugOkresu();
     void wylaczonySlotZachowujeLicznik();
     void slotyNiezalezne();
+    void wylaczenieCofaFlageSlotu_data();
+    void wylaczenieCofaFlageSlotu();
     void indeksSlotuPozaZakresem_data();
     void indeksSlotuPozaZakresem();
     void skladnikiOkresuNieZmieniajaOkresu();
@@ -106,6 +108,64 @@ void TestFunkcja::wylaczonySlotZachowujeLicznik()
     f.ustawPowtarzanie(true, 0);
     QVERIFY(!f.takt(0));
     QVERIFY(f.takt(0));
+}
+
+// A slot switched off takes back the frame its last firing flagged, while
+// that flag is still up with the slot's bytes under it: nothing else wants
+// it, and the engine, started by a port chosen later, would send it. A flag
+// anything else raised or changed since stays. Each row: what happens
+// between the firing of slot `odpalony` and the switch-off of slot 0.
+void TestFunkcja::wylaczenieCofaFlageSlotu_data()
+{
+    QTest::addColumn<int>("odpalony");
+    QTest::addColumn<QString>("potem");
+    QTest::addColumn<bool>("flagaZostaje");
+    QTest::newRow("nothing: taken back") << 0 << "" << false;
+    QTest::newRow("fired again: taken back") << 0 << "odpal" << false;
+    QTest::newRow("slot text edited since: taken back") << 0 << "edycja" << false;
+    QTest::newRow("a window flagged it itself: stays") << 0 << "okno" << true;
+    QTest::newRow("a window put other bytes under it: stays") << 0 << "dane" << true;
+    QTest::newRow("taken by the engine, a window flagged it: stays") << 0 << "silnikOkno" << true;
+    QTest::newRow("another slot fired last: stays") << 3 << "" << true;
+}
+
+void TestFunkcja::wylaczenieCofaFlageSlotu()
+{
+    QFETCH(int, odpalony);
+    QFETCH(QString, potem);
+    QFETCH(bool, flagaZostaje);
+    FunkcjaReczna f(69, 0);
+    DaneRamki* d = f.daneRamki();
+    f.ustawDaneSlotu(QStringLiteral("31 24 55"), 0);
+    f.ustawDaneSlotu(QStringLiteral("31 24 66"), 3);
+    f.ustawPowtarzanie(true, 0);
+    f.ustawPowtarzanie(true, 3);
+    f.odpalSlot(odpalony);
+    QVERIFY(d->doWyslania());
+    QCOMPARE(d->slotFlagi(), odpalony);
+    if (potem == QLatin1String("odpal")) {
+        f.odpalSlot(0);
+    } else if (potem == QLatin1String("edycja")) {
+        f.ustawDaneSlotu(QStringLiteral("31 24 77"), 0);
+    } else if (potem == QLatin1String("okno")) {
+        d->ustawDane(f.daneSlotu(0));
+        d->ustawDoWyslania(true);
+    } else if (potem == QLatin1String("dane")) {
+        d->ustawDane(QStringLiteral("31 24 99"));
+    } else if (potem == QLatin1String("silnikOkno")) {
+        d->ustawDoWyslania(false);
+        d->ustawDoWyslania(true);
+    }
+    const QByteArray przed(reinterpret_cast<const char*>(d->bajty()), d->dlugosc());
+    f.ustawPowtarzanie(false, 0);
+    QVERIFY(!f.powtarzanie(0));
+    QCOMPARE(d->doWyslania(), flagaZostaje);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(d->bajty()), d->dlugosc()), przed);
+    f.ustawPowtarzanie(false, 0);
+    QCOMPARE(d->doWyslania(), flagaZostaje);
+    // The slot that fired last, switched off in its turn, takes it back.
+    f.ustawPowtarzanie(false, 3);
+    QCOMPARE(d->doWyslania(), flagaZostaje && odpalony != 3);
 }
 
 void TestFunkcja::slotyNiezalezne()

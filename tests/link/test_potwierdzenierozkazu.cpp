@@ -7,7 +7,7 @@
 namespace {
 
 // How a wait ends without its answer.
-enum class Koniec { Anulowany, Niepotwierdzony, Usuniety, Przeniesiony };
+enum class Koniec { Anulowany, Niepotwierdzony, Usuniety, Przeniesiony, InnyRozkaz };
 
 } // namespace
 
@@ -26,6 +26,9 @@ private slots:
     void wycofanie_data();
     void wycofanie();
     void wycofaniePonowionego();
+    void tenSamRozkazPonownie();
+    void wycofanieNiezapisanego_data();
+    void wycofanieNiezapisanego();
 };
 
 // Each row: wait per attempt, attempts, the tick (1-based) at which the
@@ -169,6 +172,7 @@ void TestPotwierdzenieRozkazu::wycofanie_data()
     QTest::newRow("left unconfirmed") << int(Koniec::Niepotwierdzony);
     QTest::newRow("its window gone") << int(Koniec::Usuniety);
     QTest::newRow("moved, the record moved from gone, then the window") << int(Koniec::Przeniesiony);
+    QTest::newRow("the record waits for another command now") << int(Koniec::InnyRozkaz);
 }
 
 void TestPotwierdzenieRozkazu::wycofanie()
@@ -195,6 +199,18 @@ void TestPotwierdzenieRozkazu::wycofanie()
                 QCOMPARE(ramka->doWyslania(), przed);
             QVERIFY(nowy->czeka());
             nowy.reset();
+            break;
+        }
+        case Koniec::InnyRozkaz: {
+            // The next step of a window's sequence, in another object.
+            auto inna = std::make_unique<DaneRamki>();
+            inna->ustawDane(QStringLiteral("31 40 C0 12 00 02 01 02 03 B0"));
+            inna->ustawDoWyslania(true);
+            p->wyslano(inna.get());
+            QVERIFY(p->czeka());
+            QVERIFY(inna->doWyslania());
+            p.reset();
+            QVERIFY(!inna->doWyslania());
             break;
         }
         }
@@ -240,6 +256,72 @@ void TestPotwierdzenieRozkazu::wycofaniePonowionego()
     p.ponowiono();
     p.anuluj();
     QVERIFY(!ramka.doWyslania());
+}
+
+// The same command flagged anew in the same object (a click again, a write
+// step sent once more as a new command): the wait starts again for it, and
+// its flag stays up.
+void TestPotwierdzenieRozkazu::tenSamRozkazPonownie()
+{
+    DaneRamki ramka;
+    ramka.ustawDane(QStringLiteral("31 22 01 00 01"));
+    ramka.ustawDoWyslania(true);
+    PotwierdzenieRozkazu p(2, 2);
+    p.wyslano(&ramka);
+    p.takt();
+    ramka.ustawDane(QStringLiteral("31 22 01 00 01"));
+    ramka.ustawDoWyslania(true);
+    p.wyslano(&ramka);
+    QVERIFY(ramka.doWyslania());
+    QCOMPARE(p.proba(), 1);
+    QCOMPARE(p.takt(), PotwierdzenieRozkazu::Krok::Nic);
+}
+
+// The user takes back what made a command go (a repetition switched off, a
+// write's wait dialog closed). A command that never went out is dropped with
+// its flag; one written is still awaited, its answer may still come. Each
+// row: the writes of the command before, whether its frame data were given,
+// and whether anything is awaited at all.
+void TestPotwierdzenieRozkazu::wycofanieNiezapisanego_data()
+{
+    QTest::addColumn<int>("zapisy");
+    QTest::addColumn<bool>("zRamka");
+    QTest::addColumn<bool>("czeka");
+    QTest::addColumn<bool>("porzucony");
+    QTest::newRow("never written: dropped") << 0 << true << true << true;
+    QTest::newRow("written: still awaited") << 1 << true << true << false;
+    QTest::newRow("writes unknown: still awaited") << 0 << false << true << false;
+    QTest::newRow("nothing awaited") << 0 << true << false << false;
+}
+
+void TestPotwierdzenieRozkazu::wycofanieNiezapisanego()
+{
+    QFETCH(int, zapisy);
+    QFETCH(bool, zRamka);
+    QFETCH(bool, czeka);
+    QFETCH(bool, porzucony);
+    DaneRamki ramka;
+    // Written before the wait began: an earlier sending's.
+    ramka.dodajZapisana();
+    ramka.ustawDane(QStringLiteral("31 24 55"));
+    ramka.ustawDoWyslania(true);
+    PotwierdzenieRozkazu p(3, 2);
+    if (czeka)
+        p.wyslano(zRamka ? &ramka : nullptr);
+    for (int i = 0; i < zapisy; ++i) {
+        ramka.dodajZapisana();
+        // The engine took it; a repetition flagged it again since.
+        ramka.ustawDoWyslania(true);
+    }
+    QCOMPARE(p.wycofajNiezapisany(), porzucony);
+    QCOMPARE(p.czeka(), czeka && !porzucony);
+    QCOMPARE(ramka.doWyslania(), !porzucony);
+    if (czeka && !porzucony && zRamka) {
+        // Its wait goes on as before: the repetition, then the verdict.
+        p.takt();
+        p.takt();
+        QCOMPARE(p.takt(), PotwierdzenieRozkazu::Krok::Powtorz);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPotwierdzenieRozkazu)
