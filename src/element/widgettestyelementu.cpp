@@ -345,6 +345,17 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
 
     przyjmijRamkiElementu();
     pilnujRozkazowUzytkownika();
+    if (odczytPoZapisie.zapisany())
+        odczytPoZapisie.potwierdzono();
+    odczytPoZapisie.pilnuj(
+        [this] {
+            if (Funkcja* f = funkcjeRozkazow[RozkazStatus]) {
+                BlokadaSilnika blokada;
+                f->daneRamki()->ustawDane(odczytPoZapisieTekst);
+                f->daneRamki()->ustawDoWyslania(true);
+            }
+        },
+        [] {});
 
     pokazCzasy(RozkazDiodaCzerwona);
     pokazCzasy(RozkazDiodaZolta);
@@ -365,7 +376,7 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
         const QVector<OdlozonyRozkaz> teraz = odlozone;
         odlozone.clear();
         for (const OdlozonyRozkaz& r : teraz)
-            wyslijOdUzytkownika(r.numer, r.dane);
+            wyslijOdUzytkownika(r.numer, r.dane, r.zPowtarzania);
     }
     // A way out has the line to itself from its first step: the page of the
     // element shown starts again only at its end, where the window outlives
@@ -843,13 +854,13 @@ bool WidgetTestyElementu::przyjmijOdpowiedz(int numer)
     return true;
 }
 
-void WidgetTestyElementu::wyslijOdUzytkownika(int numer, quint8 dane)
+void WidgetTestyElementu::wyslijOdUzytkownika(int numer, quint8 dane, bool zPowtarzania)
 {
     BlokadaSilnika blokada;
     // The element left is put back first: nothing reaches the one chosen
     // before that.
     if (element && wlaczone && wlaczone->rundaInnych(WlaczoneNaLinii::Okno::TestyElementu, element->daneNumeru())) {
-        odlozone.append(OdlozonyRozkaz{numer, dane});
+        odlozone.append(OdlozonyRozkaz{numer, dane, zPowtarzania});
         return;
     }
     if (!budujRozkazElementu(numer, dane))
@@ -863,6 +874,7 @@ void WidgetTestyElementu::wyslijOdUzytkownika(int numer, quint8 dane)
     przyjmijRamkiElementu();
     RozkazUzytkownika r;
     r.numer = numer;
+    r.zPowtarzania = zPowtarzania;
     r.tekst = funkcjeRozkazow[numer]->daneSlotu(0);
     r.potwierdzenie.wyslano(funkcjeRozkazow[numer]->daneRamki());
     rozkazyUzytkownika.push_back(std::move(r));
@@ -1004,6 +1016,18 @@ void WidgetTestyElementu::ustawPowtarzanie(int numer, bool wlaczone)
     BlokadaSilnika blokada;
     if (Funkcja* f = funkcjeRozkazow[numer])
         f->ustawPowtarzanie(wlaczone, 0);
+    if (wlaczone)
+        return;
+    // What the user sent with a button stays the user's.
+    odlozone.erase(std::remove_if(odlozone.begin(), odlozone.end(),
+                                  [numer](const OdlozonyRozkaz& r) { return r.numer == numer && r.zPowtarzania; }),
+                   odlozone.end());
+    rozkazyUzytkownika.erase(std::remove_if(rozkazyUzytkownika.begin(), rozkazyUzytkownika.end(),
+                                            [numer](RozkazUzytkownika& r) {
+                                                return r.numer == numer && r.zPowtarzania
+                                                       && r.potwierdzenie.wycofajNiezapisany();
+                                            }),
+                             rozkazyUzytkownika.end());
 }
 
 void WidgetTestyElementu::otworzDialogCzasu(int numer, const char* slot)
@@ -1173,9 +1197,24 @@ void WidgetTestyElementu::otworzDialogTrybu()
 
 void WidgetTestyElementu::dialogTrybuZamkniety()
 {
+    // A write closed before its step went out ends here: no answer can
+    // come to go on with, and the step, written once a port is chosen,
+    // would program the element long after the user closed the write. A
+    // step that went out may still be answered: the write goes on then.
+    if (stanTrybu == 1)
+        stanTrybu = 0;
+    if ((oczekiwanyRozkaz == RozkazDeklaracja || oczekiwanyRozkaz == RozkazZapisTrybu)
+        && potwierdzenieSekwencji.wycofajNiezapisany())
+        oczekiwanyRozkaz = -1;
     // A closed window asks the element nothing more.
-    if (oknoWidoczne)
+    if (oknoWidoczne) {
+        BlokadaSilnika blokada;
         wyslijRozkaz(RozkazStatus, 1);
+        if (Funkcja* f = funkcjeRozkazow[RozkazStatus]; f && f->daneRamki()->doWyslania()) {
+            odczytPoZapisieTekst = f->daneSlotu(0);
+            odczytPoZapisie.wyslano(f->daneRamki());
+        }
+    }
     ui->pushButtonWyslij_3->setEnabled(true);
     stanKanalow.zakonczone = 1;
     stanKanalow.blad = 0;
@@ -1309,7 +1348,7 @@ void WidgetTestyElementu::on_pushButtonWyslij_1_clicked()
 void WidgetTestyElementu::on_checkBoxPf_1_clicked(bool zaznaczony)
 {
     if (zaznaczony)
-        wyslijOdUzytkownika(RozkazDiodaZolta, 1);
+        wyslijOdUzytkownika(RozkazDiodaZolta, 1, true);
     ustawPowtarzanie(RozkazDiodaZolta, zaznaczony);
     ui->frameCzas_1->setEnabled(zaznaczony);
 }
@@ -1321,7 +1360,7 @@ void WidgetTestyElementu::on_pushButtonUstaw_1_clicked()
 
 void WidgetTestyElementu::okres1Zatwierdzony()
 {
-    wyslijOdUzytkownika(RozkazDiodaZolta, 1);
+    wyslijOdUzytkownika(RozkazDiodaZolta, 1, ui->checkBoxPf_1->isChecked());
     pokazCzasy(RozkazDiodaZolta);
 }
 
@@ -1333,7 +1372,7 @@ void WidgetTestyElementu::on_pushButtonWyslij_2_clicked()
 void WidgetTestyElementu::on_checkBoxPf_2_clicked(bool zaznaczony)
 {
     if (zaznaczony)
-        wyslijOdUzytkownika(RozkazDiodaCzerwona, 1);
+        wyslijOdUzytkownika(RozkazDiodaCzerwona, 1, true);
     ustawPowtarzanie(RozkazDiodaCzerwona, zaznaczony);
     ui->frameCzas_2->setEnabled(zaznaczony);
 }
@@ -1347,7 +1386,7 @@ void WidgetTestyElementu::on_pushButtonUstaw_2_clicked()
 
 void WidgetTestyElementu::okres2Zatwierdzony()
 {
-    wyslijOdUzytkownika(RozkazDiodaCzerwona, 1);
+    wyslijOdUzytkownika(RozkazDiodaCzerwona, 1, ui->checkBoxPf_2->isChecked());
 }
 
 void WidgetTestyElementu::on_pushButtonWyslij_4_clicked()
@@ -1384,6 +1423,7 @@ void WidgetTestyElementu::zakonczPraceElementu()
     oczekiwanyRozkaz = -1;
     rozkazBezOdpowiedzi = -1;
     potwierdzenieSekwencji.anuluj();
+    odczytPoZapisie.anuluj();
     spoznioneOdpowiedzi = 0;
     if (!stanKanalow.zakonczone)
         stanKanalow.blad = 1;

@@ -484,7 +484,9 @@ private:
     bool przyjmijOdpowiedz(int numer);
     // Commands the user sends with the buttons of the status, LED and
     // flashing pages: sent, and watched for the element's answer.
-    void wyslijOdUzytkownika(int numer, quint8 dane);
+    // `zPowtarzania`: the frame of an LED's repetition (its tick, a new
+    // period), which goes with the repetition switched off.
+    void wyslijOdUzytkownika(int numer, quint8 dane, bool zPowtarzania = false);
     // A " D1" to the selected element goes out, the first time or again:
     // the record knows it may sound. False for a repetition that must not
     // go (the sounder was switched off since, in either window).
@@ -501,6 +503,8 @@ private:
     // The unanswered step of a write or an output test goes once more; when
     // it already went twice (the sequencer's wait gave it up), `blad` is set.
     void ponowLubZawiedz(qint32* blad);
+    // Switched off, an LED's repetition takes back what it sent that never
+    // went out: the frames it flagged and the user's commands it started.
     void ustawPowtarzanie(int numer, bool wlaczone);
     void otworzDialogCzasu(int numer, const char* slot);
     void pokazCzasy(int numer);
@@ -595,12 +599,19 @@ private:
     {
         int numer = -1;
         QString tekst;
+        bool zPowtarzania = false;
         // 52 updates an attempt, as the sequencer's own wait: beyond the
         // link's reply time-out, so a repetition never meets the reply the
         // engine still awaits for the first sending.
         PotwierdzenieRozkazu potwierdzenie{52, 2};
     };
     std::vector<RozkazUzytkownika> rozkazyUzytkownika;
+    // The status read that follows a closed mode-write dialog, the very
+    // text that went out, and its wait: one attempt, nothing told when it
+    // goes unwritten, so that it is not written long after, once a port is
+    // chosen.
+    QString odczytPoZapisieTekst;
+    PotwierdzenieRozkazu odczytPoZapisie{52, 1};
     // The command the warning on show names, -1 while none is shown.
     qint32 rozkazNiepotwierdzony = -1;
     // The selected element's frame count (ModulCentrali::ramkiElementu) at
@@ -645,6 +656,7 @@ private:
     {
         int numer = 0;
         quint8 dane = 0;
+        bool zPowtarzania = false;
     };
     QVector<OdlozonyRozkaz> odlozone;
 

@@ -71,10 +71,11 @@ void OknoPrzelacznikow::budujParametry()
     rozkaz.ustawParametry(parametry());
 }
 
-void OknoPrzelacznikow::wyslij()
+void OknoPrzelacznikow::wyslij(bool zPowtarzania)
 {
-    if (!rozkaz.wyslij(0))
+    if (!(zPowtarzania ? rozkaz.wyslijPowtarzany() : rozkaz.wyslij(0)))
         return;
+    wyslanyZPowtarzania = zPowtarzania;
     {
         BlokadaSilnika blokada;
         const DaneRamki* d = rozkaz.daneRamki();
@@ -190,16 +191,19 @@ void OknoPrzelacznikow::przelaczPowtarzanie(bool wlacz)
 {
     if (wlacz) {
         budujParametry();
-        wyslij();
+        wyslij(true);
     }
     rozkaz.ustawPowtarzanie(wlacz);
     kontrolki.okres->setEnabled(wlacz);
+    // Its frame never went out: nothing is awaited, nothing told.
+    if (!wlacz && wyslanyZPowtarzania && potwierdzenie.wycofajNiezapisany())
+        pokazKomunikat(Komunikat::Brak);
 }
 
 void OknoPrzelacznikow::otworzOkres()
 {
     dodCzas = rozkaz.otworzDialogOkresu(this, [this] {
         budujParametry();
-        wyslij();
+        wyslij(rozkaz.powtarzanie());
     });
 }

@@ -93,7 +93,10 @@ protected:
     // Slot 0 := the default text and the values of parametry().
     void budujParametry();
     // Flags slot 0 for sending; the tester's report of it is awaited.
-    void wyslij();
+    // `zPowtarzania`: the repetition's own frame (its tick, a new period),
+    // taken back with its wait when the repetition is switched off before
+    // it went out.
+    void wyslij(bool zPowtarzania = false);
 
     // The data bytes of the command last sent, as they went out; empty
     // before the first send on this module.
@@ -157,6 +160,8 @@ private:
     // The sent bytes as the engine records a written frame's data.
     QString zapisWyslany;
     int zapisaneZnane = 0;
+    // The command awaited is the repetition's own frame.
+    bool wyslanyZPowtarzania = false;
     bool wyszedl = false;
     bool innyRaport = false;
     Komunikat komunikat = Komunikat::Brak;

@@ -64,6 +64,17 @@ bool RozkazOkna::wyslij(int j)
     return true;
 }
 
+bool RozkazOkna::wyslijPowtarzany()
+{
+    if (!m_funkcja)
+        return false;
+    BlokadaSilnika blokada;
+    if (!poprawny(m_funkcja->daneSlotu(0)))
+        return false;
+    m_funkcja->odpalSlot(0);
+    return true;
+}
+
 bool RozkazOkna::powtarzanie() const
 {
     return m_funkcja && m_funkcja->powtarzanie(0);

@@ -44,6 +44,10 @@ public:
     // that gives no bytes (empty, not hex, more bytes than a frame carries)
     // sends nothing and leaves the frame data as it was: false then.
     bool wyslij(int j = 0);
+    // Slot 0 sent as the repetition's own frame (the tick that starts it, a
+    // new period): switching the repetition off takes it back while the
+    // engine has not taken it. Otherwise as wyslij().
+    bool wyslijPowtarzany();
     // Whether slot j's text would be sent.
     static bool poprawny(const QString& tekst);
 

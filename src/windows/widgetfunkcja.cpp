@@ -161,7 +161,7 @@ void WidgetFunkcja::on_checkBox_clicked(bool checked)
         odswiezPola();
         // A line that gives no frame would only log "Error brak danych"
         // every period: it stays unrepeated, and red, until it is mended.
-        checked = rozkaz.wyslij(0);
+        checked = rozkaz.wyslijPowtarzany();
     }
     ustawPowtarzanie(checked);
 }
@@ -181,7 +181,10 @@ void WidgetFunkcja::on_pushButton_clicked()
 void WidgetFunkcja::okresZatwierdzony()
 {
     odswiezPola();
-    rozkaz.wyslij(0);
+    if (rozkaz.powtarzanie())
+        rozkaz.wyslijPowtarzany();
+    else
+        rozkaz.wyslij(0);
 }
 
 void WidgetFunkcja::on_pushButtonZamknij_3_clicked()

@@ -83,6 +83,8 @@ private slots:
     void zapisOsmiokanalowego_data();
     void zapisOsmiokanalowego();
     void diodyIPowtarzanie();
+    void powtarzanieDiodyOdznaczone_data();
+    void powtarzanieDiodyOdznaczone();
     void okresPowtarzania();
     void sygnalizacjaAkustyczna();
     void blyskaniePrzedSygnalizacja();
@@ -93,6 +95,9 @@ private slots:
     void spoznionaOdpowiedzOdczytu();
     void zapisTrybuPrzezTester();
     void zapisTrybuCiszaNaLinii();
+    void zapisZamknietyPrzedWyslaniem_data();
+    void zapisZamknietyPrzedWyslaniem();
+    void zapytanieZastapioneNieZostaje();
     void zapisZarazPoOdczycie_data();
     void zapisZarazPoOdczycie();
     void zapisPoCiszyNaLinii_data();
@@ -245,6 +250,73 @@ void TestRozkazyElementu::diodyIPowtarzanie()
     s.widget<QPushButton>("pushButtonWyslij_2")->click();
     QCOMPARE(s.uzbrojone(), QVector<int>{2});
     QVERIFY(s.slot0(2).endsWith(QStringLiteral(" 82")));
+}
+
+// An LED's repetition ticked and unticked with no port chosen: the engine
+// does not run, so whatever it flagged stays flagged until a port is. What
+// the repetition sent and never went out (its tick's frame, its firings)
+// goes with the untick, and nothing is told; a frame that went out is still
+// waited for, and a "Wyślij" of the user's stays the user's. Each row: what
+// happened before the untick; whether the LED command is flagged again
+// after it, in 30 s of updates; whether the user is told it went
+// unanswered.
+void TestRozkazyElementu::powtarzanieDiodyOdznaczone_data()
+{
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<QString>("przed");
+    QTest::addColumn<bool>("ponownie");
+    QTest::addColumn<bool>("komunikat");
+    for (int numer : {1, 2}) {
+        const QString d = numer == 1 ? QStringLiteral("yellow: ") : QStringLiteral("red: ");
+        QTest::newRow(qPrintable(d + "unticked at once")) << numer << "" << false << false;
+        QTest::newRow(qPrintable(d + "unticked after it fired")) << numer << "okresy" << false << false;
+        QTest::newRow(qPrintable(d + "its frame written before")) << numer << "zapisany" << true << true;
+        QTest::newRow(qPrintable(d + "Wyślij before the tick")) << numer << "wyslij" << true << true;
+    }
+}
+
+void TestRozkazyElementu::powtarzanieDiodyOdznaczone()
+{
+    QFETCH(int, numer);
+    QFETCH(QString, przed);
+    QFETCH(bool, ponownie);
+    QFETCH(bool, komunikat);
+    Stanowisko s;
+    s.wczytajLinie();
+    s.odswiez();
+    s.wybierz(0);
+    QVERIFY(s.uzbrojone().isEmpty());
+    Funkcja* f = obiektRozkazu(s.modul, numer);
+    const char* pole = numer == 1 ? "checkBoxPf_1" : "checkBoxPf_2";
+    if (przed == QLatin1String("wyslij")) {
+        s.widget<QPushButton>(numer == 1 ? "pushButtonWyslij_1" : "pushButtonWyslij_2")->click();
+        s.odswiez();
+    }
+    s.widget<QCheckBox>(pole)->click();
+    QCOMPARE(s.uzbrojone(), QVector<int>{numer});
+    if (przed == QLatin1String("okresy")) {
+        // The worker's repetition pass, twice within a few updates.
+        for (int i = 0; i < 2; ++i) {
+            f->odpalSlot(0);
+            s.odswiez();
+        }
+    } else if (przed == QLatin1String("zapisany")) {
+        s.zgubNaLinii();
+        s.odswiez();
+    }
+    s.widget<QCheckBox>(pole)->click();
+    QVERIFY(!f->powtarzanie(0));
+    bool flagowany = false;
+    for (int i = 0; i < 300; ++i) {
+        s.takty();
+        s.odswiez();
+        flagowany = flagowany || s.uzbrojone().contains(numer);
+    }
+    QCOMPARE(flagowany, ponownie);
+    auto* etykieta = s.widget<QLabel>("labelKomunikat");
+    QCOMPARE(etykieta->isVisibleTo(s.okno.get()), komunikat);
+    if (!ponownie)
+        QVERIFY(s.uzbrojone().isEmpty());
 }
 
 void TestRozkazyElementu::okresPowtarzania()
@@ -521,6 +593,85 @@ void TestRozkazyElementu::zapisTrybuCiszaNaLinii()
     d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     QTRY_COMPARE(koniec.count(), 1);
     QCOMPARE(s.uzbrojone(), QVector<int>{0});
+}
+
+// A mode write whose wait dialog the user closes while the tester is not
+// plugged in: the engine does not run, so every step stays flagged until a
+// port is chosen. A step that never went out is not written then, long
+// after the user closed the write: the element would be programmed behind
+// his back. Nor is the status read that follows the closing, once its wait
+// is over. A step that went out may still be answered: the write goes on
+// with its acknowledgement, as before. Each row: how far the write got.
+void TestRozkazyElementu::zapisZamknietyPrzedWyslaniem_data()
+{
+    QTest::addColumn<QString>("krok");
+    QTest::newRow("declaration not composed yet") << "przedDeklaracja";
+    QTest::newRow("declaration flagged, never written") << "deklaracja";
+    QTest::newRow("declaration written, its answer late") << "zapisana";
+}
+
+void TestRozkazyElementu::zapisZamknietyPrzedWyslaniem()
+{
+    QFETCH(QString, krok);
+    Stanowisko s;
+    s.otworz(0, 1);
+    s.rozbroj();
+    s.widget<QPushButton>("pushButtonWyslij_3")->click();
+    auto* d = s.okno->findChild<DialogTrybPracy*>();
+    QVERIFY(d);
+    QByteArray deklaracja;
+    if (krok != QLatin1String("przedDeklaracja")) {
+        s.ramkaLinii(0);
+        s.odswiez();
+        QCOMPARE(s.uzbrojone(), QVector<int>{18});
+        deklaracja = s.dane(18);
+    }
+    QVector<QByteArray> odpowiedz;
+    if (krok == QLatin1String("zapisana"))
+        odpowiedz = s.wyslijBezOdpowiedzi();
+    QSignalSpy koniec(d, &QObject::destroyed);
+    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    QTRY_COMPARE(koniec.count(), 1);
+    QCOMPARE(s.uzbrojone(), QVector<int>{0});
+
+    if (krok == QLatin1String("zapisana")) {
+        // The acknowledgement of the declaration that went out: the write
+        // goes on with the channel.
+        s.podaj(odpowiedz);
+        s.odswiez();
+        QVERIFY2(s.uzbrojone().contains(7), qPrintable(QString::number(s.uzbrojone().size())));
+        return;
+    }
+    // 30 s with no port: the page reads on, as it does; the write never
+    // comes back, and the status read goes once its wait is over.
+    for (int i = 0; i < 300; ++i) {
+        s.takty();
+        s.odswiez();
+        QVERIFY2(!s.uzbrojone().contains(18) && !s.uzbrojone().contains(7), qPrintable(QString::number(i)));
+    }
+    QVERIFY(!s.uzbrojone().contains(0));
+}
+
+// The I/O page asks the element's status, no answer comes, and the page
+// asks its parameters in its place: the status query, still flagged with no
+// port to take it, is no longer wanted and goes down with the move.
+void TestRozkazyElementu::zapytanieZastapioneNieZostaje()
+{
+    Stanowisko s;
+    s.otworz(1, 2);
+    for (int i = 0; i < 60 && !s.uzbrojone().contains(0); ++i) {
+        s.takty();
+        s.odswiez();
+    }
+    QCOMPARE(s.uzbrojone(), QVector<int>{0});
+    bool parametry = false;
+    for (int i = 0; i < 60 && !parametry; ++i) {
+        s.takty();
+        s.odswiez();
+        parametry = s.uzbrojone().contains(12);
+    }
+    QVERIFY(parametry);
+    QCOMPARE(s.uzbrojone(), QVector<int>{12});
 }
 
 void TestRozkazyElementu::zapisZarazPoOdczycie_data()

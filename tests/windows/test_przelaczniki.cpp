@@ -108,6 +108,8 @@ private slots:
     void nasluchRaportTestera();
     void powtarzanie_data();
     void powtarzanie();
+    void powtarzanieOdznaczone_data();
+    void powtarzanieOdznaczone();
     void okres_data();
     void okres();
     void nasluchZamkniecie();
@@ -242,6 +244,72 @@ void TestPrzelaczniki::powtarzanie()
     QVERIFY(okno->findChild<QWidget*>(QStringLiteral("frame_4"))->isEnabled());
     QVERIFY(flagowane(inny).isEmpty());
     QCOMPARE(funkcjaRodzaju(inny, rodzaj)->daneSlotu(0), prefiks + QStringLiteral(" 01 01 01"));
+}
+
+// The repetition ticked and unticked while the engine does not run (no
+// port chosen): its frames stay flagged until a port is. What never went
+// out goes with the untick, its wait with it, and nothing is told; a frame
+// that went out is still waited for, as any command the user sent. Each
+// row: the window, what happened before the untick; whether the command is
+// flagged again in the 30 s after it, and whether the user is told it went
+// unconfirmed.
+void TestPrzelaczniki::powtarzanieOdznaczone_data()
+{
+    QTest::addColumn<int>("rodzaj");
+    QTest::addColumn<QString>("przed");
+    QTest::addColumn<bool>("ponownie");
+    for (int rodzaj : {rodzajNasluchu, rodzajTrybu}) {
+        const QString o = rodzaj == rodzajNasluchu ? QStringLiteral("nasluch: ") : QStringLiteral("trybp: ");
+        QTest::newRow(qPrintable(o + "unticked at once")) << rodzaj << "" << false;
+        QTest::newRow(qPrintable(o + "unticked after it fired")) << rodzaj << "odpal" << false;
+        QTest::newRow(qPrintable(o + "a new period set")) << rodzaj << "okres" << false;
+        QTest::newRow(qPrintable(o + "its frame written and lost")) << rodzaj << "zapisany" << true;
+    }
+}
+
+void TestPrzelaczniki::powtarzanieOdznaczone()
+{
+    QFETCH(int, rodzaj);
+    QFETCH(QString, przed);
+    QFETCH(bool, ponownie);
+    Kvt kvt(1);
+    StanProgramu stan;
+    symulator::SymulatorTestera tester;
+    WidgetWlaczNasluch nasluch;
+    WidgetUstawTrybp trybp;
+    QWidget* okno = rodzaj == rodzajNasluchu ? static_cast<QWidget*>(&nasluch) : &trybp;
+    auto odswiez = [&] {
+        nasluch.odswiezZModulu(&kvt, &stan);
+        trybp.odswiezZModulu(&kvt);
+    };
+    odswiez();
+    okno->show();
+    Funkcja* f = funkcjaRodzaju(kvt, rodzaj);
+    pole(okno, "checkBox")->click();
+    QCOMPARE(flagowane(kvt), QVector<int>{rodzaj});
+    if (przed == QLatin1String("odpal")) {
+        for (int i = 0; i < 2; ++i) {
+            f->odpalSlot(0);
+            odswiez();
+        }
+    } else if (przed == QLatin1String("okres")) {
+        ustawOkres(okno, 0, 1, 0, true);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(f->okres(0), 1000);
+    } else if (przed == QLatin1String("zapisany")) {
+        przeslijFlagowane(kvt, tester, true);
+        odswiez();
+    }
+    pole(okno, "checkBox")->click();
+    QVERIFY(!f->powtarzanie(0));
+    bool flagowany = false;
+    for (int i = 0; i < 300; ++i) {
+        odswiez();
+        flagowany = flagowany || !flagowane(kvt).isEmpty();
+    }
+    QCOMPARE(flagowany, ponownie);
+    QCOMPARE(okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"))->text().isEmpty(), !ponownie);
 }
 
 void TestPrzelaczniki::okres_data()

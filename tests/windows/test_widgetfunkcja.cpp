@@ -95,6 +95,8 @@ private slots:
     void wyslijWysylaZapisanyTekst();
     void odpowiedzTestera();
     void powtarzanie();
+    void powtarzanieOdznaczone_data();
+    void powtarzanieOdznaczone();
     void powtarzanieLiniiBezRamki_data();
     void powtarzanieLiniiBezRamki();
     void okresPowtarzania_data();
@@ -240,6 +242,52 @@ void TestWidgetFunkcja::powtarzanie()
     s.okno.odswiezZModulu(&s.kvt, &s.stan);
     QVERIFY(powtarzaj->isChecked());
     QVERIFY(flagowane(s.kvt).isEmpty());
+}
+
+// "Powtarzaj" ticked and unticked while the engine does not run (no port
+// chosen): the frame the tick sent, a new period's, and every firing of the
+// repetition stay flagged until a port is. Unticked, nothing of the
+// repetition is left flagged; a "Wyślij" the user pressed since stays.
+// Each row: what happens between the tick and the untick.
+void TestWidgetFunkcja::powtarzanieOdznaczone_data()
+{
+    QTest::addColumn<QString>("miedzy");
+    QTest::addColumn<bool>("flagaZostaje");
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("the repetition fired") << "odpal" << false;
+    QTest::newRow("a new period set") << "okres" << false;
+    QTest::newRow("Wyślij pressed after the repetition fired") << "wyslij" << true;
+}
+
+void TestWidgetFunkcja::powtarzanieOdznaczone()
+{
+    QFETCH(QString, miedzy);
+    QFETCH(bool, flagaZostaje);
+    Stanowisko s;
+    s.w<QLineEdit>(QStringLiteral("lineEditRozkazy"))->setText(QStringLiteral("31 24 55"));
+    auto* powtarzaj = s.w<QCheckBox>(QStringLiteral("checkBox"));
+    powtarzaj->click();
+    QCOMPARE(flagowane(s.kvt), QVector<int>{rodzajReczny});
+    if (miedzy == QLatin1String("odpal") || miedzy == QLatin1String("wyslij")) {
+        s.f->odpalSlot(0);
+        s.okno.odswiezZModulu(&s.kvt, &s.stan);
+    }
+    if (miedzy == QLatin1String("wyslij"))
+        s.w<QPushButton>(QStringLiteral("pushButtonWyslij"))->click();
+    if (miedzy == QLatin1String("okres")) {
+        s.w<QPushButton>(QStringLiteral("pushButton"))->click();
+        auto* dialog = qobject_cast<DialogCzasPowtorz*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QSpinBox*>(QStringLiteral("spinBox_s"))->setValue(1);
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(s.f->okres(0), 1000);
+    }
+    QCOMPARE(flagowane(s.kvt), QVector<int>{rodzajReczny});
+    powtarzaj->click();
+    QVERIFY(!s.f->powtarzanie(0));
+    QCOMPARE(!flagowane(s.kvt).isEmpty(), flagaZostaje);
+    QCOMPARE(hex(bajtyDanych(s.f->daneRamki())), QStringLiteral("31 24 55"));
 }
 
 void TestWidgetFunkcja::powtarzanieLiniiBezRamki_data()
