@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -94,8 +95,10 @@ public:
     }
 
     // The tester plugged in, and its port chosen as the user chooses it:
-    // "Port szeregowy", the port picked in the list, Ok. Empty once the
-    // engine's first frame has reached the tester, else where it stopped.
+    // "Port szeregowy", the way out's warning read (a sounder the program
+    // could not switch off) where one comes, the port picked in the list,
+    // Ok. Empty once the engine's first frame has reached the tester, else
+    // where it stopped.
     QString podlaczTester()
     {
         lacze = std::make_unique<lacze::ParaLacza>();
@@ -103,6 +106,13 @@ public:
         if (!blad.isEmpty())
             return blad;
         okno->findChild<QAction*>(QStringLiteral("actionDevices"))->trigger();
+        QMessageBox* ostrzezenie = nullptr;
+        (void)QTest::qWaitFor([&] {
+            ostrzezenie = czekajNaOkno<QMessageBox>(okno.get(), 0);
+            return ostrzezenie || ileWidocznych<DialogDevices>(okno.get()) > 0;
+        });
+        if (ostrzezenie)
+            QTest::mouseClick(ostrzezenie->button(QMessageBox::Ok), Qt::LeftButton);
         DialogDevices* porty = czekajNaOkno<DialogDevices>(okno.get());
         if (!porty)
             return QStringLiteral("the port dialog did not open");
