@@ -782,17 +782,6 @@ void WidgetTestyElementu::uzbrojRozkaz(int numer)
     f->daneRamki()->ustawDoWyslania(true);
 }
 
-void WidgetTestyElementu::wyslijRozkaz(int numer, quint8 dane)
-{
-    // The slots run outside the main window's update, which holds the engine
-    // lock; inside it the guard takes nothing.
-    BlokadaSilnika blokada;
-    // A command that was not composed is not armed: slot 0 would still hold
-    // an earlier text, perhaps for another element.
-    if (budujRozkazElementu(numer, dane))
-        uzbrojRozkaz(numer);
-}
-
 void WidgetTestyElementu::wyslijICzekaj(int numer, quint8 dane, bool ponowienie)
 {
     BlokadaSilnika blokada;
@@ -1011,12 +1000,12 @@ void WidgetTestyElementu::ponowLubZawiedz(qint32* blad)
         *blad = 1;
 }
 
-void WidgetTestyElementu::ustawPowtarzanie(int numer, bool wlaczone)
+void WidgetTestyElementu::ustawPowtarzanie(int numer, bool wlacz)
 {
     BlokadaSilnika blokada;
     if (Funkcja* f = funkcjeRozkazow[numer])
-        f->ustawPowtarzanie(wlaczone, 0);
-    if (wlaczone)
+        f->ustawPowtarzanie(wlacz, 0);
+    if (wlacz)
         return;
     // What the user sent with a button stays the user's.
     odlozone.erase(std::remove_if(odlozone.begin(), odlozone.end(),
@@ -1208,9 +1197,14 @@ void WidgetTestyElementu::dialogTrybuZamkniety()
         oczekiwanyRozkaz = -1;
     // A closed window asks the element nothing more.
     if (oknoWidoczne) {
+        // The slot runs outside the main window's update, which holds the
+        // engine lock.
         BlokadaSilnika blokada;
-        wyslijRozkaz(RozkazStatus, 1);
-        if (Funkcja* f = funkcjeRozkazow[RozkazStatus]; f && f->daneRamki()->doWyslania()) {
+        // A command that was not composed is not armed: slot 0 would still
+        // hold an earlier text, perhaps for another element.
+        if (budujRozkazElementu(RozkazStatus, 1)) {
+            uzbrojRozkaz(RozkazStatus);
+            Funkcja* f = funkcjeRozkazow[RozkazStatus];
             odczytPoZapisieTekst = f->daneSlotu(0);
             odczytPoZapisie.wyslano(f->daneRamki());
         }

@@ -470,7 +470,6 @@ private:
     void ustawPotrzebeOdpytywania();
     void otworzDialogTrybu();
     void otworzDialogTestuWyjsc();
-    void wyslijRozkaz(int numer, quint8 dane);
     // The sequencer's commands: sent, and waited for.
     void wyslijICzekaj(int numer, quint8 dane, bool ponowienie = false);
     // An answer came for one of these commands.
@@ -505,7 +504,7 @@ private:
     void ponowLubZawiedz(qint32* blad);
     // Switched off, an LED's repetition takes back what it sent that never
     // went out: the frames it flagged and the user's commands it started.
-    void ustawPowtarzanie(int numer, bool wlaczone);
+    void ustawPowtarzanie(int numer, bool wlacz);
     void otworzDialogCzasu(int numer, const char* slot);
     void pokazCzasy(int numer);
     QString numerDoRozkazu() const;
