@@ -54,8 +54,9 @@ public:
         m_slotFlagi = j;
     }
     // The slot whose firing raised the flag now up, while the data still
-    // carry what it put there; -1 otherwise.
-    int slotFlagi() const { return m_doWyslania ? m_slotFlagi : -1; }
+    // carry what it put there; -1 otherwise (every other write of the flag
+    // or the data forgets the slot).
+    int slotFlagi() const { return m_slotFlagi; }
     void ustawWyslana(bool v) { m_wyslana = v; }
     // With logging off a sent frame is dropped here, so that switching logging
     // on later does not show frames sent meanwhile.

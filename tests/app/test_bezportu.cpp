@@ -67,6 +67,13 @@ private:
     bool oflagowany(int rodzaj, int parametr = -1) const;
     // Sets a period of `sekundy` in the period dialog "Ustaw" opened, OK.
     static void ustawOkres(QWidget* okno, const char* ustaw, int sekundy);
+    // A sounder on the line, as the last autoconfiguration reported it,
+    // chosen in "Testy elementu"; `numer` gets its factory number. Null when
+    // the window is not shown or did not find it.
+    WidgetTestyElementu* wybierzSygnalizator(QByteArray* numer) const;
+    // For a failure message: the data, what became of them, and what the
+    // tester got.
+    static QString opis(const QByteArray& dane, const char* co, const StronaTestera& t);
 
     ProgramNaLaczu m_program;
 };
@@ -90,6 +97,24 @@ bool TestBezPortu::oflagowany(int rodzaj, int parametr) const
     BlokadaSilnika blokada;
     const Funkcja* f = m_program.funkcja(rodzaj, parametr);
     return f && f->daneRamki()->doWyslania();
+}
+
+WidgetTestyElementu* TestBezPortu::wybierzSygnalizator(QByteArray* numer) const
+{
+    MainWindow* program = m_program.okno.get();
+    const symulator::ElementSymulowany koj = elementNaLinii(0x12, 2);
+    *numer = QByteArray(reinterpret_cast<const char*>(koj.numer.data()), int(koj.numer.size()));
+    podajLinie(program, {koj});
+    auto* testy = program->findChild<WidgetTestyElementu*>();
+    if (!testy || !testy->isVisible() || !wybierzElement(testy, *numer, QStringLiteral("  1")))
+        return nullptr;
+    return testy;
+}
+
+QString TestBezPortu::opis(const QByteArray& dane, const char* co, const StronaTestera& t)
+{
+    return QString::fromLatin1(dane.toHex(' ')) + QLatin1Char(' ') + QLatin1String(co) + QStringLiteral("; ")
+           + t.opis();
 }
 
 void TestBezPortu::ustawOkres(QWidget* okno, const char* ustaw, int sekundy)
@@ -174,8 +199,7 @@ void TestBezPortu::porzuconeNieWychodza()
     // tenths of a second, some thirty refreshes within.
     QVERIFY(m_program.czekajOdswiezen(30));
     StronaTestera& s = m_program.strona();
-    QVERIFY2(!s.dotarla(porzucony), qPrintable(QString::fromLatin1(porzucony.toHex(' ')) + QStringLiteral(" arrived; ")
-                                               + s.opis()));
+    QVERIFY2(!s.dotarla(porzucony), qPrintable(opis(porzucony, "arrived", s)));
 }
 
 // A repetition the user ticked, gave a period of 1 s and unticked, before
@@ -231,12 +255,9 @@ void TestBezPortu::wylaczonePowtarzanieNieWychodzi()
         powtarzaj = widok->findChild<QCheckBox*>(QStringLiteral("checkBox"));
         rozkaz = QByteArray::fromHex("3122000000");
     } else {
-        const symulator::ElementSymulowany koj = elementNaLinii(0x12, 2);
-        const QByteArray numer(reinterpret_cast<const char*>(koj.numer.data()), int(koj.numer.size()));
-        podajLinie(program, {koj});
-        widok = program->findChild<WidgetTestyElementu*>();
-        QVERIFY(widok && widok->isVisible());
-        QVERIFY(wybierzElement(widok, numer, QStringLiteral("  1")));
+        QByteArray numer;
+        widok = wybierzSygnalizator(&numer);
+        QVERIFY(widok);
         auto* strony = widok->findChild<QToolBox*>(QStringLiteral("toolBox"));
         QTRY_VERIFY(strony->isItemEnabled(3));
         strony->setCurrentIndex(3);
@@ -268,11 +289,9 @@ void TestBezPortu::wylaczonePowtarzanieNieWychodzi()
     QVERIFY(m_program.czekajOdswiezen(30));
     StronaTestera& t = m_program.strona();
     if (odznaczone)
-        QVERIFY2(!t.dotarla(rozkaz), qPrintable(QString::fromLatin1(rozkaz.toHex(' ')) + QStringLiteral(" arrived; ")
-                                                + t.opis()));
+        QVERIFY2(!t.dotarla(rozkaz), qPrintable(opis(rozkaz, "arrived", t)));
     else
-        QVERIFY2(t.dotarla(rozkaz), qPrintable(QString::fromLatin1(rozkaz.toHex(' ')) + QStringLiteral(" never came; ")
-                                               + t.opis()));
+        QVERIFY2(t.dotarla(rozkaz), qPrintable(opis(rozkaz, "never came", t)));
 }
 
 // "Testy elementu" with the tester unplugged: a sounder's mode write started
@@ -284,13 +303,9 @@ void TestBezPortu::wylaczonePowtarzanieNieWychodzi()
 void TestBezPortu::zapisISygnalizacjaPorzucone()
 {
     QCOMPARE(m_program.uruchomBezTestera(ustawieniaDomyslne()), QString());
-    MainWindow* program = m_program.okno.get();
-    const symulator::ElementSymulowany koj = elementNaLinii(0x12, 2);
-    const QByteArray numer(reinterpret_cast<const char*>(koj.numer.data()), int(koj.numer.size()));
-    podajLinie(program, {koj});
-    auto* testy = program->findChild<WidgetTestyElementu*>();
-    QVERIFY(testy && testy->isVisible());
-    QVERIFY(wybierzElement(testy, numer, QStringLiteral("  1")));
+    QByteArray numer;
+    auto* testy = wybierzSygnalizator(&numer);
+    QVERIFY(testy);
     auto* strony = testy->findChild<QToolBox*>(QStringLiteral("toolBox"));
     QTRY_VERIFY(strony->isItemEnabled(1));
     strony->setCurrentIndex(1);
@@ -322,13 +337,12 @@ void TestBezPortu::zapisISygnalizacjaPorzucone()
     const QByteArray doElementu = QByteArray::fromHex("3140c0") + numer;
     for (const QByteArray& r : {doElementu + QByteArray::fromHex("d1"), doElementu + QByteArray::fromHex("d2"),
                                 doElementu + QByteArray::fromHex("80")})
-        QVERIFY2(!t.dotarla(r), qPrintable(QString::fromLatin1(r.toHex(' ')) + QStringLiteral(" arrived; ") + t.opis()));
+        QVERIFY2(!t.dotarla(r), qPrintable(opis(r, "arrived", t)));
     for (const symulator::RamkaSymulatora& r : t.sim.odebrane()) {
         const bool zapisTrybu = r.dane.startsWith(QByteArray::fromHex("3128"))
                                 || (r.dane.startsWith(doElementu) && r.dane.size() > doElementu.size()
                                     && quint8(r.dane.at(doElementu.size())) == 0x87);
-        QVERIFY2(!zapisTrybu, qPrintable(QString::fromLatin1(r.dane.toHex(' ')) + QStringLiteral(" arrived; ")
-                                         + t.opis()));
+        QVERIFY2(!zapisTrybu, qPrintable(opis(r.dane, "arrived", t)));
     }
 }
 
@@ -342,13 +356,9 @@ void TestBezPortu::czyszczenieBezSilnika()
 {
     QCOMPARE(m_program.uruchomBezTestera(ustawieniaDomyslne()), QString());
     MainWindow* program = m_program.okno.get();
-    // A sounder on the line, as the last autoconfiguration reported it.
-    const symulator::ElementSymulowany koj = elementNaLinii(0x12, 2);
-    const QByteArray numer(reinterpret_cast<const char*>(koj.numer.data()), int(koj.numer.size()));
-    podajLinie(program, {koj});
-    auto* testy = program->findChild<WidgetTestyElementu*>();
-    QVERIFY(testy && testy->isVisible());
-    QVERIFY(wybierzElement(testy, numer, QStringLiteral("  1")));
+    QByteArray numer;
+    auto* testy = wybierzSygnalizator(&numer);
+    QVERIFY(testy);
     auto* sygnalizacja = testy->findChild<QCheckBox*>(QStringLiteral("checkBox"));
     QTRY_VERIFY(sygnalizacja->isVisible());
     sygnalizacja->click();

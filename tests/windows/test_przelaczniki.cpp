@@ -95,6 +95,30 @@ enum Los {
     Upuszczony     // dropped by the engine: a reply was still awaited
 };
 
+// Both switch windows on one tester module, updated as the main window
+// updates them; the one of command kind `rodzaj` shown.
+struct Przelaczniki
+{
+    explicit Przelaczniki(int rodzaj)
+        : okno(rodzaj == rodzajNasluchu ? static_cast<QWidget*>(&nasluch) : &trybp)
+    {
+        odswiez();
+        okno->show();
+    }
+    void odswiez() { odswiez(&kvt); }
+    void odswiez(ModulCentrali* modul)
+    {
+        nasluch.odswiezZModulu(modul, &stan);
+        trybp.odswiezZModulu(modul);
+    }
+
+    Kvt kvt{1};
+    StanProgramu stan;
+    WidgetWlaczNasluch nasluch;
+    WidgetUstawTrybp trybp;
+    QWidget* okno;
+};
+
 } // namespace
 
 class TestPrzelaczniki : public QObject
@@ -206,14 +230,9 @@ void TestPrzelaczniki::powtarzanie_data()
 void TestPrzelaczniki::powtarzanie()
 {
     QFETCH(int, rodzaj);
-    Kvt kvt(1);
-    StanProgramu stan;
-    WidgetWlaczNasluch nasluch;
-    WidgetUstawTrybp trybp;
-    QWidget* okno = rodzaj == rodzajNasluchu ? static_cast<QWidget*>(&nasluch) : &trybp;
-    nasluch.odswiezZModulu(&kvt, &stan);
-    trybp.odswiezZModulu(&kvt);
-    okno->show();
+    Przelaczniki s(rodzaj);
+    Kvt& kvt = s.kvt;
+    QWidget* okno = s.okno;
     Funkcja* f = funkcjaRodzaju(kvt, rodzaj);
     const QString prefiks = f->daneDomyslne();
 
@@ -238,8 +257,7 @@ void TestPrzelaczniki::powtarzanie()
     // A module change mirrors the slot into the box without sending.
     Kvt inny(1);
     funkcjaRodzaju(inny, rodzaj)->ustawPowtarzanie(true, 0);
-    nasluch.odswiezZModulu(&inny, &stan);
-    trybp.odswiezZModulu(&inny);
+    s.odswiez(&inny);
     QVERIFY(pole(okno, "checkBox")->isChecked());
     QVERIFY(okno->findChild<QWidget*>(QStringLiteral("frame_4"))->isEnabled());
     QVERIFY(flagowane(inny).isEmpty());
@@ -272,18 +290,11 @@ void TestPrzelaczniki::powtarzanieOdznaczone()
     QFETCH(int, rodzaj);
     QFETCH(QString, przed);
     QFETCH(bool, ponownie);
-    Kvt kvt(1);
-    StanProgramu stan;
+    Przelaczniki s(rodzaj);
+    Kvt& kvt = s.kvt;
+    QWidget* okno = s.okno;
     symulator::SymulatorTestera tester;
-    WidgetWlaczNasluch nasluch;
-    WidgetUstawTrybp trybp;
-    QWidget* okno = rodzaj == rodzajNasluchu ? static_cast<QWidget*>(&nasluch) : &trybp;
-    auto odswiez = [&] {
-        nasluch.odswiezZModulu(&kvt, &stan);
-        trybp.odswiezZModulu(&kvt);
-    };
-    odswiez();
-    okno->show();
+    auto odswiez = [&s] { s.odswiez(); };
     Funkcja* f = funkcjaRodzaju(kvt, rodzaj);
     pole(okno, "checkBox")->click();
     QCOMPARE(flagowane(kvt), QVector<int>{rodzaj});
@@ -326,17 +337,10 @@ void TestPrzelaczniki::okres()
 {
     QFETCH(int, rodzaj);
     QFETCH(bool, ok);
-    Kvt kvt(1);
-    StanProgramu stan;
-    WidgetWlaczNasluch nasluch;
-    WidgetUstawTrybp trybp;
-    QWidget* okno = rodzaj == rodzajNasluchu ? static_cast<QWidget*>(&nasluch) : &trybp;
-    auto odswiez = [&] {
-        nasluch.odswiezZModulu(&kvt, &stan);
-        trybp.odswiezZModulu(&kvt);
-    };
-    odswiez();
-    okno->show();
+    Przelaczniki s(rodzaj);
+    Kvt& kvt = s.kvt;
+    QWidget* okno = s.okno;
+    auto odswiez = [&s] { s.odswiez(); };
     Funkcja* f = funkcjaRodzaju(kvt, rodzaj);
     // The period is set while the command repeats ("Ustaw" is off otherwise).
     QVERIFY(!okno->findChild<QPushButton*>(QStringLiteral("pushButtonUstaw"))->isEnabledTo(okno));
@@ -529,26 +533,19 @@ void TestPrzelaczniki::potwierdzenie()
     QFETCH(bool, komunikat);
     QFETCH(int, pola);
 
-    Kvt kvt(1);
-    StanProgramu stan;
+    Przelaczniki s(rodzaj);
+    Kvt& kvt = s.kvt;
+    QWidget* okno = s.okno;
     symulator::SymulatorTestera tester;
-    WidgetWlaczNasluch nasluch;
-    WidgetUstawTrybp trybp;
-    auto odswiez = [&] {
-        nasluch.odswiezZModulu(&kvt, &stan);
-        trybp.odswiezZModulu(&kvt);
-    };
-    odswiez();
-    QWidget* okno = rodzaj == rodzajNasluchu ? static_cast<QWidget*>(&nasluch) : &trybp;
-    okno->show();
+    auto odswiez = [&s] { s.odswiez(); };
     auto* etykieta = okno->findChild<QLabel*>(QStringLiteral("labelKomunikat"));
     QVERIFY(etykieta);
 
     auto przetlumacz = [&] {
         if (rodzaj == rodzajNasluchu)
-            nasluch.przetlumacz();
+            s.nasluch.przetlumacz();
         else
-            trybp.przetlumacz();
+            s.trybp.przetlumacz();
     };
     DaneRamki* d = funkcjaRodzaju(kvt, rodzaj)->daneRamki();
     QVector<QByteArray> odpowiedziWczesniej;
