@@ -174,7 +174,8 @@ void TestTestyLacze::przerwanieIReset()
 // The window sends the same command again 5 s later, and the test runs; when
 // no attempt gets through, the page says the test did not start instead of
 // "Trwa test...", and the busy dialog says the operation was not confirmed.
-// Nothing else changes: the status requests go on every 3 s.
+// Nothing else changes: the status requests go on every 3 s, save those that
+// meet the wait for a lost attempt's reply.
 void TestTestyLacze::zaklocenieTestu_data()
 {
     QTest::addColumn<bool>("odpowiedz");
@@ -229,8 +230,14 @@ void TestTestyLacze::zaklocenieTestu()
     for (int i = zgubioneOd; i < s.sim.zgubione().size(); ++i)
         straty += s.sim.zgubione().at(i).dane == rozkaz ? 1 : 0;
     QCOMPARE(straty, zgubione);
-    // The status request on its period all along (one may meet a reply
-    // still awaited and be dropped, as without any fault).
+    // The status request on its period all along. One that comes while a
+    // reply is still awaited is dropped, as without any fault. An attempt
+    // that gets no answer holds the link for the whole reply time-out
+    // (2.55 s) every 5 s: two requests in a row can meet such waits (the
+    // first 2 to 2.55 s into one, the next 0 to 0.55 s into the one after),
+    // never three, since the third comes 3 s into that wait, when it is
+    // over. So no gap is longer than three periods; a longer one means the
+    // requests stopped.
     qint64 poprzedni = s.czasy.value(od);
     qint64 najdluzsza = 0;
     for (int i = od; i < s.sim.odebrane().size(); ++i) {
@@ -240,7 +247,7 @@ void TestTestyLacze::zaklocenieTestu()
         }
     }
     najdluzsza = qMax(najdluzsza, koniec - poprzedni);
-    QVERIFY2(najdluzsza <= 6500, qPrintable(QString::number(najdluzsza) + QStringLiteral(" ms; ") + s.opis(od)));
+    QVERIFY2(najdluzsza <= 3 * 3000 + 500, qPrintable(QString::number(najdluzsza) + QStringLiteral(" ms; ") + s.opis(od)));
 }
 
 // "Resetuj KVT-8000" whose command the line loses: the dialog asks for it
