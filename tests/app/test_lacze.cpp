@@ -530,10 +530,11 @@ void TestLacze::startSilnikaRamkaNaTakt()
     }
     QTRY_VERIFY_WITH_TIMEOUT(tester.czasy().size() >= 6, 10000);
     const QVector<qint64> czasy = tester.czasy();
-    // The tester's thread may itself wake a few milliseconds late for one
-    // frame on a loaded machine; an early tick came some 15 ms after a late one.
+    // The tester's thread may itself wake late for one frame on a loaded
+    // machine, which shortens the next gap it sees (10 ms late under the
+    // whole test run); an early tick came some 15 ms after a late one.
     for (int i = 1; i < czasy.size(); ++i)
-        QVERIFY2(czasy.at(i) - czasy.at(i - 1) >= 40000, qPrintable(tester.opis()));
+        QVERIFY2(czasy.at(i) - czasy.at(i - 1) >= 30000, qPrintable(tester.opis()));
 }
 
 LACZE_TEST_MAIN(TestLacze)
