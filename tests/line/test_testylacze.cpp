@@ -230,14 +230,14 @@ void TestTestyLacze::zaklocenieTestu()
     for (int i = zgubioneOd; i < s.sim.zgubione().size(); ++i)
         straty += s.sim.zgubione().at(i).dane == rozkaz ? 1 : 0;
     QCOMPARE(straty, zgubione);
-    // The status request on its period all along. One that comes while a
-    // reply is still awaited is dropped, as without any fault. An attempt
-    // that gets no answer holds the link for the whole reply time-out
-    // (2.55 s) every 5 s: two requests in a row can meet such waits (the
-    // first 2 to 2.55 s into one, the next 0 to 0.55 s into the one after),
-    // never three, since the third comes 3 s into that wait, when it is
-    // over. So no gap is longer than three periods; a longer one means the
-    // requests stopped.
+    // The status request on its period all along, save one that comes
+    // while a reply is still awaited: it is dropped, as without any fault.
+    // Each attempt that gets no answer holds the link for the whole reply
+    // time-out (2.55 s) every 5 s, and on a loaded machine the tester's late
+    // answers to the other commands hold it too: two requests in a row can
+    // go so (the first 2 to 2.55 s into one such wait, the next just within
+    // the following). Three periods without one mean the unanswered command
+    // keeps the status off the link.
     qint64 poprzedni = s.czasy.value(od);
     qint64 najdluzsza = 0;
     for (int i = od; i < s.sim.odebrane().size(); ++i) {
