@@ -347,15 +347,7 @@ void WidgetTestyElementu::odswiezZModulu(ModulCentrali* m, StanProgramu* stan)
     pilnujRozkazowUzytkownika();
     if (odczytPoZapisie.zapisany())
         odczytPoZapisie.potwierdzono();
-    odczytPoZapisie.pilnuj(
-        [this] {
-            if (Funkcja* f = funkcjeRozkazow[RozkazStatus]) {
-                BlokadaSilnika blokada;
-                f->daneRamki()->ustawDane(odczytPoZapisieTekst);
-                f->daneRamki()->ustawDoWyslania(true);
-            }
-        },
-        [] {});
+    odczytPoZapisie.pilnuj([this] { uzbrojTekst(RozkazStatus, odczytPoZapisieTekst); }, [] {});
 
     pokazCzasy(RozkazDiodaCzerwona);
     pokazCzasy(RozkazDiodaZolta);
@@ -775,10 +767,18 @@ void WidgetTestyElementu::uzbrojRozkaz(int numer)
 {
     if (numer < 0 || numer >= LiczbaRozkazow)
         return;
-    Funkcja* f = funkcjeRozkazow[numer];
+    if (Funkcja* f = funkcjeRozkazow[numer])
+        uzbrojTekst(numer, f->daneSlotu(0));
+}
+
+void WidgetTestyElementu::uzbrojTekst(int numer, const QString& tekst)
+{
+    Funkcja* f = numer >= 0 && numer < LiczbaRozkazow ? funkcjeRozkazow[numer] : nullptr;
     if (!f)
         return;
-    f->daneRamki()->ustawDane(f->daneSlotu(0));
+    // The repeats run outside the main window's update too.
+    BlokadaSilnika blokada;
+    f->daneRamki()->ustawDane(tekst);
     f->daneRamki()->ustawDoWyslania(true);
 }
 
@@ -915,13 +915,7 @@ void WidgetTestyElementu::pilnujRozkazowUzytkownika()
                     r.potwierdzenie.anuluj();
                     return;
                 }
-                // The very text that went out: slot 0 of a shared object may
-                // hold another window's command by now.
-                if (Funkcja* f = funkcjeRozkazow[r.numer]) {
-                    BlokadaSilnika blokada;
-                    f->daneRamki()->ustawDane(r.tekst);
-                    f->daneRamki()->ustawDoWyslania(true);
-                }
+                uzbrojTekst(r.numer, r.tekst);
             },
             [this, &r] { pokazNiepotwierdzony(r.numer); });
         if (czeka)
@@ -1011,12 +1005,13 @@ void WidgetTestyElementu::ustawPowtarzanie(int numer, bool wlacz)
     odlozone.erase(std::remove_if(odlozone.begin(), odlozone.end(),
                                   [numer](const OdlozonyRozkaz& r) { return r.numer == numer && r.zPowtarzania; }),
                    odlozone.end());
-    rozkazyUzytkownika.erase(std::remove_if(rozkazyUzytkownika.begin(), rozkazyUzytkownika.end(),
-                                            [numer](RozkazUzytkownika& r) {
-                                                return r.numer == numer && r.zPowtarzania
-                                                       && r.potwierdzenie.wycofajNiezapisany();
-                                            }),
-                             rozkazyUzytkownika.end());
+    for (size_t i = 0; i < rozkazyUzytkownika.size();) {
+        RozkazUzytkownika& r = rozkazyUzytkownika[i];
+        if (r.numer == numer && r.zPowtarzania && r.potwierdzenie.wycofajNiezapisany())
+            rozkazyUzytkownika.erase(rozkazyUzytkownika.begin() + std::ptrdiff_t(i));
+        else
+            ++i;
+    }
 }
 
 void WidgetTestyElementu::otworzDialogCzasu(int numer, const char* slot)

@@ -113,6 +113,9 @@ public:
     // budujRozkazElementu returns false when it stored nothing.
     bool budujRozkazElementu(int numer, quint8 dane);
     void uzbrojRozkaz(int numer);
+    // Arms the very text that went out before: slot 0 of a shared object
+    // may hold another window's command by now.
+    void uzbrojTekst(int numer, const QString& tekst);
     void obslugaRozkazow();
 
     // Input/output page.

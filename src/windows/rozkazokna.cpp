@@ -49,6 +49,16 @@ bool RozkazOkna::poprawny(const QString& tekst)
 
 bool RozkazOkna::wyslij(int j)
 {
+    return flaguj(j, false);
+}
+
+bool RozkazOkna::wyslijPowtarzany()
+{
+    return flaguj(0, true);
+}
+
+bool RozkazOkna::flaguj(int j, bool zeSlotu)
+{
     if (!m_funkcja)
         return false;
     BlokadaSilnika blokada;
@@ -58,20 +68,13 @@ bool RozkazOkna::wyslij(int j)
     // next repetition or for a window that reads the last bytes sent.
     if (!poprawny(t))
         return false;
+    if (zeSlotu) {
+        m_funkcja->odpalSlot(j);
+        return true;
+    }
     m_funkcja->daneRamki()->ustawDane(t);
     // Raised only after the bytes are in place, in case the worker looks.
     m_funkcja->daneRamki()->ustawDoWyslania(true);
-    return true;
-}
-
-bool RozkazOkna::wyslijPowtarzany()
-{
-    if (!m_funkcja)
-        return false;
-    BlokadaSilnika blokada;
-    if (!poprawny(m_funkcja->daneSlotu(0)))
-        return false;
-    m_funkcja->odpalSlot(0);
     return true;
 }
 

@@ -63,6 +63,8 @@ public:
     DialogCzasPowtorz* otworzDialogOkresu(QWidget* okno, const std::function<void()>& poZatwierdzeniu) const;
 
 private:
+    bool flaguj(int j, bool zeSlotu);
+
     Funkcja* m_funkcja = nullptr;
 };
 
